@@ -1,0 +1,37 @@
+#!/bin/sh
+# Set up a Debian machine, build, and then run the program or the tests.
+#   sh tools/k47m.sh run    build and start K47M
+#   sh tools/k47m.sh test   build and run every test
+set -eu
+cd "$(dirname "$0")/.."
+
+PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools cmake ninja-build g++ xvfb xauth"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+fi
+
+BUILD=${K47M_BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$BUILD" --parallel
+
+case "${1:-run}" in
+  run)
+    # The program keeps its settings in ./translations and presets in ./data.
+    mkdir -p "$BUILD/run/translations" "$BUILD/run/data"
+    cd "$BUILD/run" && exec ../K47M
+    ;;
+  test)
+    cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: sh tools/k47m.sh run|test" >&2
+    exit 2
+    ;;
+esac
