@@ -22,6 +22,7 @@ constexpr float kMaxDragQ = 15;
 // device's frequencies for a given pixel.
 constexpr double kBase = 2.71828;
 constexpr double kLn20Short = 2.9957323;
+constexpr double kLn20 = 2.995732273553991;
 // Three decades, ln(1000), across 1000 slider steps.
 constexpr double kLogPerSliderStep = 3 * 2.302585092994046 / 1000;
 constexpr int kSliderMax = 1000;
@@ -130,7 +131,7 @@ int Chartview::cutSliderValue(int which) const
     // Position in thousandths of the plot width; the width cancels out, so
     // this holds before the first layout too. The tiny bias keeps 20 kHz at
     // 1000 despite rounding in the logarithm.
-    const double steps = (std::log(double(m_data.cutFreq[which])) - double(ChartGeometry::kLn20))
+    const double steps = (std::log(double(m_data.cutFreq[which])) - kLn20)
                          / kLogPerSliderStep;
     return int(steps + 1e-6);
 }
