@@ -513,9 +513,11 @@ void Chartview::moveSelectedPoint(const QPoint &pos)
             m_data.q[s_selected] = std::round(q * 10) / 10;
         }
     } else if (band) {
-        const float g = kMaxBandGain - (pos.y() - m_geo.plotTop) / m_geo.pxPerDb;
         m_data.freq[s_selected] = clampHz(frequencyAtX(pos.x()), m_bandMin, m_bandMax);
-        m_data.gain[s_selected] = std::clamp(g, kMinBandGain, kMaxBandGain);
+        if (m_geo.pxPerDb > 0) { // a graph with no plot height has no gain axis
+            const float g = kMaxBandGain - (pos.y() - m_geo.plotTop) / m_geo.pxPerDb;
+            m_data.gain[s_selected] = std::clamp(g, kMinBandGain, kMaxBandGain);
+        }
     } else if (s_selected == ChartPoint::LowCut || s_selected == ChartPoint::HighCut) {
         const int which = s_selected == ChartPoint::HighCut ? 1 : 0;
         const float current = m_data.cutFreq[which];
