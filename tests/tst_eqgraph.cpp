@@ -757,30 +757,38 @@ void TestEqGraph::dragBand()
 
 void TestEqGraph::dragQArrow_data()
 {
-    QTest::addColumn<bool>("right");
+    QTest::addColumn<float>("startQ");
+    QTest::addColumn<QPoint>("arrow");
     QTest::addColumn<int>("dx");
     QTest::addColumn<float>("q");
-    QTest::newRow("right out 30") << true << 30 << 2.f;
-    QTest::newRow("right out 60") << true << 60 << 0.3f;
-    QTest::newRow("right 1 px") << true << 1 << 5.f;
-    QTest::newRow("right in 23") << true << -23 << 7.3f;
-    QTest::newRow("right in far") << true << -150 << 15.f;
-    QTest::newRow("left out 30") << false << -30 << 2.f;
-    QTest::newRow("left in 7") << false << 7 << 5.7f;
+    QTest::addColumn<int>("code"); // Q x 10 as a page truncates it
+    QTest::newRow("right out 30") << 5.f << kBand1RightQ << 30 << 2.f << 20;
+    QTest::newRow("right out 60") << 5.f << kBand1RightQ << 60 << 0.3f << 3;
+    QTest::newRow("right 1 px") << 5.f << kBand1RightQ << 1 << 5.f << 50;
+    QTest::newRow("right in 23") << 5.f << kBand1RightQ << -23 << 7.3f << 73;
+    QTest::newRow("right in far") << 5.f << kBand1RightQ << -150 << 15.f << 150;
+    QTest::newRow("left out 30") << 5.f << kBand1LeftQ << -30 << 2.f << 20;
+    QTest::newRow("left in 7") << 5.f << kBand1LeftQ << 7 << 5.7f << 57;
+    // 0.7 - 0.3 is 0.39999998 in floats: rounded, not left to truncate to 3.
+    QTest::newRow("rounded to tenths") << 0.7f << QPoint(543, 44) << 3 << 0.4f << 4;
+    QTest::newRow("rounded from 1.3") << 1.3f << QPoint(538, 44) << 2 << 1.1f << 11;
 }
 
 void TestEqGraph::dragQArrow()
 {
-    QFETCH(bool, right);
+    QFETCH(float, startQ);
+    QFETCH(QPoint, arrow);
     QFETCH(int, dx);
     QFETCH(float, q);
-    Chartview *graph = shownGraph(fourBands());
+    QFETCH(int, code);
+    GEQ_Data d = fourBands();
+    d.q[1] = startQ;
+    Chartview *graph = shownGraph(d);
     QTest::mouseClick(graph, Qt::LeftButton, Qt::NoModifier, kBand1);
     QCOMPARE(graph->selectedPoint(), 1);
 
     QSignalSpy values(graph, &Chartview::valueChange);
     QSignalSpy selects(graph, &Chartview::selectChang);
-    const QPoint arrow = right ? kBand1RightQ : kBand1LeftQ;
     QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, arrow);
     QCOMPARE(selects.count(), 1);
     QCOMPARE(selects.at(0).at(0).toInt(), 1);
@@ -791,9 +799,10 @@ void TestEqGraph::dragQArrow()
     const GEQ_Param p = paramAt(values, 0);
     QCOMPARE(int(p.index), 1);
     QCOMPARE(p.q, q);
+    QCOMPARE(int(p.q * 10), code);
     QCOMPARE(int(p.freq), 1000);
     QCOMPARE(p.gain, 6.f);
-    QCOMPARE(graph->eqData().q[1], q);
+    QCOMPARE(graph->eqData().q[1], p.q);
 }
 
 void TestEqGraph::dragCutHandle()
