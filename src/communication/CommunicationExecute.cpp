@@ -181,8 +181,12 @@ void CommunicationExecute::Close()
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 {
-    // Only a lost port ends the link, and only once.
-    if (error != QSerialPort::ResourceError || !link)
+    // Only a lost port ends the link, and only once. A hung-up port reports
+    // endless read errors instead on Unix.
+    if (!link)
+        return;
+    if (error != QSerialPort::ResourceError
+        && !(error == QSerialPort::ReadError && link->isHungUp()))
         return;
     Close();
     emit exception_signals(SerialPortLost);

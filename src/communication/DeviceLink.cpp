@@ -4,6 +4,10 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace communication {
 
 DeviceLink::~DeviceLink()
@@ -51,6 +55,25 @@ QByteArray DeviceLink::readAll()
 qint64 DeviceLink::write(const QByteArray &bytes)
 {
     return device ? device->write(bytes) : -1;
+}
+
+}
+
+namespace communication {
+
+bool DeviceLink::isHungUp() const
+{
+#ifdef Q_OS_UNIX
+    if (type != SerialLink || !device)
+        return false;
+    const auto *port = static_cast<const QSerialPort *>(device);
+    pollfd p{int(port->handle()), POLLIN, 0};
+    if (p.fd < 0 || ::poll(&p, 1, 0) < 0)
+        return false;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return false;
+#endif
 }
 
 }

@@ -21,6 +21,9 @@ public:
     void close();
     QByteArray readAll();
     qint64 write(const QByteArray &bytes);
+    // A serial port whose far end hung up (an unplugged bridge on Unix reads
+    // end-of-file instead of failing).
+    bool isHungUp() const;
 
     LinkType linkType() const { return type; }
     QIODevice *ioDevice() const { return device; }
