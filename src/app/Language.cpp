@@ -5,6 +5,17 @@
 
 #include <QTranslator>
 
+// The catalogues sit in the static library's resources, which the linker
+// drops unless something refers to them.
+static void registerCatalogues()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 int storedLanguage()
 {
     QString text;
@@ -31,6 +42,7 @@ bool loadLanguageCatalogue(QTranslator &translator, int language)
     const QString path = catalogueForLanguage(language);
     if (path.isEmpty())
         return false;
+    registerCatalogues();
     if (!translator.load(path)) {
         K47M_DEBUG << "catalogue not loaded:" << path;
         return false;
