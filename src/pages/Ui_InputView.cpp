@@ -132,10 +132,9 @@ MComboBox *makeCutType(Ui_InputView &ui, const ValueRow &row, QWidget *parent)
     font.setPointSize(10);
     box->setFont(font);
     box->setFocusPolicy(Qt::StrongFocus);
-    if (row.cutTypeAdjusted)
-        box->setLayoutDirection(Qt::LeftToRight);
     box->setStyleSheet(styleSheet(Sheet::Empty));
     if (row.cutTypeAdjusted) {
+        box->setLayoutDirection(Qt::LeftToRight);
         box->setInsertPolicy(QComboBox::InsertAtCurrent);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
