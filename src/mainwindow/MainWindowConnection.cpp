@@ -1,0 +1,415 @@
+// Connecting to the mixer, the handshake and first synchronisation, the
+// heartbeat, link errors, disconnect and closing.
+
+#include "mainwindow/MainWindow.h"
+
+#include "communication/LinkCodes.h"
+#include "communication/SerialPortLister.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "pages/MainView.h"
+#include "pages/SelectView.h"
+#include "share/CommandEncoder.h"
+#include "share/DebugLog.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerIdentity.h"
+#include "share/MixerModel.h"
+#include "share/NetworkAddress.h"
+#include "share/StateDump.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStackedLayout>
+#include <QTimer>
+
+using namespace communication;
+
+namespace {
+constexpr int HeartbeatMs = 3000;
+constexpr char UsbIcon[] = ":/new/prefix1/image/ic_usb.png";
+constexpr char NetworkIcon[] = ":/new/prefix1/image/Wifi-128.png";
+constexpr char BridgeDescription[] = "CH340";
+
+// System channels of the handshake frames.
+constexpr int HandshakeChannel = 247;
+constexpr int SessionChannel = 240;
+constexpr int RequestChannel = 242;
+constexpr int MeterChannel = 245;
+constexpr int HeartbeatChannel = 250;
+
+QString labelText(const char *source)
+{
+    return QCoreApplication::translate("QLabel", source);
+}
+
+QString modelTitle()
+{
+    return MixerModel::modelTitle;
+}
+
+void checkGroupMember(QActionGroup *group, QAction *const *actions, int count, int value)
+{
+    if (value >= 1 && value <= count) {
+        actions[value - 1]->setChecked(true);
+    } else if (QAction *current = group->checkedAction()) {
+        current->setChecked(false);
+    }
+}
+}
+
+void MainWindow::sendLinkCommand(int type, int channel, int a, int b)
+{
+    const QByteArray frame = encodeCommand(type, channel, a, b);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void MainWindow::applyConnectionTitle()
+{
+    QString title = MixerModel::modelTitle + QStringLiteral(" Control V") + MixerModel::version;
+    if (connected == 1)
+        title += QStringLiteral(" (Connect)");
+    setWindowTitle(title);
+}
+
+void MainWindow::deviceMenu(QAction *action)
+{
+    if (action == ui->action_C)
+        startConnecting();
+    else if (action == ui->action_D)
+        disconnectFromMixer();
+    else if (action == ui->action_E)
+        close();
+}
+
+void MainWindow::startConnecting()
+{
+    if (connected == 1) {
+        K47M_DEBUG << "connected";
+        return;
+    }
+    setEnabled(false);
+    showOverlay(labelText("正在连接中，请稍后！"));
+    connectAttempt = true;
+    serialCandidates.clear();
+    const QList<SerialPortEntry> ports = SerialPortLister::ports();
+    for (const SerialPortEntry &port : ports) {
+        if (port.description.contains(QLatin1String(BridgeDescription)))
+            serialCandidates.append(port.name);
+    }
+    openNextLink();
+}
+
+void MainWindow::openNextLink()
+{
+    if (!serialCandidates.isEmpty()) {
+        emit Init(serialCandidates.takeFirst());
+        return;
+    }
+    // A hand-edited settings file can hold anything; the link must not be
+    // asked to connect to it.
+    const QString ip = canonicalIpv4(MixerModel::deviceIp);
+    const int port = parseTcpPort(MixerModel::devicePort);
+    if (ip.isEmpty() || port == 0) {
+        K47M_DEBUG << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
+        endAttempt();
+        QMessageBox::information(this, modelTitle(),
+                                 labelText("网络地址或端口无效，请在网络设置中修改!"), QMessageBox::Ok);
+        return;
+    }
+    emit Init(ip, port);
+}
+
+void MainWindow::endAttempt()
+{
+    connectAttempt = false;
+    serialCandidates.clear();
+    setEnabled(true);
+    hideOverlay();
+}
+
+void MainWindow::CommInitStatus(int status)
+{
+    switch (status) {
+    case SerialOpened:
+        K47M_DEBUG << "Serial";
+        linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(UsbIcon)));
+        linkKind = SerialOpened;
+        sendLinkCommand(CmdSystem, HandshakeChannel, 255);
+        break;
+    case TcpConnected:
+        K47M_DEBUG << "network";
+        linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(NetworkIcon)));
+        linkKind = TcpConnected;
+        sendLinkCommand(CmdSystem, HandshakeChannel, 255);
+        break;
+    case SerialOpenFailed:
+        K47M_DEBUG << "network err";
+        openNextLink();
+        break;
+    case TcpConnectFailed:
+        K47M_DEBUG << "-2-2-2-2-2-2-2";
+        endAttempt();
+        QMessageBox::information(this, modelTitle(), QStringLiteral("conn err!"), QMessageBox::Ok);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::leaveConnectedState()
+{
+    heartbeatTimer->stop();
+    connected = 0;
+    linkIconLabel->hide();
+    Mp3ShowMode(false);
+    resetMeters();
+    applyConnectionTitle();
+}
+
+void MainWindow::startLiveStream()
+{
+    emit IoWrite(encodeCommand(CmdMeterStart, MeterChannel, 127));
+    if (!heartbeatTimer->isActive())
+        heartbeatTimer->start(HeartbeatMs);
+}
+
+void MainWindow::requestStateDump()
+{
+    sendLinkCommand(CmdSystem, RequestChannel, 255, 0);
+}
+
+void MainWindow::timeDetectionConnStatus()
+{
+    if (connected == 1)
+        sendLinkCommand(CmdHeartbeat, HeartbeatChannel);
+}
+
+void MainWindow::disconnectFromMixer()
+{
+    if (connected != 1)
+        return;
+    heartbeatTimer->stop();
+    sendLinkCommand(CmdSystem, SessionChannel, 0);
+    connected = 0;
+    connectNoticeShown = false;
+    pcLoadPending = false;
+    linkIconLabel->hide();
+    resetMeters();
+    Mp3ShowMode(false);
+    applyConnectionTitle();
+    // Queued behind the notice, so the link writes the notice first.
+    emit commclose();
+}
+
+void MainWindow::CommunicationCheckout(int error)
+{
+    switch (error) {
+    case NoAcknowledgement:
+        // A bridge that does not answer the handshake: try the next one.
+        if (connected == 0 && !serialCandidates.isEmpty()) {
+            emit Init(serialCandidates.takeFirst());
+            return;
+        }
+        connectAttempt = false;
+        serialCandidates.clear();
+        linkIconLabel->hide();
+        hideOverlay();
+        heartbeatTimer->stop();
+        pcLoadPending = false;
+        connectNoticeShown = false;
+        connected = 0;
+        Mp3ShowMode(false);
+        setEnabled(true);
+        applyConnectionTitle();
+        emit commclose();
+        resetMeters();
+        if (QMessageBox::information(this, modelTitle(), labelText("通信超时，请检查相应的接口!"),
+                                     QMessageBox::Ok) == QMessageBox::Ok)
+            K47M_DEBUG << "错误！";
+        break;
+    case SerialPortLost:
+        if (connected == 1) {
+            emit commclose();
+            leaveConnectedState();
+            setEnabled(true);
+            hideOverlay();
+        } else if (connectAttempt) {
+            // Lost while the handshake was still running.
+            if (!serialCandidates.isEmpty()) {
+                emit Init(serialCandidates.takeFirst());
+                return;
+            }
+            endAttempt();
+        } else {
+            return;
+        }
+        QMessageBox::information(this, modelTitle(), labelText("USB断开 !"), QMessageBox::Ok);
+        break;
+    case WrongModel:
+        if (connected == 1)
+            leaveConnectedState();
+        endAttempt();
+        emit commclose();
+        QMessageBox::information(this, modelTitle(), labelText("请检查当前机型!"), QMessageBox::Ok);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (connected == 1
+        && QMessageBox::information(this, modelTitle(), labelText("请先断开连接，再关闭程序!"),
+                                    QMessageBox::Ok) == QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+    if (QMessageBox::question(this, modelTitle(), labelText("是否要退出程序？"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::applyDeviceState()
+{
+    if (pageStack->currentWidget() == mainView)
+        enterInterface(MixerModel::selectedChannel);
+    else
+        selectView->refreshAll();
+    Mp3PlayMode(MixerModel::mp3PlayMode);
+    applyOutputLinkMenu();
+
+    // Programmatic checks change the marks only; the groups send nothing.
+    checkGroupMember(loadGroup, ui->action_L, Ui_MainWindow::PresetCount, MixerModel::currentPreset);
+    QAction *const record[] = {ui->action_MP3_R, ui->action_USB_R};
+    checkGroupMember(recordGroup, record, 2, MixerModel::recordDevice);
+    QAction *const play[] = {ui->action_MP3_P, ui->action_USB_P};
+    checkGroupMember(playGroup, play, 2, MixerModel::playDevice);
+    QAction *const foot1[] = {ui->action_FX1, ui->action_FX2, ui->action_FX1_FX2};
+    checkGroupMember(footSwitch1Group, foot1, 3, MixerModel::footSwitch1);
+    QAction *const foot2[] = {ui->action_FX3, ui->action_FX4, ui->action_FX3_FX4};
+    checkGroupMember(footSwitch2Group, foot2, 3, MixerModel::footSwitch2);
+}
+
+// reply handlers: the body arrives whole, its code byte at index 0.
+
+void MainWindow::handleSystemReply(const QByteArray &body)
+{
+    if (body.size() >= 2 && quint8(body[1]) == 0xF7)
+        sendLinkCommand(CmdLinkType, linkKind);
+}
+
+void MainWindow::handleIdentification(const QByteArray &body)
+{
+    if (body.size() >= 3 && quint8(body[1]) == 0x0F && quint8(body[2]) == AcceptedModelByte)
+        sendLinkCommand(CmdSystem, SessionChannel, 127);
+    else
+        CommunicationCheckout(WrongModel);
+}
+
+void MainWindow::handleStatusReply(const QByteArray &body)
+{
+    if (body.size() < 3)
+        return;
+    const int what = quint8(body[1]);
+    const int result = quint8(body[2]);
+    if (what == 0x00 && result == 0x00) {
+        dspInitialising = true;
+        showOverlay(labelText("正在初始化DSP，请稍等。"));
+    } else if (what == 0x00 && result == 0x7F) {
+        dspRestartDone();
+    } else if (what == 0x00 && result == 0x7E) {
+        // The link stays open, but the window must not stay locked.
+        if (connected == 1)
+            leaveConnectedState();
+        connected = 0;
+        setEnabled(true);
+        hideOverlay();
+        applyConnectionTitle();
+        QMessageBox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
+    } else if (what == 0xF0 && result == 0x7F) {
+        connectionAccepted();
+    } else if (what == 0xF0 && result == 0x7E) {
+        if (connected == 1)
+            leaveConnectedState();
+        connected = 0;
+        endAttempt();
+        emit commclose();
+        QMessageBox::about(nullptr, modelTitle(), labelText("联机失败!"));
+    } else if (what == 0x1F) {
+        if (body.size() < 4 || !MixerChannel::isFx(result))
+            return;
+        if (quint8(body[3]) == 0x7F) {
+            setEnabled(false);
+            heartbeatTimer->stop();
+            sendLinkCommand(CmdSystem, RequestChannel, result, 0xA0);
+        } else if (quint8(body[3]) == 0x7E) {
+            QMessageBox::about(nullptr, modelTitle(), labelText("模式调用失败!"));
+        }
+    } else if (what == 0xF2 && result == 0x7E) {
+        setEnabled(true);
+        hideOverlay();
+        QMessageBox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
+    }
+}
+
+void MainWindow::connectionAccepted()
+{
+    if (connected == 1)
+        return;
+    connected = 1;
+    connectAttempt = false;
+    // Candidates left over would be tried on a later time-out of this link.
+    serialCandidates.clear();
+    playerPresent = -1;
+    playerStatus = -1;
+    linkIconLabel->show();
+    applyConnectionTitle();
+    dspInitialising = false;
+    requestStateDump();
+}
+
+void MainWindow::dspRestartDone()
+{
+    setEnabled(true);
+    if (!pcLoadPending) {
+        showOverlay(labelText("DSP更新完成，正在更新界面数据。"));
+        requestStateDump();
+    } else {
+        // The uploaded preset is the state already; only the stream and the
+        // heartbeat, stopped for the upload, come back.
+        hideOverlay();
+        pcLoadPending = false;
+        if (connected == 1)
+            startLiveStream();
+    }
+    dspInitialising = false;
+}
+
+void MainWindow::handleStateDump(const QByteArray &body)
+{
+    QString error;
+    if (!parseStateDump(body.mid(2), &error)) {
+        K47M_DEBUG << "state dump refused:" << error;
+        return;
+    }
+    applyDeviceState();
+    if (dspInitialising) {
+        showOverlay(labelText("数据更新完成,正在初始化DSP，请稍等。"));
+        return;
+    }
+    setEnabled(true);
+    hideOverlay();
+    startLiveStream();
+    if (!connectNoticeShown) {
+        connectNoticeShown = true;
+        QMessageBox::about(nullptr, modelTitle(), labelText("已连接!"));
+    }
+}
