@@ -16,9 +16,7 @@
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
 #include "share/gui/LabelSetters.h"
-#include "widgets/ItemDelegate.h"
 #include "widgets/MComboBox.h"
-#include "widgets/MListView.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
 
@@ -34,7 +32,7 @@ using namespace MixerChannel;
 
 namespace {
 
-// Channel 27's strip and the effect return's reset use the input range too.
+// The input strip serves channels 0-31, the effect processors included.
 constexpr int LastInputSide = LastFx;
 constexpr int EqResetChannel = 253;
 constexpr int InputBands = 4;
@@ -48,24 +46,6 @@ const char PflOnSheet[] =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
     "    background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
     "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
-const char StripOffSheet[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char DropDownSheet[] =
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);"
-    "color:rgb(255,255,255)}";
-
-void fitDropDown(MComboBox *picker)
-{
-    auto *view = new MListView(nullptr);
-    picker->setView(view);
-    QWidget *popup = view->parentWidget();
-    popup->setAttribute(Qt::WA_TranslucentBackground);
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    view->setStyleSheet(QString::fromLatin1(DropDownSheet));
-    view->setItemDelegate(new ItemDelegate());
-}
 
 int toggled(int word) { return word == 0 ? SwitchOn : SwitchOff; }
 
@@ -75,8 +55,8 @@ MainView::MainView(QWidget *parent)
     : QWidget(parent), form(new Ui_MainView)
 {
     form->setupUi(this);
-    fitDropDown(form->comboBox_INCH);
-    fitDropDown(form->comboBox_OUTCH);
+    MComboBox::installDropDownView(form->comboBox_INCH);
+    MComboBox::installDropDownView(form->comboBox_OUTCH);
 
     outputChannel = -1;
     inputChannel = -1;
@@ -529,12 +509,12 @@ void MainView::updateMeterVisibility()
 
 void MainView::setMuteStyle(QToolButton *button, int on)
 {
-    button->setStyleSheet(QString::fromLatin1(on != 0 ? MuteOnSheet : StripOffSheet));
+    button->setStyleSheet(QString::fromLatin1(on != 0 ? MuteOnSheet : OffButtonStyle));
 }
 
 void MainView::setPflStyle(QToolButton *button, int on)
 {
-    button->setStyleSheet(QString::fromLatin1(on != 0 ? PflOnSheet : StripOffSheet));
+    button->setStyleSheet(QString::fromLatin1(on != 0 ? PflOnSheet : OffButtonStyle));
 }
 
 void MainView::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
+#include "widgets/WidgetResources.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -199,6 +200,7 @@ QStringList translated(std::initializer_list<const char *> sources)
 
 void Ui_MainView::setupUi(QWidget *page)
 {
+    ensureWidgetResources();
     if (page->objectName().isEmpty())
         page->setObjectName(text("MainView"));
     page->resize(958, 656);
