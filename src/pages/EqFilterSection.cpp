@@ -4,6 +4,7 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
+#include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ constexpr int ShapeBand[2] = {0, 3};     // graph band of the shape switches
 constexpr int ShapeCommand[2] = {CmdLowShelf, CmdHighShelf};
 constexpr int CutTypeCommand[2] = {CmdHpfType, CmdLpfType};
 constexpr int CutFreqCommand[2] = {CmdHpfFreq, CmdLpfFreq};
-constexpr int CutPoint[2] = {EqFilterSection::LowCutPoint, EqFilterSection::HighCutPoint};
+constexpr int CutPoint[2] = {ChartPoint::LowCut, ChartPoint::HighCut};
 
 int *cutFreqWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfFreq : w.lpfFreq; }
 int *cutTypeWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfType : w.lpfType; }
@@ -99,7 +100,7 @@ void EqFilterSection::setUpControls(QObject *owner, QObject *focusFilter)
         b.freqEdit->setValidator(freqValidator);
     }
     for (const EqCutControls &c : m_controls.cut)
-        pagestyle::fitDropDownList(c.type);
+        MComboBox::installDropDownView(c.type);
 }
 
 void EqFilterSection::selectPoint(int point)

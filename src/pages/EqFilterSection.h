@@ -80,10 +80,6 @@ public:
     using WordSource = std::function<EqWords()>;
     using Sender = std::function<void(int type, int a)>;
 
-    // Graph point of a cut handle.
-    static constexpr int LowCutPoint = 100;
-    static constexpr int HighCutPoint = 200;
-
     EqFilterSection(Chartview *chart, const EqControls &controls, WordSource words, Sender send);
 
     int bandCount() const { return m_controls.bands.size(); }

@@ -10,6 +10,9 @@
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
 
+#include "widgets/MComboBox.h"
+
+#include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>

@@ -4,8 +4,12 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/gui/LabelSetters.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QString>
 
 // Name tables of the input page: which form object feeds which record word,

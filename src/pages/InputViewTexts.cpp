@@ -6,6 +6,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>

@@ -1,21 +1,13 @@
 #include "pages/PageStyles.h"
 
-#include "widgets/ItemDelegate.h"
-#include "widgets/MListView.h"
+#include "share/gui/LabelSetters.h"
 
-#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace pagestyle {
-const QString switchOn = QStringLiteral(
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);"
-    "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}");
-const QString switchOff = QStringLiteral(
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}");
+const QString switchOn = QString::fromLatin1(OnButtonStyle);
+const QString switchOff = QString::fromLatin1(OffButtonStyle);
 const QString shapeSelected = QStringLiteral(
     "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
     "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
@@ -32,9 +24,6 @@ const QString routeOff = QStringLiteral(
     "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
     "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}"
     "QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}");
-const QString dropDownList = QStringLiteral(
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);"
-    "color:rgb(255,255,255)}");
 const QString pageScrollBar = QStringLiteral(
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
@@ -47,20 +36,6 @@ const QString pageScrollBar = QStringLiteral(
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;"
     "height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}");
-
-void fitDropDownList(QComboBox *box)
-{
-    auto *list = new MListView(nullptr);
-    box->setView(list);
-    // The view's parent is the popup container only once the combo box owns it.
-    QWidget *popup = list->parentWidget();
-    if (popup) {
-        popup->setAttribute(Qt::WA_TranslucentBackground);
-        popup->setWindowFlags(popup->windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
-    }
-    list->setStyleSheet(dropDownList);
-    list->setItemDelegate(new ItemDelegate());
-}
 
 void fitPageScrollBar(QScrollArea *area)
 {

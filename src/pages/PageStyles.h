@@ -2,12 +2,12 @@
 
 #include <QString>
 
-class QComboBox;
 class QScrollArea;
 
 // Style sheets and fittings that the detail pages share.
 namespace pagestyle {
-// Lit and dark look of an on/off switch (equaliser, phantom power).
+// Lit and dark look of an on/off switch (equaliser, phantom power); the
+// same sheets as setOnOffButton's.
 extern const QString switchOn;
 extern const QString switchOff;
 // Selected and unselected band-shape buttons (shelf or peak).
@@ -16,13 +16,9 @@ extern const QString shapeUnselected;
 // Routing buttons to the main bus and the groups.
 extern const QString routeOn;
 extern const QString routeOff;
-// Drop-down list of every combo box and the pages' horizontal scroll bar.
-extern const QString dropDownList;
+// Horizontal scroll bar of the pages' scroll areas.
 extern const QString pageScrollBar;
 
-// Gives the combo box our drop-down list: an MListView with a translucent,
-// frameless popup and an ItemDelegate for its rows.
-void fitDropDownList(QComboBox *box);
 // Styles the horizontal scroll bar of a page's scroll area.
 void fitPageScrollBar(QScrollArea *area);
 }
