@@ -4,19 +4,20 @@
 // also the page's keyboard focus order; each widget and layout member carries
 // its object name, because the page's slots are connected by those names.
 
-class QFrame;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QScrollArea;
-class QSpacerItem;
-class QToolButton;
-class QVBoxLayout;
-class QWidget;
-class MComboBox;
-class MDoubleSpinBox;
-class MSlider;
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
 
 class Ui_InputView
 {

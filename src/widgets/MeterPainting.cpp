@@ -1,0 +1,110 @@
+#include "widgets/MeterPainting.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace MeterPainting {
+
+namespace {
+constexpr int LogicalWidth = 100;
+constexpr int LogicalHeight = 540;
+constexpr int CaptionWeight = 57;
+constexpr int ScaleBottom = 500;
+constexpr int ScaleSpan = 445;
+constexpr int ScaleSteps = 15;
+// darker() with a factor below 100 lightens, by 10000 / 60 percent.
+constexpr int PanelLightFactor = 60;
+}
+
+double clampToRange(double value, double minValue, double maxValue)
+{
+    if (value > maxValue)
+        return maxValue;
+    if (value < minValue)
+        return minValue;
+    return value;
+}
+
+void setRangeMin(double &minValue, double &maxValue, double value)
+{
+    if (value > maxValue) {
+        minValue = maxValue;
+        maxValue = value;
+    } else {
+        minValue = value;
+    }
+}
+
+void setRangeMax(double &minValue, double &maxValue, double value)
+{
+    if (minValue > value) {
+        maxValue = minValue;
+        minValue = value;
+    } else {
+        maxValue = value;
+    }
+}
+
+int litHeight(double value, double minValue, double maxValue, int fullHeight)
+{
+    const double span = maxValue - minValue;
+    if (!(span > 0) || !std::isfinite(span) || std::isnan(value))
+        return 0;
+    const double lit = std::trunc((value - minValue) * fullHeight / span);
+    if (lit <= 0)
+        return 0;
+    if (lit >= fullHeight)
+        return fullHeight;
+    return int(lit);
+}
+
+void begin(QPainter &painter, QWidget *widget)
+{
+    painter.begin(widget);
+    painter.setWindow(0, 0, LogicalWidth, LogicalHeight);
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+
+void drawPanel(QPainter &painter, const QColor &background, qreal roundness)
+{
+    painter.setPen(QPen(background, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient gradient(85, 250, 95, 250);
+    gradient.setSpread(QGradient::PadSpread);
+    gradient.setColorAt(0, background.darker(PanelLightFactor));
+    gradient.setColorAt(1, background);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(QRectF(10, 5, 80, 530), roundness, roundness, Qt::RelativeSize);
+}
+
+void drawCaption(QPainter &painter, const QString &text, const QColor &colour,
+                 const QRectF &box, int pointSize)
+{
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setFont(QFont(QStringLiteral("Microsoft Yahei"), pointSize, CaptionWeight, false));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void setBarBrush(QPainter &painter, const QColor &high, const QColor &mid, const QColor &low,
+                 qreal bottom)
+{
+    QLinearGradient gradient(50, 0, 50, bottom);
+    gradient.setColorAt(0, high);
+    gradient.setColorAt(0.3, mid);
+    gradient.setColorAt(0.5, low);
+    gradient.setColorAt(1, low);
+    painter.setBrush(gradient);
+}
+
+void drawScaleLines(QPainter &painter, int x1, int x2)
+{
+    painter.setPen(QPen(QColor(20, 20, 20), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int i = 2; i <= ScaleSteps; ++i) {
+        const int y = ScaleBottom - (i * ScaleSpan) / ScaleSteps;
+        painter.drawLine(x1, y, x2, y);
+    }
+}
+
+}

@@ -1,0 +1,106 @@
+#include "widgets/NewVumeter1.h"
+
+#include "widgets/MeterPainting.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int BarHeight = 445;
+constexpr qreal Roundness = 3;
+const QColor MaskColor(40, 40, 40, 225);
+}
+
+NewVumeter1::NewVumeter1(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+NewVumeter1::~NewVumeter1() = default;
+
+QSize NewVumeter1::sizeHint() const
+{
+    return QSize(100, 540);
+}
+
+QSize NewVumeter1::minimumSizeHint() const
+{
+    return QSize(10, 54);
+}
+
+void NewVumeter1::setColorBg(const QColor &color)
+{
+    colorBg = color;
+    update();
+}
+
+void NewVumeter1::setColorValue(const QColor &color)
+{
+    colorValue = color;
+    update();
+}
+
+void NewVumeter1::setColorHigh(const QColor &color)
+{
+    colorHigh = color;
+    update();
+}
+
+void NewVumeter1::setColorLow(const QColor &color)
+{
+    colorLow = color;
+    update();
+}
+
+void NewVumeter1::setValueDim(int dim)
+{
+    valueDim = dim;
+    update();
+}
+
+void NewVumeter1::setLeftValue(double value)
+{
+    leftValue = MeterPainting::clampToRange(value, minValue, maxValue);
+    update();
+}
+
+void NewVumeter1::setRightValue(double value)
+{
+    rightValue = MeterPainting::clampToRange(value, minValue, maxValue);
+    update();
+}
+
+void NewVumeter1::setMinValue(double value)
+{
+    MeterPainting::setRangeMin(minValue, maxValue, value);
+    update();
+}
+
+void NewVumeter1::setMaxValue(double value)
+{
+    MeterPainting::setRangeMax(minValue, maxValue, value);
+    update();
+}
+
+void NewVumeter1::setText(const QString &newText)
+{
+    // Shows at the next repaint; the strip sets captions once.
+    text = newText;
+}
+
+void NewVumeter1::paintEvent(QPaintEvent *)
+{
+    QPainter panel;
+    MeterPainting::begin(panel, this);
+    MeterPainting::drawPanel(panel, colorBg, Roundness);
+    MeterPainting::drawCaption(panel, text, colorText, QRectF(20, 475, 60, 50), 38);
+    panel.end();
+
+    QPainter bar;
+    MeterPainting::begin(bar, this);
+    MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, 500);
+    bar.drawRect(QRectF(17, 15, 65, BarHeight));
+    const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
+    bar.setBrush(MaskColor);
+    bar.drawRect(QRectF(17, 15, 65, BarHeight - lit));
+    MeterPainting::drawScaleLines(bar, 21, 79);
+}
