@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+struct ChartGeometry;
+
+// The pieces the equaliser graph composes its pictures from.
+namespace ChartPainter {
+
+// Background, grid lines and labels for the geometry's size.
+QPixmap gridPicture(const ChartGeometry &geo);
+
+// Shaded area between a band curve and the 0 dB line.
+void drawBandArea(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve);
+
+// The summed curve, cut into pieces that stay inside the plot's height.
+void drawSummedLine(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve);
+
+struct BandHandleRects
+{
+    QRect disc;
+    QRect rightQ; // recorded for the selected band only
+    QRect leftQ;
+};
+
+// Handle of band (0-based); Q arrows and ring when selected.
+void drawBandHandle(QPainter &p, const ChartGeometry &geo, int band, float hz, float db,
+                    float q, bool selected, bool qActive, BandHandleRects &rects);
+
+// Cut handle which (0 low, 1 high); returns its hit rectangle.
+QRect drawCutHandle(QPainter &p, const ChartGeometry &geo, int which, float hz, bool selected);
+
+// Outward arrow with its head at p2.
+void drawQArrow(QPainter &p, const QPoint &p1, const QPoint &p2);
+
+QString bandPointText(float hz, float db, float q);
+QString cutPointText(float hz);
+void drawPointText(QPainter &p, const ChartGeometry &geo, const QString &text);
+void drawBypassText(QPainter &p, const ChartGeometry &geo);
+}
