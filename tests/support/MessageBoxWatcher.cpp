@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -38,7 +39,9 @@ void MessageBoxWatcher::poll()
                      box->parentWidget() != nullptr});
         QAbstractButton *button = box->button(answer);
         if (!button)
-            button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+            button = box->escapeButton();
+        if (!button)
+            button = box->defaultButton();
         if (button)
             button->click();
         else
