@@ -85,9 +85,12 @@ private slots:
     void secondAcceptanceIgnored();
     void dspRestart();
     void dumpDuringDspRestart();
+    void shortDumpRefused();
     void timeoutWhileConnected();
     void serialLostWhileConnected();
     void serialLostWhileIdleIgnored();
+    void statusReports_data();
+    void statusReports();
 
     // Mends.
     void serialLostDuringHandshake_data();
@@ -579,6 +582,21 @@ void TestMainWindow::dumpDuringDspRestart()
     QCOMPARE(fake->countBody(hex("F57F")), 1);
 }
 
+void TestMainWindow::shortDumpRefused()
+{
+    MixerModel::input[0].gain = 33;
+    fake->setReply(hex("FFF200"), {hex("F200") + QByteArray(FakeMixer::StateDumpSize - 1, char(1))});
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"数据更新异常!"});
+    QCOMPARE(boxes->boxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(MixerModel::input[0].gain, 33);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(fake->countBody(hex("F57F")), 0);
+    QVERIFY(!window->connectNoticeShown);
+}
+
 void TestMainWindow::timeoutWhileConnected()
 {
     connectNow();
@@ -631,6 +649,48 @@ void TestMainWindow::serialLostWhileIdleIgnored()
     QTest::qWait(100);
     QVERIFY(boxes->boxes().isEmpty());
     QVERIFY(window->isEnabled());
+}
+
+void TestMainWindow::statusReports_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("heartbeat");
+    QTest::newRow("effect recall taken") << hex("F11F1D7F") << hex("FFF2A0001D") << QString() << false << false;
+    QTest::newRow("effect recall failed") << hex("F11F1D7E") << QByteArray() << "模式调用失败!" << true << true;
+    QTest::newRow("update error") << hex("F1F27E") << QByteArray() << "数据更新异常!" << true << true;
+    QTest::newRow("too short") << hex("F11F1D") << QByteArray() << QString() << true << true;
+    QTest::newRow("unknown") << hex("F10101") << QByteArray() << QString() << true << true;
+}
+
+void TestMainWindow::statusReports()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, box);
+    QFETCH(bool, enabled);
+    QFETCH(bool, heartbeat);
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    fake->clearRecord();
+    fake->setReply(hex("FFF2A0"), {});
+    fake->sendFrame(body);
+    if (!box.isEmpty()) {
+        QVERIFY(boxes->waitForBoxes(1));
+        QCOMPARE(boxes->texts(), QStringList{box});
+    }
+    QTRY_COMPARE(fake->acks().size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(fake->bodies(), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
+    QCOMPARE(window->isEnabled(), enabled);
+    QCOMPARE(window->heartbeatTimer->isActive(), heartbeat);
+    if (box.isEmpty())
+        QVERIFY(boxes->boxes().isEmpty());
+    QCOMPARE(window->connected, 1);
 }
 
 void TestMainWindow::serialLostDuringHandshake_data()

@@ -344,7 +344,7 @@ void MainWindow::handleStatusReply(const QByteArray &body)
         emit commclose();
         QMessageBox::about(nullptr, modelTitle(), labelText("联机失败!"));
     } else if (what == 0x1F) {
-        if (body.size() < 4 || !MixerChannel::isFx(result))
+        if (body.size() < 4)
             return;
         if (quint8(body[3]) == 0x7F) {
             setEnabled(false);
@@ -397,7 +397,11 @@ void MainWindow::handleStateDump(const QByteArray &body)
 {
     QString error;
     if (!parseStateDump(body.mid(2), &error)) {
+        // Nothing else would unlock a window that waits for its dump.
         K47M_DEBUG << "state dump refused:" << error;
+        setEnabled(true);
+        hideOverlay();
+        QMessageBox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
         return;
     }
     applyDeviceState();
