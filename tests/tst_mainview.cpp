@@ -1,5 +1,9 @@
 // The main page: channel routing, strips, the shared graph, echo fan-out.
+#include "pages/AuxOutputView.h"
+#include "pages/InputView.h"
 #include "pages/MainView.h"
+#include "pages/OutputView.h"
+#include "pages/StereoView.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
@@ -82,6 +86,7 @@ private slots:
     void resetSendsFdWithChannel();
     void updateChartOnlyForChannelOnShow();
     void enterButtons();
+    void relaysPageSignals();
     void mixedBusDisablesOutputFader();
     void levelBars_data();
     void levelBars();
@@ -576,6 +581,21 @@ void TestMainView::enterButtons()
     QCOMPARE(selectedChannel, 5);
     QCOMPARE(currentPage(), QStringLiteral("InputView"));
     QCOMPARE(writes->count(), 0);
+}
+
+void TestMainView::relaysPageSignals()
+{
+    QSignalSpy enabled(view, &MainView::interfaceEnabled);
+    emit view->findChild<InputView *>()->interfaceEnabled(false);
+    emit view->findChild<OutputView *>()->interfaceEnabled(true);
+    emit view->findChild<AuxOutputView *>()->interfaceEnabled(false);
+    QCOMPARE(enabled.count(), 3);
+    QCOMPARE(enabled.at(1).at(0).toBool(), true);
+
+    emit view->findChild<StereoView *>()->CommunicationWrite("key", "frame");
+    QCOMPARE(writes->count(), 1);
+    QCOMPARE(writes->at(0).at(0).toByteArray(), QByteArray("key"));
+    QCOMPARE(writes->at(0).at(1).toByteArray(), QByteArray("frame"));
 }
 
 void TestMainView::mixedBusDisablesOutputFader()
