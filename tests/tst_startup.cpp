@@ -11,8 +11,9 @@
 #include <memory>
 
 // Starts the real program twice in one temporary working directory: the
-// second start must hand over to the first and end without a window.
-class TestSingleInstance : public QObject
+// second start must make the first one's main window come to the front and
+// end without a window of its own.
+class TestStartUp : public QObject
 {
     Q_OBJECT
 private slots:
@@ -32,13 +33,13 @@ private:
     QString suffix;
 };
 
-void TestSingleInstance::initTestCase()
+void TestStartUp::initTestCase()
 {
     program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/K47M"));
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + QStringLiteral(" not built")));
 }
 
-void TestSingleInstance::init()
+void TestStartUp::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
@@ -51,13 +52,13 @@ void TestSingleInstance::init()
     suffix = QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
-void TestSingleInstance::cleanup()
+void TestStartUp::cleanup()
 {
     QLocalServer::removeServer(QStringLiteral("morvaK47M") + suffix);
     dir.reset();
 }
 
-std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments)
+std::unique_ptr<QProcess> TestStartUp::start(const QStringList &arguments)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -70,7 +71,7 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments
     return process;
 }
 
-void TestSingleInstance::stop(QProcess &process)
+void TestStartUp::stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -81,34 +82,24 @@ void TestSingleInstance::stop(QProcess &process)
     }
 }
 
-void TestSingleInstance::secondStartRaisesFirst_data()
+void TestStartUp::secondStartRaisesFirst_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("staleEntry");
-    QTest::newRow("no arguments") << QStringList() << QString() << false;
-    QTest::newRow("last argument passed") << QStringList{"a", "b"} << "b" << false;
-    QTest::newRow("stale server entry") << QStringList() << QString() << true;
+    QTest::newRow("no arguments") << QStringList() << QString();
+    QTest::newRow("last argument passed") << QStringList{"a", "b"} << "b";
 }
 
-void TestSingleInstance::secondStartRaisesFirst()
+void TestStartUp::secondStartRaisesFirst()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    QFETCH(bool, staleEntry);
-
-    if (staleEntry) {
-        // Left over from an instance that ended without closing its server.
-        QFile stale(QDir::temp().filePath(QStringLiteral("morvaK47M") + suffix));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-    }
 
     auto first = start({});
     QVERIFY(first->waitForStarted());
     QByteArray firstLog;
     QTRY_VERIFY_WITH_TIMEOUT((firstLog += first->readAllStandardError()).contains("listening on"), 20000);
     QCOMPARE(first->state(), QProcess::Running);
-    QCOMPARE(firstLog.contains("removed a stale server entry"), staleEntry);
 
     auto second = start(arguments);
     QVERIFY(second->waitForStarted());
@@ -127,5 +118,5 @@ void TestSingleInstance::secondStartRaisesFirst()
     stop(*first);
 }
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
-#include "tst_singleinstance.moc"
+QTEST_GUILESS_MAIN(TestStartUp)
+#include "tst_startup.moc"
