@@ -673,6 +673,9 @@ void TestMainWindow::languageChoicePersists()
         QCOMPARE(QCoreApplication::translate("QLabel", "关于"), QStringLiteral("About"));
         auto *picker = mainViewOf(*w)->findChild<QComboBox *>(QStringLiteral("comboBox_INCH"));
         QTRY_COMPARE(picker->itemText(0), QStringLiteral("CH1"));
+        // The graphic-EQ dialog follows only when told to.
+        toneOf(*w)->retranslate();
+        QCOMPARE(toneOf(*w)->windowTitle(), QStringLiteral("EQ Insert"));
     }
     QString stored;
     readIniValue(settingsPath(), QStringLiteral("language"), stored);
