@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -463,6 +465,9 @@ void TestMainWindow::crossThreadRowsDeliver()
     QObject *link = linkOf(m);
     MetaCallCounter calls(&m);
     FakeMixer &fake = *mixer;
+    // The handshake is acknowledged but not answered, so the connection
+    // procedure adds no calls of its own.
+    fake.setReply(hex("fff7"), {});
 
     // Row 21, then row 23 back into the window.
     emit m.Init(QStringLiteral("127.0.0.1"), int(fake.tcpPort()));
@@ -495,9 +500,9 @@ void TestMainWindow::crossThreadRowsDeliver()
     emit m.IoWrite(frame::wrap(0, hex("f57f")));
     QTRY_COMPARE(fake.countBody(hex("f57f")), 1);
 
-    // Row 24: a frame of the mixer reaches the window.
+    // Row 24: a frame of the mixer reaches the window (a status it ignores).
     const int before = calls.count;
-    fake.sendFrame(hex("f1f07f"));
+    fake.sendFrame(hex("f10101"));
     QTRY_COMPARE(calls.count, before + 1);
 
     // Row 19: the link lets go of the connection.
@@ -732,6 +737,7 @@ void TestMainWindow::closesWithLinkThreadShutDown()
     auto w = makeWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    mixer->setReply(hex("fff7"), {});
     emit w->Init(QStringLiteral("127.0.0.1"), int(mixer->tcpPort()));
     QTRY_VERIFY(mixer->hasClient());
     QPointer<QThread> linkThread = linkOf(*w)->thread();
@@ -739,6 +745,11 @@ void TestMainWindow::closesWithLinkThreadShutDown()
     QVERIFY(linkThread != QThread::currentThread());
     QVERIFY(linkThread->isRunning());
 
+    // Closing asks first; the user says yes.
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
     w.reset();
