@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +92,9 @@ private slots:
     void serialLostWhileIdleIgnored();
     void statusReports_data();
     void statusReports();
+
+    void catalogueTexts_data();
+    void catalogueTexts();
 
     // Mends.
     void serialLostDuringHandshake_data();
@@ -786,6 +790,44 @@ void TestMainWindow::presetUploadRestartsStream()
     QVERIFY(window->isEnabled());
     QTest::qWait(300);
     QCOMPARE(fake->countBody(hex("FFF200")), 0);
+}
+
+void TestMainWindow::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("connecting") << "正在连接中，请稍后！" << "The device is connecting,please wait a moment!"
+                                << "正在连接中,请稍后！";
+    QTest::newRow("time-out") << TimeoutText << "Communication timeout, please check the corresponding interface!"
+                              << TimeoutText;
+    QTest::newRow("usb lost") << "USB断开 !" << "Unable to connect to USB !" << "USB断开 ！";
+    QTest::newRow("model") << "请检查当前机型!" << "Please check the current device !" << "请检查当前机型！";
+    QTest::newRow("close") << "请先断开连接，再关闭程序!" << "Please disconnect first, and then close the program!"
+                           << "请先断开连接，再关闭程序!";
+    QTest::newRow("quit") << "是否要退出程序？" << "Do you want to quit the program?" << "是否要退出程序？";
+    QTest::newRow("conn err") << "conn err!" << "conn err!" << "conn err!";
+    QTest::newRow("connected") << "已连接!" << "Connected!" << "已连接!";
+    QTest::newRow("refused") << "联机失败!" << "Failed to connect!" << "联机失败！";
+    QTest::newRow("files") << "文件数:" << "MusicFile：" << "文件数：";
+    QTest::newRow("song") << "歌曲:" << "Song：" << "歌曲：";
+}
+
+// What the user reads in each language comes from the compiled catalogues.
+void TestMainWindow::catalogueTexts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    const QByteArray utf8 = source.toUtf8();
+    for (const auto &lang : {std::make_pair(QStringLiteral(":/translations/en.qm"), english),
+                             std::make_pair(QStringLiteral(":/translations/ch.qm"), chinese)}) {
+        QTranslator translator;
+        QVERIFY(translator.load(lang.first));
+        QVERIFY(qApp->installTranslator(&translator));
+        QCOMPARE(QCoreApplication::translate("QLabel", utf8.constData()), lang.second);
+        qApp->removeTranslator(&translator);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
