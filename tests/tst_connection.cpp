@@ -72,7 +72,7 @@ private slots:
     void silence();
     void handshakeRefused();
     void heartbeatEvery3000ms();
-    void disconnect();
+    void disconnectAction();
     void connectAndDisconnectWhenNotApplicable();
     void closing_data();
     void closing();
@@ -332,7 +332,7 @@ void TestMainWindow::heartbeatEvery3000ms()
     QCOMPARE(window->connected, 1);
 }
 
-void TestMainWindow::disconnect()
+void TestMainWindow::disconnectAction()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
