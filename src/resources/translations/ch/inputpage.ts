@@ -100,22 +100,6 @@
         <translation>延时：</translation>
     </message>
     <message>
-        <source>开</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>推子后</source>
-        <translation>推子后</translation>
-    </message>
-    <message>
-        <source>推子前</source>
-        <translation>推子前</translation>
-    </message>
-    <message>
         <source>正在操作48V？</source>
         <translation>正在操作48V？</translation>
     </message>

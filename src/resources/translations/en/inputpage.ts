@@ -100,22 +100,6 @@
         <translation>Delay：</translation>
     </message>
     <message>
-        <source>开</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
-        <source>推子后</source>
-        <translation>Post</translation>
-    </message>
-    <message>
-        <source>推子前</source>
-        <translation>Pre</translation>
-    </message>
-    <message>
         <source>正在操作48V？</source>
         <translation>You are operating 48V!</translation>
     </message>
