@@ -110,10 +110,10 @@ QPixmap gridPicture(const ChartGeometry &geo)
     return pixmap;
 }
 
-void drawBandArea(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve)
+QPainterPath bandAreaPath(const ChartGeometry &geo, const QVector<QPointF> &curve)
 {
     if (curve.isEmpty())
-        return;
+        return QPainterPath();
     const float zero = geo.zeroLine;
     QPainterPath path;
     bool inside = false;
@@ -136,16 +136,20 @@ void drawBandArea(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> 
     }
     if (curve.last().y() != qreal(zero))
         path.lineTo(geo.plotRight, zero);
-    p.fillPath(path, QBrush(kBandArea, Qt::Dense3Pattern));
+    return path;
 }
 
-void drawSummedLine(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve)
+void drawBandArea(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve)
+{
+    if (!curve.isEmpty())
+        p.fillPath(bandAreaPath(geo, curve), QBrush(kBandArea, Qt::Dense3Pattern));
+}
+
+QVector<QPolygonF> summedLinePieces(const ChartGeometry &geo, const QVector<QPointF> &curve)
 {
     const qreal top = geo.plotTop;
     const qreal bottom = geo.plotBottom;
-    p.setPen(QPen(kSummedCurve, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    p.setBrush(Qt::NoBrush);
-
+    QVector<QPolygonF> pieces;
     QPolygonF piece;
     bool pending = false;
     qreal pendingX = 0;
@@ -187,12 +191,21 @@ void drawSummedLine(QPainter &p, const ChartGeometry &geo, const QVector<QPointF
             pendingX = pt.x();
             if (!piece.isEmpty()) {
                 piece << QPointF(pt.x(), edge());
-                p.drawPolyline(piece);
+                pieces << piece;
                 piece.clear();
             }
         }
     }
     if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+void drawSummedLine(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve)
+{
+    p.setPen(QPen(kSummedCurve, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygonF &piece : summedLinePieces(geo, curve))
         p.drawPolyline(piece);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -15,8 +17,15 @@ namespace ChartPainter {
 // Background, grid lines and labels for the geometry's size.
 QPixmap gridPicture(const ChartGeometry &geo);
 
+// Outline of the area between a band curve and the 0 dB line.
+QPainterPath bandAreaPath(const ChartGeometry &geo, const QVector<QPointF> &curve);
+
 // Shaded area between a band curve and the 0 dB line.
 void drawBandArea(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve);
+
+// The summed curve's pieces inside the plot's height; each piece that
+// leaves the plot ends on the edge it crosses.
+QVector<QPolygonF> summedLinePieces(const ChartGeometry &geo, const QVector<QPointF> &curve);
 
 // The summed curve, cut into pieces that stay inside the plot's height.
 void drawSummedLine(QPainter &p, const ChartGeometry &geo, const QVector<QPointF> &curve);

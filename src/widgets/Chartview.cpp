@@ -22,6 +22,7 @@ constexpr float kMaxDragQ = 15;
 // device's frequencies for a given pixel.
 constexpr double kBase = 2.71828;
 constexpr double kLn20Short = 2.9957323;
+constexpr double kLn20 = 2.995732273553991;
 // Three decades, ln(1000), across 1000 slider steps.
 constexpr double kLogPerSliderStep = 3 * 2.302585092994046 / 1000;
 constexpr int kSliderMax = 1000;
@@ -130,7 +131,7 @@ int Chartview::cutSliderValue(int which) const
     // Position in thousandths of the plot width; the width cancels out, so
     // this holds before the first layout too. The tiny bias keeps 20 kHz at
     // 1000 despite rounding in the logarithm.
-    const double steps = (std::log(double(m_data.cutFreq[which])) - double(ChartGeometry::kLn20))
+    const double steps = (std::log(double(m_data.cutFreq[which])) - kLn20)
                          / kLogPerSliderStep;
     return int(steps + 1e-6);
 }
@@ -512,9 +513,11 @@ void Chartview::moveSelectedPoint(const QPoint &pos)
             m_data.q[s_selected] = std::round(q * 10) / 10;
         }
     } else if (band) {
-        const float g = kMaxBandGain - (pos.y() - m_geo.plotTop) / m_geo.pxPerDb;
         m_data.freq[s_selected] = clampHz(frequencyAtX(pos.x()), m_bandMin, m_bandMax);
-        m_data.gain[s_selected] = std::clamp(g, kMinBandGain, kMaxBandGain);
+        if (m_geo.pxPerDb > 0) { // a graph with no plot height has no gain axis
+            const float g = kMaxBandGain - (pos.y() - m_geo.plotTop) / m_geo.pxPerDb;
+            m_data.gain[s_selected] = std::clamp(g, kMinBandGain, kMaxBandGain);
+        }
     } else if (s_selected == ChartPoint::LowCut || s_selected == ChartPoint::HighCut) {
         const int which = s_selected == ChartPoint::HighCut ? 1 : 0;
         const float current = m_data.cutFreq[which];
