@@ -30,6 +30,8 @@ constexpr int CutTypeCommand[2] = {CmdHpfType, CmdLpfType};
 constexpr int CutFreqCommand[2] = {CmdHpfFreq, CmdLpfFreq};
 constexpr int CutPoint[2] = {ChartPoint::LowCut, ChartPoint::HighCut};
 
+// Cut filters and shape switches come in pairs: index 0 or 1.
+bool isPairIndex(int i) { return i == 0 || i == 1; }
 int *cutFreqWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfFreq : w.lpfFreq; }
 int *cutTypeWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfType : w.lpfType; }
 int *shapeWord(const EqWords &w, int which) { return which == 0 ? w.lowShelf : w.highShelf; }
@@ -155,6 +157,8 @@ void EqFilterSection::qEditFinished(int band)
 
 void EqFilterSection::cutTypeChosen(int cut, int type)
 {
+    if (!isPairIndex(cut))
+        return;
     *cutTypeWord(m_words(), cut) = type;
     if (cut == 0)
         m_chart->setLowCutType(type);
@@ -165,6 +169,8 @@ void EqFilterSection::cutTypeChosen(int cut, int type)
 
 void EqFilterSection::cutSliderMoved(int cut, int position)
 {
+    if (!isPairIndex(cut))
+        return;
     selectPoint(CutPoint[cut]);
     const int hz = m_chart->setCutFromSlider(cut, position);
     showCutLabel(cut, hz);
@@ -181,6 +187,8 @@ void EqFilterSection::toggleEq()
 
 void EqFilterSection::chooseShape(int which, bool shelf)
 {
+    if (!isPairIndex(which))
+        return;
     int *word = shapeWord(m_words(), which);
     if (!word)
         return;
@@ -211,6 +219,8 @@ void EqFilterSection::styleShape(int which, int shape)
 
 void EqFilterSection::showShape(int which, bool selectItsPoint)
 {
+    if (!isPairIndex(which))
+        return;
     const int *word = shapeWord(m_words(), which);
     if (!word)
         return;
@@ -348,6 +358,8 @@ int EqFilterSection::focusPoint(const QObject *watched) const
 
 void EqFilterSection::syncCutFreq(int cut)
 {
+    if (!isPairIndex(cut))
+        return;
     selectPoint(CutPoint[cut]);
     const int hz = freqIndexToHz(*cutFreqWord(m_words(), cut));
     showCutLabel(cut, hz);
@@ -357,6 +369,8 @@ void EqFilterSection::syncCutFreq(int cut)
 
 void EqFilterSection::syncCutType(int cut)
 {
+    if (!isPairIndex(cut))
+        return;
     const int type = *cutTypeWord(m_words(), cut);
     m_controls.cut[cut].type->setCurrentIndex(type);
     if (cut == 0)

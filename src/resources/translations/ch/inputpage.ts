@@ -8,10 +8,6 @@
         <translation>复制</translation>
     </message>
     <message>
-        <source>通道%1</source>
-        <translation>通道%1</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>均衡器</translation>
     </message>

@@ -8,10 +8,6 @@
         <translation>COPY</translation>
     </message>
     <message>
-        <source>通道%1</source>
-        <translation>CH%1</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>EQ</translation>
     </message>
