@@ -6,7 +6,9 @@
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
 #include "widgets/Chartview.h"
+#include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
+#include "widgets/MListView.h"
 #include "widgets/MSlider.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -97,6 +101,7 @@ private slots:
     void init();
     void cleanup();
 
+    void constructionFittings();
     void loadingSendsNothing();
     void loadsTheChannel();
     void outOfRangeChannelLoadsNothing();
@@ -254,6 +259,28 @@ void TestInputView::cleanup()
 }
 
 // ---- loading ---------------------------------------------------------------------------
+
+void TestInputView::constructionFittings()
+{
+    QCOMPARE(w<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(),
+             QStringLiteral("QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}"));
+    for (const char *combo : {"comboBox_L", "comboBox_H"}) {
+        auto *view = qobject_cast<MListView *>(w<QComboBox>(combo)->view());
+        QVERIFY(view);
+        QCOMPARE(view->styleSheet(), MComboBox::dropDownViewSheet());
+    }
+    auto *gain = qobject_cast<const QDoubleValidator *>(w<QLineEdit>("lineEdit_EQ_DB4")->validator());
+    QVERIFY(gain);
+    QCOMPARE(gain->decimals(), 1);
+    QCOMPARE(gain->bottom(), -99999.0);
+    auto *freq = qobject_cast<const QIntValidator *>(w<QLineEdit>("lineEdit_EQ_Freq4")->validator());
+    QVERIFY(freq);
+    QCOMPARE(freq->bottom(), 0);
+    QCOMPARE(freq->top(), 99999);
+    // A lone minus sign does not finish the edit.
+    typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "-");
+    QCOMPARE(m_spy->count(), 0);
+}
 
 void TestInputView::loadingSendsNothing()
 {
