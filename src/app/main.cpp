@@ -1,12 +1,23 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/QSingleApplication.h"
+#include "app/StartUp.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("K47M"));
-    window.resize(1280, 800);
+    QSingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 0;
+
+    // Declared before the window so that it outlives it.
+    QTranslator translator;
+    // Built before any catalogue is installed: the forms keep their source
+    // texts until the language change reaches them.
+    MainWindow window;
+    installStoredLanguage(app, window, translator);
+    QObject::connect(&app, SIGNAL(activateWindow()), &window, SLOT(activateWindow()));
+
     window.show();
     return app.exec();
 }

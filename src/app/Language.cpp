@@ -1,0 +1,51 @@
+#include "app/Language.h"
+
+#include "app/Settings.h"
+#include "share/DebugLog.h"
+
+#include <QTranslator>
+
+// The catalogues sit in the static library's resources, which the linker
+// drops unless something refers to them.
+static void registerCatalogues()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+int storedLanguage()
+{
+    QString text;
+    readIniValue(QString::fromLatin1(SettingsFilePath), QStringLiteral("language"), text);
+    bool ok = false;
+    const int language = text.toInt(&ok, 10);
+    return ok ? language : LanguageChinese;
+}
+
+QString catalogueForLanguage(int language)
+{
+    switch (language) {
+    case LanguageChinese:
+        return QStringLiteral(":/translations/ch.qm");
+    case LanguageEnglish:
+        return QStringLiteral(":/translations/en.qm");
+    default:
+        return QString();
+    }
+}
+
+bool loadLanguageCatalogue(QTranslator &translator, int language)
+{
+    const QString path = catalogueForLanguage(language);
+    if (path.isEmpty())
+        return false;
+    registerCatalogues();
+    if (!translator.load(path)) {
+        K47M_DEBUG << "catalogue not loaded:" << path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "mainwindow/MAboutForm.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int DialogWidth = 255;
+constexpr int DialogHeight = 120;
+}
+
+void Ui_MAbout::setupUi(QDialog *MAbout)
+{
+    if (MAbout->objectName().isEmpty())
+        MAbout->setObjectName(QStringLiteral("MAbout"));
+    MAbout->resize(DialogWidth, DialogHeight);
+    MAbout->setMinimumSize(DialogWidth, DialogHeight);
+    MAbout->setMaximumSize(DialogWidth, DialogHeight);
+
+    verticalLayout = new QVBoxLayout(MAbout);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    textBrowser = new QTextBrowser(MAbout);
+    textBrowser->setObjectName(QStringLiteral("textBrowser"));
+    QFont font;
+    font.setPointSize(12);
+    font.setWeight(QFont::Normal);
+    textBrowser->setFont(font);
+    textBrowser->setStyleSheet(QStringLiteral("background-color: transparent;\nborder: none;"));
+    verticalLayout->addWidget(textBrowser);
+
+    retranslateUi(MAbout);
+    QMetaObject::connectSlotsByName(MAbout);
+}
+
+void Ui_MAbout::retranslateUi(QDialog *MAbout)
+{
+    MAbout->setWindowTitle(QCoreApplication::translate("MAbout", "Dialog"));
+    textBrowser->setHtml(QString());
+}

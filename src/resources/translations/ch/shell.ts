@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>目标IP地址：</source>
+        <translation>目标IP地址：</translation>
+    </message>
+    <message>
+        <source>目标端口号：</source>
+        <translation>目标端口号：</translation>
+    </message>
+    <message>
+        <source>网络设置</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>版本：</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>型号：</source>
+        <translation>型号：</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>IP地址无效！请输入四段0-255的数字。</source>
+        <translation>IP地址无效！请输入四段0-255的数字。</translation>
+    </message>
+    <message>
+        <source>端口号无效！请输入1-65535的数字。</source>
+        <translation>端口号无效！请输入1-65535的数字。</translation>
+    </message>
+    <message>
+        <source>网络设置无法保存到设置文件！</source>
+        <translation>网络设置无法保存到设置文件！</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDialog</name>
+    <message>
+        <source>网络设置</source>
+        <translation>网络设置</translation>
+    </message>
+</context>
+</TS>

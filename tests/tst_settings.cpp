@@ -1,0 +1,249 @@
+#include "app/Language.h"
+#include "app/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// Every case runs in its own empty working directory, so the relative
+// settings path points into it.
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+    void laterWriteKeepsOtherKeys();
+    void missingFileReadsEmpty();
+    void emptyPathOrKey_data();
+    void emptyPathOrKey();
+    void unwritableFileReportsFailure_data();
+    void unwritableFileReportsFailure();
+    void readOnlyFileReportsFailure();
+
+    void storedLanguage_data();
+    void storedLanguage();
+    void catalogueOfLanguage_data();
+    void catalogueOfLanguage();
+
+private:
+    static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
+    static QByteArray fileContent(const QString &path);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString previousDir;
+};
+
+void TestSettings::init()
+{
+    previousDir = QDir::currentPath();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+}
+
+void TestSettings::cleanup()
+{
+    QDir::setCurrent(previousDir);
+    dir.reset();
+}
+
+QByteArray TestSettings::fileContent(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void TestSettings::roundTrip_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("language") << "language" << "1" << QByteArray("language=1");
+    QTest::newRow("IP") << "IP" << "192.168.1.20" << QByteArray("IP=192.168.1.20");
+    QTest::newRow("PORT") << "PORT" << "8080" << QByteArray("PORT=8080");
+    QTest::newRow("empty value") << "PORT" << "" << QByteArray("PORT=");
+    QTest::newRow("comma stays text") << "IP" << "1,2" << QByteArray("IP=\"1,2\"");
+}
+
+void TestSettings::roundTrip()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+
+    // The folder is created along with the file.
+    QVERIFY(!QFile::exists(QStringLiteral("translations")));
+    QVERIFY(writeIniValue(settingsPath(), key, value));
+
+    QString read = QStringLiteral("stale");
+    QVERIFY(readIniValue(settingsPath(), key, read));
+    QCOMPARE(read, value);
+
+    const QList<QByteArray> lines = fileContent(settingsPath()).split('\n');
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first().trimmed(), QByteArray("[config]"));
+    QVERIFY2(lines.contains(line) || lines.contains(line + '\r'), fileContent(settingsPath()));
+}
+
+void TestSettings::laterWriteKeepsOtherKeys()
+{
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.2")));
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("PORT"), QStringLiteral("9000")));
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.3")));
+
+    QString ip;
+    QString port;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), ip));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("PORT"), port));
+    QCOMPARE(ip, QStringLiteral("10.0.0.3"));
+    QCOMPARE(port, QStringLiteral("9000"));
+}
+
+void TestSettings::missingFileReadsEmpty()
+{
+    for (const char *key : {"language", "IP", "PORT"}) {
+        QString out = QStringLiteral("stale");
+        QVERIFY(readIniValue(settingsPath(), QString::fromLatin1(key), out));
+        QCOMPARE(out, QString());
+    }
+    // Reading never creates the file.
+    QVERIFY(!QFile::exists(settingsPath()));
+}
+
+void TestSettings::emptyPathOrKey_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("empty key") << settingsPath() << QString();
+    QTest::newRow("empty path") << QString() << QStringLiteral("IP");
+    QTest::newRow("both empty") << QString() << QString();
+}
+
+void TestSettings::emptyPathOrKey()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, key);
+
+    QVERIFY(!writeIniValue(path, key, QStringLiteral("1")));
+    QVERIFY(!QFile::exists(settingsPath()));
+
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.1")));
+    QString out = QStringLiteral("stale");
+    QVERIFY(!readIniValue(path, key, out));
+    QCOMPARE(out, QString());
+}
+
+void TestSettings::unwritableFileReportsFailure_data()
+{
+    QTest::addColumn<bool>("folderIsFile");
+
+    QTest::newRow("translations is a file") << true;
+    QTest::newRow("user.ini is a folder") << false;
+}
+
+void TestSettings::unwritableFileReportsFailure()
+{
+    QFETCH(bool, folderIsFile);
+
+    if (folderIsFile) {
+        QFile blocker(QStringLiteral("translations"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(settingsPath()));
+    }
+    QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("1")));
+
+    QString out = QStringLiteral("stale");
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("language"), out));
+    QCOMPARE(out, QString());
+}
+
+void TestSettings::readOnlyFileReportsFailure()
+{
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("0")));
+    QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadUser));
+    QVERIFY(QFile::setPermissions(QStringLiteral("translations"),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
+    const bool writable = QFileInfo(settingsPath()).isWritable();
+    if (writable) {
+        QFile::setPermissions(QStringLiteral("translations"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permissions do not bind this user (root)");
+    }
+
+    QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("1")));
+    QString out;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("language"), out));
+    QCOMPARE(out, QStringLiteral("0"));
+    QFile::setPermissions(QStringLiteral("translations"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestSettings::storedLanguage_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("no file") << false << QString() << 0;
+    QTest::newRow("empty") << true << QString() << 0;
+    QTest::newRow("chinese") << true << "0" << 0;
+    QTest::newRow("english") << true << "1" << 1;
+    QTest::newRow("letters") << true << "abc" << 0;
+    QTest::newRow("unknown number") << true << "2" << 2;
+}
+
+void TestSettings::storedLanguage()
+{
+    QFETCH(bool, write);
+    QFETCH(QString, text);
+    QFETCH(int, language);
+
+    if (write)
+        QVERIFY(writeIniValue(settingsPath(), QStringLiteral("language"), text));
+    QCOMPARE(::storedLanguage(), language);
+    // Start-up only reads the language.
+    QCOMPARE(QFile::exists(settingsPath()), write);
+}
+
+void TestSettings::catalogueOfLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("network");
+
+    QTest::newRow("chinese") << 0 << true << QString() << QStringLiteral("网络设置");
+    QTest::newRow("english") << 1 << true << QStringLiteral("About") << QStringLiteral("Network");
+    QTest::newRow("unknown") << 2 << false << QString() << QString();
+    QTest::newRow("negative") << -1 << false << QString() << QString();
+}
+
+void TestSettings::catalogueOfLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, loaded);
+    QFETCH(QString, about);
+    QFETCH(QString, network);
+
+    QTranslator translator;
+    QCOMPARE(loadLanguageCatalogue(translator, language), loaded);
+    QCOMPARE(translator.isEmpty(), !loaded);
+    if (!about.isEmpty())
+        QCOMPARE(translator.translate("QLabel", "关于"), about);
+    QCOMPARE(translator.translate("NetWorkDialog", "网络设置"), network);
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
