@@ -317,6 +317,11 @@ void TestEchoStore::store_data()
     }
     row("effect block FX1 delay", "f2a0001c 050a 112233",
         {"fx0.48=5", "fx0.46=10", "fx0.40=17", "fx0.41=34"}, {}, Plain, EchoOutcome::EffectBlock);
+    // Types 1 and 9 equal the block codes of faders and gains: still one block.
+    row("effect block type 1", "f2a0001d 0301 445566",
+        {"fx1.48=3", "fx1.46=1", "fx1.38=68", "fx1.39=85"}, {}, Plain, EchoOutcome::EffectBlock);
+    row("effect block type 9", "f2a0001e 0009 445566",
+        {"fx2.48=0", "fx2.46=9", "fx2.40=68", "fx2.41=85"}, {}, Plain, EchoOutcome::EffectBlock);
     row("effect block FX4 echo", "f2a0001f 0010 112233",
         {"fx3.48=0", "fx3.46=16", "fx3.44=17", "fx3.40=34", "fx3.41=51"}, {}, Plain,
         EchoOutcome::EffectBlock);
