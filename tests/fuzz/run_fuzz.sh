@@ -36,5 +36,5 @@ IFS=$old_ifs
 # shellcheck disable=SC2086
 "$clangxx" -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined \
   -fno-sanitize-recover=undefined $includes $sources "$qt_core" -o "$out" || exit 1
-mkdir -p corpus
-exec "$out" "$@" corpus
+mkdir -p "${out}_corpus"
+exec "$out" "$@" "${out}_corpus"
