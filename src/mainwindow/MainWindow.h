@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+struct EchoOutcome;
 class MainView;
 class QAction;
 class QActionGroup;
@@ -139,4 +140,23 @@ private:
     int connected = 0;
     bool connectNoticeShown = false;
     bool pcLoadPending = false;
+
+    // reply handlers
+    void handleStatusReply(const QByteArray &body);     // F1
+    void handleIdentification(const QByteArray &body);  // F7
+    void handleSystemReply(const QByteArray &body);     // FF
+    void handleStateDump(const QByteArray &body);       // F2 00: whole body, the dump from offset 2
+    void handleMeterStatus(const QByteArray &body);     // F5: payload after the code byte, only while connected
+
+    // reply decoder
+    friend class TestDecoderWindow;
+    void applyOutputLinkMenu();
+    void applyEchoOutcome(const EchoOutcome &outcome);
+    void applyMenuMarks(const EchoOutcome &outcome);
+    void refreshAfterCopy(int target);
+    void restoreAfterEffectBlock(bool stored);
+    void watchEffectRecall(const QByteArray &body);
+    QTimer *effectRecallTimer = nullptr;
+private slots:
+    void effectRecallExpired();
 };
