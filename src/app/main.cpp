@@ -1,8 +1,8 @@
-#include "app/Language.h"
 #include "app/QSingleApplication.h"
+#include "app/StartUp.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QTranslator>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -10,26 +10,13 @@ int main(int argc, char *argv[])
     if (app.isRunning())
         return 0;
 
-    // Stand-in until the main window exists; it is built, like the main
-    // window will be, before any catalogue is installed.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("K47M"));
-    window.resize(1280, 800);
-
-    const int language = storedLanguage();
+    // Declared before the window so that it outlives it.
     QTranslator translator;
-    loadLanguageCatalogue(translator, language);
-    app.installTranslator(&translator);
-    // The main window takes over here: window.setTranslator(&translator, language).
-
-    // The main window's activateWindow() slot replaces this lambda and raises
-    // itself with bringWindowToFront().
-    QObject::connect(&app, &QSingleApplication::activateWindow, &window, [&window] {
-        if (window.windowState() == Qt::WindowMinimized)
-            window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
+    // Built before any catalogue is installed: the forms keep their source
+    // texts until the language change reaches them.
+    MainWindow window;
+    installStoredLanguage(app, window, translator);
+    QObject::connect(&app, SIGNAL(activateWindow()), &window, SLOT(activateWindow()));
 
     window.show();
     return app.exec();

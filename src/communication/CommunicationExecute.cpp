@@ -1,0 +1,300 @@
+#include "communication/CommunicationExecute.h"
+
+#include "communication/DeviceLink.h"
+#include "share/DebugLog.h"
+#include "share/DeviceFrame.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+
+namespace communication {
+
+namespace {
+bool bodyStartsWith(const QByteArray &frame, const char *prefix, int size)
+{
+    return frame.size() >= frame::HeaderSize + size
+        && std::memcmp(frame.constData() + frame::HeaderSize, prefix, size_t(size)) == 0;
+}
+
+// ParamIds whose third body byte is a band, bus or other sub-index.
+bool hasSubIndex(quint8 paramId)
+{
+    switch (paramId) {
+    case 0x09: case 0x0E: case 0x0F: case 0x11: case 0x12:
+    case 0x13: case 0x14: case 0x15: case 0x23:
+        return true;
+    default:
+        return false;
+    }
+}
+}
+
+CommunicationExecute::CommunicationExecute()
+{
+    qRegisterMetaType<QSerialPort::SerialPortError>("QSerialPort::SerialPortError");
+    linkThread = new QThread;
+    moveToThread(linkThread);
+    readTimer = new QTimer;
+    readTimer->moveToThread(linkThread);
+    linkThread->start(QThread::TimeCriticalPriority);
+    connect(readTimer, SIGNAL(timeout()), this, SLOT(timerReadData()));
+}
+
+CommunicationExecute::~CommunicationExecute()
+{
+    shutdown();
+    delete link;
+}
+
+void CommunicationExecute::shutdown()
+{
+    if (!linkThread)
+        return;
+    QThread *caller = QThread::currentThread();
+    if (caller == linkThread) {
+        // Cannot join the thread from inside it; the owner shuts down.
+        Close();
+        return;
+    }
+    if (linkThread->isRunning()) {
+        QMetaObject::invokeMethod(this, [this, caller] { shutdownInThread(caller); },
+                                  Qt::BlockingQueuedConnection);
+        linkThread->quit();
+        linkThread->wait();
+    }
+    delete readTimer;
+    readTimer = nullptr;
+    delete linkThread;
+    linkThread = nullptr;
+}
+
+void CommunicationExecute::shutdownInThread(QThread *target)
+{
+    Close();
+    delete readTimer;
+    readTimer = nullptr;
+    // Hand the object back so its owner can delete it after the thread ends.
+    moveToThread(target);
+}
+
+QByteArray CommunicationExecute::commandKey(const QByteArray &frame)
+{
+    const QByteArray body = frame.mid(frame::HeaderSize, frame.size() - frame::Overhead);
+    if (body.isEmpty())
+        return {};
+    const quint8 first = quint8(body[0]);
+    if (first == 0xF6 || first == 0x21 || bodyStartsWith(frame, "\xFF\xF2", 2))
+        return body;
+    if (hasSubIndex(first))
+        return body.left(3);
+    if (first == 0x20) {
+        // Effect parameter: ParamId, channel and slot; byte 2 is always 0.
+        QByteArray key = body.left(2);
+        if (body.size() > 3)
+            key.append(body[3]);
+        return key;
+    }
+    return body.left(2);
+}
+
+int CommunicationExecute::waitTicksFor(const QByteArray &frame)
+{
+    return bodyStartsWith(frame, "\xFF\xF2", 2) || bodyStartsWith(frame, "\xF2\x00", 2)
+        ? LongWait : ShortWait;
+}
+
+QByteArray CommunicationExecute::makeAck(int seq)
+{
+    return frame::ackFor(quint8(seq & 0xFF));
+}
+
+void CommunicationExecute::onWrite(QByteArray data)
+{
+    if (link)
+        link->write(data);
+}
+
+void CommunicationExecute::onWrite(QByteArray data, QByteArray check)
+{
+    if (!link)
+        return;
+    // The encoder's empty result, or a frame without a key, cannot be
+    // matched against an acknowledgement.
+    if (check.size() <= frame::HeaderSize || data.isEmpty())
+        return;
+    const QByteArray key = commandKey(check);
+    const int index = commandKeyQueue.indexOf(key);
+    if (index >= 0) {
+        frameQueue[index] = check;
+        ackKeyQueue[index] = data;
+    } else {
+        frameQueue.append(check);
+        ackKeyQueue.append(data);
+        commandKeyQueue.append(key);
+    }
+    if (pending.isIdle())
+        startNext();
+}
+
+void CommunicationExecute::startNext()
+{
+    if (frameQueue.isEmpty() || !link)
+        return;
+    const QByteArray head = frameQueue.takeFirst();
+    const QByteArray key = ackKeyQueue.takeFirst();
+    commandKeyQueue.removeFirst();
+    if (!pending.set(head, key, waitTicksFor(head)))
+        return;
+    QByteArray out;
+    pending.next(out);
+    link->write(out);
+}
+
+void CommunicationExecute::Exception_slot(int error)
+{
+    if (error == SerialPortLost) {
+        Close();
+        emit exception_signals(SerialPortLost);
+    }
+}
+
+void CommunicationExecute::Close()
+{
+    if (link) {
+        link->close();
+        if (readTimer)
+            readTimer->stop();
+        delete link;
+        link = nullptr;
+    }
+    frameQueue.clear();
+    ackKeyQueue.clear();
+    commandKeyQueue.clear();
+    pending.clear();
+    parser.clear();
+    K47M_DEBUG << "comm Close";
+}
+
+void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
+{
+    // Only a lost port ends the link, and only once. A hung-up port reports
+    // endless read errors instead on Unix.
+    if (!link)
+        return;
+    if (error != QSerialPort::ResourceError
+        && !(error == QSerialPort::ReadError && link->isHungUp()))
+        return;
+    Close();
+    emit exception_signals(SerialPortLost);
+}
+
+void CommunicationExecute::openLink(LinkType type, QIODevice *device, const QString &name)
+{
+    link = new DeviceLink;
+    link->attach(type, device);
+    link->name = name;
+    readTimer->start(TickMs);
+}
+
+void CommunicationExecute::init(QString port)
+{
+    if (link)
+        Close();
+    parser.clear();
+    auto *serial = new QSerialPort;
+    serial->setPortName(port);
+    if (!serial->open(QIODevice::ReadWrite)) {
+        delete serial;
+        emit InitStatus(SerialOpenFailed);
+        return;
+    }
+    serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    serial->setDataBits(QSerialPort::Data8);
+    serial->setParity(QSerialPort::NoParity);
+    serial->setStopBits(QSerialPort::OneStop);
+    serial->setFlowControl(QSerialPort::NoFlowControl);
+    openLink(SerialLink, serial, port);
+    connect(serial, SIGNAL(errorOccurred(QSerialPort::SerialPortError)),
+            this, SLOT(SerialError(QSerialPort::SerialPortError)));
+    emit InitStatus(SerialOpened);
+    K47M_DEBUG << "comm Init ";
+}
+
+void CommunicationExecute::init(QString ip, int port)
+{
+    if (link)
+        Close();
+    parser.clear();
+    auto *socket = new QTcpSocket;
+    socket->connectToHost(ip, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (socket->waitForConnected(ConnectTimeoutMs)) {
+        openLink(TcpLink, socket, ip);
+        emit InitStatus(TcpConnected);
+    } else {
+        delete socket;
+        emit InitStatus(TcpConnectFailed);
+    }
+    K47M_DEBUG << "comm Init ";
+}
+
+void CommunicationExecute::timerReadData()
+{
+    if (!link)
+        return;
+    pending.tick();
+    parseReceived(link->readAll());
+    if (link)
+        resendCheck();
+}
+
+void CommunicationExecute::parseReceived(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    parser.append(bytes);
+    ReceiveParser::Item item;
+    while (link && parser.next(item)) {
+        switch (item.kind) {
+        case ReceiveParser::Ack:
+            if (pending.match(item.bytes))
+                startNext();
+            break;
+        case ReceiveParser::Frame:
+            if (item.sequence != 0)
+                link->write(makeAck(item.sequence));
+            emit response(item.bytes);
+            break;
+        case ReceiveParser::Junk:
+            K47M_DEBUG << "skipped" << item.count << "bytes outside any frame";
+            break;
+        case ReceiveParser::BadSum:
+            K47M_DEBUG << "frame with a wrong sum dropped, length" << item.count;
+            break;
+        case ReceiveParser::BadLength:
+            K47M_DEBUG << "frame header with impossible length" << item.count << "skipped";
+            break;
+        }
+    }
+}
+
+void CommunicationExecute::resendCheck()
+{
+    if (!pending.isTimedOut())
+        return;
+    QByteArray out;
+    const int count = pending.next(out);
+    if (count <= MaxSendings) {
+        link->write(out);
+        K47M_DEBUG << QStringLiteral("数据重发：") + QString::fromLatin1(out.toHex());
+        return;
+    }
+    Close();
+    pending.clear();
+    emit exception_signals(NoAcknowledgement);
+}
+
+}

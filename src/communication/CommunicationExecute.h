@@ -1,0 +1,84 @@
+#pragma once
+
+#include "communication/LinkCodes.h"
+#include "communication/PendingFrame.h"
+#include "communication/ReceiveParser.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+class QThread;
+class QTimer;
+
+namespace communication {
+
+class DeviceLink;
+
+// Owns the connection to the mixer in a thread of its own: sends queued
+// frames one at a time against their acknowledgement keys, resends and
+// gives up, acknowledges and delivers received frames. Reached only through
+// queued signals.
+class CommunicationExecute : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int TickMs = 100;
+    static constexpr int ShortWait = 5;
+    static constexpr int LongWait = 20;
+    static constexpr int MaxSendings = 4;
+    static constexpr int ConnectTimeoutMs = 2000;
+
+    CommunicationExecute();
+    ~CommunicationExecute() override;
+
+    // Call from the owner's thread when the program ends: closes the link
+    // inside the link thread, stops and joins that thread. Safe to call
+    // twice; the destructor calls it too.
+    void shutdown();
+
+    // Bytes that identify the setting a frame changes; frames with equal
+    // keys replace each other while they wait.
+    static QByteArray commandKey(const QByteArray &frame);
+    // The state-dump and block requests and the preset upload wait longer.
+    static int waitTicksFor(const QByteArray &frame);
+    static QByteArray makeAck(int seq);
+
+signals:
+    void response(QByteArray body);
+    void sigCheck(QByteArray data);
+    void exception_signals(int error);
+    void InitStatus(int status);
+
+public slots:
+    void onWrite(QByteArray data);
+    void onWrite(QByteArray data, QByteArray check);
+    void Exception_slot(int error);
+    void Close();
+    void SerialError(QSerialPort::SerialPortError error);
+    void init(QString port);
+    void init(QString ip, int port);
+
+private slots:
+    void timerReadData();
+
+private:
+    void shutdownInThread(QThread *target);
+    void parseReceived(const QByteArray &bytes);
+    void resendCheck();
+    void startNext();
+    void openLink(LinkType type, QIODevice *device, const QString &name);
+
+    QList<QByteArray> frameQueue;
+    QList<QByteArray> ackKeyQueue;
+    QList<QByteArray> commandKeyQueue;
+    PendingFrame pending;
+    DeviceLink *link = nullptr;
+    QTimer *readTimer = nullptr;
+    ReceiveParser parser;
+    QThread *linkThread = nullptr;
+};
+
+}

@@ -1,0 +1,70 @@
+#include "pages/DigitalView.h"
+
+#include "pages/EchoGuard.h"
+#include "pages/PageChart.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+namespace {
+constexpr int Bands = 4;
+}
+
+DigitalView::DigitalView(Chartview *graph, QWidget *parent)
+    : QWidget(parent), chart(graph)
+{
+}
+
+EqWords DigitalView::eqWords() const
+{
+    return eqWordsOf(MixerModel::input[channel]);
+}
+
+void DigitalView::send(int type, int a)
+{
+    const QByteArray frame = encodeCommand(type, channel, a, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void DigitalView::setChannel(int ch)
+{
+    EchoGuard guard(echoGuard);
+    // An unfinished edit elsewhere is dropped without a command.
+    setFocus();
+    if (ch != MixerChannel::Digital)
+        return;
+    channel = ch;
+    pagechart::load(chart, eqWords(), Bands);
+}
+
+void DigitalView::updateChart()
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::reloadBands(chart, eqWords(), Bands);
+}
+
+// The page has no cut sliders or labels to place yet.
+void DigitalView::chartSizeChanged()
+{
+}
+
+// The page has no band gain sliders to focus yet.
+void DigitalView::chartBandSelected(int)
+{
+}
+
+void DigitalView::chartValueChanged(GEQ_Param value)
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+}
+
+// The page has no controls to reload from an echo yet.
+void DigitalView::setSynchronized(int, int, int)
+{
+}

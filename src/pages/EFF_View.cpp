@@ -1,0 +1,70 @@
+#include "pages/EFF_View.h"
+
+#include "pages/EchoGuard.h"
+#include "pages/PageChart.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+namespace {
+constexpr int Bands = 4;
+}
+
+EFF_View::EFF_View(Chartview *graph, QWidget *parent)
+    : QWidget(parent), chart(graph)
+{
+}
+
+EqWords EFF_View::eqWords() const
+{
+    return eqWordsOf(MixerModel::fx[fx]);
+}
+
+void EFF_View::send(int type, int a)
+{
+    const QByteArray frame = encodeCommand(type, MixerChannel::FirstFx + fx, a, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void EFF_View::setChannel(int ch)
+{
+    EchoGuard guard(echoGuard);
+    // An unfinished edit elsewhere is dropped without a command.
+    setFocus();
+    if (!MixerChannel::isFx(ch))
+        return;
+    fx = ch - MixerChannel::FirstFx;
+    pagechart::load(chart, eqWords(), Bands);
+}
+
+void EFF_View::updateChart()
+{
+    if (fx < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::reloadBands(chart, eqWords(), Bands);
+}
+
+// The page has no cut sliders or labels to place yet.
+void EFF_View::chartSizeChanged()
+{
+}
+
+// The page has no band gain sliders to focus yet.
+void EFF_View::chartBandSelected(int)
+{
+}
+
+void EFF_View::chartValueChanged(GEQ_Param value)
+{
+    if (fx < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+}
+
+// The page has no controls to reload from an echo yet.
+void EFF_View::setSynchronized(int, int, int)
+{
+}

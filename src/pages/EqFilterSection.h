@@ -1,0 +1,140 @@
+#pragma once
+
+#include "widgets/Chartview.h"
+
+#include <QVector>
+
+#include <functional>
+
+class MDoubleSpinBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QSlider;
+class QToolButton;
+struct InputChannelRecord;
+struct FxChannelRecord;
+struct OutputChannelRecord;
+
+// The model words of one channel's equaliser and cut filters. The band arrays
+// hold at least the section's band count; pages without band shapes leave
+// the two shape words null.
+struct EqWords
+{
+    int *hpfFreq = nullptr;
+    int *lpfFreq = nullptr;
+    int *hpfType = nullptr;
+    int *lpfType = nullptr;
+    int *eqOn = nullptr;
+    int *gain = nullptr;
+    int *q = nullptr;
+    int *freq = nullptr;
+    int *lowShelf = nullptr;
+    int *highShelf = nullptr;
+};
+
+EqWords eqWordsOf(InputChannelRecord &record);
+EqWords eqWordsOf(FxChannelRecord &record);
+EqWords eqWordsOf(OutputChannelRecord &record);
+
+struct EqBandControls
+{
+    QSlider *gainSlider = nullptr;
+    QLineEdit *gainEdit = nullptr;
+    QLineEdit *freqEdit = nullptr;
+    MDoubleSpinBox *qSpin = nullptr;
+};
+
+struct EqCutControls
+{
+    QComboBox *type = nullptr;
+    QSlider *slider = nullptr;
+    QLabel *label = nullptr;
+};
+
+// Shelf and peak buttons of the first (low shelf) or last (high shelf) band.
+struct EqShapeButtons
+{
+    QToolButton *shelf = nullptr;
+    QToolButton *peak = nullptr;
+};
+
+struct EqControls
+{
+    QVector<EqBandControls> bands;     // 4 or 15
+    EqCutControls cut[2];              // 0 low cut (high-pass), 1 high cut (low-pass)
+    QToolButton *eqSwitch = nullptr;
+    EqShapeButtons shape[2];           // 0 band 1, 1 band 4; absent on the output pages
+};
+
+// The parametric equaliser and cut filters of a detail page together with
+// their link to the shared graph. The page keeps its slots and echo guard and
+// calls in here: control handlers from slots that found the guard set, the
+// loaders from inside an EchoGuard scope. Every command leaves through the
+// page's sender with a CommandType and sub-argument, after the model word
+// has been written.
+class EqFilterSection
+{
+public:
+    using WordSource = std::function<EqWords()>;
+    using Sender = std::function<void(int type, int a)>;
+
+    EqFilterSection(Chartview *chart, const EqControls &controls, WordSource words, Sender send);
+
+    int bandCount() const { return m_controls.bands.size(); }
+
+    // Validators on the gain and frequency edits; the filter watches the
+    // focus of the gain and cut sliders (see focusPoint).
+    void setUpControls(QObject *owner, QObject *focusFilter);
+
+    // Control handlers.
+    void gainSliderMoved(int band, int value);
+    void gainEditFinished(int band);
+    void freqEditFinished(int band);
+    void qEditFinished(int band);
+    void cutTypeChosen(int cut, int type);
+    void cutSliderMoved(int cut, int position);
+    void toggleEq();
+    // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
+    void chooseShape(int which, bool shelf);
+
+    // Displays from the model.
+    void showEqSwitch(bool withGraph = true);
+    void showShape(int which, bool selectItsPoint);
+
+    // Loaders.
+    void loadChannel();
+    void reloadBands();
+    void showCutFrequencies();
+    void focusBand(int point);
+    void applyChartValue(const GEQ_Param &value);
+    // Graph point of a watched control, -1 for any other object.
+    int focusPoint(const QObject *watched) const;
+    void selectPoint(int point);
+
+    // Echoes.
+    void syncCutFreq(int cut);
+    void syncCutType(int cut);
+    void syncBand(int band);
+
+    // Band operations: show one value and send the band.
+    void sendBandGain(int band, bool toChart);
+    void sendBandFreq(int band, int hz, bool toChart);
+    void sendBandQ(int band, float q, bool toChart);
+    void setBandGainWidgets(int band, float db);
+    void setBandFreqText(int band, float hz);
+    void setBandQValue(int band, float q);
+
+private:
+    bool isBand(int band) const { return band >= 0 && band < bandCount(); }
+    void showCutLabel(int cut, int hz);
+    void fillBands(GEQ_Data &data, const EqWords &w) const;
+    void showBand(int band, const EqWords &w);
+    void styleShape(int which, int shape);
+
+    Chartview *m_chart;
+    EqControls m_controls;
+    WordSource m_words;
+    Sender m_send;
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "widgets/Chartview.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <memory>
+
+class EqFilterSection;
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QSignalMapper;
+class QSlider;
+class Ui_InputView;
+
+// Detail page of the mono inputs 0-23: strip, equaliser and filters,
+// dynamics, sends, routing and the copy menu of one channel at a time.
+class InputView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    InputView(Chartview *graph, QWidget *parent = nullptr);
+    ~InputView() override;
+
+    void setChannel(int ch);
+    void updateChart();
+    void chartSizeChanged();
+    void chartBandSelected(int point);
+    void chartValueChanged(GEQ_Param value);
+
+signals:
+    void CommunicationWrite(QByteArray key, QByteArray frame);
+    void interfaceEnabled(bool enabled);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void CopyMenu_slot(QAction *action);
+    void on_horizontalSlider_DB1_valueChanged(int value);
+    void on_horizontalSlider_DB2_valueChanged(int value);
+    void on_horizontalSlider_DB3_valueChanged(int value);
+    void on_horizontalSlider_DB4_valueChanged(int value);
+    void on_lineEdit_EQ_DB1_editingFinished();
+    void on_lineEdit_EQ_DB2_editingFinished();
+    void on_lineEdit_EQ_DB3_editingFinished();
+    void on_lineEdit_EQ_DB4_editingFinished();
+    void on_lineEdit_EQ_Freq1_editingFinished();
+    void on_lineEdit_EQ_Freq2_editingFinished();
+    void on_lineEdit_EQ_Freq3_editingFinished();
+    void on_lineEdit_EQ_Freq4_editingFinished();
+    void on_doubleSpinBox_Q1_editingFinished();
+    void on_doubleSpinBox_Q2_editingFinished();
+    void on_doubleSpinBox_Q3_editingFinished();
+    void on_doubleSpinBox_Q4_editingFinished();
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int id);
+    void on_horizontalSlider_Gain_valueChanged(int value);
+    void on_horizontalSlider_Pan_valueChanged(int value);
+    void on_horizontalSlider_Start_time_valueChanged(int value);
+    void on_horizontalSlider_release_valueChanged(int value);
+    void on_horizontalSlider_Limiter_valueChanged(int value);
+    void on_horizontalSlider_ratio_valueChanged(int value);
+    void on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value);
+    void on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value);
+    void on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int value);
+    void on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int value);
+    void on_horizontalSlider_Start_time_Gate_valueChanged(int value);
+    void on_horizontalSlider_release_Gate_valueChanged(int value);
+    void on_horizontalSlider_Limiter_Gate_valueChanged(int value);
+    void on_horizontalSlider_Hold_valueChanged(int value);
+    void on_horizontalSlider_Delay_valueChanged(int value);
+    void setSynchronized(int param, int ch, int sub = 0);
+
+private:
+    static constexpr int CopyActionCount = 32;
+    static constexpr int MonoCount = 24;
+
+    int &word(int index);
+    void send(int type, int a = -1);
+    void valueChanged(int row, int value);
+    void loadValue(int row);
+    void updateSwitch(int id);
+    bool applySwitch(int id);
+    void mapSliderToId(QObject *sender, QSignalMapper *mapper, int id);
+    void loadStrip();
+    void loadAuxSends();
+    void loadCompressor();
+    void loadGate();
+    void showAuxSend(int aux);
+    void createCopyMenu();
+    void retranslate();
+    void showTitle();
+
+    Chartview *chart;
+    Ui_InputView *ui;
+    QButtonGroup *switchGroup;
+    QSignalMapper *sendMapper;
+    QMenu *copyMenu = nullptr;
+    QAction *copyActions[CopyActionCount] = {};
+    int channel = -1;
+    bool echoGuard = false;
+    std::unique_ptr<EqFilterSection> eq;
+};

@@ -1,0 +1,251 @@
+#include "pages/InputViewFormNames.h"
+
+#include <QtGlobal>
+#include <QWidget>
+
+namespace InputViewForm {
+
+#define M INPUTVIEW_MEMBER
+#define TR(text) QT_TRANSLATE_NOOP("InputView", text)
+
+namespace {
+constexpr int Unlimited = QWIDGETSIZE_MAX;
+const QSize Unset;
+
+const QString horizontalSliderRules = QStringLiteral(
+    "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
+    "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
+    "border-image: url(:/new/prefix1/image/RUVAD_Fader_H.png); }");
+
+QString panelSheet(const QString &frameName)
+{
+    return QStringLiteral("QFrame#") + frameName
+        + QStringLiteral("{ border-radius:6px; background-color: rgb(60, 60,60); "
+                         "border:1px solid rgb(100,100,100); }");
+}
+} // namespace
+
+QString styleSheet(Sheet sheet, const QString &frameName)
+{
+    switch (sheet) {
+    case Sheet::None:
+    case Sheet::Empty:
+        return QString();
+    case Sheet::Line:
+        return QStringLiteral("color: rgb(0, 0, 0);");
+    case Sheet::Title:
+        return QStringLiteral("QLabel{ border:0px; color: rgb(255, 255, 255); }");
+    case Sheet::CopyButton:
+        return QStringLiteral(
+            "QToolButton { border: 1px solid rgb(50,50,50); border-radius:4px; "
+            "color: rgb(150,150, 150); background-color: rgb(0, 47, 83); } "
+            "QToolButton::menu-indicator{image:None;} "
+            "QToolButton:hover { background-color: rgb(0, 56, 100); } "
+            "QToolButton:pressed { background-color: rgb(0, 56, 100); }");
+    case Sheet::SwitchButton:
+        return QStringLiteral(
+            "QToolButton { border-radius: 6px; border: 1px solid gray; "
+            "background-color: rgb(120, 239, 118); } "
+            "QToolButton:hover { background-color: rgb(125, 248, 123); } "
+            "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+    case Sheet::RoutingBar:
+        return QStringLiteral(
+            "QFrame{ background-color: rgb(50,50,50); border:0px; border-radius:3px; }");
+    case Sheet::ScrollArea:
+        return QStringLiteral("QLabel { color:rgb(150,150,150); }");
+    case Sheet::ScrollContent:
+        return QStringLiteral("QWidget#scrollAreaWidgetContents { background-color: rgb(0, 0, 0); "
+                              "border:1px rgb(0, 0, 0); }");
+    case Sheet::Panel:
+        return panelSheet(frameName);
+    case Sheet::PanelWithSliders:
+        return panelSheet(frameName) + QLatin1Char(' ') + horizontalSliderRules;
+    case Sheet::ValueLabel:
+        return QStringLiteral("background-color: rgb(211, 211, 211,0);");
+    case Sheet::HorizontalSlider:
+        return horizontalSliderRules;
+    case Sheet::PanLabel:
+        return QStringLiteral(
+            "QLabel{ border:0px; border-radius:0px; background-color: rgb(211, 211, 211,0); }");
+    case Sheet::PanSlider:
+        return QStringLiteral(
+            "QSlider::groove:horizontal { height:5px; background-color: rgb(255, 255, 255,0); } "
+            "QSlider::handle:horizontal { height:13px; width:15px; margin:-5px 0px; "
+            "border-image: url(:/new/prefix1/image/button2.png); } "
+            "QSlider::add-page:horizontal { margin-left:11px; background-color: rgb(100, 100,100); "
+            "border-radius:2px; } "
+            "QSlider::sub-page:horizontal { margin-right:12px; background-color: rgb(100, 100,100); "
+            "border-radius:2px; }");
+    case Sheet::BandFrame:
+        return QStringLiteral("QFrame#") + frameName
+            + QStringLiteral(" { border:1px solid rgb(180,180,180); border-radius:4px; }");
+    case Sheet::GreenButton:
+        return QStringLiteral(
+            "QToolButton { border-radius: 3px; border: 1px solid gray; "
+            "background-color: rgb(120, 239, 118); } "
+            "QToolButton:hover { background-color: rgb(125, 248, 123); } "
+            "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+    case Sheet::GreyButton:
+        return QStringLiteral(
+            "QToolButton { border-radius: 3px; border: 1px solid gray; color:rgb(180,180,180); "
+            "background-color: rgb(222, 222, 222); } "
+            "QToolButton:hover { background-color: rgb(230, 230, 230); } "
+            "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+    case Sheet::BandSlider:
+        return QStringLiteral(
+            "QSlider::groove:vertical { width: 4px; background: rgb(0,0,0); border-radius:2px; "
+            "margin: 15 0px; } QSlider::handle:vertical { height:30px; width:10px; "
+            "margin: -15 -7px; border-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png); }");
+    case Sheet::Heading:
+        return QStringLiteral("QLabel{ border:0px; }");
+    }
+    return QString();
+}
+
+namespace {
+//                      spacing caption min/max            value min/max                          centred slider min/max                                   label / slider sheet
+const RowLook channelLook{1, Unset, QSize(40, 20), QSize(0, 20), QSize(Unlimited, 20), false,
+                          QSize(200, 20), QSize(300, 20), Sheet::ValueLabel, Sheet::HorizontalSlider};
+const RowLook panLook{0, Unset, Unset, QSize(50, 20), QSize(2000, 20), true,
+                      QSize(200, 0), QSize(Unlimited, Unlimited), Sheet::PanLabel, Sheet::PanSlider};
+const RowLook cutLook{1, QSize(40, 0), QSize(40, 20), Unset, Unset, false,
+                      QSize(225, 20), QSize(225, 20), Sheet::ValueLabel, Sheet::HorizontalSlider};
+const RowLook fxLook{1, QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(160, 20), false,
+                     QSize(210, 20), QSize(210, 20), Sheet::ValueLabel, Sheet::Empty};
+const RowLook auxLook{1, QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(110, 20), false,
+                      QSize(210, 20), QSize(210, 20), Sheet::ValueLabel, Sheet::Empty};
+const RowLook dynamicsLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(Unlimited, 20), false,
+                           QSize(250, 20), QSize(300, 20), Sheet::Empty, Sheet::Empty};
+
+// "upTo" sets only the maximum; "zeroTo" sets the minimum 0 first.
+constexpr SliderRange upTo(int maximum, int value = -1)
+{
+    return {false, maximum, value, -1, -1};
+}
+constexpr SliderRange zeroTo(int maximum, int value = -1)
+{
+    return {true, maximum, value, -1, -1};
+}
+// Attack sliders: single step 0, page step 1.
+constexpr SliderRange attackUpTo(int maximum)
+{
+    return {false, maximum, -1, 0, 1};
+}
+
+const ValueRow gateRows[DynamicsRowCount] = {
+    {M(verticalLayout_27), M(horizontalLayout_30), M(label_T_ATTACK), TR("启动时间："),
+     M(label_Start_time_Gate), TR("100Hz"), M(horizontalSlider_Start_time_Gate), attackUpTo(127), &dynamicsLook},
+    {M(verticalLayout_28), M(horizontalLayout_31), M(label_T_RELEASE), TR("释放时间："),
+     M(label_release_Gate), TR("100Hz"), M(horizontalSlider_release_Gate), upTo(127), &dynamicsLook},
+    {M(verticalLayout_29), M(horizontalLayout_32), M(label_T_LIMIT), TR("阀值："),
+     M(label_Limiter_Gate), TR("100Hz"), M(horizontalSlider_Limiter_Gate), zeroTo(32), &dynamicsLook},
+    {M(verticalLayout_30), M(horizontalLayout_33), M(label_T_HOLD), TR("保持时间："),
+     M(label_Hold), TR("100Hz"), M(horizontalSlider_Hold), upTo(127), &dynamicsLook},
+};
+
+const ValueRow compressorRows[DynamicsRowCount] = {
+    {M(verticalLayout_19), M(horizontalLayout_13), M(label_T_ATTACK_2), TR("启动时间："),
+     M(label_Start_time_Comp), TR("100Hz"), M(horizontalSlider_Start_time), attackUpTo(127), &dynamicsLook},
+    {M(verticalLayout_20), M(horizontalLayout_14), M(label_T_RELEASE_2), TR("释放时间："),
+     M(label_release_Comp), TR("100Hz"), M(horizontalSlider_release), upTo(127), &dynamicsLook},
+    {M(verticalLayout_21), M(horizontalLayout_15), M(label_T_LIMIT_2), TR("阀值："),
+     M(label_Limiter_Comp), TR("100Hz"), M(horizontalSlider_Limiter), zeroTo(56), &dynamicsLook},
+    {M(verticalLayout_22), M(horizontalLayout_16), M(label_T_RATIO), TR("比率："),
+     M(label_ratio_Comp), TR("100Hz"), M(horizontalSlider_ratio), upTo(100), &dynamicsLook},
+};
+} // namespace
+
+const Member<QFrame> titleLinesLeft[3] = {M(line_3), M(line_4), M(line_5)};
+const Member<QFrame> titleLinesRight[3] = {M(line_6), M(line_7), M(line_8)};
+
+const TextButton routingButtons[10] = {
+    {M(toolButton_to_L), TR("L")},       {M(toolButton_to_R), TR("R")},
+    {M(toolButton_to_SUB1), TR("SUB1")}, {M(toolButton_to_SUB2), TR("SUB2")},
+    {M(toolButton_to_SUB3), TR("SUB3")}, {M(toolButton_to_SUB4), TR("SUB4")},
+    {M(toolButton_to_SUB5), TR("SUB5")}, {M(toolButton_to_SUB6), TR("SUB6")},
+    {M(toolButton_to_SUB7), TR("SUB7")}, {M(toolButton_to_SUB8), TR("SUB8")},
+};
+
+const ValueRow channelRows[3] = {
+    {M(verticalLayout), M(horizontalLayout), M(label_T_GAIN_2), TR("增益："),
+     M(label_Gain), TR("100dB"), M(horizontalSlider_Gain), upTo(73), &channelLook},
+    {M(verticalLayout_5), M(horizontalLayout_9), M(label_T_Delay), TR("延时："),
+     M(label_Delay), TR("100dB"), M(horizontalSlider_Delay), upTo(100), &channelLook},
+    // The pan row has no caption; its value label stands alone.
+    {M(verticalLayout_11), M(horizontalLayout_27), {}, nullptr,
+     M(label_PAN), nullptr, M(horizontalSlider_Pan), upTo(200, 50), &panLook},
+};
+
+const ValueRow cutRows[2] = {
+    {M(verticalLayout_16), M(horizontalLayout_21), M(label_T_HPF), TR("高通："),
+     M(label_LCut), TR("100Hz"), M(horizontalSlider_LCut), zeroTo(1000, 0), &cutLook,
+     M(comboBox_L), true},
+    {M(verticalLayout_17), M(horizontalLayout_22), M(label_T_LPF), TR("低通："),
+     M(label_HCut), TR("100Hz"), M(horizontalSlider_HCut), zeroTo(1000), &cutLook,
+     M(comboBox_H), false, {}, nullptr, /*outerBottomMargin*/ 0},
+};
+
+const Member<QLabel> bandCaptions[3] = {M(label_T_GAIN), M(label_T_FREQ), M(label_T_Q)};
+
+// The fourth band's frame and shape buttons carry the number 5.
+const Band bands[4] = {
+    {M(frame_EQ1), M(horizontalLayout_17), M(verticalLayout_7), M(label_18), TR("1"),
+     &Ui_InputView::spacer_EQ1_top, M(lineEdit_EQ_DB1), M(lineEdit_EQ_Freq1),
+     M(doubleSpinBox_Q1), true, M(horizontalSlider_DB1),
+     {M(horizontalLayout_7), &Ui_InputView::spacer_pass1_left, M(toolButton_pass1),
+      &Ui_InputView::spacer_pass1_right, TR("P"), Sheet::GreenButton},
+     {M(horizontalLayout_4), &Ui_InputView::spacer_ls1_left, M(toolButton_ls1),
+      &Ui_InputView::spacer_ls1_right, TR("LS"), Sheet::GreyButton}},
+    {M(frame_EQ2), M(horizontalLayout_5), M(verticalLayout_8), M(label_19), TR("2"),
+     &Ui_InputView::spacer_EQ2_top, M(lineEdit_EQ_DB2), M(lineEdit_EQ_Freq2),
+     M(doubleSpinBox_Q2), false, M(horizontalSlider_DB2)},
+    {M(frame_EQ3), M(horizontalLayout_6), M(verticalLayout_9), M(label_20), TR("3"),
+     &Ui_InputView::spacer_EQ3_top, M(lineEdit_EQ_DB3), M(lineEdit_EQ_Freq3),
+     M(doubleSpinBox_Q3), false, M(horizontalSlider_DB3)},
+    {M(frame_EQ5), M(horizontalLayout_34), M(verticalLayout_13), M(label_26), TR("4"),
+     &Ui_InputView::spacer_EQ5_top, M(lineEdit_EQ_DB4), M(lineEdit_EQ_Freq4),
+     M(doubleSpinBox_Q4), false, M(horizontalSlider_DB4),
+     {M(horizontalLayout_35), &Ui_InputView::spacer_pass5_left, M(toolButton_pass5),
+      &Ui_InputView::spacer_pass5_right, TR("P"), Sheet::GreenButton},
+     {M(horizontalLayout_36), &Ui_InputView::spacer_ls5_left, M(toolButton_ls5),
+      &Ui_InputView::spacer_ls5_right, TR("HS"), Sheet::GreyButton}},
+};
+
+// The first effect send's value label has no digit.
+const ValueRow fxSendRows[4] = {
+    {M(verticalLayout_37), M(horizontalLayout_39), M(label_T_Fx1), TR("效果1："),
+     M(label_EFF_VOL_SEND), TR("100Hz"), M(horizontalSlider_EFF1_VOL_SEND), upTo(250), &fxLook},
+    {M(verticalLayout_38), M(horizontalLayout_40), M(label_T_Fx2), TR("效果2："),
+     M(label_EFF2_VOL_SEND), TR("100Hz"), M(horizontalSlider_EFF2_VOL_SEND), upTo(250), &fxLook},
+    {M(verticalLayout_46), M(horizontalLayout_47), M(label_T_Fx3), TR("效果3："),
+     M(label_EFF3_VOL_SEND), TR("100Hz"), M(horizontalSlider_EFF3_VOL_SEND), upTo(250), &fxLook},
+    {M(verticalLayout_47), M(horizontalLayout_48), M(label_T_Fx4), TR("效果4："),
+     M(label_EFF4_VOL_SEND), TR("100Hz"), M(horizontalSlider_EFF4_VOL_SEND), upTo(250), &fxLook},
+};
+
+const ValueRow auxSendRows[2] = {
+    {M(verticalLayout_39), M(horizontalLayout_41), M(label_T_AUX1), TR("辅助1："),
+     M(label_AUX1_VOL), TR("100Hz"), M(horizontalSlider_AUX1_VOL_SEND), upTo(250), &auxLook,
+     {}, false, M(toolButton_auxiliary_Fader1), TR("推子前")},
+    {M(verticalLayout_40), M(horizontalLayout_42), M(label_T_AUX2), TR("辅助2："),
+     M(label_AUX2_VOL), TR("100Hz"), M(horizontalSlider_AUX2_VOL_SEND), upTo(250), &auxLook,
+     {}, false, M(toolButton_auxiliary_Fader2), TR("推子后")},
+};
+
+const DynamicsPanel dynamicsPanels[2] = {
+    {M(frame_Gate), M(verticalLayout_26), M(horizontalLayout_29), M(label_T_GATE), TR("噪声门"),
+     M(toolButton_gate_sw), &Ui_InputView::spacer_gate_head, gateRows},
+    {M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26), M(label_T_COMP), TR("压限器"),
+     M(toolButton_comp_sw), &Ui_InputView::spacer_comp_head, compressorRows},
+};
+
+// Item index = cut-filter type code.
+const char *const cutTypeNames[7] = {
+    TR("Bypass"),      TR("Bworth-12dB"), TR("Bessel-12dB"), TR("Lnkwtz-12dB"),
+    TR("Bwoth-24dB"),  TR("Bessel-24dB"), TR("Lnkwtz-24dB"),
+};
+
+#undef M
+#undef TR
+
+} // namespace InputViewForm

@@ -1,0 +1,92 @@
+#include "pages/InputView.h"
+
+#include "pages/EqFilterSection.h"
+#include "pages/InputViewTables.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+
+using namespace inputview;
+
+namespace {
+// Channel argument of the copy command: the encoder takes the source from
+// the model's selected channel.
+constexpr int CopyCommandChannel = 246;
+}
+
+void InputView::showTitle()
+{
+    ui->label_title->setText(QLabel::tr("通道%1").arg(channel + 1));
+}
+
+void InputView::createCopyMenu()
+{
+    QMenu *previous = copyMenu;
+    copyMenu = new QMenu(this);
+    for (int i = 0; i < MonoCount; ++i)
+        copyActions[i] = copyMenu->addAction(QLabel::tr("复制到通道%1").arg(i + 1));
+    ui->toolButton_Copy->setMenu(copyMenu);
+    ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
+    connect(copyMenu, &QMenu::triggered, this, &InputView::CopyMenu_slot);
+    if (previous)
+        previous->deleteLater();
+}
+
+void InputView::CopyMenu_slot(QAction *action)
+{
+    int target = -1;
+    for (int i = 0; i < MonoCount; ++i) {
+        if (copyActions[i] == action)
+            target = i;
+    }
+    // Nothing to copy from before a channel is shown.
+    if (target < 0 || channel < 0)
+        return;
+
+    const QByteArray frame = encodeCommand(CmdCopyChannel, CopyCommandChannel, target, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+
+    InputChannelRecord &dst = MixerModel::input[target];
+    const int mute = dst.mute;
+    const int pfl = dst.pfl;
+    const int fader = dst.fader;
+    dst = MixerModel::input[channel];
+    dst.mute = mute;
+    dst.pfl = pfl;
+    dst.fader = fader;
+
+    QMessageBox::about(nullptr, MixerModel::modelTitle, QLabel::tr("复制完成!    "));
+}
+
+void InputView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+}
+
+void InputView::retranslate()
+{
+    createCopyMenu();
+    if (channel >= 0 && channel < CopyActionCount) {
+        if (copyActions[channel])
+            copyActions[channel]->setEnabled(false);
+        eq->showEqSwitch(false);
+        setOnOffButton(word(CompOnWord), ui->toolButton_comp_sw);
+        setOnOffButton(word(GateOnWord), ui->toolButton_gate_sw);
+        setPrePostButton(word(AuxPostWord), ui->toolButton_auxiliary_Fader1);
+        setPrePostButton(word(AuxPostWord + 1), ui->toolButton_auxiliary_Fader2);
+    }
+    ui->toolButton_Copy->setText(QLabel::tr("复制"));
+    showTitle();
+    for (const Caption &c : captions)
+        (ui->*c.label)->setText(QCoreApplication::translate("QLabel", c.source));
+}

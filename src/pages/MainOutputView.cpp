@@ -1,0 +1,70 @@
+#include "pages/MainOutputView.h"
+
+#include "pages/EchoGuard.h"
+#include "pages/PageChart.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+namespace {
+constexpr int Bands = 15;
+}
+
+MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
+    : QWidget(parent), chart(graph)
+{
+}
+
+EqWords MainOutputView::eqWords() const
+{
+    return eqWordsOf(MixerModel::output[outputIndex]);
+}
+
+void MainOutputView::send(int type, int a)
+{
+    const QByteArray frame = encodeCommand(type, MixerChannel::FirstSub + outputIndex, a, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void MainOutputView::setChannel(int ch)
+{
+    EchoGuard guard(sendEnabled);
+    // An unfinished edit elsewhere is dropped without a command.
+    setFocus();
+    if (ch != MixerChannel::Main)
+        return;
+    outputIndex = ch - MixerChannel::FirstSub;
+    pagechart::load(chart, eqWords(), Bands);
+}
+
+void MainOutputView::updateChart()
+{
+    if (outputIndex < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    pagechart::reloadBands(chart, eqWords(), Bands);
+}
+
+// The page has no cut sliders or labels to place yet.
+void MainOutputView::chartSizeChanged()
+{
+}
+
+// The page has no band gain sliders to focus yet.
+void MainOutputView::chartBandSelected(int)
+{
+}
+
+void MainOutputView::chartValueChanged(GEQ_Param value)
+{
+    if (outputIndex < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+}
+
+// The page has no controls to reload from an echo yet.
+void MainOutputView::setSynchronized(int, int, int)
+{
+}

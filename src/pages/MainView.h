@@ -1,0 +1,109 @@
+#pragma once
+
+#include "widgets/Chartview.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+class AuxOutputView;
+class QComboBox;
+class DigitalView;
+class EFF_View;
+class InputView;
+class MainOutputView;
+class OutputView;
+class QEvent;
+class QStackedLayout;
+class QToolButton;
+class Return;
+class StereoView;
+class Ui_MainView;
+
+// The parameter page: input and output channel strips around the stack of
+// detail pages, all drawing into the one shared equaliser graph. It routes
+// each channel to its page, hands the graph's edits to the page of the side
+// in front, fans echoes out to every page and relays their commands.
+class MainView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainView(QWidget *parent = nullptr);
+    ~MainView() override;
+
+    void setChannel(int channel);
+    void updateChart(int channel);
+    void updateMixLabel();
+    void setLevelL(int level);
+    void setLevelR(int level);
+
+signals:
+    void CommunicationWrite(QByteArray key, QByteArray frame);
+    void interfaceEnabled(bool enabled);
+    void enterSelectWindow();
+    void setSynchronized_sign(int param, int channel, int sub = 0);
+
+protected slots:
+    void EQ_ValueChange(GEQ_Param value);
+    void selectChang(int point);
+    void EQ_ViewSizeChange();
+
+private slots:
+    void on_comboBox_INCH_currentIndexChanged(int index);
+    void on_toolButton_Mute_Input_clicked();
+    void on_toolButton_PFL_Input_clicked();
+    void on_toolButton_Mute_Output_clicked();
+    void on_toolButton_PFL_Output_clicked();
+    void on_horizontalSlider_Input_valueChanged(int value);
+    void on_horizontalSlider_Output_valueChanged(int value);
+    void on_comboBox_OUTCH_currentIndexChanged(int index);
+    void on_toolButton_Input_enter_clicked();
+    void on_toolButton_Output_enter_clicked();
+    void on_toolButton_Reset_clicked();
+    void UpdateVumeter();
+    void setSynchronized(int param, int channel, int sub = 0);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The mute, PFL and fader words of the channel a strip shows.
+    struct StripWords {
+        int *mute;
+        int *pfl;
+        int *fader;
+    };
+
+    void fillInputChannelList();
+    void fillOutputChannelList();
+    void setMuteStyle(QToolButton *button, int on);
+    void setPflStyle(QToolButton *button, int on);
+    void updateMeterVisibility();
+    void retranslate();
+
+    template <typename Action>
+    void withPage(int channel, Action action);
+    void showPage(int channel);
+    StripWords inputWords() const;
+    StripWords outputWords() const;
+    void refreshInputStrip();
+    void refreshOutputStrip();
+    void sendCommand(int type, int channel);
+    void setLevel(int level, bool left);
+    int activeChannel() const;
+    static void setPickerIndex(QComboBox *picker, int index);
+
+    Ui_MainView *form;
+    QStackedLayout *detailStack;
+    InputView *inputView;
+    StereoView *stereoView;
+    DigitalView *digitalView;
+    EFF_View *effView;
+    Return *returnView;
+    MainOutputView *mainOutputView;
+    OutputView *outputView;
+    AuxOutputView *auxOutputView;
+    bool inputSideActive = true;
+    bool echoGuard = true;
+    int inputChannel = -1;
+    int outputChannel = -1;
+};

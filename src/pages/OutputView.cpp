@@ -1,0 +1,83 @@
+#include "pages/OutputView.h"
+
+#include "pages/EchoGuard.h"
+#include "pages/PageChart.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int Bands = 15;
+}
+
+OutputView::OutputView(Chartview *graph, QWidget *parent)
+    : QWidget(parent), chart(graph)
+{
+}
+
+EqWords OutputView::eqWords() const
+{
+    return eqWordsOf(MixerModel::output[outputIndex]);
+}
+
+void OutputView::send(int type, int a)
+{
+    const QByteArray frame = encodeCommand(type, MixerChannel::FirstSub + outputIndex, a, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void OutputView::setChannel(int ch)
+{
+    EchoGuard guard(sendEnabled);
+    // An unfinished edit elsewhere is dropped without a command.
+    setFocus();
+    if (ch < MixerChannel::FirstSub || ch > MixerChannel::LastSub)
+        return;
+    outputIndex = ch - MixerChannel::FirstSub;
+    updateMixLabel();
+    pagechart::load(chart, eqWords(), Bands);
+}
+
+void OutputView::updateMixLabel()
+{
+    if (outputIndex < 0 || outputIndex > 7)
+        return;
+    QString title = QCoreApplication::translate("QLabel", "编组输出%1").arg(outputIndex + 1);
+    if (MixerModel::outputLinked[outputIndex] != 0)
+        title += QLatin1String("(MIX)");
+    setWindowTitle(title);
+}
+
+void OutputView::updateChart()
+{
+    if (outputIndex < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    pagechart::reloadBands(chart, eqWords(), Bands);
+}
+
+// The page has no cut sliders or labels to place yet.
+void OutputView::chartSizeChanged()
+{
+}
+
+// The page has no band gain sliders to focus yet.
+void OutputView::chartBandSelected(int)
+{
+}
+
+void OutputView::chartValueChanged(GEQ_Param value)
+{
+    if (outputIndex < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+}
+
+// The page has no controls to reload from an echo yet.
+void OutputView::setSynchronized(int, int, int)
+{
+}

@@ -1,0 +1,70 @@
+#include "pages/Return.h"
+
+#include "pages/EchoGuard.h"
+#include "pages/PageChart.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+namespace {
+constexpr int Bands = 4;
+}
+
+Return::Return(Chartview *graph, QWidget *parent)
+    : QWidget(parent), chart(graph)
+{
+}
+
+EqWords Return::eqWords() const
+{
+    return eqWordsOf(MixerModel::input[channel]);
+}
+
+void Return::send(int type, int a)
+{
+    const QByteArray frame = encodeCommand(type, channel, a, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void Return::setChannel(int ch)
+{
+    EchoGuard guard(echoGuard);
+    // An unfinished edit elsewhere is dropped without a command.
+    setFocus();
+    if (ch != MixerChannel::FxReturn)
+        return;
+    channel = ch;
+    pagechart::load(chart, eqWords(), Bands);
+}
+
+void Return::updateChart()
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::reloadBands(chart, eqWords(), Bands);
+}
+
+// The page has no cut sliders or labels to place yet.
+void Return::chartSizeChanged()
+{
+}
+
+// The page has no band gain sliders to focus yet.
+void Return::chartBandSelected(int)
+{
+}
+
+void Return::chartValueChanged(GEQ_Param value)
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+}
+
+// The page has no controls to reload from an echo yet.
+void Return::setSynchronized(int, int, int)
+{
+}

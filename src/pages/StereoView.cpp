@@ -1,0 +1,70 @@
+#include "pages/StereoView.h"
+
+#include "pages/EchoGuard.h"
+#include "pages/PageChart.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+
+namespace {
+constexpr int Bands = 4;
+}
+
+StereoView::StereoView(Chartview *graph, QWidget *parent)
+    : QWidget(parent), chart(graph)
+{
+}
+
+EqWords StereoView::eqWords() const
+{
+    return eqWordsOf(MixerModel::input[channel]);
+}
+
+void StereoView::send(int type, int a)
+{
+    const QByteArray frame = encodeCommand(type, channel, a, -1);
+    const QByteArray key = makeAckKey();
+    emit CommunicationWrite(key, frame);
+}
+
+void StereoView::setChannel(int ch)
+{
+    EchoGuard guard(echoGuard);
+    // An unfinished edit elsewhere is dropped without a command.
+    setFocus();
+    if (ch != MixerChannel::FirstStereo && ch != MixerChannel::LastStereo)
+        return;
+    channel = ch;
+    pagechart::load(chart, eqWords(), Bands);
+}
+
+void StereoView::updateChart()
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::reloadBands(chart, eqWords(), Bands);
+}
+
+// The page has no cut sliders or labels to place yet.
+void StereoView::chartSizeChanged()
+{
+}
+
+// The page has no band gain sliders to focus yet.
+void StereoView::chartBandSelected(int)
+{
+}
+
+void StereoView::chartValueChanged(GEQ_Param value)
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+}
+
+// The page has no controls to reload from an echo yet.
+void StereoView::setSynchronized(int, int, int)
+{
+}

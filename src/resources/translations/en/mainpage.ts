@@ -1,0 +1,89 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>MainView</name>
+    <message>
+        <source>重置</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>进入</source>
+        <translation>ENTER</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>MUTE</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>PFL</translation>
+    </message>
+</context>
+<context>
+    <name>QToolButton</name>
+    <message>
+        <source>重置</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>进入</source>
+        <translation>ENTER</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>MUTE</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>PFL</translation>
+    </message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>通道%1</source>
+        <translation>CH%1</translation>
+    </message>
+    <message>
+        <source>立体声%1</source>
+        <translation>ST%1</translation>
+    </message>
+    <message>
+        <source>数字通道</source>
+        <translation>DIGITAL</translation>
+    </message>
+    <message>
+        <source>返回通道</source>
+        <translation>RET</translation>
+    </message>
+    <message>
+        <source>效果%1</source>
+        <translation>Fx%1</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>编组</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>辅助%1</source>
+        <translation>AUX%1</translation>
+    </message>
+    <message>
+        <source>已混合到主输出</source>
+        <translation>Mixed to the main output</translation>
+    </message>
+    <message>
+        <source>编组输出%1</source>
+        <translation>SUB%1</translation>
+    </message>
+    <message>
+        <source>辅助输出%1</source>
+        <translation>AUX%1</translation>
+    </message>
+</context>
+</TS>
