@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MainView;
 class QAction;
 class QActionGroup;
@@ -139,4 +141,28 @@ private:
     int connected = 0;
     bool connectNoticeShown = false;
     bool pcLoadPending = false;
+
+    // menus, presets and player
+    friend class MenuTestAccess;
+    void retranslate();
+    void resetMeters();
+    void applyOutputLinkMenu();
+
+    // Asks for a preset file: parent, caption, start folder, filter; an
+    // empty result means cancelled. Tests put their own chooser here.
+    using PresetFileChooser =
+        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    static QString choosePresetToSave(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter);
+    static QString choosePresetToOpen(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter);
+    PresetFileChooser presetSaveChooser = choosePresetToSave;
+    PresetFileChooser presetOpenChooser = choosePresetToOpen;
+
+    void sendMenuCommand(int type, int channel, int a = -1, int b = -1);
+    void savePresetFile();
+    void loadPresetFile();
+    void storePreset(int number);
+    void recallPreset(int number);
+    void presetError(const QString &text);
 };
