@@ -547,6 +547,12 @@ void TestCodecs::bringWindowToFrontRestoresMinimised()
     window.showMinimized();
     QCOMPARE(bringWindowToFront(&child), 1);
     QVERIFY(!window.isMinimized());
+
+    // The main window runs maximised: it must come back maximised.
+    window.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    QCOMPARE(bringWindowToFront(&window), 1);
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isMaximized());
 }
 
 QTEST_MAIN(TestCodecs)

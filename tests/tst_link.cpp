@@ -1,5 +1,6 @@
 #include "communication/CommunicationExecute.h"
 #include "communication/PendingFrame.h"
+#include "communication/SerialPortLister.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
@@ -49,21 +50,65 @@ QList<QByteArray> bodiesOf(const QSignalSpy &spy)
     return out;
 }
 
-// Warnings and criticals raised while a guard lives.
-QStringList *capturedWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// Every message raised, from any thread, while a guard lives.
+class MessageGuard
 {
-    if (capturedWarnings && type != QtDebugMsg && type != QtInfoMsg)
-        capturedWarnings->append(text);
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
-struct WarningGuard {
-    QStringList warnings;
-    WarningGuard() { capturedWarnings = &warnings; previousHandler = qInstallMessageHandler(captureWarnings); }
-    ~WarningGuard() { qInstallMessageHandler(previousHandler); capturedWarnings = nullptr; }
+public:
+    MessageGuard()
+    {
+        active = this;
+        // The debug lines are part of what is tested, whatever the
+        // environment's logging rules say.
+        previousFilter = QLoggingCategory::installFilter(enableDebug);
+        previous = qInstallMessageHandler(handler);
+    }
+    ~MessageGuard()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::installFilter(previousFilter);
+        active = nullptr;
+    }
+    QStringList warnings() const { return collect(false); }
+    QStringList debugLines() const { return collect(true); }
+
+private:
+    static void enableDebug(QLoggingCategory *category)
+    {
+        if (previousFilter)
+            previousFilter(category);
+        if (qstrcmp(category->categoryName(), "default") == 0)
+            category->setEnabled(QtDebugMsg, true);
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (!active)
+            return;
+        QMutexLocker lock(&active->mutex);
+        (type == QtDebugMsg || type == QtInfoMsg ? active->debug : active->other).append(text);
+    }
+    QStringList collect(bool wantDebug) const
+    {
+        QMutexLocker lock(&mutex);
+        return wantDebug ? debug : other;
+    }
+
+    static MessageGuard *active;
+    static QLoggingCategory::CategoryFilter previousFilter;
+    QtMessageHandler previous = nullptr;
+    mutable QMutex mutex;
+    QStringList debug;
+    QStringList other;
 };
+MessageGuard *MessageGuard::active = nullptr;
+QLoggingCategory::CategoryFilter MessageGuard::previousFilter = nullptr;
+
+int countEnding(const QStringList &lines, const QString &tail)
+{
+    int n = 0;
+    for (const QString &line : lines)
+        n += line.endsWith(tail) ? 1 : 0;
+    return n;
+}
 }
 
 class TestLink : public QObject
@@ -102,6 +147,7 @@ private slots:
     void rawWriteBypassesQueue();
     void fakeMixerAnswersHandshake_data();
     void fakeMixerAnswersHandshake();
+    void portListerCanBeReplaced();
     void shutdownIsClean_data();
     void shutdownIsClean();
 
@@ -431,6 +477,7 @@ void TestLink::unansweredFrame()
     QFETCH(int, fault);
     QFETCH(int, sendings);
     QFETCH(int, error);
+    MessageGuard guard;
     FakeMixer mixer;
     LinkHarness harness;
     QVERIFY(connectLink(harness, mixer, serial));
@@ -449,6 +496,13 @@ void TestLink::unansweredFrame()
     // About 0.7 s between sendings.
     for (int i = 1; i < times.size(); ++i)
         QVERIFY2(times[i] - times[i - 1] >= 500, qPrintable(QString::number(times[i] - times[i - 1])));
+    const QStringList lines = guard.debugLines();
+    QCOMPARE(countEnding(lines, QStringLiteral("comm Init ")), 1);
+    if (error == -2)
+        QCOMPARE(countEnding(lines, QStringLiteral("数据重发：") + QString::fromLatin1(f.frame.toHex())), 3);
+    QCOMPARE(countEnding(lines, QStringLiteral("comm Close")), 1);
+    QVERIFY(lines.first().startsWith(QStringLiteral("【CommunicationExecute.cpp】【")));
+    QCOMPARE(guard.warnings(), QStringList());
 
     // The link closed itself: later frames go nowhere and nothing more is reported.
     const Outgoing later = numbered(hex("0103BE"));
@@ -608,6 +662,20 @@ void TestLink::fakeMixerAnswersHandshake()
     QTRY_COMPARE(mixer.acks().size(), 4);
 }
 
+void TestLink::portListerCanBeReplaced()
+{
+    using communication::SerialPortLister;
+    SerialPortLister::setSource([] {
+        return QList<communication::SerialPortEntry>{{"/dev/pts/97", "USB-SERIAL CH340"}, {"ttyS0", "16550A"}};
+    });
+    const auto ports = SerialPortLister::ports();
+    SerialPortLister::setSource({});
+    QCOMPARE(ports.size(), 2);
+    QCOMPARE(ports.first().name, QStringLiteral("/dev/pts/97"));
+    QVERIFY(ports.first().description.contains("CH340"));
+    QCOMPARE(SerialPortLister::ports().size(), SerialPortLister::systemPorts().size());
+}
+
 void TestLink::shutdownIsClean_data()
 {
     QTest::addColumn<int>("transport");    // -1 never opened, 0 tcp, 1 serial
@@ -619,7 +687,7 @@ void TestLink::shutdownIsClean_data()
 void TestLink::shutdownIsClean()
 {
     QFETCH(int, transport);
-    WarningGuard guard;
+    MessageGuard guard;
     {
         FakeMixer mixer;
         auto harness = std::make_unique<LinkHarness>();
@@ -637,7 +705,7 @@ void TestLink::shutdownIsClean()
         harness.reset();
         QTest::qWait(50);
     }
-    QCOMPARE(guard.warnings, QStringList());
+    QCOMPARE(guard.warnings(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestLink)

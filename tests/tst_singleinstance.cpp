@@ -1,6 +1,7 @@
 #include "app/QSingleApplication.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QProcess>
@@ -117,6 +118,12 @@ void TestSingleInstance::init()
     capturedMessages.clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
+    // The program builds its main window here: it may only ever be pointed
+    // at the loopback address.
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("translations")));
+    QFile settings(dir->filePath(QStringLiteral("translations/user.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[config]\nIP=127.0.0.1\nPORT=9\n");
 }
 
 bool TestSingleInstance::waitForLog(ProgramRun &run, const QString &line)

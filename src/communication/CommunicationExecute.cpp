@@ -4,7 +4,6 @@
 #include "share/DebugLog.h"
 #include "share/DeviceFrame.h"
 
-#include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -124,7 +123,7 @@ void CommunicationExecute::onWrite(QByteArray data, QByteArray check)
         return;
     // The encoder's empty result, or a frame without a key, cannot be
     // matched against an acknowledgement.
-    if (check.size() <= frame::HeaderSize || data.isEmpty())
+    if (check.size() < frame::Overhead || data.isEmpty())
         return;
     const QByteArray key = commandKey(check);
     const int index = commandKeyQueue.indexOf(key);
@@ -202,6 +201,8 @@ void CommunicationExecute::openLink(LinkType type, QIODevice *device, const QStr
 
 void CommunicationExecute::init(QString port)
 {
+    if (!readTimer)     // shut down
+        return;
     if (link)
         Close();
     parser.clear();
@@ -226,6 +227,8 @@ void CommunicationExecute::init(QString port)
 
 void CommunicationExecute::init(QString ip, int port)
 {
+    if (!readTimer)
+        return;
     if (link)
         Close();
     parser.clear();

@@ -103,7 +103,7 @@ QString styleSheet(Sheet sheet, const QString &frameName)
 }
 
 namespace {
-//                      spacing caption min/max            value min/max                          centred slider min/max                                   label / slider sheet
+// Fields: outer spacing; caption min, max; value min, max, centred; slider min, max; sheets.
 const RowLook channelLook{1, Unset, QSize(40, 20), QSize(0, 20), QSize(Unlimited, 20), false,
                           QSize(200, 20), QSize(300, 20), Sheet::ValueLabel, Sheet::HorizontalSlider};
 const RowLook panLook{0, Unset, Unset, QSize(50, 20), QSize(2000, 20), true,

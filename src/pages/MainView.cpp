@@ -158,27 +158,66 @@ MainView::StripWords MainView::outputWords() const
     return {&r.mute, &r.pfl, &r.fader};
 }
 
-// Both refreshes run with the echo guard cleared by the caller.
-void MainView::refreshInputStrip()
+MainView::Strip MainView::strip(Side side) const
 {
-    const StripWords w = inputWords();
-    if (!w.mute)
-        return;
-    setPflStyle(form->toolButton_PFL_Input, *w.pfl);
-    setMuteStyle(form->toolButton_Mute_Input, *w.mute);
-    form->horizontalSlider_Input->setValue(*w.fader);
-    setFaderLevelText(form->label_Input_Vol, *w.fader);
+    if (side == InputSide)
+        return {form->toolButton_Mute_Input, form->toolButton_PFL_Input, form->horizontalSlider_Input,
+                form->label_Input_Vol, inputChannel, inputWords()};
+    return {form->toolButton_Mute_Output, form->toolButton_PFL_Output, form->horizontalSlider_Output,
+            form->label_Output_Vol, outputChannel, outputWords()};
 }
 
-void MainView::refreshOutputStrip()
+// The one path from a strip's model words to its widgets; callers clear the
+// echo guard so that the fader stays silent.
+void MainView::showStripWord(Side side, int param)
 {
-    const StripWords w = outputWords();
-    if (!w.mute)
+    const Strip s = strip(side);
+    if (!s.words.mute)
         return;
-    setPflStyle(form->toolButton_PFL_Output, *w.pfl);
-    setMuteStyle(form->toolButton_Mute_Output, *w.mute);
-    form->horizontalSlider_Output->setValue(*w.fader);
-    setFaderLevelText(form->label_Output_Vol, *w.fader);
+    switch (param) {
+    case PidMute:
+        setMuteStyle(s.mute, *s.words.mute);
+        break;
+    case PidPfl:
+        setPflStyle(s.pfl, *s.words.pfl);
+        break;
+    case PidFader:
+        s.fader->setValue(*s.words.fader);
+        setFaderLevelText(s.level, *s.words.fader);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::refreshStrip(Side side)
+{
+    for (int param : {PidPfl, PidMute, PidFader})
+        showStripWord(side, param);
+}
+
+void MainView::toggleStripSwitch(Side side, int param)
+{
+    const Strip s = strip(side);
+    if (!s.words.mute)
+        return;
+    int &word = param == PidMute ? *s.words.mute : *s.words.pfl;
+    word = toggled(word);
+    showStripWord(side, param);
+    sendCommand(param == PidMute ? CmdMute : CmdPfl, s.channel);
+}
+
+bool MainView::moveFader(Side side, int value)
+{
+    if (!echoGuard)
+        return false;
+    const Strip s = strip(side);
+    if (!s.words.fader)
+        return false;
+    *s.words.fader = value;
+    setFaderLevelText(s.level, value);
+    sendCommand(CmdFader, s.channel);
+    return true;
 }
 
 void MainView::sendCommand(int type, int channel)
@@ -225,8 +264,8 @@ void MainView::setChannel(int channel)
             inputChannel = FirstMono;
         setPickerIndex(form->comboBox_OUTCH, outputChannel == Main ? 0 : outputChannel - 31);
         setPickerIndex(form->comboBox_INCH, inputChannel);
-        refreshInputStrip();
-        refreshOutputStrip();
+        refreshStrip(InputSide);
+        refreshStrip(OutputSide);
         updateMixLabel();
     }
     updateMeterVisibility();
@@ -313,7 +352,7 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
     inputSideActive = true;
     {
         EchoGuard guard(echoGuard);
-        refreshInputStrip();
+        refreshStrip(InputSide);
         showPage(index);
     }
     updateMeterVisibility();
@@ -321,67 +360,33 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
 
 void MainView::on_toolButton_Mute_Input_clicked()
 {
-    const StripWords w = inputWords();
-    if (!w.mute)
-        return;
-    *w.mute = toggled(*w.mute);
-    setMuteStyle(form->toolButton_Mute_Input, *w.mute);
-    sendCommand(CmdMute, inputChannel);
+    toggleStripSwitch(InputSide, PidMute);
 }
 
 void MainView::on_toolButton_PFL_Input_clicked()
 {
-    const StripWords w = inputWords();
-    if (!w.pfl)
-        return;
-    *w.pfl = toggled(*w.pfl);
-    setPflStyle(form->toolButton_PFL_Input, *w.pfl);
-    sendCommand(CmdPfl, inputChannel);
+    toggleStripSwitch(InputSide, PidPfl);
 }
 
 void MainView::on_toolButton_Mute_Output_clicked()
 {
-    const StripWords w = outputWords();
-    if (!w.mute)
-        return;
-    *w.mute = toggled(*w.mute);
-    setMuteStyle(form->toolButton_Mute_Output, *w.mute);
-    sendCommand(CmdMute, outputChannel);
+    toggleStripSwitch(OutputSide, PidMute);
 }
 
 void MainView::on_toolButton_PFL_Output_clicked()
 {
-    const StripWords w = outputWords();
-    if (!w.pfl)
-        return;
-    *w.pfl = toggled(*w.pfl);
-    setPflStyle(form->toolButton_PFL_Output, *w.pfl);
-    sendCommand(CmdPfl, outputChannel);
+    toggleStripSwitch(OutputSide, PidPfl);
 }
 
 void MainView::on_horizontalSlider_Input_valueChanged(int value)
 {
-    if (!echoGuard)
-        return;
-    const StripWords w = inputWords();
-    if (!w.fader)
-        return;
-    *w.fader = value;
-    setFaderLevelText(form->label_Input_Vol, value);
-    sendCommand(CmdFader, inputChannel);
+    moveFader(InputSide, value);
 }
 
 void MainView::on_horizontalSlider_Output_valueChanged(int value)
 {
-    if (!echoGuard)
-        return;
-    const StripWords w = outputWords();
-    if (!w.fader)
-        return;
-    *w.fader = value;
-    setFaderLevelText(form->label_Output_Vol, value);
-    sendCommand(CmdFader, outputChannel);
-    if (outputChannel == Main)
+    // Mixed buses follow the main fader in the model; no command for them.
+    if (moveFader(OutputSide, value) && outputChannel == Main)
         applyOutputLinks();
 }
 
@@ -396,7 +401,7 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
         inputSideActive = false;
         outputChannel = index == 0 ? Main : index + 31;
         MixerModel::selectedChannel = outputChannel;
-        refreshOutputStrip();
+        refreshStrip(OutputSide);
         showPage(outputChannel);
         updateMixLabel();
     }
@@ -413,7 +418,7 @@ void MainView::on_toolButton_Input_enter_clicked()
         return;
     inputSideActive = true;
     EchoGuard guard(echoGuard);
-    refreshInputStrip();
+    refreshStrip(InputSide);
     showPage(inputChannel);
     MixerModel::selectedChannel = inputChannel;
 }
@@ -428,7 +433,7 @@ void MainView::on_toolButton_Output_enter_clicked()
         return;
     inputSideActive = false;
     EchoGuard guard(echoGuard);
-    refreshOutputStrip();
+    refreshStrip(OutputSide);
     showPage(outputChannel);
     MixerModel::selectedChannel = outputChannel;
 }
@@ -479,26 +484,8 @@ void MainView::setSynchronized(int param, int channel, int sub)
     if (inputChannel < 0 || outputChannel < 0)
         return;
     EchoGuard guard(echoGuard);
-    const StripWords in = inputWords();
-    const StripWords out = outputWords();
-    switch (param) {
-    case PidFader:
-        form->horizontalSlider_Input->setValue(*in.fader);
-        setFaderLevelText(form->label_Input_Vol, *in.fader);
-        form->horizontalSlider_Output->setValue(*out.fader);
-        setFaderLevelText(form->label_Output_Vol, *out.fader);
-        break;
-    case PidMute:
-        setMuteStyle(form->toolButton_Mute_Input, *in.mute);
-        setMuteStyle(form->toolButton_Mute_Output, *out.mute);
-        break;
-    case PidPfl:
-        setPflStyle(form->toolButton_PFL_Input, *in.pfl);
-        setPflStyle(form->toolButton_PFL_Output, *out.pfl);
-        break;
-    default:
-        break;
-    }
+    showStripWord(InputSide, param);
+    showStripWord(OutputSide, param);
 }
 
 void MainView::updateMeterVisibility()

@@ -10,6 +10,8 @@ class QComboBox;
 class DigitalView;
 class EFF_View;
 class InputView;
+class MSlider;
+class QLabel;
 class MainOutputView;
 class OutputView;
 class QEvent;
@@ -66,11 +68,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    enum Side { InputSide, OutputSide };
     // The mute, PFL and fader words of the channel a strip shows.
     struct StripWords {
         int *mute;
         int *pfl;
         int *fader;
+    };
+    struct Strip {
+        QToolButton *mute;
+        QToolButton *pfl;
+        MSlider *fader;
+        QLabel *level;
+        int channel;
+        StripWords words;
     };
 
     void fillInputChannelList();
@@ -85,8 +96,11 @@ private:
     void showPage(int channel);
     StripWords inputWords() const;
     StripWords outputWords() const;
-    void refreshInputStrip();
-    void refreshOutputStrip();
+    Strip strip(Side side) const;
+    void showStripWord(Side side, int param);
+    void refreshStrip(Side side);
+    void toggleStripSwitch(Side side, int param);
+    bool moveFader(Side side, int value);
     void sendCommand(int type, int channel);
     void setLevel(int level, bool left);
     int activeChannel() const;

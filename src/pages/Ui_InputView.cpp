@@ -132,10 +132,9 @@ MComboBox *makeCutType(Ui_InputView &ui, const ValueRow &row, QWidget *parent)
     font.setPointSize(10);
     box->setFont(font);
     box->setFocusPolicy(Qt::StrongFocus);
-    if (row.cutTypeAdjusted)
-        box->setLayoutDirection(Qt::LeftToRight);
     box->setStyleSheet(styleSheet(Sheet::Empty));
     if (row.cutTypeAdjusted) {
+        box->setLayoutDirection(Qt::LeftToRight);
         box->setInsertPolicy(QComboBox::InsertAtCurrent);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
@@ -399,18 +398,18 @@ void buildSendPanel(Ui_InputView &ui, QWidget *content)
     ui.horizontalLayout_24->addWidget(panel);
 }
 
-void buildDynamicsPanel(Ui_InputView &ui, const DynamicsPanel &spec, QWidget *content)
+void buildDynamicsPanel(Ui_InputView &ui, const DynamicsPanel &dynamics, QWidget *content)
 {
-    QFrame *panel = makePanel(ui, spec.frame, content, QSize(272, 275), QSize(272, 275),
+    QFrame *panel = makePanel(ui, dynamics.frame, content, QSize(272, 275), QSize(272, 275),
                               Sheet::PanelWithSliders);
-    QVBoxLayout *layout = makePanelLayout(ui, spec.layout, panel);
-    QHBoxLayout *head = makeLayout(ui, spec.headRow);
-    head->addWidget(makeHeading(ui, spec.heading, panel, QSize(150, 30), QSize(300, 30)));
-    head->addWidget(makeButton(ui, spec.onOff, panel, 50, 30, Sheet::GreenButton));
+    QVBoxLayout *layout = makePanelLayout(ui, dynamics.layout, panel);
+    QHBoxLayout *head = makeLayout(ui, dynamics.headRow);
+    head->addWidget(makeHeading(ui, dynamics.heading, panel, QSize(150, 30), QSize(300, 30)));
+    head->addWidget(makeButton(ui, dynamics.onOff, panel, 50, 30, Sheet::GreenButton));
     layout->addLayout(head);
-    layout->addItem(makeSpacer(ui, spec.headSpacer, Qt::Vertical, 20, 54));
+    layout->addItem(makeSpacer(ui, dynamics.headSpacer, Qt::Vertical, 20, 54));
     for (int i = 0; i < DynamicsRowCount; ++i)
-        addValueRow(ui, spec.rows[i], panel, layout);
+        addValueRow(ui, dynamics.rows[i], panel, layout);
     ui.horizontalLayout_24->addWidget(panel);
 }
 

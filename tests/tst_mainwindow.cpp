@@ -1,0 +1,750 @@
+#include "app/Settings.h"
+#include "app/StartUp.h"
+#include "communication/CommunicationExecute.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "pages/MainView.h"
+#include "pages/SelectView.h"
+#include "pages/Tone.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "support/FakeMixer.h"
+#include "widgets/TitelAllLevel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+struct Outgoing {
+    QByteArray key;
+    QByteArray frame;
+};
+
+// A numbered frame with its acknowledgement key, as a page hands it on.
+Outgoing numbered(const QByteArray &body)
+{
+    const int seq = nextFrameSequence();
+    return {frame::ackFor(quint8(seq)), frame::wrap(quint8(seq), body)};
+}
+
+// Counts the queued slot calls that reach an object: a queued connection
+// into the GUI thread arrives as a meta-call event.
+class MetaCallCounter : public QObject
+{
+public:
+    explicit MetaCallCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+// Every word of the model that a start value may touch, as raw bytes.
+QByteArray modelSnapshot()
+{
+    QByteArray out;
+    auto add = [&out](const void *data, size_t size) {
+        out.append(static_cast<const char *>(data), int(size));
+    };
+    add(MixerModel::input, sizeof MixerModel::input);
+    add(MixerModel::fx, sizeof MixerModel::fx);
+    add(MixerModel::output, sizeof MixerModel::output);
+    add(MixerModel::geqGain, sizeof MixerModel::geqGain);
+    add(MixerModel::geqInsert, sizeof MixerModel::geqInsert);
+    add(MixerModel::outputLinked, sizeof MixerModel::outputLinked);
+    add(MixerModel::outputLinkRatio, sizeof MixerModel::outputLinkRatio);
+    for (int v : {MixerModel::currentPreset, MixerModel::playDevice, MixerModel::recordDevice,
+                  MixerModel::footSwitch1, MixerModel::footSwitch2, MixerModel::mp3PlayMode,
+                  MixerModel::selectedChannel})
+        add(&v, sizeof v);
+    return out;
+}
+
+constexpr int Sentinel = 77;
+constexpr int Kept = -1;
+
+void fillModel(int value)
+{
+    auto fill = [value](int *words, int count) { std::fill(words, words + count, value); };
+    for (auto &r : MixerModel::input)
+        fill(recordWords(r), recordWordCount<InputChannelRecord>());
+    for (auto &r : MixerModel::fx)
+        fill(recordWords(r), recordWordCount<FxChannelRecord>());
+    for (auto &r : MixerModel::output)
+        fill(recordWords(r), recordWordCount<OutputChannelRecord>());
+    for (auto &eq : MixerModel::geqGain)
+        fill(eq, MixerModel::GeqBands);
+    fill(MixerModel::geqInsert, MixerModel::GeqCount);
+    fill(MixerModel::outputLinked, MixerModel::LinkableOutputs);
+    for (int *w : {&MixerModel::currentPreset, &MixerModel::playDevice, &MixerModel::recordDevice,
+                   &MixerModel::footSwitch1, &MixerModel::footSwitch2, &MixerModel::mp3PlayMode,
+                   &MixerModel::selectedChannel})
+        *w = value;
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A modal dialog opened from inside fn is read by inspect and closed.
+void whileModalOpen(const std::function<void()> &fn, const std::function<void(QDialog *)> &inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog) {
+            seen = true;
+            inspect(dialog);
+            dialog->reject();
+        }
+    });
+    fn();
+    QVERIFY2(seen, "no modal dialog was opened");
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void constructionState();
+    void modelStartValues_data();
+    void modelStartValues();
+    void constructionWritesOnlyStartValues();
+    void networkSettings_data();
+    void networkSettings();
+    void everyRowIsConnected();
+    void crossThreadRowsDeliver();
+    void pageSwitching();
+    void interfaceEnabledNeedsConnection();
+    void findLoadAction_data();
+    void findLoadAction();
+    void setTranslatorChecksLanguage_data();
+    void setTranslatorChecksLanguage();
+    void startsInStoredLanguage_data();
+    void startsInStoredLanguage();
+    void languageChoicePersists();
+    void aboutBoxShowsModelTexts();
+    void activateRestoresMinimisedWindow();
+    void closesWithLinkThreadShutDown();
+
+private:
+    void writeSettings(const QByteArray &content);
+    std::unique_ptr<MainWindow> makeWindow();
+    static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
+
+    // Access to the window's members for the wiring tables.
+    static Ui_MainWindow *ui(MainWindow &w) { return w.ui; }
+    static communication::CommunicationExecute *linkOf(MainWindow &w) { return w.link; }
+    static MainView *mainViewOf(MainWindow &w) { return w.mainView; }
+    static SelectView *selectViewOf(MainWindow &w) { return w.selectView; }
+    static Tone *toneOf(MainWindow &w) { return w.tone; }
+    static QWidget *currentPage(MainWindow &w) { return w.pageStack->currentWidget(); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString previousDir;
+    std::unique_ptr<FakeMixer> mixer;
+};
+
+void TestMainWindow::init()
+{
+    previousDir = QDir::currentPath();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+    QVERIFY(QDir().mkpath(QStringLiteral("translations")));
+    mixer = std::make_unique<FakeMixer>();
+    QVERIFY(mixer->listenTcp());
+    // Only ever the fake mixer on the loopback address.
+    writeSettings("[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n");
+    MixerModel::clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    mixer.reset();
+    QDir::setCurrent(previousDir);
+    dir.reset();
+}
+
+void TestMainWindow::writeSettings(const QByteArray &content)
+{
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+std::unique_ptr<MainWindow> TestMainWindow::makeWindow()
+{
+    return std::make_unique<MainWindow>();
+}
+
+void TestMainWindow::constructionState()
+{
+    auto w = makeWindow();
+    QCOMPARE(w->windowTitle(), QStringLiteral("K47M-Mixer Control V1.1"));
+    QCOMPARE(w->objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(w->minimumSize(), QSize(1050, 700));
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QCOMPARE(currentPage(*w), static_cast<QWidget *>(selectViewOf(*w)));
+    QCOMPARE(w->pageStack->indexOf(mainViewOf(*w)), 0);
+    QCOMPARE(w->pageStack->indexOf(selectViewOf(*w)), 1);
+    QCOMPARE(w->connected, 0);
+    QCOMPARE(w->dataDir, QStringLiteral("./data"));
+    QVERIFY(!w->heartbeatTimer->isActive());
+    QCOMPARE(MixerModel::modelTitle, QStringLiteral("K47M-Mixer"));
+    QCOMPARE(MixerModel::version, QStringLiteral("1.1"));
+    QCOMPARE(MixerModel::buildDate, QStringLiteral("2019.11.30"));
+
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(!w->overlayLabel->isVisible());
+    // Only the empty link icon area; no player controls.
+    QVERIFY(w->linkIconLabel->isVisible());
+    QVERIFY(w->linkIconLabel->text().isEmpty());
+    QVERIFY(w->linkIconLabel->pixmap(Qt::ReturnByValue).isNull());
+    for (QWidget *player : std::initializer_list<QWidget *>{
+             w->prevButton, w->playButton, w->nextButton, w->modeButton, w->recordButton,
+             w->fileCountLabel, w->timeLabel, w->songLabel, w->playerSpacerLabel})
+        QVERIFY(!player->isVisible());
+    QCOMPARE(w->mp3ButtonGroup->id(w->recordButton), 4);
+    QVERIFY(w->playButton->styleSheet().contains(QLatin1String("image/play.png")));
+    QVERIFY(w->modeButton->styleSheet().contains(QLatin1String("width:26px")));
+    // The player images are in the bundle.
+    QVERIFY(QFile::exists(QStringLiteral(":/new/prefix1/image/skip-previous-hover.png")));
+    QVERIFY(!ui(*w)->menu_MixEdit->menuAction()->isVisible());
+}
+
+void TestMainWindow::modelStartValues_data()
+{
+    QTest::addColumn<quintptr>("word");
+    QTest::addColumn<int>("expected");
+    auto row = [](const char *name, int &word, int expected) {
+        QTest::newRow(name) << quintptr(&word) << expected;
+    };
+    using namespace MixerModel;
+    row("input 0 mute", input[0].mute, 127);
+    row("input 27 pfl", input[27].pfl, 127);
+    row("input fader", input[3].fader, 0);
+    row("input low cut", input[0].hpfFreq, 20);
+    row("input high cut", input[27].lpfFreq, 2855);
+    row("input cut types", input[5].hpfType, 1);
+    row("input eq band 5 gain", input[0].eqGain[4], 120);
+    row("input eq band 5 Q", input[0].eqQ[4], 3);
+    row("input eq band 1 freq", input[0].eqFreq[0], 50);
+    row("input eq band 5 freq", input[27].eqFreq[4], 2050);
+    row("input shelves", input[9].highShelf, 127);
+    row("input pan", input[26].pan, 100);
+    row("input route sub 8", input[0].routeSub[7], 0);
+    row("input aux post", input[1].auxPostFader[1], 0);
+    row("input link partner", input[23].linkPartner, 100);
+    row("input gain kept", input[0].gain, Kept);
+    row("input 48V kept", input[0].phantom48v, Kept);
+    row("input fx send kept", input[0].fxSend[3], Kept);
+    row("input meters kept", input[0].meterL, Kept);
+    row("input gate kept", input[0].gateThreshold, Kept);
+    row("fx mute", fx[0].mute, 127);
+    row("fx eq band 4 gain", fx[3].eqGain[3], 120);
+    row("fx eq band 4 freq", fx[3].eqFreq[3], 1550);
+    row("fx eq band 5 gain kept", fx[0].eqGain[4], Kept);
+    row("fx eq band 5 freq kept", fx[0].eqFreq[4], Kept);
+    row("fx param 8", fx[2].fxParam[7], 20);
+    row("fx effect type", fx[1].effectType, 1);
+    row("fx main send", fx[0].mainSend, 0);
+    row("fx sub send kept", fx[0].subSend[0], Kept);
+    row("output 32 mute", output[0].mute, 127);
+    row("main balance", output[10].balance, 100);
+    row("group balance", output[0].balance, 100);
+    row("output eq band 7 freq", output[0].eqFreq[6], 530);
+    row("output eq band 8 freq", output[0].eqFreq[7], 730);
+    row("output eq band 15 freq", output[10].eqFreq[14], 2130);
+    row("output eq band 15 gain", output[10].eqGain[14], 120);
+    row("output eq band 15 Q", output[5].eqQ[14], 3);
+    row("output phase", output[0].phase, 0);
+    row("aux 2 route R", output[9].routeR, 0);
+    row("main route L kept", output[10].routeL, Kept);
+    row("output delay kept", output[10].delayL, Kept);
+    row("output freq shift kept", output[0].freqShift, Kept);
+    row("output linked", outputLinked[9], 0);
+    row("geq gain first", geqGain[0][0], 20);
+    row("geq gain last", geqGain[11][8], 20);
+    row("geq insert", geqInsert[11], 0);
+    row("selected channel kept", selectedChannel, Kept);
+    row("current preset kept", currentPreset, Kept);
+    row("play mode kept", mp3PlayMode, Kept);
+}
+
+void TestMainWindow::modelStartValues()
+{
+    QFETCH(quintptr, word);
+    QFETCH(int, expected);
+    fillModel(Sentinel);
+    MainWindow::writeModelStartValues();
+    QCOMPARE(*reinterpret_cast<int *>(word), expected == Kept ? Sentinel : expected);
+}
+
+void TestMainWindow::constructionWritesOnlyStartValues()
+{
+    MixerModel::clear();
+    MainWindow::writeModelStartValues();
+    const QByteArray expected = modelSnapshot();
+    MixerModel::clear();
+    auto w = makeWindow();
+    QCOMPARE(modelSnapshot(), expected);
+}
+
+void TestMainWindow::networkSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("blockedDirectory");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("storedIp");
+    QTest::addColumn<QString>("storedPort");
+
+    const QString def = QString::fromLatin1(MainWindow::DefaultDeviceIp);
+    QTest::newRow("no file") << QByteArray() << false << def << "8080" << def << "8080";
+    QTest::newRow("IP present, PORT empty") << QByteArray("[config]\nIP=127.0.0.1\nPORT=\n") << false
+                                            << "127.0.0.1" << "8080" << "127.0.0.1" << "8080";
+    QTest::newRow("PORT present, IP missing") << QByteArray("[config]\nPORT=9\n") << false << def << "9"
+                                              << def << "9";
+    QTest::newRow("both present") << QByteArray("[config]\nIP=127.0.0.1\nPORT=9\n") << false
+                                  << "127.0.0.1" << "9" << "127.0.0.1" << "9";
+    QTest::newRow("values outside the group") << QByteArray("IP=127.0.0.1\nPORT=9\n") << false << def
+                                              << "8080" << def << "8080";
+    // No file can be written: the defaults hold for this run only.
+    QTest::newRow("unwritable") << QByteArray() << true << def << "8080" << QString() << QString();
+}
+
+void TestMainWindow::networkSettings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, blockedDirectory);
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, storedIp);
+    QFETCH(QString, storedPort);
+
+    QVERIFY(QDir(QStringLiteral("translations")).removeRecursively());
+    if (blockedDirectory) {
+        QFile blocker(QStringLiteral("translations"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(QStringLiteral("translations")));
+        if (!content.isNull())
+            writeSettings(content);
+    }
+
+    {
+        auto w = makeWindow();
+        // Building the window never opens a link.
+        QSignalSpy tcp(w.get(), SIGNAL(Init(QString,int)));
+        QSignalSpy serial(w.get(), SIGNAL(Init(QString)));
+        QCOMPARE(MixerModel::deviceIp, ip);
+        QCOMPARE(MixerModel::devicePort, port);
+        QTest::qWait(50);
+        QCOMPARE(tcp.count(), 0);
+        QCOMPARE(serial.count(), 0);
+    }
+
+    QString stored;
+    readIniValue(settingsPath(), QStringLiteral("IP"), stored);
+    QCOMPARE(stored, storedIp);
+    readIniValue(settingsPath(), QStringLiteral("PORT"), stored);
+    QCOMPARE(stored, storedPort);
+    if (!blockedDirectory)
+        writeSettings("[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n");
+}
+
+void TestMainWindow::everyRowIsConnected()
+{
+    auto w = makeWindow();
+    MainWindow &m = *w;
+    Ui_MainWindow *form = ui(m);
+    QObject *link = linkOf(m);
+    struct Row {
+        int number;
+        QObject *sender;
+        const char *signal;
+        QObject *receiver;
+        const char *slot;
+    };
+    const char *write = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
+    const char *onWrite = SLOT(onWrite(QByteArray,QByteArray));
+    const char *sync = SIGNAL(Synchronized_sign(int,int,int));
+    const char *triggered = SIGNAL(triggered(QAction*));
+    const Row rows[] = {
+        {1, m.loadGroup, triggered, &m, SLOT(action_Load(QAction*))},
+        {2, m.saveGroup, triggered, &m, SLOT(action_Save(QAction*))},
+        {3, m.footSwitch1Group, triggered, &m, SLOT(action_FootSW(QAction*))},
+        {4, m.footSwitch2Group, triggered, &m, SLOT(action_FootSW_2(QAction*))},
+        {5, m.recordGroup, triggered, &m, SLOT(action_Record(QAction*))},
+        {6, m.playGroup, triggered, &m, SLOT(action_Play(QAction*))},
+        {7, m.languageGroup, triggered, &m, SLOT(action_Language(QAction*))},
+        {8, m.mixEditGroup, triggered, &m, SLOT(action_Edit(QAction*))},
+        {9, m.selectView, SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
+        {10, &m, sync, m.selectView, SLOT(setSynchronized(int,int,int))},
+        {11, &m, sync, m.mainView, SLOT(setSynchronized(int,int,int))},
+        {12, &m, sync, m.tone, SLOT(setSynchronized(int,int,int))},
+        {13, m.mainView, SIGNAL(enterSelectWindow()), &m, SLOT(enterSelectWindow())},
+        {14, m.mainView, SIGNAL(interfaceEnabled(bool)), &m, SLOT(interfaceEnabled(bool))},
+        {15, m.tone, write, link, onWrite},
+        {16, m.mainView, write, link, onWrite},
+        {17, m.selectView, write, link, onWrite},
+        {18, &m, write, link, onWrite},
+        {19, &m, SIGNAL(commclose()), link, SLOT(Close())},
+        {20, &m, SIGNAL(Init(QString)), link, SLOT(init(QString))},
+        {21, &m, SIGNAL(Init(QString,int)), link, SLOT(init(QString,int))},
+        {22, &m, SIGNAL(IoWrite(QByteArray)), link, SLOT(onWrite(QByteArray))},
+        {23, link, SIGNAL(InitStatus(int)), &m, SLOT(CommInitStatus(int))},
+        {24, link, SIGNAL(response(QByteArray)), &m, SLOT(onResponseHandle(QByteArray))},
+        {25, link, SIGNAL(exception_signals(int)), &m, SLOT(CommunicationCheckout(int))},
+        {26, m.heartbeatTimer, SIGNAL(timeout()), &m, SLOT(timeDetectionConnStatus())},
+        {27, &m, SIGNAL(vumeterChange()), m.selectView, SLOT(UpdateVumeter())},
+        {28, &m, SIGNAL(vumeterChange()), m.mainView, SLOT(UpdateVumeter())},
+        {29, form->widget_titelLevel, SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
+        {30, m.mp3ButtonGroup, SIGNAL(buttonClicked(int)), &m, SLOT(MP3_ButtonSlot(int))},
+        {31, form->action_about, SIGNAL(triggered()), &m, SLOT(About())},
+        {32, form->action_network, SIGNAL(triggered()), &m, SLOT(SetNetWork())},
+        {33, form->menu_device, triggered, &m, SLOT(deviceMenu(QAction*))},
+        {34, form->menu_interface, triggered, &m, SLOT(interfaceMenu(QAction*))},
+        {35, &m, SIGNAL(vumeterChange()), form->widget_titelLevel, SLOT(setLevelValue())},
+        // Connected by name by the form.
+        {0, form->action_Insert_Tone, SIGNAL(triggered()), &m, SLOT(on_action_Insert_Tone_triggered())},
+    };
+    QStringList missing;
+    for (const Row &r : rows) {
+        // A disconnect succeeds only for an existing connection of exactly
+        // this sender, signal, receiver and slot.
+        if (!QObject::disconnect(r.sender, r.signal, r.receiver, r.slot))
+            missing << QString::number(r.number);
+    }
+    QCOMPARE(missing.join(QStringLiteral(", ")), QString());
+}
+
+void TestMainWindow::crossThreadRowsDeliver()
+{
+    auto w = makeWindow();
+    MainWindow &m = *w;
+    QObject *link = linkOf(m);
+    MetaCallCounter calls(&m);
+    FakeMixer &fake = *mixer;
+
+    // Row 21, then row 23 back into the window.
+    emit m.Init(QStringLiteral("127.0.0.1"), int(fake.tcpPort()));
+    QTRY_VERIFY(fake.hasClient());
+    QTRY_COMPARE(calls.count, 1);
+
+    // Rows 15-18: each sender's frame reaches the mixer through the link.
+    struct Writer {
+        const char *name;
+        std::function<void(const QByteArray &, const QByteArray &)> emitWrite;
+        QByteArray body;
+    };
+    const Writer writers[] = {
+        {"tone", [&](const QByteArray &k, const QByteArray &f) { emit toneOf(m)->CommunicationWrite(k, f); },
+         hex("240b05")},
+        {"main page", [&](const QByteArray &k, const QByteArray &f) { emit mainViewOf(m)->CommunicationWrite(k, f); },
+         hex("020100")},
+        {"overview", [&](const QByteArray &k, const QByteArray &f) { emit selectViewOf(m)->CommunicationWrite(k, f); },
+         hex("030200")},
+        {"window", [&](const QByteArray &k, const QByteArray &f) { emit m.CommunicationWrite(k, f); },
+         hex("030300")},
+    };
+    for (const Writer &wr : writers) {
+        const Outgoing out = numbered(wr.body);
+        wr.emitWrite(out.key, out.frame);
+        QTRY_VERIFY2(fake.countBody(wr.body) == 1, wr.name);
+    }
+
+    // Row 22: a raw frame without sequence number.
+    emit m.IoWrite(frame::wrap(0, hex("f57f")));
+    QTRY_COMPARE(fake.countBody(hex("f57f")), 1);
+
+    // Row 24: a frame of the mixer reaches the window.
+    const int before = calls.count;
+    fake.sendFrame(hex("f1f07f"));
+    QTRY_COMPARE(calls.count, before + 1);
+
+    // Row 19: the link lets go of the connection.
+    emit m.commclose();
+    QTRY_VERIFY(!fake.hasClient());
+
+    // Row 25: a link error reaches the window.
+    QVERIFY(QMetaObject::invokeMethod(link, "Exception_slot", Qt::QueuedConnection,
+                                      Q_ARG(int, communication::SerialPortLost)));
+    QTRY_COMPARE(calls.count, before + 2);
+
+    // Row 20, then row 23: the serial link opens on the fake's terminal.
+    QVERIFY(fake.openPty());
+    emit m.Init(fake.serialPath());
+    QTRY_COMPARE(calls.count, before + 3);
+    emit m.IoWrite(frame::wrap(0, hex("fa")));
+    QTRY_COMPARE(fake.countBody(hex("fa")), 1);
+
+    // Without their connection nothing arrives.
+    QVERIFY(QObject::disconnect(link, SIGNAL(response(QByteArray)), &m, SLOT(onResponseHandle(QByteArray))));
+    fake.sendFrame(hex("f1f07f"));
+    QTest::qWait(400);
+    QCOMPARE(calls.count, before + 3);
+    QVERIFY(QObject::disconnect(&m, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link,
+                                SLOT(onWrite(QByteArray,QByteArray))));
+    const Outgoing lost = numbered(hex("030400"));
+    emit m.CommunicationWrite(lost.key, lost.frame);
+    QTest::qWait(400);
+    QCOMPARE(fake.countBody(hex("030400")), 0);
+}
+
+void TestMainWindow::pageSwitching()
+{
+    auto w = makeWindow();
+    MainWindow &m = *w;
+    QWidget *main = mainViewOf(m);
+    QWidget *overview = selectViewOf(m);
+
+    // Row 29: a press on a meter of the strip.
+    emit ui(m)->widget_titelLevel->enterInterface(5);
+    QCOMPARE(currentPage(m), main);
+    QCOMPARE(MixerModel::selectedChannel, 5);
+
+    // Row 13: the main page asks for the overview.
+    emit mainViewOf(m)->enterSelectWindow();
+    QCOMPARE(currentPage(m), overview);
+
+    // Row 9: an enter button of the overview.
+    emit selectViewOf(m)->enterInterface(33);
+    QCOMPARE(currentPage(m), main);
+    QCOMPARE(MixerModel::selectedChannel, 33);
+
+    // Row 34: the interface menu.
+    ui(m)->action_Select->trigger();
+    QCOMPARE(currentPage(m), overview);
+    ui(m)->action_Select->trigger();
+    QCOMPARE(currentPage(m), overview);
+    ui(m)->action_Param->trigger();
+    QCOMPARE(currentPage(m), main);
+    QCOMPARE(MixerModel::selectedChannel, 33);
+
+    m.enterMain();
+    QCOMPARE(currentPage(m), overview);
+}
+
+void TestMainWindow::interfaceEnabledNeedsConnection()
+{
+    auto w = makeWindow();
+    emit mainViewOf(*w)->interfaceEnabled(false);
+    QVERIFY(w->isEnabled());
+    w->connected = 1;
+    emit mainViewOf(*w)->interfaceEnabled(false);
+    QVERIFY(!w->isEnabled());
+    emit mainViewOf(*w)->interfaceEnabled(true);
+    QVERIFY(w->isEnabled());
+}
+
+void TestMainWindow::findLoadAction_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << "action_L1";
+    QTest::newRow("12") << 12 << "action_L12";
+    QTest::newRow("0") << 0 << QString();
+    QTest::newRow("13") << 13 << QString();
+    QTest::newRow("negative") << -1 << QString();
+}
+
+void TestMainWindow::findLoadAction()
+{
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    auto w = makeWindow();
+    QAction *action = w->FindAction_load(n);
+    QCOMPARE(action ? action->objectName() : QString(), name);
+    if (action)
+        QVERIFY(action->isCheckable());
+}
+
+void TestMainWindow::setTranslatorChecksLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << 0 << true << false;
+    QTest::newRow("English") << 1 << false << true;
+    QTest::newRow("unknown") << 2 << false << false;
+}
+
+void TestMainWindow::setTranslatorChecksLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, chinese);
+    QFETCH(bool, english);
+    auto w = makeWindow();
+    QTranslator translator;
+    w->setTranslator(&translator, language);
+    QCOMPARE(ui(*w)->action_Chinese->isChecked(), chinese);
+    QCOMPARE(ui(*w)->action_English->isChecked(), english);
+    QCOMPARE(w->language, language);
+}
+
+void TestMainWindow::startsInStoredLanguage_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("firstInput");
+    QTest::addColumn<QString>("aboutTitle");
+    QTest::newRow("English") << QByteArray("1") << 1 << "CH1" << "About";
+    QTest::newRow("Chinese") << QByteArray("0") << 0 << "通道1" << "关于";
+    QTest::newRow("missing") << QByteArray() << 0 << "通道1" << "关于";
+    QTest::newRow("not a number") << QByteArray("abc") << 0 << "通道1" << "关于";
+}
+
+void TestMainWindow::startsInStoredLanguage()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, language);
+    QFETCH(QString, firstInput);
+    QFETCH(QString, aboutTitle);
+    QByteArray content = "[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n";
+    if (!stored.isNull())
+        content += "language=" + stored + "\n";
+    writeSettings(content);
+
+    QTranslator translator;
+    auto w = makeWindow();
+    QCOMPARE(installStoredLanguage(*qApp, *w, translator), language);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // The language change reaches the pages once the event loop runs.
+    auto *picker = mainViewOf(*w)->findChild<QComboBox *>(QStringLiteral("comboBox_INCH"));
+    QVERIFY(picker);
+    QTRY_COMPARE(picker->itemText(0), firstInput);
+    QCOMPARE(w->windowTitle(), QStringLiteral("K47M-Mixer Control V1.1"));
+    whileModalOpen([&] { ui(*w)->action_about->trigger(); },
+                   [&](QDialog *about) { QCOMPARE(about->windowTitle(), aboutTitle); });
+    QCOMPARE(fileContent(settingsPath()), content);
+}
+
+void TestMainWindow::languageChoicePersists()
+{
+    QTranslator translator;
+    {
+        auto w = makeWindow();
+        QCOMPARE(installStoredLanguage(*qApp, *w, translator), 0);
+        const QByteArray before = fileContent(settingsPath());
+        // The active language again: nothing is written.
+        ui(*w)->action_Chinese->trigger();
+        QCOMPARE(fileContent(settingsPath()), before);
+
+        ui(*w)->action_English->trigger();
+        QCOMPARE(QCoreApplication::translate("QLabel", "关于"), QStringLiteral("About"));
+        auto *picker = mainViewOf(*w)->findChild<QComboBox *>(QStringLiteral("comboBox_INCH"));
+        QTRY_COMPARE(picker->itemText(0), QStringLiteral("CH1"));
+        // The graphic-EQ dialog follows only when told to.
+        toneOf(*w)->retranslate();
+        QCOMPARE(toneOf(*w)->windowTitle(), QStringLiteral("EQ Insert"));
+    }
+    QString stored;
+    readIniValue(settingsPath(), QStringLiteral("language"), stored);
+    QCOMPARE(stored, QStringLiteral("1"));
+
+    // The next start comes up in English.
+    QTranslator next;
+    qApp->removeTranslator(&translator);
+    auto w = makeWindow();
+    QCOMPARE(installStoredLanguage(*qApp, *w, next), 1);
+    QVERIFY(ui(*w)->action_English->isChecked());
+    QCOMPARE(QCoreApplication::translate("QLabel", "关于"), QStringLiteral("About"));
+}
+
+void TestMainWindow::aboutBoxShowsModelTexts()
+{
+    auto w = makeWindow();
+    for (int opening = 0; opening < 2; ++opening) {
+        whileModalOpen([&] { ui(*w)->action_about->trigger(); }, [&](QDialog *about) {
+            QCOMPARE(about->objectName(), QStringLiteral("MAbout"));
+            QCOMPARE(about->parentWidget(), static_cast<QWidget *>(w.get()));
+            auto *text = about->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+            QVERIFY(text);
+            QCOMPARE(text->toPlainText(),
+                     QStringLiteral("版本：1.1\n\n型号：K47M-Mixer\n\n日期：2019.11.30"));
+        });
+        // The box is gone after it closed.
+        QCOMPARE(w->findChildren<QDialog *>(QStringLiteral("MAbout")).size(), 0);
+    }
+    whileModalOpen([&] { ui(*w)->action_network->trigger(); }, [&](QDialog *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("NetWorkDialog"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("网络设置"));
+    });
+    whileModalOpen([&] { ui(*w)->action_Insert_Tone->trigger(); }, [&](QDialog *dialog) {
+        QCOMPARE(dialog, static_cast<QDialog *>(toneOf(*w)));
+    });
+    // The graphic-EQ dialog stays for the next time.
+    QCOMPARE(w->findChildren<Tone *>().size(), 1);
+}
+
+void TestMainWindow::activateRestoresMinimisedWindow()
+{
+    auto w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->setWindowState(Qt::WindowMinimized);
+    w->activateWindow();
+    QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void TestMainWindow::closesWithLinkThreadShutDown()
+{
+    auto w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    emit w->Init(QStringLiteral("127.0.0.1"), int(mixer->tcpPort()));
+    QTRY_VERIFY(mixer->hasClient());
+    QPointer<QThread> linkThread = linkOf(*w)->thread();
+    QVERIFY(linkThread);
+    QVERIFY(linkThread != QThread::currentThread());
+    QVERIFY(linkThread->isRunning());
+
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    w.reset();
+    QVERIFY(linkThread.isNull());
+    QTRY_VERIFY(!mixer->hasClient());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
