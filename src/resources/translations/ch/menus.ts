@@ -20,10 +20,6 @@
         <translation>电脑...</translation>
     </message>
     <message>
-        <source>音色嵌入</source>
-        <translation>音色嵌入</translation>
-    </message>
-    <message>
         <source>选择界面</source>
         <translation>主界面</translation>
     </message>

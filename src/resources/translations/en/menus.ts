@@ -20,10 +20,6 @@
         <translation>PC...</translation>
     </message>
     <message>
-        <source>音色嵌入</source>
-        <translation>EQ Insert</translation>
-    </message>
-    <message>
         <source>选择界面</source>
         <translation>Main  Interface</translation>
     </message>
