@@ -1,3 +1,4 @@
+#include "app/Language.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
 #include "pages/MainView.h"
@@ -12,10 +13,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +85,7 @@ private slots:
     void recallSendsFrame();
     void nothingWithoutConnection();
     void uploadReachesMixer();
+    void textsInEnglish();
 
 private:
     QString pathIn(const QString &name) const { return files->filePath(name); }
@@ -393,6 +397,33 @@ void TestPresets::uploadReachesMixer()
     A::ui(*window)->action_LPC->trigger();
     const QByteArray body = QByteArray::fromHex("f200") + image;
     QTRY_VERIFY_WITH_TIMEOUT(mixer->countBody(body) >= 1, 5000);
+}
+
+void TestPresets::textsInEnglish()
+{
+    QTranslator translator;
+    QVERIFY(loadLanguageCatalogue(translator, LanguageEnglish));
+    QApplication::installTranslator(&translator);
+    const QString good = pathIn(QStringLiteral("good.mz"));
+    const QString bad = pathIn(QStringLiteral("bad.mz"));
+    QVERIFY(writeFile(bad, QByteArray(10, 'x')));
+    chooseForSave(good);
+    A::ui(*window)->action_SPC->trigger();
+    chooseForOpen(bad);
+    A::ui(*window)->action_LPC->trigger();
+    chooseForOpen(good);
+    A::ui(*window)->action_LPC->trigger();
+    A::ui(*window)->action_S[0]->trigger();
+    A::ui(*window)->action_L[0]->trigger();
+    QApplication::removeTranslator(&translator);
+
+    QCOMPARE(saveCalls.value(0).caption, QStringLiteral("Save data"));
+    QCOMPARE(openCalls.value(0).caption, QStringLiteral("Open data"));
+    // The filter has no catalogue entry: the same in both languages.
+    QCOMPARE(openCalls.value(0).filter, QStringLiteral("Morva Files(*.mz)"));
+    QCOMPARE(boxes->texts(),
+             QStringList({"Data saved successfully!\n\n", "Data error, please check the data!",
+                          "Loading successful!", "Save Mode Successful!", "Loading successful!"}));
 }
 
 QTEST_MAIN(TestPresets)
