@@ -7,6 +7,8 @@
 
 #include <functional>
 
+
+struct EchoOutcome;
 class MainView;
 class QAction;
 class QActionGroup;
@@ -165,4 +167,22 @@ private:
     void storePreset(int number);
     void recallPreset(int number);
     void presetError(const QString &text);
+
+    // reply handlers
+    void handleStatusReply(const QByteArray &body);     // F1
+    void handleIdentification(const QByteArray &body);  // F7
+    void handleSystemReply(const QByteArray &body);     // FF
+    void handleStateDump(const QByteArray &body);       // F2 00: whole body, the dump from offset 2
+    void handleMeterStatus(const QByteArray &body);     // F5: payload after the code byte, only while connected
+
+    // reply decoder
+    friend class TestDecoderWindow;
+    void applyEchoOutcome(const EchoOutcome &outcome);
+    void applyMenuMarks(const EchoOutcome &outcome);
+    void refreshAfterCopy(int target);
+    void restoreAfterEffectBlock(bool stored);
+    void watchEffectRecall(const QByteArray &body);
+    QTimer *effectRecallTimer = nullptr;
+private slots:
+    void effectRecallExpired();
 };
