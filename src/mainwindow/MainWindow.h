@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+
 struct EchoOutcome;
 class MainView;
 class QAction;
@@ -141,6 +144,30 @@ private:
     bool connectNoticeShown = false;
     bool pcLoadPending = false;
 
+    // menus, presets and player
+    friend class MenuTestAccess;
+    void retranslate();
+    void resetMeters();
+    void applyOutputLinkMenu();
+
+    // Asks for a preset file: parent, caption, start folder, filter; an
+    // empty result means cancelled. Tests put their own chooser here.
+    using PresetFileChooser =
+        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    static QString choosePresetToSave(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter);
+    static QString choosePresetToOpen(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter);
+    PresetFileChooser presetSaveChooser = choosePresetToSave;
+    PresetFileChooser presetOpenChooser = choosePresetToOpen;
+
+    void sendMenuCommand(int type, int channel, int a = -1, int b = -1);
+    void savePresetFile();
+    void loadPresetFile();
+    void storePreset(int number);
+    void recallPreset(int number);
+    void presetError(const QString &text);
+
     // reply handlers
     void handleStatusReply(const QByteArray &body);     // F1
     void handleIdentification(const QByteArray &body);  // F7
@@ -150,7 +177,6 @@ private:
 
     // reply decoder
     friend class TestDecoderWindow;
-    void applyOutputLinkMenu();
     void applyEchoOutcome(const EchoOutcome &outcome);
     void applyMenuMarks(const EchoOutcome &outcome);
     void refreshAfterCopy(int target);

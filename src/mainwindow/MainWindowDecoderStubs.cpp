@@ -7,4 +7,3 @@ void MainWindow::handleIdentification(const QByteArray &body) { Q_UNUSED(body); 
 void MainWindow::handleSystemReply(const QByteArray &body) { Q_UNUSED(body); }
 void MainWindow::handleStateDump(const QByteArray &body) { Q_UNUSED(body); }
 void MainWindow::handleMeterStatus(const QByteArray &body) { Q_UNUSED(body); }
-void MainWindow::applyOutputLinkMenu() {}
