@@ -127,6 +127,8 @@ private slots:
     void chartDragBand();
     void chartDragCut_data();
     void chartDragCut();
+    void chartDragClampsFrequency_data();
+    void chartDragClampsFrequency();
     void chartOtherPointIgnored();
     void chartBandSelectedMovesFocus();
     void focusSelectsGraphPoint_data();
@@ -673,6 +675,42 @@ void TestInputView::chartDragCut()
     QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("1000Hz"));
     QCOMPARE(w<MSlider>(slider.toLatin1())->value(), m_chart->cutSliderValue(point == 100 ? 0 : 1));
     QCOMPARE(sent(*m_spy), expected({body}));
+}
+
+void TestInputView::chartDragClampsFrequency_data()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shownIn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("bodies");
+    const QString top = "09 05 02 0A 96 0B 27";
+    const QString bottom = "09 05 00 0A 96 00 00";
+    QTest::newRow("band above 20 kHz") << 2 << 30000 << 2855 << "lineEdit_EQ_Freq3" << "20000"
+                                       << QStringList{top, top, top};
+    QTest::newRow("band wrapped negative") << 0 << int(qint16(40000)) << 0 << "lineEdit_EQ_Freq1"
+                                           << "20" << QStringList{bottom, bottom, bottom};
+    QTest::newRow("low cut above 20 kHz") << 100 << 25000 << 2855 << "label_LCut" << "20000Hz"
+                                          << QStringList{"04 05 0B 27"};
+    QTest::newRow("high cut negative") << 200 << -1 << 0 << "label_HCut" << "20Hz"
+                                       << QStringList{"05 05 00 00"};
+}
+
+void TestInputView::chartDragClampsFrequency()
+{
+    QFETCH(int, point);
+    QFETCH(int, freq);
+    QFETCH(int, index);
+    QFETCH(QString, shownIn);
+    QFETCH(QString, text);
+    QFETCH(QStringList, bodies);
+    m_view->chartValueChanged(GEQ_Param{3.0f, 1.0f, qint16(freq), qint16(point)});
+    const int stored = point == 100 ? input[Ch].hpfFreq
+                       : point == 200 ? input[Ch].lpfFreq : input[Ch].eqFreq[point];
+    QCOMPARE(stored, index);
+    QCOMPARE(w<QWidget>(shownIn.toLatin1())->property("text").toString(), text);
+    QCOMPARE(sent(*m_spy), expected(bodies));
 }
 
 void TestInputView::chartOtherPointIgnored()
