@@ -1,5 +1,6 @@
 // The main page: channel routing, strips, the shared graph, echo fan-out.
 #include "pages/AuxOutputView.h"
+#include "pages/EqFilterSection.h"
 #include "pages/InputView.h"
 #include "pages/MainView.h"
 #include "pages/OutputView.h"
@@ -80,6 +81,8 @@ private slots:
     void muteAndPflClicks();
     void faderMovesSendOneCommand();
     void graphEditsReachOnlyThePageInFront();
+    void graphFrequencyClampedOnGraphOnlyPages_data();
+    void graphFrequencyClampedOnGraphOnlyPages();
     void graphPickReachesInputPage();
     void echoReachesPagesInOrder();
     void resetSendsFdWithChannel_data();
@@ -459,6 +462,45 @@ void TestMainView::graphEditsReachOnlyThePageInFront()
     // Points these pages do not have change nothing.
     emit graph()->valueChange(GEQ_Param{1.0f, 1.0f, 100, 7});
     QCOMPARE(writes->count(), 5);
+}
+
+void TestMainView::graphFrequencyClampedOnGraphOnlyPages_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("frameBody");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("stereo band above 20 kHz")
+        << 24 << 1 << 30000 << 2855 << bytes({PidEqBand, 24, 1, 10, 150, 0x0B, 0x27}) << 3;
+    QTest::newRow("group band negative")
+        << 35 << 14 << -5 << 0 << bytes({PidEqBand, 35, 14, 10, 150, 0, 0}) << 3;
+    QTest::newRow("fx low cut wrapped negative")
+        << 29 << 100 << int(qint16(40000)) << 0 << bytes({PidHpfFreq, 29, 0, 0}) << 1;
+    QTest::newRow("main high cut above 20 kHz")
+        << 42 << 200 << 32767 << 2855 << bytes({PidLpfFreq, 42, 0x0B, 0x27}) << 1;
+}
+
+void TestMainView::graphFrequencyClampedOnGraphOnlyPages()
+{
+    QFETCH(int, channel);
+    QFETCH(int, point);
+    QFETCH(int, freq);
+    QFETCH(int, index);
+    QFETCH(QByteArray, frameBody);
+    QFETCH(int, frames);
+    view->setChannel(channel);
+    QVERIFY(currentPage() != QStringLiteral("InputView"));
+    emit graph()->valueChange(GEQ_Param{3.0f, 1.0f, qint16(freq), qint16(point)});
+    const EqWords w = MixerChannel::isInput(channel) ? eqWordsOf(input[channel])
+                      : MixerChannel::isFx(channel) ? eqWordsOf(fx[channel - 28])
+                                                     : eqWordsOf(output[channel - 32]);
+    const int stored = point == 100 ? *w.hpfFreq : point == 200 ? *w.lpfFreq : w.freq[point];
+    QCOMPARE(stored, index);
+    QCOMPARE(writes->count(), frames);
+    for (int i = 0; i < frames; ++i)
+        QCOMPARE(body(writes->at(i).at(1).toByteArray()), frameBody);
 }
 
 void TestMainView::graphPickReachesInputPage()

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+
+struct EchoOutcome;
 class MainView;
 class QAction;
 class QActionGroup;
@@ -141,13 +145,36 @@ private:
     bool connectNoticeShown = false;
     bool pcLoadPending = false;
 
-    // reply handlers: each gets the whole frame body, its code byte at
-    // index 0, except handleMeterStatus, which gets the payload after F5.
-    void handleStatusReply(const QByteArray &body);        // F1
-    void handleIdentification(const QByteArray &body);     // F7
-    void handleSystemReply(const QByteArray &body);        // FF
-    void handleStateDump(const QByteArray &body);          // F2 00
-    void handleMeterStatus(const QByteArray &payload);     // F5
+    // menus, presets and player
+    friend class MenuTestAccess;
+    void retranslate();
+    void resetMeters();
+    void applyOutputLinkMenu();
+
+    // Asks for a preset file: parent, caption, start folder, filter; an
+    // empty result means cancelled. Tests put their own chooser here.
+    using PresetFileChooser =
+        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    static QString choosePresetToSave(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter);
+    static QString choosePresetToOpen(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter);
+    PresetFileChooser presetSaveChooser = choosePresetToSave;
+    PresetFileChooser presetOpenChooser = choosePresetToOpen;
+
+    void sendMenuCommand(int type, int channel, int a = -1, int b = -1);
+    void savePresetFile();
+    void loadPresetFile();
+    void storePreset(int number);
+    void recallPreset(int number);
+    void presetError(const QString &text);
+
+    // reply handlers
+    void handleStatusReply(const QByteArray &body);     // F1
+    void handleIdentification(const QByteArray &body);  // F7
+    void handleSystemReply(const QByteArray &body);     // FF
+    void handleStateDump(const QByteArray &body);       // F2 00: whole body, the dump from offset 2
+    void handleMeterStatus(const QByteArray &body);     // F5: payload after the code byte, only while connected
 
     // connection
     void applyDeviceState();
@@ -170,8 +197,14 @@ private:
     void showMasterLevel(bool left, int level);
     void showPlayerTime(const PlayerReport &report);
 
-    // INTERIM (issue10): declared by the menus branch; the lead removes this
-    // block with src/mainwindow/MainWindowInterim.cpp at merge.
-    void resetMeters();
-    void applyOutputLinkMenu();
+    // reply decoder
+    friend class TestDecoderWindow;
+    void applyEchoOutcome(const EchoOutcome &outcome);
+    void applyMenuMarks(const EchoOutcome &outcome);
+    void refreshAfterCopy(int target);
+    void restoreAfterEffectBlock(bool stored);
+    void watchEffectRecall(const QByteArray &body);
+    QTimer *effectRecallTimer = nullptr;
+private slots:
+    void effectRecallExpired();
 };

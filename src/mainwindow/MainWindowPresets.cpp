@@ -1,12 +1,170 @@
 // Preset files on the PC and the mixer's preset memories.
 #include "mainwindow/MainWindow.h"
 
-void MainWindow::action_Load(QAction *action)
+#include "mainwindow/Ui_MainWindow.h"
+#include "pages/MainView.h"
+#include "pages/SelectView.h"
+#include "share/CommandEncoder.h"
+#include "share/DebugLog.h"
+#include "share/MixerModel.h"
+#include "share/PresetImage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStackedLayout>
+#include <QTimer>
+
+namespace {
+
+// The channel byte of the upload (F2) and of the memory commands (F3).
+constexpr int UploadChannel = 242;
+constexpr int PresetMemoryChannel = 243;
+
+QString labelText(const char *source)
 {
-    Q_UNUSED(action);
+    return QCoreApplication::translate("QLabel", source);
+}
+
+// Number 1-12 of a memory item, 0 for any other action.
+int memoryNumber(QAction *const (&items)[Ui_MainWindow::PresetCount], const QAction *action)
+{
+    for (int n = 0; n < Ui_MainWindow::PresetCount; ++n) {
+        if (items[n] == action)
+            return n + 1;
+    }
+    return 0;
+}
+
+void notice(const QString &text)
+{
+    QMessageBox::about(nullptr, MixerModel::modelTitle, text);
+}
+
+} // namespace
+
+QString MainWindow::choosePresetToSave(QWidget *parent, const QString &caption,
+                                       const QString &dir, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString MainWindow::choosePresetToOpen(QWidget *parent, const QString &caption,
+                                       const QString &dir, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+void MainWindow::presetError(const QString &text)
+{
+    QMessageBox::information(this, MixerModel::modelTitle, text, QMessageBox::Ok);
 }
 
 void MainWindow::action_Save(QAction *action)
 {
-    Q_UNUSED(action);
+    if (!connected)
+        return;
+    if (action == ui->action_SPC) {
+        savePresetFile();
+        return;
+    }
+    const int number = memoryNumber(ui->action_S, action);
+    if (number != 0)
+        storePreset(number);
+}
+
+void MainWindow::action_Load(QAction *action)
+{
+    if (!connected) {
+        // The click has already moved the check mark; put back the model's.
+        if (QAction *recalled = FindAction_load(MixerModel::currentPreset))
+            recalled->setChecked(true);
+        else if (QAction *checked = loadGroup->checkedAction())
+            checked->setChecked(false);
+        return;
+    }
+    if (action == ui->action_LPC) {
+        loadPresetFile();
+        return;
+    }
+    const int number = memoryNumber(ui->action_L, action);
+    if (number != 0)
+        recallPreset(number);
+}
+
+void MainWindow::savePresetFile()
+{
+    const QString path = presetSaveChooser(this, labelText("保存数据"), dataDir,
+                                           tr("Morva Files(*.mz)"));
+    // Later dialogs of this run open where the platform's dialog chooses.
+    dataDir.clear();
+    if (path.isEmpty())
+        return;
+
+    // Written aside and renamed over the old file only when complete, so a
+    // failed save never leaves a truncated preset behind.
+    const QByteArray image = buildPresetImage();
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(image) == PresetImageSize
+        && file.commit();
+    if (saved) {
+        notice(labelText("PC数据保存完成!"));
+    } else {
+        K47M_DEBUG << "preset not saved:" << path << file.errorString();
+        presetError(labelText("数据保存中，出现未知错误!"));
+    }
+}
+
+void MainWindow::loadPresetFile()
+{
+    const QString path = presetOpenChooser(this, labelText("打开数据"), dataDir,
+                                           tr("Morva Files(*.mz)"));
+    dataDir.clear();
+    if (path.isEmpty())
+        return;
+
+    // One byte more than an image, so that a longer file shows as such
+    // without reading all of it.
+    QFile file(path);
+    QByteArray image;
+    if (file.open(QIODevice::ReadOnly))
+        image = file.read(PresetImageSize + 1);
+    QString why;
+    if (!parsePresetImage(image, &why)) {
+        K47M_DEBUG << "preset refused:" << path << why;
+        presetError(labelText("数据错误，请核对数据!"));
+        return;
+    }
+
+    if (pageStack->currentWidget() == mainView)
+        enterInterface(MixerModel::selectedChannel);
+    else
+        selectView->refreshAll();
+    heartbeatTimer->stop();
+    MixerModel::presetImage = image;
+    // Set only now that an upload goes out: the decoder then skips the dump
+    // request after the mixer's DSP restart.
+    pcLoadPending = true;
+    sendMenuCommand(CmdPresetUpload, UploadChannel);
+    notice(labelText("调用数据完成！"));
+}
+
+void MainWindow::storePreset(int number)
+{
+    sendMenuCommand(CmdPresetStore, PresetMemoryChannel, number);
+    notice(labelText("保存模式完成！"));
+}
+
+void MainWindow::recallPreset(int number)
+{
+    pcLoadPending = false;
+    // Enabled again by the decoder when the mixer reports its DSP ready.
+    setEnabled(false);
+    MixerModel::currentPreset = number;
+    heartbeatTimer->stop();
+    sendMenuCommand(CmdPresetRecall, PresetMemoryChannel, number);
+    notice(labelText("调用模式完成！"));
 }

@@ -1,7 +1,7 @@
 #include "pages/AuxOutputView.h"
 
 #include "pages/EchoGuard.h"
-#include "pages/PageChart.h"
+#include "pages/EqFilterSection.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
@@ -38,7 +38,9 @@ void AuxOutputView::setChannel(int ch)
         return;
     outputIndex = ch - MixerChannel::FirstSub;
     updateMixLabel();
-    pagechart::load(chart, eqWords(), Bands);
+    chart->setCutSelectable(true);
+    eqgraph::push(chart, eqWords(), Bands);
+    chart->setDrawEnabled(true);
 }
 
 void AuxOutputView::updateMixLabel()
@@ -56,7 +58,7 @@ void AuxOutputView::updateChart()
     if (outputIndex < 0)
         return;
     EchoGuard guard(sendEnabled);
-    pagechart::reloadBands(chart, eqWords(), Bands);
+    eqgraph::reloadBands(chart, eqWords(), Bands);
 }
 
 // The page has no cut sliders or labels to place yet.
@@ -74,7 +76,8 @@ void AuxOutputView::chartValueChanged(GEQ_Param value)
     if (outputIndex < 0)
         return;
     EchoGuard guard(sendEnabled);
-    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+    const int point = eqgraph::store(eqWords(), Bands, value).point;
+    eqgraph::sendStored(point, Bands, [this](int type, int a) { send(type, a); });
 }
 
 // The page has no controls to reload from an echo yet.

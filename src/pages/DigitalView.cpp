@@ -1,7 +1,7 @@
 #include "pages/DigitalView.h"
 
 #include "pages/EchoGuard.h"
-#include "pages/PageChart.h"
+#include "pages/EqFilterSection.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
@@ -35,7 +35,9 @@ void DigitalView::setChannel(int ch)
     if (ch != MixerChannel::Digital)
         return;
     channel = ch;
-    pagechart::load(chart, eqWords(), Bands);
+    chart->setCutSelectable(true);
+    eqgraph::push(chart, eqWords(), Bands);
+    chart->setDrawEnabled(true);
 }
 
 void DigitalView::updateChart()
@@ -43,7 +45,7 @@ void DigitalView::updateChart()
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    pagechart::reloadBands(chart, eqWords(), Bands);
+    eqgraph::reloadBands(chart, eqWords(), Bands);
 }
 
 // The page has no cut sliders or labels to place yet.
@@ -61,7 +63,8 @@ void DigitalView::chartValueChanged(GEQ_Param value)
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    pagechart::store(eqWords(), Bands, value, [this](int type, int a) { send(type, a); });
+    const int point = eqgraph::store(eqWords(), Bands, value).point;
+    eqgraph::sendStored(point, Bands, [this](int type, int a) { send(type, a); });
 }
 
 // The page has no controls to reload from an echo yet.

@@ -30,6 +30,8 @@ constexpr int CutTypeCommand[2] = {CmdHpfType, CmdLpfType};
 constexpr int CutFreqCommand[2] = {CmdHpfFreq, CmdLpfFreq};
 constexpr int CutPoint[2] = {ChartPoint::LowCut, ChartPoint::HighCut};
 
+// Cut filters and shape switches come in pairs: index 0 or 1.
+bool isPairIndex(int i) { return i == 0 || i == 1; }
 int *cutFreqWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfFreq : w.lpfFreq; }
 int *cutTypeWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfType : w.lpfType; }
 int *shapeWord(const EqWords &w, int which) { return which == 0 ? w.lowShelf : w.highShelf; }
@@ -77,6 +79,91 @@ EqWords eqWordsOf(FxChannelRecord &record)
 EqWords eqWordsOf(OutputChannelRecord &record)
 {
     return wordsOf(record);
+}
+
+// ---- the graph ---------------------------------------------------------------
+
+namespace {
+void fillBands(GEQ_Data &data, const EqWords &w, int bands)
+{
+    for (int b = 0; b < bands; ++b) {
+        data.gain[b] = float(gainCodeToDb(w.gain[b]));
+        data.q[b] = w.q[b] / 10.0f;
+        data.freq[b] = float(freqIndexToHz(w.freq[b]));
+    }
+}
+}
+
+namespace eqgraph {
+
+void push(Chartview *chart, const EqWords &w, int bands)
+{
+    chart->setHighCutVisible(true);
+    chart->setLowCutVisible(true);
+
+    GEQ_Data data = {};
+    data.cutFreq[0] = float(freqIndexToHz(*w.hpfFreq));
+    data.cutFreq[1] = float(freqIndexToHz(*w.lpfFreq));
+    data.cutType[0] = *w.hpfType;
+    data.cutType[1] = *w.lpfType;
+    fillBands(data, w, bands);
+    for (int which = 0; which < 2; ++which) {
+        if (const int *shape = shapeWord(w, which))
+            data.type[ShapeBand[which]] = *shape;
+    }
+    data.count = bands;
+
+    chart->setDrawEnabled(false);
+    chart->setEqData(data);
+    chart->setBypass(*w.eqOn != 0);
+    chart->setLowCutType(*w.hpfType);
+    chart->setHighCutType(*w.lpfType);
+}
+
+void reloadBands(Chartview *chart, const EqWords &w, int bands)
+{
+    GEQ_Data data = chart->eqData();
+    fillBands(data, w, bands);
+    chart->setDrawEnabled(false);
+    chart->setEqData(data);
+    chart->setDrawEnabled(true);
+}
+
+StoredPoint store(const EqWords &w, int bands, const GEQ_Param &value)
+{
+    const int point = value.index;
+    // The graph's qint16 can carry more than 20 kHz or wrap negative.
+    const int hz = qBound(int(MinFreqHz), int(value.freq), int(MaxFreqHz));
+    if (point >= 0 && point < bands) {
+        w.freq[point] = hzToFreqIndex(hz);
+        w.gain[point] = dbToGainCode(value.gain);
+        // The graph reports Q with one decimal; round so that 0.7 stays 7.
+        w.q[point] = qRound(double(value.q) * 10.0);
+        return {point, hz};
+    }
+    for (int cut = 0; cut < 2; ++cut) {
+        if (point == CutPoint[cut]) {
+            *cutFreqWord(w, cut) = hzToFreqIndex(hz);
+            return {point, hz};
+        }
+    }
+    return {};
+}
+
+void sendStored(int point, int bands, const Sender &send)
+{
+    if (point >= 0 && point < bands) {
+        // One command per value, each carrying the whole band.
+        for (int i = 0; i < 3; ++i)
+            send(CmdEqBand, point);
+        return;
+    }
+    for (int cut = 0; cut < 2; ++cut) {
+        if (point == CutPoint[cut])
+            send(CutFreqCommand[cut], -1);
+    }
+}
+
 }
 
 EqFilterSection::EqFilterSection(Chartview *chart, const EqControls &controls, WordSource words,
@@ -155,6 +242,8 @@ void EqFilterSection::qEditFinished(int band)
 
 void EqFilterSection::cutTypeChosen(int cut, int type)
 {
+    if (!isPairIndex(cut))
+        return;
     *cutTypeWord(m_words(), cut) = type;
     if (cut == 0)
         m_chart->setLowCutType(type);
@@ -165,6 +254,8 @@ void EqFilterSection::cutTypeChosen(int cut, int type)
 
 void EqFilterSection::cutSliderMoved(int cut, int position)
 {
+    if (!isPairIndex(cut))
+        return;
     selectPoint(CutPoint[cut]);
     const int hz = m_chart->setCutFromSlider(cut, position);
     showCutLabel(cut, hz);
@@ -181,6 +272,8 @@ void EqFilterSection::toggleEq()
 
 void EqFilterSection::chooseShape(int which, bool shelf)
 {
+    if (!isPairIndex(which))
+        return;
     int *word = shapeWord(m_words(), which);
     if (!word)
         return;
@@ -211,6 +304,8 @@ void EqFilterSection::styleShape(int which, int shape)
 
 void EqFilterSection::showShape(int which, bool selectItsPoint)
 {
+    if (!isPairIndex(which))
+        return;
     const int *word = shapeWord(m_words(), which);
     if (!word)
         return;
@@ -227,15 +322,6 @@ void EqFilterSection::showCutLabel(int cut, int hz)
 
 // ---- loaders -----------------------------------------------------------------
 
-void EqFilterSection::fillBands(GEQ_Data &data, const EqWords &w) const
-{
-    for (int b = 0; b < bandCount(); ++b) {
-        data.gain[b] = float(gainCodeToDb(w.gain[b]));
-        data.q[b] = w.q[b] / 10.0f;
-        data.freq[b] = float(freqIndexToHz(w.freq[b]));
-    }
-}
-
 void EqFilterSection::showBand(int band, const EqWords &w)
 {
     setBandGainWidgets(band, float(gainCodeToDb(w.gain[band])));
@@ -246,50 +332,26 @@ void EqFilterSection::showBand(int band, const EqWords &w)
 void EqFilterSection::loadChannel()
 {
     const EqWords w = m_words();
-    m_chart->setHighCutVisible(true);
-    m_chart->setLowCutVisible(true);
+    eqgraph::push(m_chart, w, bandCount());
 
-    GEQ_Data data = {};
-    data.cutFreq[0] = float(freqIndexToHz(*w.hpfFreq));
-    data.cutFreq[1] = float(freqIndexToHz(*w.lpfFreq));
-    data.cutType[0] = *w.hpfType;
-    data.cutType[1] = *w.lpfType;
-    fillBands(data, w);
-    for (int which = 0; which < 2; ++which) {
-        if (const int *shape = shapeWord(w, which))
-            data.type[ShapeBand[which]] = *shape;
-    }
-    data.count = bandCount();
-    m_chart->setDrawEnabled(false);
-    m_chart->setEqData(data);
-
-    showEqSwitch();
+    showEqSwitch(false);
     for (int b = 0; b < bandCount(); ++b)
         showBand(b, w);
-    showShape(0, false);
-    showShape(1, false);
-
-    showCutLabel(0, freqIndexToHz(*w.hpfFreq));
-    showCutLabel(1, freqIndexToHz(*w.lpfFreq));
-    for (int cut = 0; cut < 2; ++cut)
-        m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
-
+    for (int which = 0; which < 2; ++which) {
+        if (const int *shape = shapeWord(w, which))
+            styleShape(which, *shape);
+    }
+    showCutFrequencies();
     m_controls.cut[0].type->setCurrentIndex(*w.hpfType);
-    m_chart->setLowCutType(*w.hpfType);
     m_controls.cut[1].type->setCurrentIndex(*w.lpfType);
-    m_chart->setHighCutType(*w.lpfType);
 }
 
 void EqFilterSection::reloadBands()
 {
     const EqWords w = m_words();
-    GEQ_Data data = m_chart->eqData();
-    fillBands(data, w);
-    m_chart->setDrawEnabled(false);
-    m_chart->setEqData(data);
+    eqgraph::reloadBands(m_chart, w, bandCount());
     for (int b = 0; b < bandCount(); ++b)
         showBand(b, w);
-    m_chart->setDrawEnabled(true);
 }
 
 void EqFilterSection::showCutFrequencies()
@@ -309,26 +371,22 @@ void EqFilterSection::focusBand(int point)
 
 void EqFilterSection::applyChartValue(const GEQ_Param &value)
 {
-    const int point = value.index;
     const EqWords w = m_words();
+    const eqgraph::StoredPoint stored = eqgraph::store(w, bandCount(), value);
+    const int point = stored.point;
     if (isBand(point)) {
-        w.freq[point] = hzToFreqIndex(value.freq);
-        w.gain[point] = dbToGainCode(value.gain);
-        // The graph reports Q with one decimal; round so that 0.7 stays 7.
-        w.q[point] = qRound(double(value.q) * 10.0);
-        sendBandGain(point, false);
-        sendBandFreq(point, value.freq, false);
-        sendBandQ(point, value.q, false);
-        return;
+        selectPoint(point);
+        setBandGainWidgets(point, float(gainCodeToDb(w.gain[point])));
+        setBandFreqText(point, stored.hz);
+        setBandQValue(point, value.q);
     }
     for (int cut = 0; cut < 2; ++cut) {
         if (point != CutPoint[cut])
             continue;
-        *cutFreqWord(w, cut) = hzToFreqIndex(value.freq);
         m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
-        showCutLabel(cut, value.freq);
-        m_send(CutFreqCommand[cut], -1);
+        showCutLabel(cut, stored.hz);
     }
+    eqgraph::sendStored(point, bandCount(), m_send);
 }
 
 int EqFilterSection::focusPoint(const QObject *watched) const
@@ -348,6 +406,8 @@ int EqFilterSection::focusPoint(const QObject *watched) const
 
 void EqFilterSection::syncCutFreq(int cut)
 {
+    if (!isPairIndex(cut))
+        return;
     selectPoint(CutPoint[cut]);
     const int hz = freqIndexToHz(*cutFreqWord(m_words(), cut));
     showCutLabel(cut, hz);
@@ -357,6 +417,8 @@ void EqFilterSection::syncCutFreq(int cut)
 
 void EqFilterSection::syncCutType(int cut)
 {
+    if (!isPairIndex(cut))
+        return;
     const int type = *cutTypeWord(m_words(), cut);
     m_controls.cut[cut].type->setCurrentIndex(type);
     if (cut == 0)

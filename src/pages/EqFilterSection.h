@@ -38,6 +38,35 @@ EqWords eqWordsOf(InputChannelRecord &record);
 EqWords eqWordsOf(FxChannelRecord &record);
 EqWords eqWordsOf(OutputChannelRecord &record);
 
+// The graph half of a channel's equaliser, without widgets: what the graph
+// shows of the model words and what a drag on the graph stores and sends.
+// The section below builds on it; pages without equaliser controls call it
+// directly.
+namespace eqgraph {
+
+using Sender = std::function<void(int type, int a)>;
+
+// What store wrote: the graph point (ChartPoint::None for a point the page
+// lacks) and the frequency in Hz after clamping.
+struct StoredPoint
+{
+    int point = ChartPoint::None;
+    int hz = 0;
+};
+
+// Hands the whole equaliser to the graph (bands, shapes where the record has
+// them, cut types and frequencies, bypass) with both cut handles shown.
+// Drawing stays off; the caller turns it on once the page is loaded.
+void push(Chartview *chart, const EqWords &words, int bands);
+// Replaces only the band values of the block the graph holds, then draws.
+void reloadBands(Chartview *chart, const EqWords &words, int bands);
+// Writes a dragged band or cut handle into the model words.
+StoredPoint store(const EqWords &words, int bands, const GEQ_Param &value);
+// Sends what store wrote for the point; other points send nothing.
+void sendStored(int point, int bands, const Sender &send);
+
+}
+
 struct EqBandControls
 {
     QSlider *gainSlider = nullptr;
@@ -78,7 +107,7 @@ class EqFilterSection
 {
 public:
     using WordSource = std::function<EqWords()>;
-    using Sender = std::function<void(int type, int a)>;
+    using Sender = eqgraph::Sender;
 
     EqFilterSection(Chartview *chart, const EqControls &controls, WordSource words, Sender send);
 
@@ -129,7 +158,6 @@ public:
 private:
     bool isBand(int band) const { return band >= 0 && band < bandCount(); }
     void showCutLabel(int cut, int hz);
-    void fillBands(GEQ_Data &data, const EqWords &w) const;
     void showBand(int band, const EqWords &w);
     void styleShape(int which, int shape);
 

@@ -9,7 +9,6 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
-
 #include "widgets/MComboBox.h"
 
 #include <QAction>

@@ -45,8 +45,9 @@ void InputView::CopyMenu_slot(QAction *action)
         if (copyActions[i] == action)
             target = i;
     }
-    // Nothing to copy from before a channel is shown.
-    if (target < 0 || channel < 0)
+    // Nothing to copy before a channel is shown, and never onto itself
+    // (a disabled action can still be triggered from code).
+    if (target < 0 || channel < 0 || target == channel)
         return;
 
     const QByteArray frame = encodeCommand(CmdCopyChannel, CopyCommandChannel, target, -1);

@@ -8,10 +8,6 @@
         <translation>复制</translation>
     </message>
     <message>
-        <source>通道%1</source>
-        <translation>通道%1</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>均衡器</translation>
     </message>
@@ -98,22 +94,6 @@
     <message>
         <source>延时：</source>
         <translation>延时：</translation>
-    </message>
-    <message>
-        <source>开</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>推子后</source>
-        <translation>推子后</translation>
-    </message>
-    <message>
-        <source>推子前</source>
-        <translation>推子前</translation>
     </message>
     <message>
         <source>正在操作48V？</source>

@@ -8,10 +8,6 @@
         <translation>COPY</translation>
     </message>
     <message>
-        <source>通道%1</source>
-        <translation>CH%1</translation>
-    </message>
-    <message>
         <source>均衡器</source>
         <translation>EQ</translation>
     </message>
@@ -98,22 +94,6 @@
     <message>
         <source>延时：</source>
         <translation>Delay：</translation>
-    </message>
-    <message>
-        <source>开</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>OFF</translation>
-    </message>
-    <message>
-        <source>推子后</source>
-        <translation>Post</translation>
-    </message>
-    <message>
-        <source>推子前</source>
-        <translation>Pre</translation>
     </message>
     <message>
         <source>正在操作48V？</source>

@@ -1,0 +1,163 @@
+// The reply decoder: every body the mixer sends, dispatched on its first
+// byte. The system reports drive the connection; everything else is stored
+// by the echo store and then announced to the pages here. Nothing in here
+// answers an echo.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/Ui_MainWindow.h"
+#include "pages/MainView.h"
+#include "pages/SelectView.h"
+#include "share/CommandEncoder.h"
+#include "share/DebugLog.h"
+#include "share/EchoStore.h"
+#include "share/MixerModel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QStackedLayout>
+#include <QTimer>
+
+#include <initializer_list>
+
+namespace {
+constexpr int ReplyStatus = 0xF1;
+constexpr int ReplyBlock = 0xF2;
+constexpr int ReplyMeters = 0xF5;
+constexpr int ReplyIdentification = 0xF7;
+constexpr int ReplySystem = 0xFF;
+constexpr int BlockStateDump = 0x00;
+constexpr int StatusEffectRecall = 0x1F;
+constexpr int StatusDone = 0x7F;
+constexpr int MeterStreamChannel = 245;
+constexpr int MeterStreamOn = 127;
+constexpr int HeartbeatMs = 3000;
+// An acknowledged effect recall whose block never comes must not leave the
+// window disabled: the link gives up on a frame after about 2.8 s.
+constexpr int EffectRecallWaitMs = 5000;
+
+QString labelText(const char *source)
+{
+    return QCoreApplication::translate("QLabel", source);
+}
+
+// The check mark of a model value 1..N; other values leave the marks alone.
+void markChoice(std::initializer_list<QAction *> actions, int value)
+{
+    if (value >= 1 && value <= int(actions.size()))
+        actions.begin()[value - 1]->setChecked(true);
+}
+}
+
+void MainWindow::onResponseHandle(QByteArray body)
+{
+    if (body.isEmpty())
+        return;
+    const int code = quint8(body.at(0));
+    // Meter bodies stream all the time and are never logged.
+    if (code != ReplyMeters)
+        K47M_DEBUG << "buf" << QStringLiteral("\"%1\"").arg(QString::fromLatin1(body.toHex())) << body.size();
+
+    switch (code) {
+    case ReplyStatus:
+        handleStatusReply(body);
+        watchEffectRecall(body);
+        return;
+    case ReplyIdentification:
+        handleIdentification(body);
+        return;
+    case ReplySystem:
+        handleSystemReply(body);
+        return;
+    case ReplyMeters:
+        if (connected == 1)
+            handleMeterStatus(body.mid(1));
+        return;
+    case ReplyBlock:
+        if (body.size() >= 2 && quint8(body.at(1)) == BlockStateDump) {
+            handleStateDump(body);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    applyEchoOutcome(EchoStore::store(body, connected == 1));
+}
+
+void MainWindow::applyEchoOutcome(const EchoOutcome &outcome)
+{
+    for (const EchoAnnouncement &a : outcome.announcements)
+        emit Synchronized_sign(a.param, a.channel, a.sub);
+    applyMenuMarks(outcome);
+    if (outcome.has(EchoOutcome::PlayMode))
+        Mp3PlayMode(MixerModel::mp3PlayMode);
+    if (outcome.has(EchoOutcome::EqReset) && pageStack->currentWidget() == mainView)
+        mainView->updateChart(outcome.channel);
+    if (outcome.has(EchoOutcome::EffectBlock))
+        restoreAfterEffectBlock(outcome.stored);
+    if (outcome.has(EchoOutcome::ChannelCopied))
+        refreshAfterCopy(outcome.channel);
+}
+
+// Programmatic checks do not emit the groups' triggered(), so nothing is sent.
+void MainWindow::applyMenuMarks(const EchoOutcome &outcome)
+{
+    if (outcome.has(EchoOutcome::OutputLinkMenu))
+        applyOutputLinkMenu();
+    if (outcome.has(EchoOutcome::FootSwitch1Mark))
+        markChoice({ui->action_FX1, ui->action_FX2, ui->action_FX1_FX2}, MixerModel::footSwitch1);
+    if (outcome.has(EchoOutcome::FootSwitch2Mark))
+        markChoice({ui->action_FX3, ui->action_FX4, ui->action_FX3_FX4}, MixerModel::footSwitch2);
+    if (outcome.has(EchoOutcome::RecordDeviceMark))
+        markChoice({ui->action_MP3_R, ui->action_USB_R}, MixerModel::recordDevice);
+    if (outcome.has(EchoOutcome::PlayDeviceMark))
+        markChoice({ui->action_MP3_P, ui->action_USB_P}, MixerModel::playDevice);
+}
+
+// The pages are up to date before the box opens: reports decoded from its
+// event loop must find them so.
+void MainWindow::refreshAfterCopy(int target)
+{
+    if (MixerModel::selectedChannel == target && pageStack->currentWidget() == mainView)
+        mainView->setChannel(target);
+    else if (pageStack->currentWidget() == selectView)
+        selectView->refreshAll();
+    QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("复制完成! "));
+}
+
+void MainWindow::restoreAfterEffectBlock(bool stored)
+{
+    if (effectRecallTimer)
+        effectRecallTimer->stop();
+    emit IoWrite(encodeCommand(CmdMeterStart, MeterStreamChannel, MeterStreamOn));
+    if (!heartbeatTimer->isActive())
+        heartbeatTimer->start(HeartbeatMs);
+    if (stored)
+        enterInterface(MixerModel::selectedChannel);
+    setEnabled(true);
+}
+
+// F1 1F ch 7F: the recall was taken and the window waits for the block.
+void MainWindow::watchEffectRecall(const QByteArray &body)
+{
+    if (body.size() < 4 || quint8(body.at(1)) != StatusEffectRecall || quint8(body.at(3)) != StatusDone)
+        return;
+    if (!effectRecallTimer) {
+        effectRecallTimer = new QTimer(this);
+        effectRecallTimer->setSingleShot(true);
+        connect(effectRecallTimer, SIGNAL(timeout()), this, SLOT(effectRecallExpired()));
+    }
+    effectRecallTimer->start(EffectRecallWaitMs);
+}
+
+void MainWindow::effectRecallExpired()
+{
+    // A lost connection has restored the window already and said why.
+    if (connected != 1)
+        return;
+    setEnabled(true);
+    if (!heartbeatTimer->isActive())
+        heartbeatTimer->start(HeartbeatMs);
+    QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("模式调用失败!"));
+}

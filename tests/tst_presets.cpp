@@ -1,0 +1,430 @@
+#include "app/Language.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "pages/MainView.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "share/PresetImage.h"
+#include "support/FakeMixer.h"
+#include "support/MenuTestAccess.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/SentFrames.h"
+#include "support/SettingsSandbox.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using A = MenuTestAccess;
+
+namespace {
+
+struct ChooserCall {
+    QString caption;
+    QString dir;
+    QString filter;
+    bool hasParent;
+};
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A model that differs from the cleared one in many places of the image.
+void fillDistinctModel()
+{
+    for (int ch = 0; ch < MixerModel::InputCount; ++ch) {
+        MixerModel::input[ch].fader = 10 + ch;
+        MixerModel::input[ch].eqGain[2] = 100 + ch;
+        MixerModel::input[ch].pan = 60 + ch;
+    }
+    for (int i = 0; i < MixerModel::OutputCount; ++i) {
+        MixerModel::output[i].fader = 150 + i;
+        MixerModel::output[i].eqFreq[14] = 2000 + i;
+    }
+    for (int i = 0; i < MixerModel::FxCount; ++i)
+        MixerModel::fx[i].fxParam[3] = 40 + i;
+    MixerModel::geqGain[11][8] = 33;
+}
+
+} // namespace
+
+class TestPresets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void saveLoadRoundTrip();
+    void saveReplacesLongerFile();
+    void saveFailureIsReported();
+    void cancelledDialogsDoNothing();
+    void loadRefusesWrongFiles_data();
+    void loadRefusesWrongFiles();
+    void loadWhileMainPageInFront();
+    void storeSendsFrame_data();
+    void storeSendsFrame();
+    void recallSendsFrame_data();
+    void recallSendsFrame();
+    void nothingWithoutConnection();
+    void uploadReachesMixer();
+    void textsInEnglish();
+
+private:
+    QString pathIn(const QString &name) const { return files->filePath(name); }
+    void chooseForSave(const QString &path);
+    void chooseForOpen(const QString &path);
+    void startHeartbeat() { A::heartbeat(*window)->start(3000); }
+
+    std::unique_ptr<FakeMixer> mixer;
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageBoxWatcher> boxes;
+    QList<ChooserCall> saveCalls;
+    QList<ChooserCall> openCalls;
+};
+
+void TestPresets::init()
+{
+    mixer = std::make_unique<FakeMixer>();
+    QVERIFY(mixer->listenTcp());
+    sandbox = std::make_unique<SettingsSandbox>(mixer->tcpPort());
+    QVERIFY(sandbox->isValid());
+    files = std::make_unique<QTemporaryDir>();
+    QVERIFY(files->isValid());
+    MixerModel::clear();
+    window = std::make_unique<MainWindow>();
+    boxes = std::make_unique<MessageBoxWatcher>();
+    saveCalls.clear();
+    openCalls.clear();
+    A::setConnected(*window, 1);
+}
+
+void TestPresets::cleanup()
+{
+    boxes.reset();
+    window.reset();
+    files.reset();
+    sandbox.reset();
+    mixer.reset();
+}
+
+void TestPresets::chooseForSave(const QString &path)
+{
+    A::setSaveChooser(*window, [this, path](QWidget *parent, const QString &caption,
+                                            const QString &dir, const QString &filter) {
+        saveCalls.append({caption, dir, filter, parent != nullptr});
+        return path;
+    });
+}
+
+void TestPresets::chooseForOpen(const QString &path)
+{
+    A::setOpenChooser(*window, [this, path](QWidget *parent, const QString &caption,
+                                            const QString &dir, const QString &filter) {
+        openCalls.append({caption, dir, filter, parent != nullptr});
+        return path;
+    });
+}
+
+void TestPresets::saveLoadRoundTrip()
+{
+    fillDistinctModel();
+    const QByteArray saved = buildPresetImage();
+    const QString path = pathIn(QStringLiteral("a.mz"));
+    chooseForSave(path);
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    A::ui(*window)->action_SPC->trigger();
+
+    QCOMPARE(saveCalls.size(), 1);
+    QCOMPARE(saveCalls[0].caption, QStringLiteral("保存数据"));
+    QCOMPARE(saveCalls[0].dir, QStringLiteral("./data"));
+    QCOMPARE(saveCalls[0].filter, QStringLiteral("Morva Files(*.mz)"));
+    QVERIFY(saveCalls[0].hasParent);
+    QCOMPARE(readFile(path).size(), PresetImageSize);
+    QCOMPARE(readFile(path), saved);
+    QCOMPARE(boxes->boxes().size(), 1);
+    QCOMPARE(boxes->boxes()[0].text, QStringLiteral("PC数据保存完成!"));
+    QCOMPARE(boxes->boxes()[0].title, QStringLiteral("K47M-Mixer"));
+    QVERIFY(!boxes->boxes()[0].hasParent);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!A::ui(*window)->action_SPC->isChecked());
+
+    MixerModel::clear();
+    QVERIFY(buildPresetImage() != saved);
+    chooseForOpen(path);
+    startHeartbeat();
+    setFrameSequence(70);
+    A::ui(*window)->action_LPC->trigger();
+
+    QCOMPARE(openCalls.size(), 1);
+    QCOMPARE(openCalls[0].caption, QStringLiteral("打开数据"));
+    // Only the first dialog of a run starts in ./data.
+    QCOMPARE(openCalls[0].dir, QString());
+    QCOMPARE(openCalls[0].filter, QStringLiteral("Morva Files(*.mz)"));
+    QCOMPARE(buildPresetImage(), saved);
+    QCOMPARE(MixerModel::presetImage, saved);
+    QVERIFY(A::pcLoadPending(*window));
+    QVERIFY(!A::heartbeat(*window)->isActive());
+    verifyOneFrame(spy, 71, QByteArray::fromHex("f200") + saved);
+    QCOMPARE(spy.at(0).at(1).toByteArray().mid(7, 2).toHex(), QByteArray("0ab7"));
+    QCOMPARE(boxes->boxes().size(), 2);
+    QCOMPARE(boxes->boxes()[1].text, QStringLiteral("调用数据完成！"));
+    QVERIFY(!boxes->boxes()[1].hasParent);
+    QVERIFY(!A::ui(*window)->action_LPC->isChecked());
+}
+
+void TestPresets::saveReplacesLongerFile()
+{
+    const QString path = pathIn(QStringLiteral("old.mz"));
+    QVERIFY(writeFile(path, QByteArray(5000, 'x')));
+    chooseForSave(path);
+    A::ui(*window)->action_SPC->trigger();
+    QCOMPARE(readFile(path), buildPresetImage());
+    QCOMPARE(boxes->texts(), QStringList({"PC数据保存完成!"}));
+}
+
+void TestPresets::saveFailureIsReported()
+{
+    const QString path = pathIn(QStringLiteral("no such folder/a.mz"));
+    chooseForSave(path);
+    A::ui(*window)->action_SPC->trigger();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(boxes->boxes().size(), 1);
+    const MessageBoxWatcher::Box box = boxes->boxes()[0];
+    QCOMPARE(box.text, QStringLiteral("数据保存中，出现未知错误!"));
+    QCOMPARE(box.title, QStringLiteral("K47M-Mixer"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(box.hasParent);
+    // The folder of a failed save holds no leftovers.
+    QCOMPARE(QDir(files->path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPresets::cancelledDialogsDoNothing()
+{
+    chooseForSave(QString());
+    chooseForOpen(QString());
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    startHeartbeat();
+    A::ui(*window)->action_LPC->trigger();
+    QCOMPARE(openCalls.size(), 1);
+    QCOMPARE(openCalls[0].dir, QStringLiteral("./data"));
+    QVERIFY(A::dataDir(*window).isEmpty());
+    QVERIFY(!A::pcLoadPending(*window));
+    QVERIFY(A::heartbeat(*window)->isActive());
+
+    A::ui(*window)->action_SPC->trigger();
+    QCOMPARE(saveCalls.size(), 1);
+    QCOMPARE(saveCalls[0].dir, QString());
+    QCOMPARE(spy.count(), 0);
+    QTest::qWait(50);
+    QCOMPARE(boxes->boxes().size(), 0);
+}
+
+void TestPresets::loadRefusesWrongFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");  // -1: no file at all, -2: a folder
+    QTest::newRow("one byte short") << "short.mz" << PresetImageSize - 1;
+    QTest::newRow("one byte long") << "long.mz" << PresetImageSize + 1;
+    QTest::newRow("far too long") << "huge.mz" << 4 * 1024 * 1024;
+    QTest::newRow("empty") << "empty.mz" << 0;
+    QTest::newRow("missing") << "gone.mz" << -1;
+    QTest::newRow("folder") << "folder.mz" << -2;
+}
+
+void TestPresets::loadRefusesWrongFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    const QString path = pathIn(name);
+    if (size >= 0)
+        QVERIFY(writeFile(path, QByteArray(size, char(0x55))));
+    else if (size == -2)
+        QVERIFY(QDir().mkpath(path));
+
+    fillDistinctModel();
+    const QByteArray before = buildPresetImage();
+    MixerModel::presetImage = QByteArray("earlier");
+    chooseForOpen(path);
+    startHeartbeat();
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    A::ui(*window)->action_LPC->trigger();
+
+    QCOMPARE(boxes->boxes().size(), 1);
+    const MessageBoxWatcher::Box box = boxes->boxes()[0];
+    QCOMPARE(box.text, QStringLiteral("数据错误，请核对数据!"));
+    QCOMPARE(box.title, QStringLiteral("K47M-Mixer"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY(box.hasParent);
+    QCOMPARE(buildPresetImage(), before);
+    QCOMPARE(MixerModel::presetImage, QByteArray("earlier"));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!A::pcLoadPending(*window));
+    QVERIFY(A::heartbeat(*window)->isActive());
+    if (size >= 0)
+        QCOMPARE(QFileInfo(path).size(), qint64(size));
+}
+
+void TestPresets::loadWhileMainPageInFront()
+{
+    const QString path = pathIn(QStringLiteral("p.mz"));
+    fillDistinctModel();
+    QVERIFY(writeFile(path, buildPresetImage()));
+    MixerModel::clear();
+    window->enterInterface(9);
+    MixerModel::selectedChannel = 9;
+    chooseForOpen(path);
+    A::ui(*window)->action_LPC->trigger();
+    QCOMPARE(A::pageStack(*window)->currentWidget(), static_cast<QWidget *>(A::mainView(*window)));
+    QCOMPARE(MixerModel::selectedChannel, 9);
+    QCOMPARE(MixerModel::input[9].fader, 19);
+}
+
+void TestPresets::storeSendsFrame_data()
+{
+    QTest::addColumn<int>("memory");
+    QTest::newRow("1") << 1;
+    QTest::newRow("7") << 7;
+    QTest::newRow("12") << 12;
+}
+
+void TestPresets::storeSendsFrame()
+{
+    QFETCH(int, memory);
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    setFrameSequence(249);
+    A::ui(*window)->action_S[memory - 1]->trigger();
+    verifyOneFrame(spy, 250, QByteArray::fromHex("f300") + char(memory));
+    QCOMPARE(boxes->boxes().size(), 1);
+    QCOMPARE(boxes->boxes()[0].text, QStringLiteral("保存模式完成！"));
+    QVERIFY(!boxes->boxes()[0].hasParent);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!A::ui(*window)->action_S[memory - 1]->isChecked());
+}
+
+void TestPresets::recallSendsFrame_data()
+{
+    QTest::addColumn<int>("memory");
+    QTest::newRow("1") << 1;
+    QTest::newRow("12") << 12;
+}
+
+void TestPresets::recallSendsFrame()
+{
+    QFETCH(int, memory);
+    A::setPcLoadPending(*window, true);
+    startHeartbeat();
+    bool heartbeatStoppedBeforeSending = false;
+    bool disabledBeforeSending = false;
+    connect(window.get(), &MainWindow::CommunicationWrite, this, [&] {
+        heartbeatStoppedBeforeSending = !A::heartbeat(*window)->isActive();
+        disabledBeforeSending = !window->isEnabled();
+    });
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    setFrameSequence(250);
+    A::ui(*window)->action_L[memory - 1]->trigger();
+    // The counter wraps from 250 to 1.
+    verifyOneFrame(spy, 1, QByteArray::fromHex("f301") + char(memory));
+    QVERIFY(heartbeatStoppedBeforeSending);
+    QVERIFY(disabledBeforeSending);
+    QVERIFY(!window->isEnabled());
+    QCOMPARE(MixerModel::currentPreset, memory);
+    QVERIFY(!A::pcLoadPending(*window));
+    QVERIFY(A::ui(*window)->action_L[memory - 1]->isChecked());
+    QCOMPARE(boxes->texts(), QStringList({"调用模式完成！"}));
+    QVERIFY(!boxes->boxes()[0].hasParent);
+}
+
+void TestPresets::nothingWithoutConnection()
+{
+    A::setConnected(*window, 0);
+    chooseForSave(pathIn(QStringLiteral("a.mz")));
+    chooseForOpen(pathIn(QStringLiteral("a.mz")));
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    A::ui(*window)->action_SPC->trigger();
+    A::ui(*window)->action_LPC->trigger();
+    A::ui(*window)->action_S[4]->trigger();
+    A::ui(*window)->action_L[4]->trigger();
+    QCOMPARE(saveCalls.size(), 0);
+    QCOMPARE(openCalls.size(), 0);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(window->isEnabled());
+    QCOMPARE(MixerModel::currentPreset, 0);
+    // The check mark stays with the memory last recalled (none yet).
+    QCOMPARE(A::group(*window, QStringLiteral("loadGroup"))->checkedAction(),
+             static_cast<QAction *>(nullptr));
+    MixerModel::currentPreset = 3;
+    A::ui(*window)->action_L[2]->setChecked(true);
+    A::ui(*window)->action_L[7]->trigger();
+    QVERIFY(A::ui(*window)->action_L[2]->isChecked());
+    QVERIFY(!A::ui(*window)->action_L[7]->isChecked());
+    QCOMPARE(A::dataDir(*window), QStringLiteral("./data"));
+    QTest::qWait(50);
+    QCOMPARE(boxes->boxes().size(), 0);
+}
+
+void TestPresets::uploadReachesMixer()
+{
+    emit window->Init(QStringLiteral("127.0.0.1"), int(mixer->tcpPort()));
+    QTRY_VERIFY(mixer->hasClient());
+    fillDistinctModel();
+    const QByteArray image = buildPresetImage();
+    const QString path = pathIn(QStringLiteral("u.mz"));
+    QVERIFY(writeFile(path, image));
+    MixerModel::clear();
+    A::setConnected(*window, 1);
+    chooseForOpen(path);
+    A::ui(*window)->action_LPC->trigger();
+    const QByteArray body = QByteArray::fromHex("f200") + image;
+    QTRY_VERIFY_WITH_TIMEOUT(mixer->countBody(body) >= 1, 5000);
+}
+
+void TestPresets::textsInEnglish()
+{
+    QTranslator translator;
+    QVERIFY(loadLanguageCatalogue(translator, LanguageEnglish));
+    QApplication::installTranslator(&translator);
+    const QString good = pathIn(QStringLiteral("good.mz"));
+    const QString bad = pathIn(QStringLiteral("bad.mz"));
+    QVERIFY(writeFile(bad, QByteArray(10, 'x')));
+    chooseForSave(good);
+    A::ui(*window)->action_SPC->trigger();
+    chooseForOpen(bad);
+    A::ui(*window)->action_LPC->trigger();
+    chooseForOpen(good);
+    A::ui(*window)->action_LPC->trigger();
+    A::ui(*window)->action_S[0]->trigger();
+    A::ui(*window)->action_L[0]->trigger();
+    QApplication::removeTranslator(&translator);
+
+    QCOMPARE(saveCalls.value(0).caption, QStringLiteral("Save data"));
+    QCOMPARE(openCalls.value(0).caption, QStringLiteral("Open data"));
+    // The filter has no catalogue entry: the same in both languages.
+    QCOMPARE(openCalls.value(0).filter, QStringLiteral("Morva Files(*.mz)"));
+    QCOMPARE(boxes->texts(),
+             QStringList({"Data saved successfully!\n\n", "Data error, please check the data!",
+                          "Loading successful!", "Save Mode Successful!", "Loading successful!"}));
+}
+
+QTEST_MAIN(TestPresets)
+#include "tst_presets.moc"
