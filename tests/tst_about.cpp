@@ -3,6 +3,7 @@
 #include "share/MixerModel.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
@@ -20,6 +21,8 @@ private slots:
     void texts_data();
     void texts();
     void eachBoxShowsCurrentValues();
+    void wholeTextFits_data();
+    void wholeTextFits();
     void runsModally();
 
 private:
@@ -86,6 +89,31 @@ void TestAbout::eachBoxShowsCurrentValues()
     MAbout second;
     QVERIFY(shownText(first).startsWith(QStringLiteral("版本：1.1\n")));
     QVERIFY(shownText(second).startsWith(QStringLiteral("版本：1.2\n")));
+}
+
+void TestAbout::wholeTextFits_data()
+{
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("chinese") << int(LanguageChinese);
+    QTest::newRow("english") << int(LanguageEnglish);
+}
+
+// All three paragraphs show in the fixed-size box, without scrolling.
+void TestAbout::wholeTextFits()
+{
+    QFETCH(int, language);
+
+    QTranslator translator;
+    QVERIFY(loadLanguageCatalogue(translator, language));
+    QApplication::installTranslator(&translator);
+    MAbout box;
+    QApplication::removeTranslator(&translator);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto *browser = box.findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+    QCOMPARE(browser->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(browser->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestAbout::runsModally()

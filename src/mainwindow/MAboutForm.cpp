@@ -20,6 +20,9 @@ void Ui_MAbout::setupUi(QDialog *MAbout)
 
     verticalLayout = new QVBoxLayout(MAbout);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    // The browser takes the whole box: with the usual margins its three
+    // paragraphs no longer fit the fixed size and the date scrolls away.
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
     textBrowser = new QTextBrowser(MAbout);
     textBrowser->setObjectName(QStringLiteral("textBrowser"));
     QFont font;
