@@ -14,7 +14,8 @@ done
 if [ -n "$missing" ]; then
   if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
   $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+  # Through env: sudo would drop a plain variable assignment.
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
 fi
 
 BUILD=${K47M_BUILD_DIR:-build}
@@ -25,7 +26,7 @@ case "${1:-run}" in
   run)
     # The program keeps its settings in ./translations and presets in ./data.
     mkdir -p "$BUILD/run/translations" "$BUILD/run/data"
-    cd "$BUILD/run" && exec ../K47M
+    cd "$BUILD/run" && exec ../src/K47M
     ;;
   test)
     cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
