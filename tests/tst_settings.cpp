@@ -33,6 +33,8 @@ private slots:
     void storedLanguage();
     void catalogueOfLanguage_data();
     void catalogueOfLanguage();
+    void chineseCatalogueChanges_data();
+    void chineseCatalogueChanges();
 
 private:
     static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
@@ -243,6 +245,49 @@ void TestSettings::catalogueOfLanguage()
     if (!about.isEmpty())
         QCOMPARE(translator.translate("QLabel", "关于"), about);
     QCOMPARE(translator.translate("NetWorkDialog", "网络设置"), network);
+}
+
+// The run-time texts that the Chinese catalogue does not return unchanged.
+void TestSettings::chineseCatalogueChanges_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("连接(&C)") << "连接(&C)" << "连接";
+    QTest::newRow("断开(&D)") << "断开(&D)" << "断开";
+    QTest::newRow("退出(&E)") << "退出(&E)" << "退出";
+    QTest::newRow("设备") << "设备" << "控制(&C)";
+    QTest::newRow("界面") << "界面" << "界面(&I)";
+    QTest::newRow("选择界面") << "选择界面" << "主界面";
+    QTest::newRow("电脑") << "电脑" << "电脑...";
+    QTest::newRow("效果1:") << "效果1:" << "效果1：";
+    QTest::newRow("效果2:") << "效果2:" << "效果2：";
+    QTest::newRow("文件数:") << "文件数:" << "文件数：";
+    QTest::newRow("文件数:--") << "文件数:--" << "文件数：--";
+    QTest::newRow("播放时间:") << "播放时间:" << "播放时间：";
+    QTest::newRow("播放时间:--") << "播放时间:--" << "播放时间：--";
+    QTest::newRow("录音时间:") << "录音时间:" << "录音时间：";
+    QTest::newRow("歌曲:") << "歌曲:" << "歌曲：";
+    QTest::newRow("USB断开 !") << "USB断开 !" << "USB断开 ！";
+    QTest::newRow("复制完成! ") << "复制完成! " << "复制完成！";
+    QTest::newRow("复制完成!    ") << "复制完成!    " << "复制完成 ！";
+    QTest::newRow("数据更新异常!") << "数据更新异常!" << "数据更新异常！";
+    QTest::newRow("联机失败!") << "联机失败!" << "联机失败！";
+    QTest::newRow("请检查当前机型!") << "请检查当前机型!" << "请检查当前机型！";
+    QTest::newRow("调用数据完成！") << "调用数据完成！" << "调用数据完成!";
+    QTest::newRow("正在初始化DSP，请稍等。") << "正在初始化DSP，请稍等。" << "正在初始化DSP,请稍等。";
+    QTest::newRow("正在连接中，请稍后！") << "正在连接中，请稍后！" << "正在连接中,请稍后！";
+    QTest::newRow("正在操作48V？") << "正在操作48V？" << "正在操作48V!";
+}
+
+void TestSettings::chineseCatalogueChanges()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+
+    QTranslator translator;
+    QVERIFY(loadLanguageCatalogue(translator, LanguageChinese));
+    QCOMPARE(translator.translate("QLabel", source.toUtf8().constData()), shown);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

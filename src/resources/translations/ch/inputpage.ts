@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>效果1:</source>
-        <translation>效果1:</translation>
+        <translation>效果1：</translation>
     </message>
     <message>
         <source>效果2:</source>
-        <translation>效果2:</translation>
+        <translation>效果2：</translation>
     </message>
     <message>
         <source>效果3:</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>正在操作48V？</source>
-        <translation>正在操作48V？</translation>
+        <translation>正在操作48V!</translation>
     </message>
     <message>
         <source>复制到通道%1</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>复制完成!    </source>
-        <translation>复制完成!    </translation>
+        <translation>复制完成 ！</translation>
     </message>
 </context>
 </TS>
