@@ -52,10 +52,6 @@
         <translation>Failed to connect!</translation>
     </message>
     <message>
-        <source>模式调用失败!</source>
-        <translation>Failed to loading mode!</translation>
-    </message>
-    <message>
         <source>数据更新异常!</source>
         <translation>Data Error!</translation>
     </message>
