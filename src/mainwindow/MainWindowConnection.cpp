@@ -366,6 +366,9 @@ void MainWindow::connectionAccepted()
         return;
     connected = 1;
     connectAttempt = false;
+    // A recall watched on an earlier connection must not unlock this one.
+    if (effectRecallTimer)
+        effectRecallTimer->stop();
     // Candidates left over would be tried on a later time-out of this link.
     serialCandidates.clear();
     playerPresent = -1;
