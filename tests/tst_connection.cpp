@@ -486,7 +486,7 @@ void TestMainWindow::unusableNetworkSettings_data()
     QTest::addColumn<QString>("port");
     QTest::newRow("octet above 255") << "127.0.0.256" << "";
     QTest::newRow("three octets") << "127.0.1" << "";
-    QTest::newRow("host name") << "mixer.local" << "";
+    QTest::newRow("host name") << "localhost" << "";
     QTest::newRow("port 0") << "" << "0";
     QTest::newRow("port above 65535") << "" << "65536";
     QTest::newRow("port not a number") << "" << "80a";
