@@ -99,6 +99,7 @@ private slots:
     // Mends.
     void serialLostDuringHandshake_data();
     void serialLostDuringHandshake();
+    void dspFailureUnlocksWindow_data();
     void dspFailureUnlocksWindow();
     void wrongModelWhileConnected();
     void presetUploadRestartsStream();
@@ -733,10 +734,18 @@ void TestMainWindow::serialLostDuringHandshake()
     QVERIFY(!window->connectAttempt);
 }
 
+void TestMainWindow::dspFailureUnlocksWindow_data()
+{
+    QTest::addColumn<QByteArray>("answered");
+    // The failure arrives while the window still waits for its first dump.
+    QTest::newRow("instead of the dump") << hex("FFF200");
+    QTest::newRow("instead of the acceptance") << hex("F07F");
+}
+
 void TestMainWindow::dspFailureUnlocksWindow()
 {
-    // The failure arrives while the window still waits for its first dump.
-    fake->setReply(hex("FFF200"), {hex("F1007E")});
+    QFETCH(QByteArray, answered);
+    fake->setReply(answered, {hex("F1007E")});
     connectNow();
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
@@ -749,6 +758,9 @@ void TestMainWindow::dspFailureUnlocksWindow()
     window->timeDetectionConnStatus();
     QTest::qWait(300);
     QCOMPARE(fake->countBody(hex("FA")), 0);
+    // The attempt is over: a later link error of an idle window is ignored.
+    window->CommunicationCheckout(-3);
+    QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
 }
 
 void TestMainWindow::wrongModelWhileConnected()
