@@ -821,7 +821,23 @@ void TestMainWindow::catalogueTexts_data()
     QTest::newRow("conn err") << "conn err!" << "conn err!" << "conn err!";
     QTest::newRow("connected") << "已连接!" << "Connected!" << "已连接!";
     QTest::newRow("refused") << "联机失败!" << "Failed to connect!" << "联机失败！";
+    QTest::newRow("dsp starting") << "正在初始化DSP，请稍等。" << "DSP is being initialized. Please wait a moment."
+                                  << "正在初始化DSP,请稍等。";
+    QTest::newRow("dsp done") << "DSP更新完成，正在更新界面数据。"
+                              << "DSP updated successfully.Software is being initialized."
+                              << "DSP更新完成，正在更新界面数据。";
+    QTest::newRow("dump during dsp start") << "数据更新完成,正在初始化DSP，请稍等。"
+                                           << "Data update is complete and DSP is being initialized. Please wait a moment."
+                                           << "数据更新完成,正在初始化DSP，请稍等。";
+    QTest::newRow("dsp failed") << "DSP初始化出错!" << "DSP updated failed!" << "DSP初始化出错!";
+    QTest::newRow("recall failed") << "模式调用失败!" << "Failed to loading mode!" << "模式调用失败!";
+    QTest::newRow("update error") << "数据更新异常!" << "Data Error!" << "数据更新异常！";
+    QTest::newRow("copy done") << "复制完成! " << "Copy Done!" << "复制完成！";
     QTest::newRow("files") << "文件数:" << "MusicFile：" << "文件数：";
+    QTest::newRow("no files") << "文件数:--" << "MusicFile：--" << "文件数：--";
+    QTest::newRow("play time") << "播放时间:" << "Time：" << "播放时间：";
+    QTest::newRow("no play time") << "播放时间:--" << "Time：--" << "播放时间：--";
+    QTest::newRow("record time") << "录音时间:" << "Time：" << "录音时间：";
     QTest::newRow("song") << "歌曲:" << "Song：" << "歌曲：";
 }
 
