@@ -99,6 +99,7 @@ private slots:
     // Mends.
     void serialLostDuringHandshake_data();
     void serialLostDuringHandshake();
+    void dspFailureUnlocksWindow_data();
     void dspFailureUnlocksWindow();
     void wrongModelWhileConnected();
     void presetUploadRestartsStream();
@@ -486,7 +487,7 @@ void TestMainWindow::unusableNetworkSettings_data()
     QTest::addColumn<QString>("port");
     QTest::newRow("octet above 255") << "127.0.0.256" << "";
     QTest::newRow("three octets") << "127.0.1" << "";
-    QTest::newRow("host name") << "mixer.local" << "";
+    QTest::newRow("host name") << "localhost" << "";
     QTest::newRow("port 0") << "" << "0";
     QTest::newRow("port above 65535") << "" << "65536";
     QTest::newRow("port not a number") << "" << "80a";
@@ -733,10 +734,18 @@ void TestMainWindow::serialLostDuringHandshake()
     QVERIFY(!window->connectAttempt);
 }
 
+void TestMainWindow::dspFailureUnlocksWindow_data()
+{
+    QTest::addColumn<QByteArray>("answered");
+    // The failure arrives while the window still waits for its first dump.
+    QTest::newRow("instead of the dump") << hex("FFF200");
+    QTest::newRow("instead of the acceptance") << hex("F07F");
+}
+
 void TestMainWindow::dspFailureUnlocksWindow()
 {
-    // The failure arrives while the window still waits for its first dump.
-    fake->setReply(hex("FFF200"), {hex("F1007E")});
+    QFETCH(QByteArray, answered);
+    fake->setReply(answered, {hex("F1007E")});
     connectNow();
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
@@ -749,6 +758,9 @@ void TestMainWindow::dspFailureUnlocksWindow()
     window->timeDetectionConnStatus();
     QTest::qWait(300);
     QCOMPARE(fake->countBody(hex("FA")), 0);
+    // The attempt is over: a later link error of an idle window is ignored.
+    window->CommunicationCheckout(-3);
+    QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
 }
 
 void TestMainWindow::wrongModelWhileConnected()
@@ -809,7 +821,23 @@ void TestMainWindow::catalogueTexts_data()
     QTest::newRow("conn err") << "conn err!" << "conn err!" << "conn err!";
     QTest::newRow("connected") << "已连接!" << "Connected!" << "已连接!";
     QTest::newRow("refused") << "联机失败!" << "Failed to connect!" << "联机失败！";
+    QTest::newRow("dsp starting") << "正在初始化DSP，请稍等。" << "DSP is being initialized. Please wait a moment."
+                                  << "正在初始化DSP,请稍等。";
+    QTest::newRow("dsp done") << "DSP更新完成，正在更新界面数据。"
+                              << "DSP updated successfully.Software is being initialized."
+                              << "DSP更新完成，正在更新界面数据。";
+    QTest::newRow("dump during dsp start") << "数据更新完成,正在初始化DSP，请稍等。"
+                                           << "Data update is complete and DSP is being initialized. Please wait a moment."
+                                           << "数据更新完成,正在初始化DSP，请稍等。";
+    QTest::newRow("dsp failed") << "DSP初始化出错!" << "DSP updated failed!" << "DSP初始化出错!";
+    QTest::newRow("recall failed") << "模式调用失败!" << "Failed to loading mode!" << "模式调用失败!";
+    QTest::newRow("update error") << "数据更新异常!" << "Data Error!" << "数据更新异常！";
+    QTest::newRow("copy done") << "复制完成! " << "Copy Done!" << "复制完成！";
     QTest::newRow("files") << "文件数:" << "MusicFile：" << "文件数：";
+    QTest::newRow("no files") << "文件数:--" << "MusicFile：--" << "文件数：--";
+    QTest::newRow("play time") << "播放时间:" << "Time：" << "播放时间：";
+    QTest::newRow("no play time") << "播放时间:--" << "Time：--" << "播放时间：--";
+    QTest::newRow("record time") << "录音时间:" << "Time：" << "录音时间：";
     QTest::newRow("song") << "歌曲:" << "Song：" << "歌曲：";
 }
 

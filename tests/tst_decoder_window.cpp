@@ -91,7 +91,9 @@ private slots:
     void channelCopyOnTheOverviewPage();
     void effectBlockRestoresTheWindow_data();
     void effectBlockRestoresTheWindow();
+    void effectRecallWithoutBlockGivesTheWindowBack_data();
     void effectRecallWithoutBlockGivesTheWindowBack();
+    void effectRecallWatchEndsWithTheConnection();
     void effectRecallAnsweredInTime();
     void bodiesAreLoggedExceptMeters();
     void echoFromTheMixerMovesThePageInFront();
@@ -336,20 +338,51 @@ void TestDecoderWindow::effectBlockRestoresTheWindow()
     QCOMPARE(announced->count(), 0);
 }
 
+void TestDecoderWindow::effectRecallWithoutBlockGivesTheWindowBack_data()
+{
+    QTest::addColumn<int>("connected");
+    QTest::addColumn<bool>("heartbeat");
+    QTest::newRow("connected") << 1 << true;
+    // After a DSP failure the link stays open unconnected.
+    QTest::newRow("link open, not connected") << 0 << false;
+}
+
 void TestDecoderWindow::effectRecallWithoutBlockGivesTheWindowBack()
 {
-    // The status handler disables the window and stops the heartbeat.
-    window->setEnabled(false);
+    QFETCH(int, connected);
+    QFETCH(bool, heartbeat);
+    window->connected = connected;
     BoxCloser closer;
-    QElapsedTimer clock;
-    clock.start();
+    // The status handler disables the window and stops the heartbeat.
     window->onResponseHandle(hex("f11f1c7f"));
     QVERIFY(!window->isEnabled());
+    QVERIFY(window->effectRecallTimer->isActive());
+    // An unacknowledged block request is the link's to report: it gives up
+    // after four sendings 2.2 s apart, before the watch ends.
+    QVERIFY(window->effectRecallTimer->interval() > 4 * 2200);
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 8000);
-    QVERIFY(clock.elapsed() >= 4000);
-    QVERIFY(window->heartbeatTimer->isActive());
+    window->effectRecallTimer->start(10);
+    QTRY_VERIFY(window->isEnabled());
+    QCOMPARE(window->heartbeatTimer->isActive(), heartbeat);
     QTRY_COMPARE(closer.texts, QStringList{QStringLiteral("模式调用失败!")});
+}
+
+// A link lost during the recall says so itself; connecting again must not
+// be unlocked by the old watch before its state dump.
+void TestDecoderWindow::effectRecallWatchEndsWithTheConnection()
+{
+    BoxCloser closer;
+    window->onResponseHandle(hex("f11f1c7f"));
+    window->CommunicationCheckout(-2);
+    QTRY_COMPARE(closer.texts.size(), 1);
+    QVERIFY(window->isEnabled());
+
+    window->setEnabled(false);
+    window->onResponseHandle(hex("f1f07f"));
+    QCOMPARE(window->connected, 1);
+    QVERIFY(!window->effectRecallTimer->isActive());
+    QVERIFY(!window->isEnabled());
+    QCOMPARE(closer.texts.size(), 1);
 }
 
 void TestDecoderWindow::effectRecallAnsweredInTime()

@@ -326,12 +326,12 @@ void MainWindow::handleStatusReply(const QByteArray &body)
     } else if (what == 0x00 && result == 0x7F) {
         dspRestartDone();
     } else if (what == 0x00 && result == 0x7E) {
-        // The link stays open, but the window must not stay locked.
+        // The link stays open, but the window must not stay locked, and an
+        // attempt still running is over.
         if (connected == 1)
             leaveConnectedState();
         connected = 0;
-        setEnabled(true);
-        hideOverlay();
+        endAttempt();
         applyConnectionTitle();
         QMessageBox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
     } else if (what == 0xF0 && result == 0x7F) {
@@ -366,6 +366,9 @@ void MainWindow::connectionAccepted()
         return;
     connected = 1;
     connectAttempt = false;
+    // A recall watched on an earlier connection must not unlock this one.
+    if (effectRecallTimer)
+        effectRecallTimer->stop();
     // Candidates left over would be tried on a later time-out of this link.
     serialCandidates.clear();
     playerPresent = -1;

@@ -33,8 +33,10 @@ constexpr int MeterStreamChannel = 245;
 constexpr int MeterStreamOn = 127;
 constexpr int HeartbeatMs = 3000;
 // An acknowledged effect recall whose block never comes must not leave the
-// window disabled: the link gives up on a frame after about 2.8 s.
-constexpr int EffectRecallWaitMs = 5000;
+// window disabled. Longer than the link needs to give up on the block
+// request (four sendings 2.2 s apart), so an unanswered request ends with
+// the link's time-out alone.
+constexpr int EffectRecallWaitMs = 10000;
 
 QString labelText(const char *source)
 {
@@ -153,11 +155,14 @@ void MainWindow::watchEffectRecall(const QByteArray &body)
 
 void MainWindow::effectRecallExpired()
 {
-    // A lost connection has restored the window already and said why.
-    if (connected != 1)
+    // A new connection attempt owns the window now.
+    if (connectAttempt)
+        return;
+    if (connected == 1 && !heartbeatTimer->isActive())
+        heartbeatTimer->start(HeartbeatMs);
+    // Given back already: a lost connection has said why.
+    if (isEnabled())
         return;
     setEnabled(true);
-    if (!heartbeatTimer->isActive())
-        heartbeatTimer->start(HeartbeatMs);
     QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("模式调用失败!"));
 }
