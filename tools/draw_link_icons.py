@@ -54,7 +54,8 @@ def network_waves(size):
 
 IMAGES = {
     "ic_usb.png": lambda: usb_plug(20),
-    "Wifi-128.png": lambda: network_waves(128),
+    # Shown unscaled in a 20 px status-bar label, so drawn at that size.
+    "Wifi-128.png": lambda: network_waves(20),
 }
 
 
