@@ -3,19 +3,12 @@
 #include "share/ByteLayout.h"
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
+#include "share/ModelLayoutSections.h"
 
 using namespace MixerModel;
+using namespace modellayout;
 
 namespace {
-constexpr int Inputs = InputCount;               // 0-27
-constexpr int FxSendInputs = 27;                  // 0-26 carry effect sends and pan
-constexpr int GainInputs = 26;                    // 0-25 carry a gain
-constexpr int PhantomInputs = 24;                 // 0-23 carry phantom power
-constexpr int Subs = 8;
-constexpr int MainIndex = OutputCount - 1;
-constexpr int InputBands = 4;
-constexpr int OutputBands = 15;
-
 template <class Op>
 void walkCutFilters(Op &op, int &hpfFreq, int &hpfType, int &lpfFreq, int &lpfType, int &eqOn)
 {
@@ -79,41 +72,9 @@ void walkOutputHead(Op &op, OutputChannelRecord &r)
 }
 
 template <class Op>
-void walkCompressor(Op &op, OutputChannelRecord &r)
-{
-    op.byte(r.compThreshold);
-    op.byte(r.compRatio);
-    op.byte(r.compAttack);
-    op.byte(r.compRelease);
-    op.byte(r.compOn);
-}
-
-template <class Op>
 void walkImage(Op &op)
 {
-    for (int i = 0; i < GainInputs; ++i)
-        op.byte(input[i].gain);
-    for (int i = 0; i < PhantomInputs; ++i)
-        op.byte(input[i].phantom48v);
-    for (int i = 0; i < Inputs; ++i) {
-        op.byte(input[i].auxSend[0]);
-        op.byte(input[i].auxSend[1]);
-    }
-    for (int f = 0; f < FxCount; ++f) {
-        op.byte(fx[f].auxSend[0]);
-        op.byte(fx[f].auxSend[1]);
-    }
-    for (int i = 0; i < Inputs; ++i) {
-        op.byte(input[i].auxPostFader[0]);
-        op.byte(input[i].auxPostFader[1]);
-    }
-    for (int f = 0; f < FxCount; ++f) {
-        op.byte(fx[f].auxPostFader[0]);
-        op.byte(fx[f].auxPostFader[1]);
-    }
-    for (int i = 0; i < Inputs; ++i)
-        for (int k = 0; k < Subs; ++k)
-            op.byte(input[i].routeSub[k]);
+    walkInputSetup(op);
     for (int bus = 0; bus < 4; ++bus)
         for (int i = 0; i < FxSendInputs; ++i)
             op.byte(input[i].fxSend[bus]);
@@ -128,8 +89,7 @@ void walkImage(Op &op)
     op.pad(FxCount); // effect channels have no right-hand routing word
     for (int o = 0; o < Subs; ++o)
         op.byte(output[o].routeR);
-    for (int i = 0; i < FxSendInputs; ++i)
-        op.byte(input[i].pan);
+    walkPans(op);
 
     for (int i = 0; i < Inputs; ++i)
         walkInputBlock(op, input[i]);
@@ -156,11 +116,7 @@ void walkImage(Op &op)
 
     for (int f = 0; f < FxCount; ++f)
         op.program(f);
-    for (int e = 0; e < GeqCount; ++e)
-        for (int b = 0; b < GeqBands; ++b)
-            op.byte(geqGain[e][b]);
-    for (int e = 0; e < GeqCount; ++e)
-        op.byte(geqInsert[e]);
+    walkGraphicEqs(op);
 }
 }
 

@@ -2,18 +2,12 @@
 
 #include "share/ByteLayout.h"
 #include "share/MixerModel.h"
+#include "share/ModelLayoutSections.h"
 
 using namespace MixerModel;
+using namespace modellayout;
 
 namespace {
-constexpr int Inputs = InputCount;
-constexpr int FxSendInputs = 27;
-constexpr int GainInputs = 26;
-constexpr int PhantomInputs = 24;
-constexpr int Subs = 8;
-constexpr int MainIndex = OutputCount - 1;
-constexpr int InputBands = 4;
-constexpr int OutputBands = 15;
 constexpr int IgnoredAfterPfl = 10;
 constexpr int FxBlockTail = 12;
 
@@ -69,16 +63,6 @@ void walkFxBlock(Op &op, FxChannelRecord &r)
     op.pad(FxBlockTail);
 }
 
-template <class Op>
-void walkCompressor(Op &op, OutputChannelRecord &r)
-{
-    op.byte(r.compThreshold);
-    op.byte(r.compRatio);
-    op.byte(r.compAttack);
-    op.byte(r.compRelease);
-    op.byte(r.compOn);
-}
-
 // Mute and PFL come for all 43 channels in channel order.
 template <class Op>
 void walkSwitches(Op &op, int InputChannelRecord::*in, int FxChannelRecord::*ef,
@@ -105,37 +89,14 @@ void walkDump(Op &op)
     walkSwitches(op, &InputChannelRecord::pfl, &FxChannelRecord::pfl, &OutputChannelRecord::pfl);
     op.pad(IgnoredAfterPfl);
 
-    for (int i = 0; i < GainInputs; ++i)
-        op.byte(input[i].gain);
-    for (int i = 0; i < PhantomInputs; ++i)
-        op.byte(input[i].phantom48v);
-    for (int i = 0; i < Inputs; ++i) {
-        op.byte(input[i].auxSend[0]);
-        op.byte(input[i].auxSend[1]);
-    }
-    for (int f = 0; f < FxCount; ++f) {
-        op.byte(fx[f].auxSend[0]);
-        op.byte(fx[f].auxSend[1]);
-    }
-    for (int i = 0; i < Inputs; ++i) {
-        op.byte(input[i].auxPostFader[0]);
-        op.byte(input[i].auxPostFader[1]);
-    }
-    for (int f = 0; f < FxCount; ++f) {
-        op.byte(fx[f].auxPostFader[0]);
-        op.byte(fx[f].auxPostFader[1]);
-    }
-    for (int i = 0; i < Inputs; ++i)
-        for (int k = 0; k < Subs; ++k)
-            op.byte(input[i].routeSub[k]);
+    walkInputSetup(op);
     for (int f = 0; f < FxCount; ++f)
         for (int k = 0; k < Subs; ++k)
             op.byte(fx[f].subSend[k]);
     for (int i = 0; i < FxSendInputs; ++i)
         for (int bus = 0; bus < 4; ++bus)
             op.byte(input[i].fxSend[bus]);
-    for (int i = 0; i < FxSendInputs; ++i)
-        op.byte(input[i].pan);
+    walkPans(op);
     for (int i = 0; i < Inputs; ++i) {
         op.byte(input[i].routeL);
         op.byte(input[i].routeR);
@@ -148,11 +109,7 @@ void walkDump(Op &op)
         op.byte(output[o].routeL);
         op.byte(output[o].routeR);
     }
-    for (int e = 0; e < GeqCount; ++e)
-        for (int b = 0; b < GeqBands; ++b)
-            op.byte(geqGain[e][b]);
-    for (int e = 0; e < GeqCount; ++e)
-        op.byte(geqInsert[e]);
+    walkGraphicEqs(op);
 
     for (int i = 0; i < Inputs; ++i)
         walkInputBlock(op, input[i]);
