@@ -403,7 +403,6 @@ void TestCodecs::prePostButton()
 
 void TestCodecs::buttonTextsFollowTheCatalogue()
 {
-    Q_INIT_RESOURCE(translations);
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
     QCoreApplication::installTranslator(&english);

@@ -192,7 +192,6 @@ private:
 
 void TestInputView::initTestCase()
 {
-    Q_INIT_RESOURCE(translations);
     QLocale::setDefault(QLocale::c());
 }
 

@@ -708,7 +708,6 @@ void TestMainView::levelBars()
 
 void TestMainView::languageChange()
 {
-    Q_INIT_RESOURCE(translations);
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
 

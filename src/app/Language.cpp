@@ -5,17 +5,6 @@
 
 #include <QTranslator>
 
-// The catalogues sit in the static library's resources, which the linker
-// drops unless something refers to them.
-static void registerCatalogues()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(translations);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 int storedLanguage()
 {
     QString text;
@@ -42,7 +31,6 @@ bool loadLanguageCatalogue(QTranslator &translator, int language)
     const QString path = catalogueForLanguage(language);
     if (path.isEmpty())
         return false;
-    registerCatalogues();
     if (!translator.load(path)) {
         K47M_DEBUG << "catalogue not loaded:" << path;
         return false;

@@ -9,14 +9,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-// The images sit in the static library's resources, which the linker drops
-// unless something refers to them; the call must stand outside a namespace.
-static bool registerImages()
-{
-    Q_INIT_RESOURCE(mainwindow);
-    return true;
-}
-
 namespace {
 
 constexpr int BarItemHeight = 20;
@@ -59,9 +51,6 @@ void MainWindow::createOverlay()
 
 void MainWindow::createPlayerControls()
 {
-    static const bool registered = registerImages();
-    Q_UNUSED(registered);
-
     linkIconLabel = new QLabel(this);
     struct ButtonSpec {
         QToolButton *MainWindow::*button;

@@ -5,19 +5,6 @@
 
 #include "pages/InputViewFormNames.h"
 
-// The library is static: nothing else would link the page's images in.
-static bool registerInputViewResources()
-{
-    Q_INIT_RESOURCE(inputview);
-    return true;
-}
-
-static void ensureInputViewResources()
-{
-    static const bool registered = registerInputViewResources();
-    Q_UNUSED(registered);
-}
-
 #define M INPUTVIEW_MEMBER
 
 namespace {
@@ -445,7 +432,6 @@ void buildScrollArea(Ui_InputView &ui, QWidget *page)
 
 void Ui_InputView::setupUi(QWidget *InputView)
 {
-    ensureInputViewResources();
     if (InputView->objectName().isEmpty())
         InputView->setObjectName(QStringLiteral("InputView"));
     InputView->resize(879, 380);

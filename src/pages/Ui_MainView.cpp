@@ -4,7 +4,6 @@
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
-#include "widgets/WidgetResources.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -200,7 +199,6 @@ QStringList translated(std::initializer_list<const char *> sources)
 
 void Ui_MainView::setupUi(QWidget *page)
 {
-    ensureWidgetResources();
     if (page->objectName().isEmpty())
         page->setObjectName(text("MainView"));
     page->resize(958, 656);

@@ -1,6 +1,5 @@
 #include "widgets/MComboBox.h"
 
-#include "widgets/WidgetResources.h"
 
 #include "widgets/ItemDelegate.h"
 #include "widgets/MListView.h"
@@ -11,7 +10,6 @@ MComboBox::MComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     // Forms name handle and arrow images in these controls' style sheets.
-    ensureWidgetResources();
 }
 
 QString MComboBox::dropDownViewSheet()

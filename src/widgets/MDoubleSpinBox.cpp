@@ -1,6 +1,5 @@
 #include "widgets/MDoubleSpinBox.h"
 
-#include "widgets/WidgetResources.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -9,7 +8,6 @@ MDoubleSpinBox::MDoubleSpinBox(QWidget *parent)
     : QDoubleSpinBox(parent)
 {
     // Forms name handle and arrow images in these controls' style sheets.
-    ensureWidgetResources();
 }
 
 bool MDoubleSpinBox::enterPressed() const

@@ -1,6 +1,5 @@
 #include "widgets/MListView.h"
 
-#include "widgets/WidgetResources.h"
 
 #include <QScrollBar>
 
@@ -28,7 +27,6 @@ MListView::MListView(QWidget *parent)
     : QListView(parent)
     , m_ownBar(verticalScrollBar())
 {
-    ensureWidgetResources();
     m_ownBar->setStyleSheet(QString::fromLatin1(ScrollBarSheet));
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,5 @@
 #include "widgets/MSlider.h"
 
-#include "widgets/WidgetResources.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +19,6 @@ MSlider::MSlider(QWidget *parent)
     : QSlider(parent)
 {
     // Forms name handle and arrow images in these controls' style sheets.
-    ensureWidgetResources();
 }
 
 void MSlider::setLimit(int limit)

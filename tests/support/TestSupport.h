@@ -1,3 +1,0 @@
-#pragma once
-
-// Shared helpers for the tests live beside this header.
