@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "share/LabelText.h"
 
 #include "app/Settings.h"
 #include "communication/CommunicationExecute.h"
@@ -31,11 +32,6 @@ void wire(const QObject *sender, const char *signal, const QObject *receiver, co
 {
     if (!QObject::connect(sender, signal, receiver, method))
         K47M_DEBUG << "not connected:" << signal << method;
-}
-
-QString labelText(const char *source)
-{
-    return QCoreApplication::translate("QLabel", source);
 }
 
 } // namespace

@@ -186,6 +186,7 @@ private:
     void connectionAccepted();
     void dspRestartDone();
     void startLiveStream();
+    void startHeartbeat();
     void requestStateDump();
     void sendLinkCommand(int type, int channel, int a = 0, int b = 0);
     void applyConnectionTitle();

@@ -2,6 +2,7 @@
 // heartbeat, link errors, disconnect and closing.
 
 #include "mainwindow/MainWindow.h"
+#include "share/LabelText.h"
 
 #include "communication/LinkCodes.h"
 #include "communication/SerialPortLister.h"
@@ -40,11 +41,6 @@ constexpr int SessionChannel = 240;
 constexpr int RequestChannel = 242;
 constexpr int MeterChannel = 245;
 constexpr int HeartbeatChannel = 250;
-
-QString labelText(const char *source)
-{
-    return QCoreApplication::translate("QLabel", source);
-}
 
 QString modelTitle()
 {
@@ -174,6 +170,11 @@ void MainWindow::leaveConnectedState()
 void MainWindow::startLiveStream()
 {
     emit IoWrite(encodeCommand(CmdMeterStart, MeterChannel, 127));
+    startHeartbeat();
+}
+
+void MainWindow::startHeartbeat()
+{
     if (!heartbeatTimer->isActive())
         heartbeatTimer->start(HeartbeatMs);
 }

@@ -3,6 +3,7 @@
 // by the echo store and then announced to the pages here. Nothing in here
 // answers an echo.
 #include "mainwindow/MainWindow.h"
+#include "share/LabelText.h"
 
 #include "mainwindow/Ui_MainWindow.h"
 #include "pages/MainView.h"
@@ -29,19 +30,11 @@ constexpr int ReplySystem = 0xFF;
 constexpr int BlockStateDump = 0x00;
 constexpr int StatusEffectRecall = 0x1F;
 constexpr int StatusDone = 0x7F;
-constexpr int MeterStreamChannel = 245;
-constexpr int MeterStreamOn = 127;
-constexpr int HeartbeatMs = 3000;
 // An acknowledged effect recall whose block never comes must not leave the
 // window disabled. Longer than the link needs to give up on the block
 // request (four sendings 2.2 s apart), so an unanswered request ends with
 // the link's time-out alone.
 constexpr int EffectRecallWaitMs = 10000;
-
-QString labelText(const char *source)
-{
-    return QCoreApplication::translate("QLabel", source);
-}
 
 // The check mark of a model value 1..N; other values leave the marks alone.
 void markChoice(std::initializer_list<QAction *> actions, int value)
@@ -132,9 +125,7 @@ void MainWindow::restoreAfterEffectBlock(bool stored)
 {
     if (effectRecallTimer)
         effectRecallTimer->stop();
-    emit IoWrite(encodeCommand(CmdMeterStart, MeterStreamChannel, MeterStreamOn));
-    if (!heartbeatTimer->isActive())
-        heartbeatTimer->start(HeartbeatMs);
+    startLiveStream();
     if (stored)
         enterInterface(MixerModel::selectedChannel);
     setEnabled(true);
@@ -158,8 +149,8 @@ void MainWindow::effectRecallExpired()
     // A new connection attempt owns the window now.
     if (connectAttempt)
         return;
-    if (connected == 1 && !heartbeatTimer->isActive())
-        heartbeatTimer->start(HeartbeatMs);
+    if (connected == 1)
+        startHeartbeat();
     // Given back already: a lost connection has said why.
     if (isEnabled())
         return;

@@ -1,5 +1,6 @@
 // Menu handlers, the language switch and page switching.
 #include "mainwindow/MainWindow.h"
+#include "share/LabelText.h"
 
 #include "app/Language.h"
 #include "app/Settings.h"
@@ -116,9 +117,9 @@ int valueOf(const Ui_MainWindow *ui, const QAction *action, const ActionValue (&
     return 0;
 }
 
-QString labelText(const char *source, const char *suffix = "")
+QString labelText(const char *source, const char *suffix)
 {
-    return QCoreApplication::translate("QLabel", source) + QString::fromLatin1(suffix);
+    return ::labelText(source) + QString::fromLatin1(suffix);
 }
 
 // The linked output follows the main fader by this ratio; neither fader may

@@ -1,6 +1,7 @@
 // The meter and player status that the mixer streams while connected.
 
 #include "mainwindow/MainWindow.h"
+#include "share/LabelText.h"
 
 #include "pages/MainView.h"
 #include "pages/SelectView.h"
@@ -10,13 +11,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStackedLayout>
-
-namespace {
-QString labelText(const char *source)
-{
-    return QCoreApplication::translate("QLabel", source);
-}
-}
 
 // Only the page in front shows the master levels.
 void MainWindow::showMasterLevel(bool left, int level)

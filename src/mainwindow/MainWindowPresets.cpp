@@ -1,5 +1,6 @@
 // Preset files on the PC and the mixer's preset memories.
 #include "mainwindow/MainWindow.h"
+#include "share/LabelText.h"
 
 #include "mainwindow/Ui_MainWindow.h"
 #include "pages/MainView.h"
@@ -23,11 +24,6 @@ namespace {
 // The channel byte of the upload (F2) and of the memory commands (F3).
 constexpr int UploadChannel = 242;
 constexpr int PresetMemoryChannel = 243;
-
-QString labelText(const char *source)
-{
-    return QCoreApplication::translate("QLabel", source);
-}
 
 // Number 1-12 of a memory item, 0 for any other action.
 int memoryNumber(QAction *const (&items)[Ui_MainWindow::PresetCount], const QAction *action)

@@ -1,6 +1,7 @@
 // Texts of the main page that follow the language: picker lists, strip
 // button captions and the mixed-bus tooltip.
 #include "pages/MainView.h"
+#include "share/LabelText.h"
 
 #include "pages/Ui_MainView.h"
 #include "share/MixerModel.h"
@@ -12,8 +13,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
 QString buttonText(const char *source) { return QCoreApplication::translate("QToolButton", source); }
 
