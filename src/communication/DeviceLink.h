@@ -25,8 +25,6 @@ public:
     // end-of-file instead of failing).
     bool isHungUp() const;
 
-    LinkType linkType() const { return type; }
-    QIODevice *ioDevice() const { return device; }
 
     QString name;
     int spare = -1;

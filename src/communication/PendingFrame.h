@@ -16,9 +16,7 @@ public:
     bool isIdle() const;
     bool isTimedOut() const;
 
-    const QByteArray &currentKey() const { return key; }
     int sendings() const { return sendCount; }
-    int allowedTicks() const { return maxTicks; }
 
 private:
     QByteArray key;
