@@ -4,24 +4,11 @@ src/resources/image.
 
 Run from the top of the checkout: python3 tools/draw_inputview_images.py
 """
-import struct
-import zlib
+import sys
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent / "src" / "resources" / "image"
-SAMPLES = 4
-
-
-def png(width, height, rows):
-    raw = b"".join(b"\0" + b"".join(struct.pack("BBBB", *p) for p in row) for row in rows)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from pngdraw import render, write_images  # noqa: E402
 
 
 def knob(width, height):
@@ -34,36 +21,18 @@ def knob(width, height):
         if d > r:
             return None
         if d > r - 1.2:
-            return (90, 90, 90)
+            return (90, 90, 90, 255)
         if abs(x - cx) < 0.75 and abs(y - cy) < r - 2:
-            return (40, 40, 40)
+            return (40, 40, 40, 255)
         k = 1.0 - 0.35 * (y / height)
-        return tuple(int(230 * k) for _ in range(3))
-
-    rows = []
-    for py in range(height):
-        row = []
-        for px in range(width):
-            acc, hits = [0, 0, 0], 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    c = shade(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
-                    if c:
-                        hits += 1
-                        for i in range(3):
-                            acc[i] += c[i]
-            if hits:
-                row.append(tuple(a // hits for a in acc) + (255 * hits // (SAMPLES * SAMPLES),))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return png(width, height, rows)
+        return (int(230 * k),) * 3 + (255,)
+    return render(width, height, shade)
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / "button2.png").write_bytes(knob(15, 13))
+IMAGES = {
+    "button2.png": lambda: knob(15, 13),
+}
 
 
 if __name__ == "__main__":
-    main()
+    write_images(IMAGES)

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from draw_widget_images import OUT, render, rounded  # noqa: E402
+from pngdraw import render, rounded, write_images  # noqa: E402
 
 WHITE = (230, 230, 230, 255)
 BLUE = (0, 160, 230, 255)
@@ -59,11 +59,5 @@ IMAGES = {
 }
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in IMAGES.items():
-        (OUT / name).write_bytes(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_images(IMAGES)

@@ -10,22 +10,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from draw_widget_images import OUT, render  # noqa: E402
+from pngdraw import in_triangle, render, write_images  # noqa: E402
 
 SIZE = 40
 NORMAL = (200, 200, 200, 255)
 HOVER = (0, 179, 255, 255)
-
-
-def in_triangle(px, py, a, b, c):
-    def side(p, q, r):
-        return (p[0] - r[0]) * (q[1] - r[1]) - (q[0] - r[0]) * (p[1] - r[1])
-    d1 = side((px, py), a, b)
-    d2 = side((px, py), b, c)
-    d3 = side((px, py), c, a)
-    negative = d1 < 0 or d2 < 0 or d3 < 0
-    positive = d1 > 0 or d2 > 0 or d3 > 0
-    return not (negative and positive)
 
 
 def play(colour):
@@ -83,11 +72,5 @@ IMAGES = {
 }
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in IMAGES.items():
-        (OUT / name).write_bytes(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_images(IMAGES)

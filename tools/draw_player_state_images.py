@@ -11,8 +11,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from draw_widget_images import OUT, render  # noqa: E402
-from draw_player_images import HOVER, NORMAL, SIZE, in_triangle  # noqa: E402
+from pngdraw import in_triangle, render, write_images  # noqa: E402
+from draw_player_images import HOVER, NORMAL, SIZE  # noqa: E402
 
 
 def pause(colour):
@@ -85,11 +85,5 @@ IMAGES = {
 }
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in IMAGES.items():
-        (OUT / name).write_bytes(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_images(IMAGES)

@@ -4,51 +4,11 @@ arrows) as small PNGs into src/resources/image.
 
 Run from the top of the checkout: python3 tools/draw_widget_images.py
 """
-import struct
-import zlib
+import sys
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent / "src" / "resources" / "image"
-SUPERSAMPLE = 4
-
-
-def png(width, height, pixels):
-    """pixels: rows of (r, g, b, a) tuples."""
-    raw = b"".join(b"\0" + b"".join(struct.pack("BBBB", *p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def render(width, height, shade):
-    """shade(x, y) gives (r, g, b, a) or None at a sample point; samples are
-    averaged per pixel for soft edges."""
-    rows = []
-    n = SUPERSAMPLE
-    for y in range(height):
-        row = []
-        for x in range(width):
-            acc = [0, 0, 0, 0]
-            for sy in range(n):
-                for sx in range(n):
-                    c = shade(x + (sx + 0.5) / n, y + (sy + 0.5) / n)
-                    if c:
-                        a = c[3]
-                        for i in range(3):
-                            acc[i] += c[i] * a
-                        acc[3] += a
-            alpha = acc[3] // (n * n)
-            if acc[3]:
-                row.append((acc[0] // acc[3], acc[1] // acc[3], acc[2] // acc[3], alpha))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return png(width, height, rows)
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from pngdraw import render, rounded, write_images  # noqa: E402
 
 
 def triangle(size, pointing_up, colour, top, bottom, half_width):
@@ -60,13 +20,6 @@ def triangle(size, pointing_up, colour, top, bottom, half_width):
             return colour
         return None
     return render(size, size, shade)
-
-
-def rounded(px, py, w, h, r):
-    """Inside test of a rounded rectangle at the origin."""
-    cx = min(max(px, r), w - r)
-    cy = min(max(py, r), h - r)
-    return (px - cx) ** 2 + (py - cy) ** 2 <= r * r and 0 <= px <= w and 0 <= py <= h
 
 
 def fader_cap(width, height, body, stripe, vertical_stripe):
@@ -99,11 +52,5 @@ IMAGES = {
 }
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in IMAGES.items():
-        (OUT / name).write_bytes(draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_images(IMAGES)
