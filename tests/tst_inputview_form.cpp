@@ -1,4 +1,5 @@
 #include "pages/Ui_InputView.h"
+#include "support/FormTree.h"
 
 #include <QImage>
 #include <QLayout>
@@ -20,31 +21,16 @@ char *toString(const QMargins &m)
                        .toLatin1().constData());
 }
 }
-#include <type_traits>
 
 // The widget tree of the input page form, checked against the list of the
 // page's objects: class, name, nesting and creation order of every object.
 
 namespace {
 
-struct Node
-{
-    int depth;
-    QString cls;
-    QString name;        // for spacers: "h" or "v"
-    const void *item;
-    QSize spacerHint;
-};
+using formtree::Node;
 
-template <class Want, class Got>
-const void *exact(Got *pointer)
-{
-    static_assert(std::is_same<Want, Got>::value, "member has another class");
-    return pointer;
-}
-
-#define W(depth, Class, name) Node{depth, QStringLiteral(#Class), QStringLiteral(#name), exact<Class>(ui.name), QSize()}
-#define S(depth, member, dir, w, h) Node{depth, QStringLiteral("QSpacerItem"), QStringLiteral(dir), exact<QSpacerItem>(ui.member), QSize(w, h)}
+#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
+#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
 
 // Depth 0 is the page's layout; a widget's own layout is one deeper than the
 // widget, a nested layout one deeper than the layout holding it.
@@ -237,53 +223,6 @@ QVector<Node> expectedTree(const Ui_InputView &ui)
 #undef W
 #undef S
 
-// Walks the layouts from the page down, in item order. Each widget must be
-// a child of the widget whose layout holds it.
-void walk(QLayout *layout, int depth, QWidget *owner, QVector<Node> &out, QStringList &faults)
-{
-    out << Node{depth, QString::fromLatin1(layout->metaObject()->className()), layout->objectName(),
-                layout, QSize()};
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (QWidget *widget = item->widget()) {
-            out << Node{depth + 1, QString::fromLatin1(widget->metaObject()->className()),
-                        widget->objectName(), widget, QSize()};
-            if (widget->parentWidget() != owner)
-                faults << widget->objectName();
-            if (auto *area = qobject_cast<QScrollArea *>(widget)) {
-                QWidget *content = area->widget();
-                out << Node{depth + 2, QString::fromLatin1(content->metaObject()->className()),
-                            content->objectName(), content, QSize()};
-                if (content->parentWidget() != area->viewport())
-                    faults << content->objectName();
-                walk(content->layout(), depth + 3, content, out, faults);
-            } else if (widget->layout()) {
-                walk(widget->layout(), depth + 2, widget, out, faults);
-            }
-        } else if (QLayout *nested = item->layout()) {
-            walk(nested, depth + 1, owner, out, faults);
-        } else if (QSpacerItem *spacer = item->spacerItem()) {
-            const QSizePolicy policy = spacer->sizePolicy();
-            QString dir = QStringLiteral("?");
-            if (policy.horizontalPolicy() == QSizePolicy::Expanding
-                && policy.verticalPolicy() == QSizePolicy::Minimum)
-                dir = QStringLiteral("h");
-            else if (policy.horizontalPolicy() == QSizePolicy::Minimum
-                     && policy.verticalPolicy() == QSizePolicy::Expanding)
-                dir = QStringLiteral("v");
-            out << Node{depth + 1, QStringLiteral("QSpacerItem"), dir, spacer, spacer->sizeHint()};
-        }
-    }
-}
-
-QString describe(const Node &node)
-{
-    QString text = QStringLiteral("%1 %2 %3").arg(node.depth).arg(node.cls, node.name);
-    if (node.spacerHint.isValid())
-        text += QStringLiteral(" %1x%2").arg(node.spacerHint.width()).arg(node.spacerHint.height());
-    return text;
-}
-
 const QString horizontalSliderRules = QStringLiteral(
     "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
     "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
@@ -378,7 +317,7 @@ void TestInputViewForm::initTestCase()
 {
     m_page.reset(new QWidget);
     m_ui.setupUi(m_page.get());
-    walk(m_page->layout(), 0, m_page.get(), m_tree, m_parentFaults);
+    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
 }
 
 QObject *TestInputViewForm::named(const QString &name) const
@@ -394,9 +333,9 @@ void TestInputViewForm::treeMatchesForm()
     QCOMPARE(m_tree.size(), 218);
     QCOMPARE(expected.size(), 218);
     for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(describe(m_tree.at(i)), describe(expected.at(i)));
+        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
         // The member is the object found at that place of the tree.
-        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(describe(expected.at(i))));
+        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
     }
     QCOMPARE(m_parentFaults, QStringList());
 }

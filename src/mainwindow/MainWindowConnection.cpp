@@ -16,6 +16,7 @@
 #include "share/MixerModel.h"
 #include "share/NetworkAddress.h"
 #include "share/StateDump.h"
+#include "share/CommandSender.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -59,9 +60,7 @@ void checkGroupMember(QActionGroup *group, QAction *const *actions, int count, i
 
 void MainWindow::sendLinkCommand(int type, int channel, int a, int b)
 {
-    const QByteArray frame = encodeCommand(type, channel, a, b);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &MainWindow::CommunicationWrite, type, channel, a, b);
 }
 
 void MainWindow::applyConnectionTitle()

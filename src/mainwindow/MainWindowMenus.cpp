@@ -13,6 +13,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "widgets/TitelAllLevel.h"
+#include "share/CommandSender.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -139,10 +140,7 @@ void linkOutput(int i)
 
 void MainWindow::sendMenuCommand(int type, int channel, int a, int b)
 {
-    const QByteArray frame = encodeCommand(type, channel, a, b);
-    const QByteArray key = makeAckKey();
-    if (!frame.isEmpty())
-        emit CommunicationWrite(key, frame);
+    emitCommand(this, &MainWindow::CommunicationWrite, type, channel, a, b);
 }
 
 void MainWindow::showPage(QWidget *page)

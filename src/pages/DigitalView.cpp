@@ -5,6 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/CommandSender.h"
 
 namespace {
 constexpr int Bands = 4;
@@ -22,9 +23,7 @@ EqWords DigitalView::eqWords() const
 
 void DigitalView::send(int type, int a)
 {
-    const QByteArray frame = encodeCommand(type, channel, a, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &DigitalView::CommunicationWrite, type, channel, a, -1);
 }
 
 void DigitalView::setChannel(int ch)

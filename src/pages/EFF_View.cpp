@@ -5,6 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/CommandSender.h"
 
 namespace {
 constexpr int Bands = 4;
@@ -22,9 +23,7 @@ EqWords EFF_View::eqWords() const
 
 void EFF_View::send(int type, int a)
 {
-    const QByteArray frame = encodeCommand(type, MixerChannel::FirstFx + fx, a, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &EFF_View::CommunicationWrite, type, MixerChannel::FirstFx + fx, a, -1);
 }
 
 void EFF_View::setChannel(int ch)

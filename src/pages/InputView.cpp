@@ -10,6 +10,7 @@
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
 #include "widgets/MComboBox.h"
+#include "share/CommandSender.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -66,9 +67,7 @@ int &InputView::word(int index)
 
 void InputView::send(int type, int a)
 {
-    const QByteArray frame = encodeCommand(type, channel, a, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &InputView::CommunicationWrite, type, channel, a, -1);
 }
 
 void InputView::mapSliderToId(QObject *sender, QSignalMapper *mapper, int id)
@@ -83,27 +82,31 @@ void InputView::setChannel(int ch)
 {
     if (ch < MixerChannel::FirstMono || ch > MixerChannel::LastMono)
         return;
-    EchoGuard guard(echoGuard);
-    // An unfinished band edit loses its focus here and is dropped unsent.
-    setFocus();
-    if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
-        copyActions[channel]->setEnabled(true);
-    channel = ch;
-    chart->setCutSelectable(true);
-    showTitle();
-    eq->loadChannel();
-    ui->toolButton_48V->setStyleSheet(word(PhantomWord) ? pagestyle::switchOn : pagestyle::switchOff);
-    loadStrip();
-    for (int id = 0; id < RouteCount; ++id)
-        updateSwitch(id);
-    for (int id = FirstButtonId; id <= LastButtonId; ++id)
-        updateSwitch(id);
-    loadCompressor();
-    loadGate();
-    if (channel < CopyActionCount && copyActions[channel])
-        copyActions[channel]->setEnabled(false);
-    // Also clears the graph's selection left by the shape displays.
-    chart->setDrawEnabled(true);
+    {
+        EchoGuard guard(echoGuard);
+        // An unfinished band edit loses its focus here and is dropped unsent.
+        setFocus();
+        if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
+            copyActions[channel]->setEnabled(true);
+        channel = ch;
+        chart->setCutSelectable(true);
+        showTitle();
+        eq->loadChannel();
+        ui->toolButton_48V->setStyleSheet(word(PhantomWord) ? pagestyle::switchOn : pagestyle::switchOff);
+        loadStrip();
+        for (int id = 0; id < RouteCount; ++id)
+            updateSwitch(id);
+        for (int id = FirstButtonId; id <= LastButtonId; ++id)
+            updateSwitch(id);
+        loadCompressor();
+        loadGate();
+        if (channel < CopyActionCount && copyActions[channel])
+            copyActions[channel]->setEnabled(false);
+        // Also clears the graph's selection left by the shape displays.
+        chart->setDrawEnabled(true);
+    }
+    // The page sends from its first accepted load on.
+    echoGuard = true;
 }
 
 void InputView::updateChart()

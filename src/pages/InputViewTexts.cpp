@@ -5,6 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/CommandSender.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,9 +51,7 @@ void InputView::CopyMenu_slot(QAction *action)
     if (target < 0 || channel < 0 || target == channel)
         return;
 
-    const QByteArray frame = encodeCommand(CmdCopyChannel, CopyCommandChannel, target, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &InputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel, target, -1);
 
     InputChannelRecord &dst = MixerModel::input[target];
     const int mute = dst.mute;

@@ -5,6 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/CommandSender.h"
 
 namespace {
 constexpr int Bands = 15;
@@ -22,9 +23,7 @@ EqWords MainOutputView::eqWords() const
 
 void MainOutputView::send(int type, int a)
 {
-    const QByteArray frame = encodeCommand(type, MixerChannel::FirstSub + outputIndex, a, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &MainOutputView::CommunicationWrite, type, MixerChannel::FirstSub + outputIndex, a, -1);
 }
 
 void MainOutputView::setChannel(int ch)

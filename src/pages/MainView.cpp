@@ -19,6 +19,7 @@
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
+#include "share/CommandSender.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -222,9 +223,7 @@ bool MainView::moveFader(Side side, int value)
 
 void MainView::sendCommand(int type, int channel)
 {
-    const QByteArray frame = encodeCommand(type, channel, -1, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &MainView::CommunicationWrite, type, channel, -1, -1);
 }
 
 int MainView::activeChannel() const

@@ -5,6 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/CommandSender.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +25,7 @@ EqWords OutputView::eqWords() const
 
 void OutputView::send(int type, int a)
 {
-    const QByteArray frame = encodeCommand(type, MixerChannel::FirstSub + outputIndex, a, -1);
-    const QByteArray key = makeAckKey();
-    emit CommunicationWrite(key, frame);
+    emitCommand(this, &OutputView::CommunicationWrite, type, MixerChannel::FirstSub + outputIndex, a, -1);
 }
 
 void OutputView::setChannel(int ch)

@@ -356,3 +356,11 @@ QByteArray encodeCommand(int type, int channel, int a, int b)
     default: return {};
     }
 }
+
+EncodedCommand encodeCommandWithKey(int type, int channel, int a, int b)
+{
+    EncodedCommand command;
+    command.frame = encodeCommand(type, channel, a, b);
+    command.key = makeAckKey();
+    return command;
+}

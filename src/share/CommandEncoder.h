@@ -101,3 +101,14 @@ enum ParamId : int {
 // Builds one frame from the model for a command type, or an empty array.
 // Always uses up one sequence number first.
 QByteArray encodeCommand(int type, int channel, int a = 0, int b = 0);
+
+// A frame together with the key its acknowledgement carries.
+struct EncodedCommand
+{
+    QByteArray frame;
+    QByteArray key;
+};
+
+// encodeCommand and makeAckKey in one step, so that no other encoding can
+// come between them and leave the frame with a key that matches nothing.
+EncodedCommand encodeCommandWithKey(int type, int channel, int a = 0, int b = 0);
