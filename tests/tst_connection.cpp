@@ -73,6 +73,8 @@ private slots:
     void handshakeRefused();
     void heartbeatEvery3000ms();
     void disconnectAction();
+    void disconnectWithHeartbeatInFlight();
+    void socketClosedWhileConnected();
     void connectAndDisconnectWhenNotApplicable();
     void closing_data();
     void closing();
@@ -363,6 +365,50 @@ void TestMainWindow::disconnectAction()
     connectNow();
     QVERIFY(boxes->waitForBoxes(2));
     QCOMPARE(boxes->texts(), (QStringList{"已连接!", "已连接!"}));
+}
+
+void TestMainWindow::disconnectWithHeartbeatInFlight()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    fake->dropNextAcks(1);
+    window->timeDetectionConnStatus();
+    QTRY_COMPARE(fake->countBody(hex("FA")), 1);
+
+    window->ui->action_D->trigger();
+    QCOMPARE(window->connected, 0);
+    // The unanswered heartbeat holds the notice back one resend period at most.
+    QTRY_COMPARE_WITH_TIMEOUT(fake->countBody(hex("F000")), 1, 1500);
+    QCOMPARE(fake->bodies().last(), hex("F000"));
+    QCOMPARE(fake->countBody(hex("FA")), 1);
+    QTRY_VERIFY(!fake->hasClient());
+}
+
+void TestMainWindow::socketClosedWhileConnected()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    MixerModel::input[4].meterL = 70;
+
+    fake->hangUp();
+    QVERIFY(boxes->waitForBoxes(1, 1000));
+    QCOMPARE(boxes->texts(), QStringList{"网络连接断开 !"});
+    QCOMPARE(window->connected, 0);
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QCOMPARE(MixerModel::input[4].meterL, 0);
+    QVERIFY(window->isEnabled());
+
+    // The window connects again.
+    boxes->clear();
+    fake->clearRecord();
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QCOMPARE(window->connected, 1);
 }
 
 void TestMainWindow::connectAndDisconnectWhenNotApplicable()
@@ -814,6 +860,7 @@ void TestMainWindow::catalogueTexts_data()
     QTest::newRow("time-out") << TimeoutText << "Communication timeout, please check the corresponding interface!"
                               << TimeoutText;
     QTest::newRow("usb lost") << "USB断开 !" << "Unable to connect to USB !" << "USB断开 ！";
+    QTest::newRow("network lost") << "网络连接断开 !" << "The network connection was lost !" << "网络连接断开 ！";
     QTest::newRow("model") << "请检查当前机型!" << "Please check the current device !" << "请检查当前机型！";
     QTest::newRow("close") << "请先断开连接，再关闭程序!" << "Please disconnect first, and then close the program!"
                            << "请先断开连接，再关闭程序!";

@@ -125,6 +125,7 @@ private slots:
     void cutSliders();
 
     void chartDragBand();
+    void chartDragShowsStoredStep();
     void chartDragCut_data();
     void chartDragCut();
     void chartDragClampsFrequency_data();
@@ -641,7 +642,8 @@ void TestInputView::chartDragBand()
     QCOMPARE(input[Ch].eqGain[1], 150);
     QCOMPARE(input[Ch].eqQ[1], 7);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("3.0"));
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1000"));
+    // The step stored for 1000 Hz.
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("998"));
     QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 150);
     QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q2")->value(), 0.7);
     const QString body = "09 05 01 07 96 01 D7";
@@ -649,6 +651,18 @@ void TestInputView::chartDragBand()
     m_spy->clear();
     m_view->chartValueChanged(GEQ_Param{0.0f, 1.99f, 1000, 1});
     QCOMPARE(input[Ch].eqQ[1], 20);
+}
+
+void TestInputView::chartDragShowsStoredStep()
+{
+    // 393 Hz lies between two steps: the edit shows the one the frame carries.
+    m_view->chartValueChanged(GEQ_Param{0.0f, 1.0f, 393, 2});
+    const int step = input[Ch].eqFreq[2];
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString::number(freqIndexToHz(step)));
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("392"));
+    // A later load shows the same.
+    m_view->setChannel(Ch);
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("392"));
 }
 
 void TestInputView::chartDragCut_data()

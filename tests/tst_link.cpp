@@ -467,7 +467,8 @@ void TestLink::unansweredFrame_data()
     QTest::addColumn<int>("error");
     QTest::newRow("tcp: silence") << false << int(FakeMixer::Silence) << 4 << -2;
     QTest::newRow("serial: silence") << true << int(FakeMixer::Silence) << 4 << -2;
-    QTest::newRow("tcp: hang-up") << false << int(FakeMixer::HangUp) << 1 << -2;
+    // A closed socket is reported at once, not at the time-out.
+    QTest::newRow("tcp: hang-up") << false << int(FakeMixer::HangUp) << 1 << -5;
     QTest::newRow("serial: hang-up") << true << int(FakeMixer::HangUp) << 1 << -3;
 }
 

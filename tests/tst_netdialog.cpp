@@ -3,6 +3,8 @@
 #include "mainwindow/NetWorkDialog.h"
 #include "mainwindow/QLineEditIP.h"
 #include "share/MixerModel.h"
+#include "share/gui/FontSubstitutes.h"
+#include "share/gui/TextFit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,6 +54,7 @@ class TestNetDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -74,6 +77,8 @@ private slots:
     void badInputIsRefused();
     void cancelStoresNothing_data();
     void cancelStoresNothing();
+    void wholeAddressShown_data();
+    void wholeAddressShown();
     void unwritableSettingsAreReported();
     void languageChangeKeepsTexts();
 
@@ -92,6 +97,12 @@ private:
     std::unique_ptr<QWidget> window;
     std::unique_ptr<NetWorkDialog> dialog;
 };
+
+void TestNetDialog::initTestCase()
+{
+    // The fonts the program runs with.
+    installFontSubstitutes();
+}
 
 void TestNetDialog::init()
 {
@@ -464,6 +475,7 @@ void TestNetDialog::cancelStoresNothing_data()
 
     QTest::newRow("Cancel") << "cancel";
     QTest::newRow("Escape") << "escape";
+    QTest::newRow("Escape in the address") << "escape in address";
     QTest::newRow("close") << "close";
 }
 
@@ -481,6 +493,8 @@ void TestNetDialog::cancelStoresNothing()
         QTest::mouseClick(button(shown, QDialogButtonBox::Cancel), Qt::LeftButton);
     else if (how == QLatin1String("escape"))
         QTest::keyClick(portEdit(shown), Qt::Key_Escape);
+    else if (how == QLatin1String("escape in address"))
+        QTest::keyClick(ipEdit(shown), Qt::Key_Escape);
     else
         shown->close();
 
@@ -490,6 +504,55 @@ void TestNetDialog::cancelStoresNothing()
     QCOMPARE(MixerModel::deviceIp, StoredIp);
     QCOMPARE(MixerModel::devicePort, StoredPort);
     QCOMPARE(settingsContent(), fileBefore);
+}
+
+void TestNetDialog::wholeAddressShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("address");
+    for (const int language : {int(LanguageChinese), int(LanguageEnglish)}) {
+        const char *name = language == LanguageChinese ? "ch" : "en";
+        for (const char *address : {"127.0.0.1", "255.255.255.255", "10.0.12"})
+            QTest::addRow("%s %s", name, address) << language << QString::fromLatin1(address);
+    }
+}
+
+// Every character of the address, blanks and dots included, is on show at
+// the width the layout gives the editor and at any width it is resized to.
+void TestNetDialog::wholeAddressShown()
+{
+    QFETCH(int, language);
+    QFETCH(QString, address);
+    QTranslator translator;
+    QVERIFY(loadLanguageCatalogue(translator, language));
+    QVERIFY(QApplication::installTranslator(&translator));
+    MixerModel::deviceIp = address;
+    NetWorkDialog *shown = showDialog();
+    QVERIFY(shown);
+    QLineEditIP *edit = ipEdit(shown);
+    QCOMPARE(edit->address(), address);
+    const auto check = [&] {
+        const int width = edit->fontMetrics().horizontalAdvance(edit->text());
+        QVERIFY2(width <= textfit::textRoom(edit),
+                 qPrintable(QStringLiteral("'%1' %2 > %3 at width %4")
+                                .arg(edit->text()).arg(width).arg(textfit::textRoom(edit)).arg(edit->width()) + QStringLiteral(" %1pt").arg(edit->font().pointSize())));
+        QVERIFY(edit->font().pointSize() >= 7);
+        // The widest address would fit as well.
+        const QString widest = edit->formatAddress(QStringLiteral("255.255.255.255"));
+        QVERIFY(edit->fontMetrics().horizontalAdvance(widest) <= textfit::textRoom(edit));
+    };
+    check();
+    for (int width : {90, 110, 160, 300, 100}) {
+        edit->resize(width, edit->height());
+        check();
+        QCOMPARE(edit->address(), address);
+    }
+    // Typing goes on with the blanks of the new width.
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->address(), address.chopped(1));
+    QApplication::removeTranslator(&translator);
 }
 
 void TestNetDialog::unwritableSettingsAreReported()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QTranslator>
@@ -32,6 +33,7 @@ struct ChooserCall {
     QString dir;
     QString filter;
     bool hasParent;
+    bool dirExists = false;
 };
 
 bool writeFile(const QString &path, const QByteArray &content)
@@ -76,6 +78,8 @@ private slots:
     void saveReplacesLongerFile();
     void saveFailureIsReported();
     void cancelledDialogsDoNothing();
+    void firstDialogFindsItsFolder_data();
+    void firstDialogFindsItsFolder();
     void loadRefusesWrongFiles_data();
     void loadRefusesWrongFiles();
     void loadWhileMainPageInFront();
@@ -131,7 +135,7 @@ void TestPresets::chooseForSave(const QString &path)
 {
     A::setSaveChooser(*window, [this, path](QWidget *parent, const QString &caption,
                                             const QString &dir, const QString &filter) {
-        saveCalls.append({caption, dir, filter, parent != nullptr});
+        saveCalls.append({caption, dir, filter, parent != nullptr, QFileInfo(dir).isDir()});
         return path;
     });
 }
@@ -140,7 +144,7 @@ void TestPresets::chooseForOpen(const QString &path)
 {
     A::setOpenChooser(*window, [this, path](QWidget *parent, const QString &caption,
                                             const QString &dir, const QString &filter) {
-        openCalls.append({caption, dir, filter, parent != nullptr});
+        openCalls.append({caption, dir, filter, parent != nullptr, QFileInfo(dir).isDir()});
         return path;
     });
 }
@@ -381,6 +385,27 @@ void TestPresets::nothingWithoutConnection()
     QCOMPARE(A::dataDir(*window), QStringLiteral("./data"));
     QTest::qWait(50);
     QCOMPARE(boxes->boxes().size(), 0);
+}
+
+void TestPresets::firstDialogFindsItsFolder_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save") << true;
+    QTest::newRow("load") << false;
+}
+
+void TestPresets::firstDialogFindsItsFolder()
+{
+    // A fresh working folder: the dialog would offer "data" as a file name.
+    QFETCH(bool, save);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("data")));
+    chooseForSave(QString());
+    chooseForOpen(QString());
+    (save ? A::ui(*window)->action_SPC : A::ui(*window)->action_LPC)->trigger();
+    const QList<ChooserCall> &calls = save ? saveCalls : openCalls;
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].dir, QStringLiteral("./data"));
+    QVERIFY(calls[0].dirExists);
 }
 
 void TestPresets::uploadReachesMixer()

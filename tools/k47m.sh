@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools cmake ninja-build g++ clang libclang-rt-14-dev fonts-wqy-microhei xvfb xauth"
+PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools cmake ninja-build g++ clang libclang-rt-14-dev fonts-wqy-microhei fonts-liberation xvfb xauth"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,6 +1,7 @@
 #include "app/QSingleApplication.h"
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
+#include "share/gui/FontSubstitutes.h"
 
 #include <QTranslator>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;
+    installFontSubstitutes();
 
     // Declared before the window so that it outlives it.
     QTranslator translator;

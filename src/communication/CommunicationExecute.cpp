@@ -35,6 +35,7 @@ bool hasSubIndex(quint8 paramId)
 CommunicationExecute::CommunicationExecute()
 {
     qRegisterMetaType<QSerialPort::SerialPortError>("QSerialPort::SerialPortError");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     linkThread = new QThread;
     moveToThread(linkThread);
     readTimer = new QTimer;
@@ -151,6 +152,8 @@ void CommunicationExecute::startNext()
     QByteArray out;
     pending.next(out);
     link->write(out);
+    if (closeTicksLeft >= 0 && frameQueue.isEmpty())
+        Close();
 }
 
 void CommunicationExecute::Exception_slot(int error)
@@ -161,8 +164,33 @@ void CommunicationExecute::Exception_slot(int error)
     }
 }
 
+void CommunicationExecute::closeWhenSent()
+{
+    if (!link)
+        return;
+    if (pending.isIdle() && frameQueue.isEmpty()) {
+        Close();
+        return;
+    }
+    // One resend period: the ticks after which the frame would go again.
+    closeTicksLeft = ShortWait + 2;
+    if (pending.isIdle())
+        startNext();
+}
+
+void CommunicationExecute::closingTick()
+{
+    if (closeTicksLeft < 0 || --closeTicksLeft > 0)
+        return;
+    // The mixer did not answer in time: what waits goes out unacknowledged.
+    for (const QByteArray &frame : qAsConst(frameQueue))
+        link->write(frame);
+    Close();
+}
+
 void CommunicationExecute::Close()
 {
+    closeTicksLeft = -1;
     if (link) {
         link->close();
         if (readTimer)
@@ -189,6 +217,22 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
         return;
     Close();
     emit exception_signals(SerialPortLost);
+}
+
+void CommunicationExecute::SocketError(QAbstractSocket::SocketError error)
+{
+    K47M_DEBUG << "socket error" << error;
+    socketClosed();
+}
+
+// A socket the mixer closed or that failed ends the link at once, rather
+// than at the next heartbeat's time-out.
+void CommunicationExecute::socketClosed()
+{
+    if (!link)
+        return;
+    Close();
+    emit exception_signals(SocketLost);
 }
 
 void CommunicationExecute::openLink(LinkType type, QIODevice *device, const QString &name)
@@ -236,6 +280,9 @@ void CommunicationExecute::init(QString ip, int port)
     socket->connectToHost(ip, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (socket->waitForConnected(ConnectTimeoutMs)) {
         openLink(TcpLink, socket, ip);
+        connect(socket, SIGNAL(disconnected()), this, SLOT(socketClosed()));
+        connect(socket, SIGNAL(errorOccurred(QAbstractSocket::SocketError)),
+                this, SLOT(SocketError(QAbstractSocket::SocketError)));
         emit InitStatus(TcpConnected);
     } else {
         delete socket;
@@ -250,6 +297,8 @@ void CommunicationExecute::timerReadData()
         return;
     pending.tick();
     parseReceived(link->readAll());
+    if (link)
+        closingTick();
     if (link)
         resendCheck();
 }

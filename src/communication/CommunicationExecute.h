@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QAbstractSocket>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -57,7 +58,12 @@ public slots:
     void onWrite(QByteArray data, QByteArray check);
     void Exception_slot(int error);
     void Close();
+    // Closes once the frames already queued have gone out; the frame ahead
+    // of them gets at most one resend period for its acknowledgement.
+    void closeWhenSent();
     void SerialError(QSerialPort::SerialPortError error);
+    void SocketError(QAbstractSocket::SocketError error);
+    void socketClosed();
     void init(QString port);
     void init(QString ip, int port);
 
@@ -70,6 +76,7 @@ private:
     void resendCheck();
     void startNext();
     void openLink(LinkType type, QIODevice *device, const QString &name);
+    void closingTick();
 
     QList<QByteArray> frameQueue;
     QList<QByteArray> ackKeyQueue;
@@ -79,6 +86,8 @@ private:
     QTimer *readTimer = nullptr;
     ReceiveParser parser;
     QThread *linkThread = nullptr;
+    // Ticks left before a closeWhenSent gives up waiting; -1 when not closing.
+    int closeTicksLeft = -1;
 };
 
 }

@@ -15,6 +15,7 @@ enum LinkError : int {
     NoAcknowledgement = -2,
     SerialPortLost = -3,
     WrongModel = -4,
+    SocketLost = -5,
 };
 
 enum LinkType : int {

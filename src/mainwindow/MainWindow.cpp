@@ -173,6 +173,7 @@ void MainWindow::createLink()
     wire(selectView, write, link, onWrite);
     wire(this, write, link, onWrite);
     wire(this, SIGNAL(commclose()), link, SLOT(Close()));
+    wire(this, SIGNAL(commcloseWhenSent()), link, SLOT(closeWhenSent()));
     wire(this, SIGNAL(Init(QString)), link, SLOT(init(QString)));
     wire(this, SIGNAL(Init(QString,int)), link, SLOT(init(QString,int)));
     wire(this, SIGNAL(IoWrite(QByteArray)), link, SLOT(onWrite(QByteArray)));

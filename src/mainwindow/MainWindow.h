@@ -55,6 +55,7 @@ signals:
     void Init(QString port);
     void Init(QString ip, int port);
     void commclose();
+    void commcloseWhenSent();
     void IoWrite(QByteArray frame);
     void Synchronized_sign(int param, int channel = 0, int sub = 0);
 

@@ -202,8 +202,8 @@ void MainWindow::disconnectFromMixer()
     resetMeters();
     Mp3ShowMode(false);
     applyConnectionTitle();
-    // Queued behind the notice, so the link writes the notice first.
-    emit commclose();
+    // Queued behind the notice; the link closes once the notice is out.
+    emit commcloseWhenSent();
 }
 
 void MainWindow::CommunicationCheckout(int error)
@@ -233,6 +233,7 @@ void MainWindow::CommunicationCheckout(int error)
             K47M_DEBUG << "错误！";
         break;
     case SerialPortLost:
+    case SocketLost:
         if (connected == 1) {
             emit commclose();
             leaveConnectedState();
@@ -248,7 +249,9 @@ void MainWindow::CommunicationCheckout(int error)
         } else {
             return;
         }
-        QMessageBox::information(this, modelTitle(), labelText("USB断开 !"), QMessageBox::Ok);
+        QMessageBox::information(this, modelTitle(),
+                                 error == SocketLost ? labelText("网络连接断开 !") : labelText("USB断开 !"),
+                                 QMessageBox::Ok);
         break;
     case WrongModel:
         if (connected == 1)

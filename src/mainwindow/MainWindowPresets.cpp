@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,6 +39,14 @@ int memoryNumber(QAction *const (&items)[Ui_MainWindow::PresetCount], const QAct
 void notice(const QString &text)
 {
     QMessageBox::about(nullptr, MixerModel::modelTitle, text);
+}
+
+// A dialog started in a missing folder would offer its name as the file name.
+const QString &withFolderMade(const QString &dir)
+{
+    if (!dir.isEmpty() && !QDir().mkpath(dir))
+        K47M_DEBUG << "preset folder not created:" << dir;
+    return dir;
 }
 
 } // namespace
@@ -93,7 +102,7 @@ void MainWindow::action_Load(QAction *action)
 
 void MainWindow::savePresetFile()
 {
-    const QString path = presetSaveChooser(this, labelText("保存数据"), dataDir,
+    const QString path = presetSaveChooser(this, labelText("保存数据"), withFolderMade(dataDir),
                                            tr("Morva Files(*.mz)"));
     // Later dialogs of this run open where the platform's dialog chooses.
     dataDir.clear();
@@ -116,7 +125,7 @@ void MainWindow::savePresetFile()
 
 void MainWindow::loadPresetFile()
 {
-    const QString path = presetOpenChooser(this, labelText("打开数据"), dataDir,
+    const QString path = presetOpenChooser(this, labelText("打开数据"), withFolderMade(dataDir),
                                            tr("Morva Files(*.mz)"));
     dataDir.clear();
     if (path.isEmpty())

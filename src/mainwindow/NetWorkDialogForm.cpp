@@ -40,7 +40,7 @@ void Ui_NetWorkDialog::setupUi(QDialog *NetWorkDialog)
     horizontalLayout->addWidget(label_T_IP);
     lineEdit_net = new QLineEditIP(NetWorkDialog);
     lineEdit_net->setObjectName(QStringLiteral("lineEdit_net"));
-    // Fitted at the editor's initial width, before the layout sizes it.
+    // Fitted again by the editor each time the layout sizes it.
     lineEdit_net->setFittingFont(pointFont(12));
     lineEdit_net->setAlignment(Qt::AlignCenter);
     horizontalLayout->addWidget(lineEdit_net);

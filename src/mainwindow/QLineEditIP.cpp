@@ -1,5 +1,7 @@
 #include "mainwindow/QLineEditIP.h"
 
+#include "share/gui/TextFit.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -12,6 +14,7 @@ constexpr int MaxOctets = 4;
 constexpr int MaxOctetDigits = 3;
 constexpr int MaxOctetValue = 255;
 constexpr int SmallestFontPoints = 7;
+const char *const WidestAddress = "255.255.255.255";
 
 QString withoutBlanks(QString text)
 {
@@ -80,20 +83,70 @@ QLineEditIP::QLineEditIP(QWidget *parent)
 
 void QLineEditIP::setFittingFont(QFont font)
 {
+    requestedFont = font;
+    fittingFontSet = true;
+    fitToWidth();
+}
+
+void QLineEditIP::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    if (fittingFontSet)
+        fitToWidth();
+}
+
+// The blanks beside each dot that the room would take, fewer when the widest
+// address with them would not fit; -1 when it does not fit even without.
+int QLineEditIP::blanksThatFit(int room)
+{
+    // The widget's own metrics: its font resolved against its parents'.
+    const QFontMetrics metrics = fontMetrics();
+    const int dotWidth = std::max(1, metrics.horizontalAdvance(Dot));
+    const int b = width() - 3 * dotWidth;
+    int blanks = std::max(0, ((b / 4 - 3 * dotWidth) / dotWidth) / 2);
+    const QString saved = dotMargin;
+    for (; blanks >= 0; --blanks) {
+        dotMargin = QString(blanks, Blank);
+        if (metrics.horizontalAdvance(formatAddress(QString::fromLatin1(WidestAddress))) <= room)
+            break;
+    }
+    dotMargin = saved;
+    return blanks;
+}
+
+// The whole address, blanks and dots included, stays visible at the current
+// width: the font shrinks (not below 7 points) before an octet would scroll
+// out of sight.
+void QLineEditIP::fitToWidth()
+{
+    QFont font = requestedFont;
+    if (font.pointSize() <= 0)
+        return;
     setFont(font);
-    for (;;) {
-        const int dotWidth = std::max(1, QFontMetrics(font).horizontalAdvance(Dot));
-        const int room = width() - 3 * dotWidth;
-        const int blanks = ((room / 4 - 3 * dotWidth) / dotWidth) / 2;
-        const bool fits = 12 * dotWidth < room;
-        if (fits || font.pointSize() <= SmallestFontPoints) {
-            if (blanks > 0)
-                dotMargin += QString(blanks, Blank);
-            return;
-        }
+    int blanks = blanksThatFit(textfit::textRoom(this));
+    while (blanks < 0 && font.pointSize() > SmallestFontPoints) {
         font.setPointSize(font.pointSize() - 1);
         setFont(font);
+        blanks = blanksThatFit(textfit::textRoom(this));
     }
+    const QString margin(std::max(0, blanks), Blank);
+    if (margin == dotMargin)
+        return;
+    // Shown again with the new blanks, the cursor after the same characters.
+    const QString shown = text();
+    const int typedBefore = withoutBlanks(shown.left(cursorPosition())).length();
+    const bool atEnd = cursorPosition() == shown.length();
+    dotMargin = margin;
+    setText(formatAddress(address()));
+    if (atEnd)
+        return;
+    const QString now = text();
+    int position = 0;
+    for (int typed = 0; position < now.length() && typed < typedBefore; ++position) {
+        if (now.at(position) != Blank)
+            ++typed;
+    }
+    setCursorPosition(position);
 }
 
 QString QLineEditIP::formatAddress(const QString &ip) const
@@ -292,6 +345,10 @@ void QLineEditIP::keyPressEvent(QKeyEvent *event)
             setCursorPosition(nextEditPosition(cursor));
         else
             QLineEdit::keyPressEvent(event);
+        break;
+    case Qt::Key_Escape:
+        // The dialog closes on Escape.
+        event->ignore();
         break;
     default:
         // Letters, paste, Home, End, Return and the rest are swallowed.

@@ -12,8 +12,9 @@ class QLineEditIP : public QLineEdit
 public:
     explicit QLineEditIP(QWidget *parent = nullptr);
 
-    // Sets font, shrunk until the address fits the current width, and widens
-    // the blanks around the dots to use the room that is left.
+    // Sets font, shrunk until the widest address fits the editor's width,
+    // and widens the blanks around the dots to use the room that is left.
+    // Fitted again whenever the editor is resized.
     void setFittingFont(QFont font);
 
     void setAddress(const QString &ip);
@@ -24,6 +25,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int nextEditPosition(int from) const;
@@ -37,6 +39,10 @@ private:
     void eraseSelection();
     void replaceSelection(const QString &with);
     void showBlankFree(const QString &text, int cursor);
+    void fitToWidth();
+    int blanksThatFit(int room);
 
     QString dotMargin;
+    QFont requestedFont;
+    bool fittingFontSet = false;
 };

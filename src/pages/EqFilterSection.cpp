@@ -377,7 +377,8 @@ void EqFilterSection::applyChartValue(const GEQ_Param &value)
     if (isBand(point)) {
         selectPoint(point);
         setBandGainWidgets(point, float(gainCodeToDb(w.gain[point])));
-        setBandFreqText(point, stored.hz);
+        // The stored step, which the frame and every later view carry.
+        setBandFreqText(point, float(freqIndexToHz(w.freq[point])));
         setBandQValue(point, value.q);
     }
     for (int cut = 0; cut < 2; ++cut) {

@@ -6,6 +6,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/CommandSender.h"
+#include "share/gui/TextFit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ constexpr int CopyCommandChannel = 246;
 void InputView::showTitle()
 {
     ui->label_title->setText(QLabel::tr("通道%1").arg(channel + 1));
+    textfit::fitFont(ui->label_title);
 }
 
 void InputView::createCopyMenu()
@@ -89,4 +91,5 @@ void InputView::retranslate()
     showTitle();
     for (const Caption &c : captions)
         (ui->*c.label)->setText(QCoreApplication::translate("QLabel", c.source));
+    textfit::fitFonts(this);
 }

@@ -5,6 +5,7 @@
 
 #include "pages/Ui_MainView.h"
 #include "share/MixerModel.h"
+#include "share/gui/TextFit.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 
@@ -93,4 +94,5 @@ void MainView::retranslate()
     const bool mixed = outputChannel >= MixerChannel::FirstSub && outputChannel <= MixerChannel::LastAux
                        && MixerModel::outputLinked[outputChannel - MixerChannel::FirstSub] != 0;
     form->horizontalSlider_Output->setToolTip(mixed ? labelText("已混合到主输出") : QString());
+    textfit::fitFonts(this);
 }
