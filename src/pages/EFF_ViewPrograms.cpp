@@ -11,6 +11,7 @@
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
 #include "share/gui/StyleSheetSetter.h"
+#include "share/gui/TextFit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -46,6 +47,7 @@ void EFF_View::fillPresetList()
         box->addItem(QString::fromLatin1(names[i]));
     const int type = MixerModel::fx[fx].effectType;
     box->setCurrentIndex(isPreset(type) ? type - 1 : -1);
+    textfit::fitFont(box);
 }
 
 void EFF_View::setEffectParamRanges(int p)

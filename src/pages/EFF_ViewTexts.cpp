@@ -6,6 +6,7 @@
 #include "pages/EqFilterSection.h"
 #include "pages/Ui_EFF_View.h"
 #include "share/LabelText.h"
+#include "share/gui/TextFit.h"
 
 #include <QEvent>
 
@@ -40,4 +41,5 @@ void EFF_View::retranslate()
     ui->label_T_MAIN->setText(labelText("主输出："));
     ui->label_T_HPF->setText(labelText("高通："));
     ui->label_T_LPF->setText(labelText("低通："));
+    textfit::fitFonts(this);
 }
