@@ -372,6 +372,10 @@ void TestMainWindow::disconnectWithHeartbeatInFlight()
     connectNow();
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
+    // Only the heartbeat sent here, however long the set-up took.
+    window->heartbeatTimer->stop();
+    QTest::qWait(50);
+    fake->clearRecord();
     fake->dropNextAcks(1);
     window->timeDetectionConnStatus();
     QTRY_COMPARE(fake->countBody(hex("FA")), 1);

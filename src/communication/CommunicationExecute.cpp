@@ -180,9 +180,12 @@ void CommunicationExecute::closeWhenSent()
 
 void CommunicationExecute::closingTick()
 {
-    if (closeTicksLeft < 0 || --closeTicksLeft > 0)
+    if (closeTicksLeft < 0)
         return;
-    // The mixer did not answer in time: what waits goes out unacknowledged.
+    // The frame ahead is not sent again: once it would be, or once a resend
+    // period is over, what waits goes out unacknowledged.
+    if (--closeTicksLeft > 0 && !pending.isTimedOut())
+        return;
     for (const QByteArray &frame : qAsConst(frameQueue))
         link->write(frame);
     Close();
