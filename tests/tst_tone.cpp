@@ -7,6 +7,7 @@
 #include "share/StateDump.h"
 #include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
+#include "support/ModalDialog.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
 #include "widgets/ItemDelegate.h"
@@ -148,21 +149,6 @@ void sendDoubleClick(QWidget *widget)
     QApplication::sendEvent(widget, &event);
 }
 
-// Runs fn, which opens a modal dialog; inspect sees it, then a timer closes it.
-void whileModalOpen(const std::function<void()> &fn, const std::function<void(QDialog *)> &inspect)
-{
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog) {
-            seen = true;
-            inspect(dialog);
-            dialog->reject();
-        }
-    });
-    fn();
-    QVERIFY2(seen, "no modal dialog was opened");
-}
 
 } // namespace
 
