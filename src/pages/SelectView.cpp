@@ -1,16 +1,21 @@
 #include "pages/SelectView.h"
 
 #include "pages/EchoGuard.h"
+#include "pages/Ui_SelectView.h"
 
 // The strips, their groups and mappers come with the page's form; until
 // then the loaders only keep the echo guard's contract.
 
 SelectView::SelectView(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui_SelectView)
 {
+    ui->setupUi(this);
 }
 
-SelectView::~SelectView() = default;
+SelectView::~SelectView()
+{
+    delete ui;
+}
 
 void SelectView::refreshAll()
 {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QWidget>
 
+class Ui_SelectView;
+
 // The channel overview page: one strip per channel, the start page of the
 // main window. Its controls send their commands through CommunicationWrite;
 // the main window feeds it echoes, meters and whole reloads from the model.
@@ -30,6 +32,7 @@ public slots:
     void setSynchronized(int param, int channel, int sub = 0);
 
 private:
+    Ui_SelectView *ui;
     // Cleared until the first refreshAll.
     bool echoGuard = false;
 };
