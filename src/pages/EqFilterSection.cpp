@@ -4,6 +4,7 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 
@@ -12,6 +13,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -179,9 +181,13 @@ void EqFilterSection::setUpControls(QObject *owner, QObject *focusFilter)
     for (const EqCutControls &c : m_controls.cut)
         c.slider->installEventFilter(focusFilter);
 
+    // The slots read the text with toFloat, so the validators accept only
+    // what the C locale reads, whatever the system's decimal separator.
     auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, owner);
     gainValidator->setNotation(QDoubleValidator::StandardNotation);
+    gainValidator->setLocale(QLocale::c());
     auto *freqValidator = new QIntValidator(0, 99999, owner);
+    freqValidator->setLocale(QLocale::c());
     for (const EqBandControls &b : qAsConst(m_controls.bands)) {
         b.gainEdit->setValidator(gainValidator);
         b.freqEdit->setValidator(freqValidator);
@@ -287,7 +293,7 @@ void EqFilterSection::showEqSwitch(bool withGraph)
 {
     const bool on = *m_words().eqOn == 0;
     QToolButton *button = m_controls.eqSwitch;
-    button->setStyleSheet(on ? pagestyle::switchOn : pagestyle::switchOff);
+    setStyleSheetIfChanged(button, on ? pagestyle::switchOn : pagestyle::switchOff);
     button->setText(on ? QLabel::tr("开") : QLabel::tr("关"));
     if (withGraph)
         m_chart->setBypass(!on);
