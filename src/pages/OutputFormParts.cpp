@@ -1,5 +1,7 @@
 #include "pages/OutputFormParts.h"
 
+#include "pages/OutputFormSheets.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QStringList>
@@ -8,27 +10,6 @@ namespace outputform {
 
 namespace {
 constexpr int Unlimited = QWIDGETSIZE_MAX;
-
-const char *const lineSheet = "color: rgb(0, 0, 0);";
-const char *const titleSheet = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
-const char *const scrollAreaSheet = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
-const char *const scrollContentsSheet =
-    "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n"
-    "\tborder:1px rgb(0, 0, 0);\n}";
-const char *const eqFrameSheet =
-    "QFrame#frame_EQ{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
-    "\tborder:1px solid rgb(100,100,100);\n}";
-// The horizontal slider rules with one more line break than the delay sliders'.
-const char *const cutSliderSheet =
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
-    "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
-    "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n\n";
-
-void setSheet(QWidget *widget, const char *sheet)
-{
-    widget->setStyleSheet(QString::fromUtf8(sheet));
-}
 
 QString text(const char *context, const char *source)
 {
@@ -45,18 +26,6 @@ void fillCutTypes(MComboBox *box, const char *context)
 }
 } // namespace
 
-const char *const copyButtonSheet =
-    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n"
-    "\tcolor: rgb(150,150, 150);\n\tbackground-color: rgb(0, 47, 83);\n}\n\n"
-    "QToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n{\n"
-    "\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(0, 56, 100);\n}";
-const char *const barSwitchSheet =
-    "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n"
-    "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
-    "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
-
 const char *const cutTypeNames[7] = {
     "Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB", "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB",
 };
@@ -66,6 +35,11 @@ QSpacerItem *newSpacer(Qt::Orientation direction, int width, int height)
     const bool vertical = direction == Qt::Vertical;
     return new QSpacerItem(width, height, vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
                            vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
+}
+
+void setSheet(QWidget *widget, const char *sheet)
+{
+    widget->setStyleSheet(QString::fromUtf8(sheet));
 }
 
 QFont boldFont(int pointSize, bool withFamily)
@@ -100,7 +74,7 @@ void styleTitle(QLabel *title)
 {
     setFixed(title, 150, 30);
     title->setFont(boldFont(12, true));
-    setSheet(title, titleSheet);
+    setSheet(title, groupTitleSheet);
     title->setAlignment(Qt::AlignCenter);
 }
 

@@ -14,6 +14,7 @@
 
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
+#include "pages/OutputFormSheets.h"
 
 // The parts that the group and aux output forms share: the title row, the
 // button bar, the scroll area with its panel row, and the equaliser header
@@ -71,6 +72,7 @@ QSpacerItem *makeSpacer(Ui &ui, QSpacerItem *Ui::*member, Qt::Orientation direct
 
 // Property steps of the shared objects, in the order the forms set them.
 void setFixed(QWidget *widget, int width, int height);
+void setSheet(QWidget *widget, const char *sheet);
 // Bold heading font, with the title family or without a family.
 QFont boldFont(int pointSize, bool withFamily);
 void styleTitleLine(QFrame *line);
@@ -85,9 +87,6 @@ void styleCutCaption(QLabel *caption);
 void styleCutType(MComboBox *box, bool adjusted);
 void styleCutSlider(MSlider *slider, bool setsValue);
 void styleBandCaption(QLabel *caption);
-
-extern const char *const copyButtonSheet;
-extern const char *const barSwitchSheet;
 
 // One cut filter: caption, frequency and type above the frequency slider.
 // Only the high-pass row sets the type box's direction and policies and the
@@ -167,15 +166,15 @@ QWidget *buildSkeleton(Ui &ui, QWidget *page, const QRect &contentGeometry)
     QHBoxLayout *buttons = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_2), bar, 20);
     buttons->setContentsMargins(10, 0, 10, 0);
     QToolButton *copy = makeWidget(ui, OUTPUTFORM_M(toolButton_Copy), bar);
-    styleSwitch(copy, 80, copyButtonSheet);
+    styleSwitch(copy, 80, outputform::copyButtonSheet);
     buttons->addWidget(copy);
     QToolButton *phase = makeWidget(ui, OUTPUTFORM_M(toolButton_Phase), bar);
-    styleSwitch(phase, 60, barSwitchSheet);
+    styleSwitch(phase, 60, outputform::switchSheet);
     buttons->addWidget(phase);
     buttons->addItem(makeSpacer(ui, &Ui::spacer_buttonBar, Qt::Horizontal, 100, 20));
     for (const auto &member : {OUTPUTFORM_M(toolButton_to_L), OUTPUTFORM_M(toolButton_to_R)}) {
         QToolButton *route = makeWidget(ui, member, bar);
-        styleSwitch(route, 50, barSwitchSheet);
+        styleSwitch(route, 50, outputform::switchSheet);
         buttons->addWidget(route);
     }
     rows->addWidget(bar);
@@ -236,7 +235,7 @@ QFrame *buildEqHeader(Ui &ui, QWidget *content, const QSize &frameMaximum)
     styleEqHeading(heading);
     titleRow->addWidget(heading);
     QToolButton *eqSwitch = makeWidget(ui, OUTPUTFORM_M(toolButton_eq_sw), panel);
-    styleSwitch(eqSwitch, 50, barSwitchSheet);
+    styleSwitch(eqSwitch, 50, outputform::switchSheet);
     titleRow->addWidget(eqSwitch);
     header->addLayout(titleRow);
     header->addItem(makeSpacer(ui, &Ui::spacer_EQ_head, Qt::Vertical, 20, 40));

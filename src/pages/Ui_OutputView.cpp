@@ -12,38 +12,11 @@ using namespace outputform;
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 
-const char *const channelPanelSheet =
-    "QFrame#frame_CH{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
-    "\tborder:1px solid rgb(100,100,100);\n}\n";
-const char *const delayLabelSheet =
-    "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n";
-#define K47M_GROUP_SLIDER_RULES                                                             \
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n" \
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"          \
-    "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"                        \
-    "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n"
-const char *const delaySliderSheet = K47M_GROUP_SLIDER_RULES;
-const char *const limiterPanelSheet =
-    "QFrame#frame_limiter{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
-    "\tborder:1px solid rgb(100,100,100);\n}\n\n" K47M_GROUP_SLIDER_RULES;
-#undef K47M_GROUP_SLIDER_RULES
-const char *const headingSheet = "QLabel{\n\tborder:0px;\n}";
-const char *const compSwitchSheet =
-    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n"
-    "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
-    "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
-
-void setSheet(QWidget *widget, const char *sheet)
-{
-    widget->setStyleSheet(QString::fromUtf8(sheet));
-}
-
 void buildChannelPanel(Ui_OutputView &ui, QWidget *content)
 {
     QFrame *panel = makeWidget(ui, M(frame_CH), content);
     setFixed(panel, 230, 275);
-    setSheet(panel, channelPanelSheet);
+    setSheet(panel, channelFrameSheet);
     QVBoxLayout *layout = makeLayout(ui, M(verticalLayout_33), panel);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->addItem(makeSpacer(ui, &Ui_OutputView::spacer_CH, Qt::Vertical, 20, 74));
@@ -54,13 +27,13 @@ void buildChannelPanel(Ui_OutputView &ui, QWidget *content)
         QLabel *caption = makeWidget(ui, row.caption, panel);
         caption->setMinimumSize(QSize(0, 15));
         caption->setMaximumSize(QSize(70, 15));
-        setSheet(caption, delayLabelSheet);
+        setSheet(caption, channelLabelSheet);
         caption->setAlignment(Qt::AlignCenter);
         labels->addWidget(caption);
         QLabel *value = makeWidget(ui, row.value, panel);
         value->setMinimumSize(QSize(50, 15));
         value->setMaximumSize(QSize(2000, 15));
-        setSheet(value, delayLabelSheet);
+        setSheet(value, channelLabelSheet);
         value->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
         labels->addWidget(value);
         column->addLayout(labels);
@@ -70,7 +43,7 @@ void buildChannelPanel(Ui_OutputView &ui, QWidget *content)
         slider->setMinimumSize(QSize(200, 20));
         slider->setMaximumSize(QSize(300, 20));
         slider->setFocusPolicy(Qt::WheelFocus);
-        setSheet(slider, delaySliderSheet);
+        setSheet(slider, horizontalSliderSheet);
         slider->setMaximum(row.maximum);
         slider->setValue(row.value0);
         slider->setOrientation(Qt::Horizontal);
@@ -91,7 +64,7 @@ void buildCompressorPanel(Ui_OutputView &ui, QWidget *content)
 {
     QFrame *panel = makeWidget(ui, M(frame_limiter), content);
     setFixed(panel, 272, 275);
-    setSheet(panel, limiterPanelSheet);
+    setSheet(panel, limiterFrameSheet);
     QVBoxLayout *layout = makeLayout(ui, M(verticalLayout_23), panel);
     layout->setContentsMargins(5, 5, 5, 5);
 
@@ -104,7 +77,7 @@ void buildCompressorPanel(Ui_OutputView &ui, QWidget *content)
     heading->setAlignment(Qt::AlignCenter);
     head->addWidget(heading);
     QToolButton *onOff = makeWidget(ui, M(toolButton_comp_sw), panel);
-    styleSwitch(onOff, 50, compSwitchSheet);
+    styleSwitch(onOff, 50, smallSwitchSheet);
     head->addWidget(onOff);
     layout->addLayout(head);
     layout->addItem(makeSpacer(ui, &Ui_OutputView::spacer_comp_head, Qt::Vertical, 20, 54));

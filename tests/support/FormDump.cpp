@@ -64,7 +64,8 @@ QString valueText(const QMetaProperty &property, const QVariant &value,
 {
     if (property.isEnumType()) {
         const QMetaEnum e = property.enumerator();
-        return QString::fromLatin1(e.isFlag() ? e.valueToKeys(value.toInt()) : e.valueToKey(value.toInt()));
+        return e.isFlag() ? QString::fromLatin1(e.valueToKeys(value.toInt()))
+                          : QString::fromLatin1(e.valueToKey(value.toInt()));
     }
     if (qstrcmp(property.name(), "styleSheet") == 0) {
         const QString sheet = value.toString();
