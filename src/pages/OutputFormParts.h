@@ -12,6 +12,7 @@
 
 #include <type_traits>
 
+#include "pages/FormBuild.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 #include "pages/OutputFormSheets.h"
@@ -36,25 +37,15 @@ struct Member
         &Ui::name, #name                                                                    \
     }
 
-template <class Ui, class T>
-T *makeWidget(Ui &ui, const Member<Ui, T> &member, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(member.name));
-    ui.*member.ptr = widget;
-    return widget;
-}
+// The shared creation steps, with the spacing a layout gets before its name.
+using formbuild::makeWidget;
 
-// host: the widget the layout is installed on; none for a nested layout.
-// A layout's spacing, where the form sets one, comes before its name.
 template <class Ui, class T>
 T *makeLayout(Ui &ui, const Member<Ui, T> &member, QWidget *host = nullptr, int spacing = -1)
 {
-    T *layout = host ? new T(host) : new T();
+    T *layout = formbuild::makeLayout(ui, member, host);
     if (spacing >= 0)
         layout->setSpacing(spacing);
-    layout->setObjectName(QString::fromLatin1(member.name));
-    ui.*member.ptr = layout;
     return layout;
 }
 
