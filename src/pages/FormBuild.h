@@ -8,11 +8,11 @@
 
 #include <type_traits>
 
-// The steps every table-built page form repeats: create an object, name it
-// and store it in its form member; spacers; size limits.
+// Creation steps shared by the hand-written forms. An entry of a form's name
+// table holds the form's member pointer (ptr) and the object name (name).
 namespace formbuild {
 
-// A form member of class Ui together with its object name.
+// A name-table entry: a form member of class Ui together with its object name.
 template <class Ui, class T>
 struct Member
 {
@@ -27,9 +27,10 @@ struct Member
         &Ui::name, QStringLiteral(#name)                                                    \
     }
 
-template <class Ui, class T>
-T *makeWidget(Ui &ui, const Member<Ui, T> &member, QWidget *parent)
+template <class Ui, class Entry>
+auto makeWidget(Ui &ui, const Entry &member, QWidget *parent)
 {
+    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
     T *widget = new T(parent);
     widget->setObjectName(member.name);
     ui.*member.ptr = widget;
@@ -38,9 +39,10 @@ T *makeWidget(Ui &ui, const Member<Ui, T> &member, QWidget *parent)
 
 // host: the widget the layout is installed on; none for a nested layout.
 // A spacing of 0 or more is set before the name, as the designer does.
-template <class Ui, class T>
-T *makeLayout(Ui &ui, const Member<Ui, T> &member, QWidget *host = nullptr, int spacing = -1)
+template <class Ui, class Entry>
+auto makeLayout(Ui &ui, const Entry &member, QWidget *host = nullptr, int spacing = -1)
 {
+    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
     T *layout = host ? new T(host) : new T();
     if (spacing >= 0)
         layout->setSpacing(spacing);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMetaObject>
 
+#include "pages/FormBuild.h"
 #include "pages/InputViewFormNames.h"
 
 #define M INPUTVIEW_MEMBER
