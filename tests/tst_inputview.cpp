@@ -5,6 +5,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/StyleChanges.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -103,6 +104,7 @@ private slots:
 
     void constructionFittings();
     void loadingSendsNothing();
+    void reloadKeepsUnchangedSheets();
     void loadsTheChannel();
     void outOfRangeChannelLoadsNothing();
     void noChannelYetDoesNothing();
@@ -282,6 +284,22 @@ void TestInputView::constructionFittings()
     // A lone minus sign does not finish the edit.
     typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "-");
     QCOMPARE(m_spy->count(), 0);
+}
+
+void TestInputView::reloadKeepsUnchangedSheets()
+{
+    StyleChanges changes({w<QToolButton>("toolButton_48V"), w<QToolButton>("toolButton_to_L"),
+                          w<QToolButton>("toolButton_to_SUB3"), w<QToolButton>("toolButton_comp_sw"),
+                          w<QToolButton>("toolButton_gate_sw"), w<QToolButton>("toolButton_auxiliary_Fader1"),
+                          w<QToolButton>("toolButton_auxiliary_Fader2"), w<QToolButton>("toolButton_eq_sw")});
+    m_view->setChannel(Ch);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_view, &change);
+    QCOMPARE(changes.count(), 0);
+    // A change of the model restyles its button once.
+    input[Ch].phantom48v = input[Ch].phantom48v ? 0 : 127;
+    m_view->setChannel(Ch);
+    QCOMPARE(changes.count(), 1);
 }
 
 void TestInputView::loadingSendsNothing()

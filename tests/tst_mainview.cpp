@@ -10,6 +10,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/StyleChanges.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -76,6 +77,7 @@ private slots:
     void outputPickerIndexToChannel();
     void indexFromCodeLoadsNoPage();
     void stripsFollowTheModel();
+    void unchangedStateKeepsSheets();
     void echoesRefreshStripsSilently();
     void metersFollowTheModel();
     void muteAndPflClicks();
@@ -332,6 +334,21 @@ void TestMainView::stripsFollowTheModel()
     QCOMPARE(child<QLabel>("label_Input_Vol")->text(), QStringLiteral("- ∞"));
     QVERIFY(!child<Vumeter2>("vumeter_in_R")->isVisibleTo(view));
     QCOMPARE(writes->count(), 0);
+}
+
+void TestMainView::unchangedStateKeepsSheets()
+{
+    // Only a polished widget is restyled on a new sheet.
+    showActive();
+    view->setChannel(29);
+    StyleChanges changes({child<QToolButton>("toolButton_Mute_Input"), child<QToolButton>("toolButton_PFL_Input"),
+                          child<QToolButton>("toolButton_Mute_Output"), child<QToolButton>("toolButton_PFL_Output")});
+    // Another channel in the same state: the strip reloads, no sheet is set.
+    view->setChannel(2);
+    QCOMPARE(changes.count(), 0);
+    fx[1].mute = 127;
+    view->setChannel(29);
+    QCOMPARE(changes.count(), 1);
 }
 
 void TestMainView::echoesRefreshStripsSilently()

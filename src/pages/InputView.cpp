@@ -11,6 +11,7 @@
 #include "share/gui/LabelSetters.h"
 #include "widgets/MComboBox.h"
 #include "share/CommandSender.h"
+#include "share/gui/StyleSheetSetter.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -92,7 +93,6 @@ void InputView::setChannel(int ch)
         chart->setCutSelectable(true);
         showTitle();
         eq->loadChannel();
-        ui->toolButton_48V->setStyleSheet(word(PhantomWord) ? pagestyle::switchOn : pagestyle::switchOff);
         loadStrip();
         for (int id = 0; id < RouteCount; ++id)
             updateSwitch(id);
@@ -326,8 +326,8 @@ bool InputView::applySwitch(int id)
 void InputView::updateSwitch(int id)
 {
     if (id >= 0 && id < RouteCount) {
-        (ui->*routeButtons[id])->setStyleSheet(word(RouteLWord + id) ? pagestyle::routeOn
-                                                                      : pagestyle::routeOff);
+        setStyleSheetIfChanged(ui->*routeButtons[id],
+                               word(RouteLWord + id) ? pagestyle::routeOn : pagestyle::routeOff);
         return;
     }
     for (int aux = 0; aux < AuxCount; ++aux) {
@@ -358,8 +358,8 @@ void InputView::updateSwitch(int id)
         eq->showShape(1, true);
         break;
     case SwitchPhantom:
-        ui->toolButton_48V->setStyleSheet(word(PhantomWord) ? pagestyle::switchOn
-                                                             : pagestyle::switchOff);
+        setStyleSheetIfChanged(ui->toolButton_48V,
+                               word(PhantomWord) ? pagestyle::switchOn : pagestyle::switchOff);
         break;
     case SwitchGate:
         setOnOffButton(word(GateOnWord), ui->toolButton_gate_sw);

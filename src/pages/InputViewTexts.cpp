@@ -76,10 +76,9 @@ void InputView::retranslate()
         if (copyActions[channel])
             copyActions[channel]->setEnabled(false);
         eq->showEqSwitch(false);
-        setOnOffButton(word(CompOnWord), ui->toolButton_comp_sw);
-        setOnOffButton(word(GateOnWord), ui->toolButton_gate_sw);
-        setPrePostButton(word(AuxPostWord), ui->toolButton_auxiliary_Fader1);
-        setPrePostButton(word(AuxPostWord + 1), ui->toolButton_auxiliary_Fader2);
+        // Captions through the buttons' one reload path.
+        for (int id : {SwitchComp, SwitchGate, SwitchAux1PrePost, SwitchAux2PrePost})
+            updateSwitch(id);
     }
     ui->toolButton_Copy->setText(QLabel::tr("复制"));
     showTitle();

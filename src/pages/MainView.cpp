@@ -14,6 +14,7 @@
 #include "share/DebugLog.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
 #include "share/ModelUtils.h"
 #include "share/gui/LabelSetters.h"
 #include "widgets/MComboBox.h"
@@ -500,12 +501,12 @@ void MainView::updateMeterVisibility()
 
 void MainView::setMuteStyle(QToolButton *button, int on)
 {
-    button->setStyleSheet(QString::fromLatin1(on != 0 ? MuteOnSheet : OffButtonStyle));
+    setStyleSheetIfChanged(button, on != 0 ? MuteOnSheet : OffButtonStyle);
 }
 
 void MainView::setPflStyle(QToolButton *button, int on)
 {
-    button->setStyleSheet(QString::fromLatin1(on != 0 ? PflOnSheet : OffButtonStyle));
+    setStyleSheetIfChanged(button, on != 0 ? PflOnSheet : OffButtonStyle);
 }
 
 void MainView::changeEvent(QEvent *event)
