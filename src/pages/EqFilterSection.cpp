@@ -287,6 +287,38 @@ void EqFilterSection::chooseShape(int which, bool shelf)
     m_send(ShapeCommand[which], -1);
 }
 
+bool EqFilterSection::applySwitch(int id)
+{
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
+        return false;
+    if (id == ids.eqOn)
+        toggleEq();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        chooseShape(0, id == ids.lowShelf);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        chooseShape(1, id == ids.highShelf);
+    else
+        return false;
+    return true;
+}
+
+bool EqFilterSection::showSwitch(int id)
+{
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
+        return false;
+    if (id == ids.eqOn)
+        showEqSwitch();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        showShape(0, true);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        showShape(1, true);
+    else
+        return false;
+    return true;
+}
+
 // ---- displays ----------------------------------------------------------------
 
 void EqFilterSection::showEqSwitch(bool withGraph)
@@ -304,8 +336,8 @@ void EqFilterSection::styleShape(int which, int shape)
     const EqShapeButtons &b = m_controls.shape[which];
     if (!b.shelf || !b.peak)
         return;
-    b.shelf->setStyleSheet(shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
-    b.peak->setStyleSheet(shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
+    setStyleSheetIfChanged(b.shelf, shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
+    setStyleSheetIfChanged(b.peak, shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
 }
 
 void EqFilterSection::showShape(int which, bool selectItsPoint)
@@ -403,7 +435,7 @@ int EqFilterSection::focusPoint(const QObject *watched) const
     }
     for (int cut = 0; cut < 2; ++cut) {
         if (watched == m_controls.cut[cut].slider)
-            return CutPoint[cut];
+            return cut == 1 && !m_controls.highCutFocusSelects ? -1 : CutPoint[cut];
     }
     return -1;
 }
