@@ -43,6 +43,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     c.eq.cut[0] = {ui->comboBox_L, ui->horizontalSlider_LCut, ui->label_LCut};
     c.eq.cut[1] = {ui->comboBox_H, ui->horizontalSlider_HCut, ui->label_HCut};
     c.eq.eqSwitch = ui->toolButton_eq_sw;
+    c.eq.highCutFocusSelects = false;
     c.compSwitch = ui->toolButton_comp_sw;
     c.phase = ui->toolButton_Phase;
     c.compressor[int(CompressorValue::Threshold)] = {ui->horizontalSlider_Limiter, ui->label_Limiter};
@@ -171,8 +172,7 @@ bool MainOutputView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && outputIndex >= 0 && controls) {
         const int point = controls->eq().focusPoint(watched);
-        // The high-cut slider's focus selects nothing.
-        if (point >= 0 && point != ChartPoint::HighCut)
+        if (point >= 0)
             controls->eq().selectPoint(point);
     }
     return false;
