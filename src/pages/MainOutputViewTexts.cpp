@@ -3,6 +3,7 @@
 #include "pages/OutputControlSection.h"
 #include "pages/Ui_MainOutputView.h"
 #include "share/LabelText.h"
+#include "share/gui/TextFit.h"
 
 #include <QEvent>
 
@@ -35,4 +36,5 @@ void MainOutputView::retranslate()
     ui->label_T_LPF->setText(labelText("低通："));
     ui->label_T_DELAY_L->setText(labelText("延时-左："));
     ui->label_T_DELAY_R->setText(labelText("延时-右："));
+    textfit::fitFonts(this);
 }
