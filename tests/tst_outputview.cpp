@@ -384,6 +384,9 @@ void TestOutputView::controls_data()
         const int hz1000 = hzToFreqIndex(1000);
         *row("frequency edit") << QStringList{hex({9, ch, 3, 13, 103 + g, hz1000 >> 8, hz1000 & 0xFF})} << 44 << hz1000;
         *row("Q box") << QStringList{hex({9, ch, 3, 25, 103 + g, f3 >> 8, f3 & 0xFF})} << 29 << 25;
+        // The cut frequency is what the graph makes of the new position.
+        *row("low cut") << QStringList{QStringLiteral("cut 4")} << 6 << -1;
+        *row("high cut") << QStringList{QStringLiteral("cut 5")} << 7 << -1;
         *row("high-pass type") << QStringList{hex({6, ch, 2})} << 8 << 2;
         *row("low-pass type") << QStringList{hex({7, ch, 3})} << 9 << 3;
         *row("equaliser switch") << QStringList{hex({8, ch, 1})} << 10 << 1;
@@ -422,6 +425,10 @@ void TestOutputView::controls()
         typeInto(w<QLineEdit>("lineEdit_EQ_Freq4"), QStringLiteral("1000"));
     else if (control == QLatin1String("Q box"))
         typeInto(w<MDoubleSpinBox>("doubleSpinBox_Q4"), QStringLiteral("2.5"));
+    else if (control == QLatin1String("low cut"))
+        keyOn(w<MSlider>("horizontalSlider_LCut"), Qt::Key_Right);
+    else if (control == QLatin1String("high cut"))
+        keyOn(w<MSlider>("horizontalSlider_HCut"), Qt::Key_Left);
     else if (control == QLatin1String("high-pass type"))
         keyOn(w<MComboBox>("comboBox_L"), Qt::Key_Down);
     else if (control == QLatin1String("low-pass type"))
@@ -448,6 +455,16 @@ void TestOutputView::controls()
         QTest::mouseClick(w<QToolButton>("toolButton_to_R"), Qt::LeftButton);
     QTest::qWait(10);
 
+    if (value < 0) {
+        // A cut slider: the label's frequency, stored as its step, sent with its parameter id.
+        const QString label = wordIndex == 6 ? QStringLiteral("label_LCut") : QStringLiteral("label_HCut");
+        const int hz = w<QLabel>(label)->text().chopped(2).toInt();
+        QCOMPARE(w<QLabel>(label)->text(), QString::number(hz) + QLatin1String("Hz"));
+        value = hzToFreqIndex(hz);
+        const int id = bodies.at(0).mid(4).toInt();
+        bodies = QStringList{hex({id, 32 + group, value >> 8, value & 0xFF})};
+        QCOMPARE(m_chart->selectedPoint(), wordIndex == 6 ? 100 : 200);
+    }
     QCOMPARE(sent(*m_spy), expected(bodies));
     QCOMPARE(word(group, wordIndex), value);
     // Only that word of the shown group's record moved.

@@ -61,6 +61,23 @@ BandMappers mapBandColumns(QObject *page, Ui *ui, const BandColumnMembers<Ui> (&
     return m;
 }
 
+// Echo parameter ids that both pages show.
+enum EchoParam {
+    EchoHpfFreq = 4,
+    EchoLpfFreq = 5,
+    EchoHpfType = 6,
+    EchoLpfType = 7,
+    EchoEqOn = 8,
+    EchoEqBand = 9,
+    EchoPhase = 24,
+};
+
+// Reloads what an equaliser, cut-filter or phase echo names, inside the
+// page's echo guard; false for any other parameter. The group page's
+// high-cut handle then moves to its slider's position.
+bool syncEqEcho(OutputControlSection &controls, Chartview *chart, int param, int sub,
+                bool highCutFollowsSlider);
+
 // Title of a group or aux output: orange with "(MIX)" while the bus is
 // mixed to the main output, white otherwise.
 void showMixTitle(QLabel *title, const QString &name, bool mixed);

@@ -2,23 +2,16 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/OutputControlSection.h"
-#include "share/MixerModel.h"
+#include "pages/OutputPageParts.h"
 
 namespace {
-// Parameter ids of the mixer's echoes that this page shows.
-enum EchoParam {
-    EchoHpfFreq = 4,
-    EchoLpfFreq = 5,
-    EchoHpfType = 6,
-    EchoLpfType = 7,
-    EchoEqOn = 8,
-    EchoEqBand = 9,
+// Echo parameter ids of the group's own controls.
+enum GroupEchoParam {
     EchoCompOn = 10,
     EchoCompValues = 11,
     EchoDelay = 14,
     EchoRoute = 18,
     EchoFreqShift = 23,
-    EchoPhase = 24,
 };
 }
 
@@ -29,28 +22,9 @@ void OutputView::setSynchronized(int param, int ch, int sub)
     if (!isShownChannel() || ch != channel())
         return;
     EchoGuard guard(sendEnabled);
-    EqFilterSection &eq = controls->eq();
+    if (outputpage::syncEqEcho(*controls, chart, param, sub, true))
+        return;
     switch (param) {
-    case EchoHpfFreq:
-        eq.syncCutFreq(0);
-        break;
-    case EchoLpfFreq:
-        eq.syncCutFreq(1);
-        // The handle follows the slider's position; the label keeps the stored frequency.
-        chart->setCutFromSlider(1, chart->cutSliderValue(1));
-        break;
-    case EchoHpfType:
-        eq.syncCutType(0);
-        break;
-    case EchoLpfType:
-        eq.syncCutType(1);
-        break;
-    case EchoEqOn:
-        controls->showSwitch(OutputSwitch::Eq);
-        break;
-    case EchoEqBand:
-        eq.syncBand(sub); // bands outside 0-14 are ignored
-        break;
     case EchoCompOn:
         controls->showSwitch(OutputSwitch::Compressor);
         break;
@@ -67,9 +41,6 @@ void OutputView::setSynchronized(int param, int ch, int sub)
         break;
     case EchoFreqShift:
         loadFreqShift();
-        break;
-    case EchoPhase:
-        controls->showSwitch(OutputSwitch::Phase);
         break;
     default:
         break;
