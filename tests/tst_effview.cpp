@@ -434,7 +434,16 @@ void TestEffView::badModelValuesStandClamped()
     fx[1].userProgram = userProgram;
     fx[1].mainSend = level;
     fx[1].subSend[7] = level;
+    fx[1].hpfType = 7 + level;
+    fx[1].lpfType = -1;
+    fx[1].eqGain[0] = 240 + level;
+    fx[1].eqFreq[1] = 2855 + level;
     open(29);
+    QCOMPARE(w<MComboBox>("comboBox_L")->currentIndex(), -1);
+    QCOMPARE(w<MComboBox>("comboBox_H")->currentIndex(), -1);
+    QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 240);
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB1")->text(), QString::number(gainCodeToDb(240 + level), 'f', 1));
+    QCOMPARE(fx[1].eqGain[0], 240 + level);
     QCOMPARE(w<MComboBox>("comboBox_effect_mode")->currentIndex(), -1);
     QCOMPARE(w<MComboBox>("comboBox_UserMode")->currentIndex(), -1);
     QCOMPARE(w<MSlider>(levelSliders[0])->value(), qMin(level, 250));
