@@ -169,7 +169,9 @@ private:
 
 void TestTextFit::initTestCase()
 {
+    // As main() does.
     installFontSubstitutes();
+    textfit::fitEveryWindow();
 }
 
 void TestTextFit::init()

@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
 #include "share/gui/FontSubstitutes.h"
+#include "share/gui/TextFit.h"
 
 #include <QTranslator>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     if (app.isRunning())
         return 0;
     installFontSubstitutes();
+    textfit::fitEveryWindow();
 
     // Declared before the window so that it outlives it.
     QTranslator translator;

@@ -1,6 +1,9 @@
 #include "share/gui/TextFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -162,6 +165,41 @@ void fitFonts(QWidget *root)
         if (hasFixedWidth(control))
             fitFont(control);
     }
+}
+
+namespace {
+class WindowFitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::LanguageChange && type != QEvent::Show)
+            return false;
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow())
+            return false;
+        // Queued: the window and its pages set their texts first.
+        QPointer<QWidget> guarded(window);
+        QMetaObject::invokeMethod(this, [guarded] {
+            if (guarded)
+                fitFonts(guarded);
+        }, Qt::QueuedConnection);
+        return false;
+    }
+};
+} // namespace
+
+void fitEveryWindow()
+{
+    static WindowFitter *fitter = nullptr;
+    if (fitter || !qApp)
+        return;
+    fitter = new WindowFitter(qApp);
+    qApp->installEventFilter(fitter);
 }
 
 } // namespace textfit

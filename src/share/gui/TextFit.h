@@ -27,4 +27,10 @@ void fitFont(QWidget *control);
 // fitFont on every control of a fixed width below root, root included.
 void fitFonts(QWidget *root);
 
+// From now on every window fits its controls when it is shown and after each
+// change of language, once its own handlers have set the new texts. Call
+// once after the application exists; pages whose texts change at other
+// times call fitFont or fitFonts themselves.
+void fitEveryWindow();
+
 } // namespace textfit
