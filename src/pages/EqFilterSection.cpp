@@ -4,11 +4,13 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,13 +283,53 @@ void EqFilterSection::chooseShape(int which, bool shelf)
     m_send(ShapeCommand[which], -1);
 }
 
+bool EqFilterSection::applySwitch(int id)
+{
+    if (id == m_eqSwitchId) {
+        toggleEq();
+        return true;
+    }
+    switch (id) {
+    case eqswitch::LowShelf:
+    case eqswitch::LowPeak:
+        chooseShape(0, id == eqswitch::LowShelf);
+        return true;
+    case eqswitch::HighShelf:
+    case eqswitch::HighPeak:
+        chooseShape(1, id == eqswitch::HighShelf);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EqFilterSection::showSwitch(int id)
+{
+    if (id == m_eqSwitchId) {
+        showEqSwitch();
+        return true;
+    }
+    switch (id) {
+    case eqswitch::LowShelf:
+    case eqswitch::LowPeak:
+        showShape(0, true);
+        return true;
+    case eqswitch::HighShelf:
+    case eqswitch::HighPeak:
+        showShape(1, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---- displays ----------------------------------------------------------------
 
 void EqFilterSection::showEqSwitch(bool withGraph)
 {
     const bool on = *m_words().eqOn == 0;
     QToolButton *button = m_controls.eqSwitch;
-    button->setStyleSheet(on ? pagestyle::switchOn : pagestyle::switchOff);
+    setStyleSheetIfChanged(button, on ? pagestyle::switchOn : pagestyle::switchOff);
     button->setText(on ? QLabel::tr("开") : QLabel::tr("关"));
     if (withGraph)
         m_chart->setBypass(!on);
@@ -298,8 +340,8 @@ void EqFilterSection::styleShape(int which, int shape)
     const EqShapeButtons &b = m_controls.shape[which];
     if (!b.shelf || !b.peak)
         return;
-    b.shelf->setStyleSheet(shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
-    b.peak->setStyleSheet(shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
+    setStyleSheetIfChanged(b.shelf, shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
+    setStyleSheetIfChanged(b.peak, shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
 }
 
 void EqFilterSection::showShape(int which, bool selectItsPoint)
@@ -400,6 +442,15 @@ int EqFilterSection::focusPoint(const QObject *watched) const
             return CutPoint[cut];
     }
     return -1;
+}
+
+void EqFilterSection::watchFocus(const QObject *watched, const QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return;
+    const int point = focusPoint(watched);
+    if (point >= 0)
+        selectPoint(point);
 }
 
 // ---- echoes --------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 class MDoubleSpinBox;
 class QComboBox;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -97,6 +98,17 @@ struct EqControls
     EqShapeButtons shape[2];           // 0 band 1, 1 band 4; absent on the output pages
 };
 
+// Switch ids of the section in the detail pages' button groups; the return
+// page numbers its EQ switch 108.
+namespace eqswitch {
+constexpr int Eq = 100;
+constexpr int ReturnEq = 108;
+constexpr int LowShelf = 109;
+constexpr int HighShelf = 110;
+constexpr int LowPeak = 111;
+constexpr int HighPeak = 112;
+}
+
 // The parametric equaliser and cut filters of a detail page together with
 // their link to the shared graph. The page keeps its slots and echo guard and
 // calls in here: control handlers from slots that found the guard set, the
@@ -128,6 +140,13 @@ public:
     // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
     void chooseShape(int which, bool shelf);
 
+    // Switch ids (eqswitch): the EQ switch under eqSwitchId, the shape
+    // buttons under 109-112. applySwitch stores and sends a click, showSwitch
+    // redraws; both return false for an id that is not the section's.
+    void setEqSwitchId(int id) { m_eqSwitchId = id; }
+    bool applySwitch(int id);
+    bool showSwitch(int id);
+
     // Displays from the model.
     void showEqSwitch(bool withGraph = true);
     void showShape(int which, bool selectItsPoint);
@@ -141,6 +160,8 @@ public:
     // Graph point of a watched control, -1 for any other object.
     int focusPoint(const QObject *watched) const;
     void selectPoint(int point);
+    // The page's event filter: focus on a watched slider selects its point.
+    void watchFocus(const QObject *watched, const QEvent *event);
 
     // Echoes.
     void syncCutFreq(int cut);
@@ -165,4 +186,5 @@ private:
     EqControls m_controls;
     WordSource m_words;
     Sender m_send;
+    int m_eqSwitchId = eqswitch::Eq;
 };

@@ -1,4 +1,5 @@
 #include "share/gui/LabelSetters.h"
+#include "share/gui/StyleSheetSetter.h"
 
 #include "share/Codecs.h"
 
@@ -40,7 +41,8 @@ void setButton(QToolButton *button, const char *style, const char *text)
 {
     if (!button)
         return;
-    button->setStyleSheet(QString::fromLatin1(style));
+    // Loads and echoes call this for unchanged states too.
+    setStyleSheetIfChanged(button, style);
     button->setText(QCoreApplication::translate("QLabel", text));
 }
 }
