@@ -29,6 +29,18 @@ enum class Sheet {
     GreyButton,
     BandSlider,
     Heading,
+    // The return form's sheets, line breaks and tabs as that form has them.
+    ReturnTitle,
+    ReturnSwitch,
+    ReturnPButton,
+    ReturnShelfButton,
+    ReturnRoutingStrip,
+    ReturnScrollArea,
+    ReturnScrollContent,
+    ReturnPanel,
+    ReturnBandFrame,  // names the frame itself
+    ReturnHorizontalFader,
+    ReturnVerticalFader,
 };
 
 // The sheet text; frameName fills the sheets that name their own frame.
