@@ -100,11 +100,14 @@ private:
     void createActionGroups();
     void createPages();
     void createLink();
+    void wirePages();
+    void createToneDialog();
     void createOverlay();
     void createPlayerControls();
     void assembleStatusBar();
     static void writeModelStartValues();
     void showPage(QWidget *page);
+    void showOverviewPage();
 
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;
