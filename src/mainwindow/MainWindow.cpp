@@ -159,6 +159,7 @@ void MainWindow::createActionGroups()
 void MainWindow::createPages()
 {
     mainView = new MainView(ui->widget_mainView);
+    mainView->setConnectionQuery([this] { return isConnected(); });
     selectView = new SelectView(ui->widget_mainView);
     pageStack = new QStackedLayout(ui->widget_mainView);
     pageStack->setContentsMargins(0, 0, 0, 0);

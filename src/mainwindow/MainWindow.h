@@ -47,6 +47,9 @@ public:
 
     void loadNetworkSettings();
     void showOverlay(const QString &text);
+
+    // Whether the mixer accepted the handshake and the link is up.
+    bool isConnected() const { return connected == 1; }
     void hideOverlay();
 
 signals:

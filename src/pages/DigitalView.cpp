@@ -33,6 +33,8 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
     controls.eqSwitch = form->toolButton_eq_sw;
     controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
     controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
+    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
+                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
     eq = std::make_unique<EqFilterSection>(
         chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
         [this](int type, int a) { send(type, a); });

@@ -14,6 +14,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -181,9 +182,13 @@ void EqFilterSection::setUpControls(QObject *owner, QObject *focusFilter)
     for (const EqCutControls &c : m_controls.cut)
         c.slider->installEventFilter(focusFilter);
 
+    // The slots read the text with toFloat, so the validators accept only
+    // what the C locale reads, whatever the system's decimal separator.
     auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, owner);
     gainValidator->setNotation(QDoubleValidator::StandardNotation);
+    gainValidator->setLocale(QLocale::c());
     auto *freqValidator = new QIntValidator(0, 99999, owner);
+    freqValidator->setLocale(QLocale::c());
     for (const EqBandControls &b : qAsConst(m_controls.bands)) {
         b.gainEdit->setValidator(gainValidator);
         b.freqEdit->setValidator(freqValidator);
@@ -285,42 +290,34 @@ void EqFilterSection::chooseShape(int which, bool shelf)
 
 bool EqFilterSection::applySwitch(int id)
 {
-    if (id == m_eqSwitchId) {
-        toggleEq();
-        return true;
-    }
-    switch (id) {
-    case eqswitch::LowShelf:
-    case eqswitch::LowPeak:
-        chooseShape(0, id == eqswitch::LowShelf);
-        return true;
-    case eqswitch::HighShelf:
-    case eqswitch::HighPeak:
-        chooseShape(1, id == eqswitch::HighShelf);
-        return true;
-    default:
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
         return false;
-    }
+    if (id == ids.eqOn)
+        toggleEq();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        chooseShape(0, id == ids.lowShelf);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        chooseShape(1, id == ids.highShelf);
+    else
+        return false;
+    return true;
 }
 
 bool EqFilterSection::showSwitch(int id)
 {
-    if (id == m_eqSwitchId) {
-        showEqSwitch();
-        return true;
-    }
-    switch (id) {
-    case eqswitch::LowShelf:
-    case eqswitch::LowPeak:
-        showShape(0, true);
-        return true;
-    case eqswitch::HighShelf:
-    case eqswitch::HighPeak:
-        showShape(1, true);
-        return true;
-    default:
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
         return false;
-    }
+    if (id == ids.eqOn)
+        showEqSwitch();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        showShape(0, true);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        showShape(1, true);
+    else
+        return false;
+    return true;
 }
 
 // ---- displays ----------------------------------------------------------------
@@ -439,7 +436,7 @@ int EqFilterSection::focusPoint(const QObject *watched) const
     }
     for (int cut = 0; cut < 2; ++cut) {
         if (watched == m_controls.cut[cut].slider)
-            return CutPoint[cut];
+            return cut == 1 && !m_controls.highCutFocusSelects ? -1 : CutPoint[cut];
     }
     return -1;
 }

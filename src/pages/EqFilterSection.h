@@ -90,24 +90,26 @@ struct EqShapeButtons
     QToolButton *peak = nullptr;
 };
 
+// Button-group ids under which a page files its equaliser switch and shape
+// buttons; -1 for a button the page does not have.
+struct EqSwitchIds
+{
+    int eqOn = -1;
+    int lowShelf = -1;
+    int highShelf = -1;
+    int lowPeak = -1;
+    int highPeak = -1;
+};
+
 struct EqControls
 {
     QVector<EqBandControls> bands;     // 4 or 15
     EqCutControls cut[2];              // 0 low cut (high-pass), 1 high cut (low-pass)
     QToolButton *eqSwitch = nullptr;
     EqShapeButtons shape[2];           // 0 band 1, 1 band 4; absent on the output pages
+    EqSwitchIds switchIds;             // for applySwitch and showSwitch
+    bool highCutFocusSelects = true;   // focus on the high-cut slider selects its handle
 };
-
-// Switch ids of the section in the detail pages' button groups; the return
-// page numbers its EQ switch 108.
-namespace eqswitch {
-constexpr int Eq = 100;
-constexpr int ReturnEq = 108;
-constexpr int LowShelf = 109;
-constexpr int HighShelf = 110;
-constexpr int LowPeak = 111;
-constexpr int HighPeak = 112;
-}
 
 // The parametric equaliser and cut filters of a detail page together with
 // their link to the shared graph. The page keeps its slots and echo guard and
@@ -139,17 +141,16 @@ public:
     void toggleEq();
     // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
     void chooseShape(int which, bool shelf);
-
-    // Switch ids (eqswitch): the EQ switch under eqSwitchId, the shape
-    // buttons under 109-112. applySwitch stores and sends a click, showSwitch
-    // redraws; both return false for an id that is not the section's.
-    void setEqSwitchId(int id) { m_eqSwitchId = id; }
+    // A click on the switch or a shape button filed under id in the
+    // controls' switchIds: stores and sends; false for any other id.
     bool applySwitch(int id);
-    bool showSwitch(int id);
 
     // Displays from the model.
     void showEqSwitch(bool withGraph = true);
     void showShape(int which, bool selectItsPoint);
+    // Shows the switch or shape pair of id from the model, with the graph
+    // (shape ids select their band); false for any other id.
+    bool showSwitch(int id);
 
     // Loaders.
     void loadChannel();
@@ -186,5 +187,4 @@ private:
     EqControls m_controls;
     WordSource m_words;
     Sender m_send;
-    int m_eqSwitchId = eqswitch::Eq;
 };

@@ -17,6 +17,8 @@ using Ui = Ui_Return;
 constexpr int RouteCount = inputview::RouteCount;
 constexpr int PhaseId = 10;
 constexpr int PhaseWord = 41;
+// The return page files its equaliser switch under 108, not 100.
+constexpr int ReturnEqId = 108;
 
 QToolButton *Ui::*const routeButtons[RouteCount] = {
     &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
@@ -32,11 +34,11 @@ struct SwitchButton {
 // Added to the button group after the routing buttons, in this order.
 const SwitchButton switchButtons[] = {
     {PhaseId, &Ui::toolButton_Phase},
-    {eqswitch::ReturnEq, &Ui::toolButton_eq_sw},
-    {eqswitch::LowShelf, &Ui::toolButton_ls1},
-    {eqswitch::HighShelf, &Ui::toolButton_ls5},
-    {eqswitch::LowPeak, &Ui::toolButton_pass1},
-    {eqswitch::HighPeak, &Ui::toolButton_pass5},
+    {ReturnEqId, &Ui::toolButton_eq_sw},
+    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
+    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
+    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
+    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
 };
 }
 
@@ -57,10 +59,11 @@ Return::Return(Chartview *graph, QWidget *parent)
     controls.eqSwitch = form->toolButton_eq_sw;
     controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
     controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
+    controls.switchIds = {ReturnEqId, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
+                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
     eq = std::make_unique<EqFilterSection>(
         chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
         [this](int type, int a) { send(type, a); });
-    eq->setEqSwitchId(eqswitch::ReturnEq);
     eq->setUpControls(this, this);
 
     switchGroup = new QButtonGroup(this);
@@ -108,7 +111,7 @@ void Return::setChannel(int ch)
         eq->loadChannel();
         for (int id = 0; id <= PhaseId; ++id)
             updateSwitch(id);
-        for (int id : {eqswitch::ReturnEq, eqswitch::LowShelf, eqswitch::HighShelf, eqswitch::LowPeak})
+        for (int id : {ReturnEqId, inputview::SwitchLowShelf, inputview::SwitchHighShelf, inputview::SwitchLowPeak})
             updateSwitch(id);
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);

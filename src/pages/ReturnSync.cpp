@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputViewTables.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 
@@ -39,7 +40,7 @@ void Return::setSynchronized(int param, int ch, int sub)
         break;
     case PidShelf:
         if (sub == 0 || sub == 1)
-            updateSwitch(eqswitch::LowShelf + sub);
+            updateSwitch(inputview::SwitchLowShelf + sub);
         break;
     case PidRouteMain:
         if (sub == 0 || sub == 1)

@@ -1,6 +1,7 @@
 #include "share/EchoStore.h"
 
 #include "share/CommandEncoder.h"
+#include "share/EffectProgram.h"
 #include "share/EffectProgramBlock.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
@@ -242,7 +243,7 @@ EchoOutcome effectParamEcho(const QByteArray &body, int ch)
         return {};
     if (MixerChannel::isFx(ch)) {
         const int f = ch - MixerChannel::FirstFx;
-        const int n = EffectProgramBlock::slotParam(f, fx[f].effectType, u8(body, 3));
+        const int n = EffectProgram::slotParam(f, fx[f].effectType, u8(body, 3));
         if (n >= 0)
             fx[f].fxParam[n] = u8(body, 4);
     }

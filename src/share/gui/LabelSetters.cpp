@@ -1,7 +1,7 @@
 #include "share/gui/LabelSetters.h"
-#include "share/gui/StyleSheetSetter.h"
 
 #include "share/Codecs.h"
+#include "share/gui/StyleSheetSetter.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -41,8 +41,7 @@ void setButton(QToolButton *button, const char *style, const char *text)
 {
     if (!button)
         return;
-    // Loads and echoes call this for unchanged states too.
-    setStyleSheetIfChanged(button, style);
+    setStyleSheetIfChanged(button, QString::fromLatin1(style));
     button->setText(QCoreApplication::translate("QLabel", text));
 }
 }
