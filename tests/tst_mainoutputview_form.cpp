@@ -8,8 +8,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(QMargins)
-
 // The widget tree of the main output page form against the list of the
 // page's objects: class, name, nesting, order, sizes, ranges, sheets, texts.
 
