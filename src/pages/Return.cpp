@@ -111,7 +111,8 @@ void Return::setChannel(int ch)
         eq->loadChannel();
         for (int id = 0; id <= PhaseId; ++id)
             updateSwitch(id);
-        for (int id : {ReturnEqId, inputview::SwitchLowShelf, inputview::SwitchHighShelf, inputview::SwitchLowPeak})
+        for (int id : {int(ReturnEqId), int(inputview::SwitchLowShelf), int(inputview::SwitchHighShelf),
+                   int(inputview::SwitchLowPeak)})
             updateSwitch(id);
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);
