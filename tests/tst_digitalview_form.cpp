@@ -9,18 +9,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(QMargins)
-
-namespace QTest {
-template <>
-char *toString(const QMargins &m)
-{
-    return qstrdup(QStringLiteral("(%1, %2, %3, %4)")
-                       .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
-                       .toLatin1().constData());
-}
-}
-
 // The widget tree of the digital page form against the list of its objects:
 // class, name, nesting and creation order, then sizes, ranges, sheets and
 // texts of every object, and the slots it connects by name.
