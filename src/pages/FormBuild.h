@@ -20,9 +20,11 @@
 
 #include <type_traits>
 
-// Building blocks of the hand-written detail page forms (stereo, digital,
-// return): a form member with its object name, and the value rows, band
-// columns and title lines that the forms build from their own tables.
+// Creation steps shared by the hand-written forms. An entry of a form's name
+// table holds the form's member pointer (ptr) and the object name (name).
+// The value rows, band columns and title lines below are the building blocks
+// of the detail page forms (stereo, digital, return), built from their own
+// tables.
 namespace formbuild {
 
 using formsheet::Sheet;
@@ -65,22 +67,24 @@ void styleBandSlider(MSlider *slider, const QString &sheet);
 QStringList cutTypeItems(const char *context);
 void fillCutTypes(MComboBox *box, const char *context);
 
-template <class Ui, class T>
-T *makeWidget(Ui &ui, const Member<Ui, T> &member, QWidget *parent)
+template <class Ui, class Entry>
+auto makeWidget(Ui &ui, const Entry &member, QWidget *parent)
 {
+    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
     T *widget = new T(parent);
-    ui.*member.ptr = widget;
     widget->setObjectName(member.name);
+    ui.*member.ptr = widget;
     return widget;
 }
 
 // host: the widget the layout is installed on; none for a nested layout.
-template <class Ui, class T>
-T *makeLayout(Ui &ui, const Member<Ui, T> &member, QWidget *host = nullptr)
+template <class Ui, class Entry>
+auto makeLayout(Ui &ui, const Entry &member, QWidget *host = nullptr)
 {
+    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
     T *layout = host ? new T(host) : new T();
-    ui.*member.ptr = layout;
     layout->setObjectName(member.name);
+    ui.*member.ptr = layout;
     return layout;
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMetaObject>
 
+#include "pages/FormBuild.h"
 #include "pages/InputViewFormNames.h"
 
 #define M INPUTVIEW_MEMBER
@@ -13,24 +14,8 @@ using namespace InputViewForm;
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 const QString headingFamily = QStringLiteral("方正兰亭黑简体");
 
-template <class T>
-T *makeWidget(Ui_InputView &ui, const Member<T> &member, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(member.name);
-    ui.*member.ptr = widget;
-    return widget;
-}
-
-// host: the widget the layout is installed on; none for a nested layout.
-template <class T>
-T *makeLayout(Ui_InputView &ui, const Member<T> &member, QWidget *host = nullptr)
-{
-    T *layout = host ? new T(host) : new T();
-    layout->setObjectName(member.name);
-    ui.*member.ptr = layout;
-    return layout;
-}
+using formbuild::makeLayout;
+using formbuild::makeWidget;
 
 QSpacerItem *makeSpacer(Ui_InputView &ui, SpacerMember member, Qt::Orientation direction,
                         int width, int height)
