@@ -163,6 +163,8 @@ private slots:
     void init();
     void cleanup();
 
+    void metaMethodsInOrder();
+
     // loading and return levels
     void loadsEachProcessor_data();
     void loadsEachProcessor();
@@ -259,6 +261,28 @@ void TestEffView::open(int channel)
     m_view->setChannel(channel);
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
+}
+
+void TestEffView::metaMethodsInOrder()
+{
+    const QMetaObject *meta = m_view->metaObject();
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods << QString::fromLatin1(meta->method(i).methodSignature());
+    QStringList expected{"CommunicationWrite(QByteArray,QByteArray)", "SaveMenu_slot(int)"};
+    for (int b = 1; b <= 4; ++b)
+        expected << QStringLiteral("on_horizontalSlider_DB%1_valueChanged(int)").arg(b);
+    for (const char *family : {"lineEdit_EQ_DB", "lineEdit_EQ_Freq", "doubleSpinBox_Q"}) {
+        for (int b = 1; b <= 4; ++b)
+            expected << QStringLiteral("on_%1%2_editingFinished()").arg(QLatin1String(family)).arg(b);
+    }
+    expected << "on_comboBox_L_currentIndexChanged(int)" << "on_comboBox_H_currentIndexChanged(int)"
+             << "on_horizontalSlider_LCut_valueChanged(int)" << "on_horizontalSlider_HCut_valueChanged(int)"
+             << "allButtonSlot_SW(int)" << "allSliderSlot_Vol(int)" << "allSliderSlot_mode(int)"
+             << "setSynchronized(int,int,int)" << "setSynchronized(int,int)"
+             << "on_comboBox_UserMode_currentIndexChanged(int)"
+             << "on_comboBox_effect_mode_currentIndexChanged(int)";
+    QCOMPARE(methods, expected);
 }
 
 // ---- loading -----------------------------------------------------------------------

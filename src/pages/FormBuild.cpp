@@ -13,19 +13,6 @@ const char *const CutTypeNames[7] = {
 };
 }
 
-void setSizes(QWidget *widget, const QSize &minimum, const QSize &maximum)
-{
-    if (minimum.isValid())
-        widget->setMinimumSize(minimum);
-    if (maximum.isValid())
-        widget->setMaximumSize(maximum);
-}
-
-void setFixed(QWidget *widget, int width, int height)
-{
-    setSizes(widget, QSize(width, height), QSize(width, height));
-}
-
 void setSheet(QWidget *widget, Sheet sheet)
 {
     if (sheet != Sheet::None)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
 #include <QSize>
@@ -17,18 +18,15 @@
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
+#include <QWidget>
 
 #include <type_traits>
 
 // Creation steps shared by the hand-written forms. An entry of a form's name
 // table holds the form's member pointer (ptr) and the object name (name).
-// The value rows, band columns and title lines below are the building blocks
-// of the detail page forms (stereo, digital, return), built from their own
-// tables.
 namespace formbuild {
 
-using formsheet::Sheet;
-
+// A name-table entry: a form member of class Ui together with its object name.
 template <class Ui, class T>
 struct Member
 {
@@ -36,20 +34,72 @@ struct Member
     QString name;
 };
 
+// The member of that name with its name as object name, spelled once.
+#define FORM_MEMBER(Ui, name)                                                               \
+    ::formbuild::Member<Ui, std::remove_pointer_t<decltype(Ui::name)>>                      \
+    {                                                                                       \
+        &Ui::name, QStringLiteral(#name)                                                    \
+    }
+
+template <class Ui, class Entry>
+auto makeWidget(Ui &ui, const Entry &member, QWidget *parent)
+{
+    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
+    T *widget = new T(parent);
+    widget->setObjectName(member.name);
+    ui.*member.ptr = widget;
+    return widget;
+}
+
+// host: the widget the layout is installed on; none for a nested layout.
+// A spacing of 0 or more is set before the name, as the designer does.
+template <class Ui, class Entry>
+auto makeLayout(Ui &ui, const Entry &member, QWidget *host = nullptr, int spacing = -1)
+{
+    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
+    T *layout = host ? new T(host) : new T();
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    layout->setObjectName(member.name);
+    ui.*member.ptr = layout;
+    return layout;
+}
+
+// A spacer grows along its direction and keeps its hint across it.
+template <class Ui>
+QSpacerItem *makeSpacer(Ui &ui, QSpacerItem *Ui::*member, Qt::Orientation direction, int width,
+                        int height)
+{
+    const bool vertical = direction == Qt::Vertical;
+    auto *spacer = new QSpacerItem(width, height,
+                                   vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
+                                   vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
+    ui.*member = spacer;
+    return spacer;
+}
+
+// An invalid size leaves that limit unset.
+inline void setSizes(QWidget *widget, const QSize &minimum, const QSize &maximum)
+{
+    if (minimum.isValid())
+        widget->setMinimumSize(minimum);
+    if (maximum.isValid())
+        widget->setMaximumSize(maximum);
+}
+
+inline void setFixed(QWidget *widget, int width, int height)
+{
+    setSizes(widget, QSize(width, height), QSize(width, height));
+}
+
+
 template <class Ui>
 using SpacerMember = QSpacerItem *Ui::*;
 
-// The member of that name with its name as object name, spelled once.
-#define FORM_MEMBER(Ui, name)                                                                \
-    ::formbuild::Member<Ui, std::remove_pointer_t<decltype(Ui::name)>>                       \
-    {                                                                                        \
-        &Ui::name, QStringLiteral(#name)                                                     \
-    }
+using formsheet::Sheet;
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 
-void setSizes(QWidget *widget, const QSize &minimum, const QSize &maximum);
-void setFixed(QWidget *widget, int width, int height);
 void setSheet(QWidget *widget, Sheet sheet);
 // Bold heading font; withFamily adds the forms' heading family.
 QFont boldFont(int pointSize, bool withFamily);
@@ -67,39 +117,9 @@ void styleBandSlider(MSlider *slider, const QString &sheet);
 QStringList cutTypeItems(const char *context);
 void fillCutTypes(MComboBox *box, const char *context);
 
-template <class Ui, class Entry>
-auto makeWidget(Ui &ui, const Entry &member, QWidget *parent)
-{
-    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
-    T *widget = new T(parent);
-    widget->setObjectName(member.name);
-    ui.*member.ptr = widget;
-    return widget;
-}
-
-// host: the widget the layout is installed on; none for a nested layout.
-template <class Ui, class Entry>
-auto makeLayout(Ui &ui, const Entry &member, QWidget *host = nullptr)
-{
-    using T = std::remove_pointer_t<std::decay_t<decltype(ui.*member.ptr)>>;
-    T *layout = host ? new T(host) : new T();
-    layout->setObjectName(member.name);
-    ui.*member.ptr = layout;
-    return layout;
-}
-
-// A spacer grows along its direction and keeps its hint across it.
-template <class Ui>
-QSpacerItem *makeSpacer(Ui &ui, SpacerMember<Ui> member, Qt::Orientation direction, int width,
-                        int height)
-{
-    const bool vertical = direction == Qt::Vertical;
-    auto *spacer = new QSpacerItem(width, height,
-                                   vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
-                                   vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-    ui.*member = spacer;
-    return spacer;
-}
+// The value rows, band columns and title lines below are the building
+// blocks of the detail page forms (stereo, digital, return), built from
+// their own tables.
 
 template <class Ui>
 QToolButton *makeButton(Ui &ui, const Member<Ui, QToolButton> &member, QWidget *parent, int width,
