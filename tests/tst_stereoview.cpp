@@ -640,7 +640,8 @@ void TestStereoView::chartDragBand()
     QCOMPARE(input[Ch].eqGain[1], 150);
     QCOMPARE(input[Ch].eqQ[1], 7);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("3.0"));
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1000"));
+    // The step stored for 1000 Hz.
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("998"));
     QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 150);
     QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q2")->value(), 0.7);
     const QString body = "09 18 01 07 96 01 D7";
