@@ -40,7 +40,7 @@ const char *const mixedSheet = "QLabel{color:rgb(255,166,0);background-color: rg
 const char *const plainSheet = "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
 
 QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return expectedFrames(bodies, FirstSeq); }
+QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
 QString hex(std::initializer_list<int> bytes) { return hexBytes(bytes); }
 
 // Record index 8 or 9 of AUX1 or AUX2.

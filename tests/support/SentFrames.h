@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
+
+#include <initializer_list>
 
 // Checks that the spy on a CommunicationWrite(key, frame) signal caught
 // exactly one frame, numbered sequence, carrying body, with its key.
@@ -16,37 +19,32 @@ inline void verifyOneFrame(const QSignalSpy &spy, int sequence, const QByteArray
     QCOMPARE(spy.at(0).at(0).toByteArray().toHex(' '), frame::ackFor(quint8(sequence)).toHex(' '));
 }
 
-#include <QStringList>
-
-#include <initializer_list>
-
-// "key | frame" in hex, as a page emitted them through CommunicationWrite.
-inline QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
+// "key | frame" in hexadecimal for each CommunicationWrite(key, frame) the
+// spy caught, so a failure shows every byte of both lists.
 inline QStringList sentFrames(const QSignalSpy &spy)
 {
     QStringList out;
     for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
+        out << QString::fromLatin1(args.at(0).toByteArray().toHex(' ') + " | " + args.at(1).toByteArray().toHex(' '));
     return out;
 }
 
-// What the mixer must get for these hex bodies, numbered from firstSequence.
-inline QStringList expectedFrames(const QStringList &bodies, int firstSequence)
+// What sentFrames must read for these bodies (hexadecimal), numbered from
+// firstSequence on.
+inline QStringList framesFor(const QStringList &bodies, int firstSequence)
 {
     QStringList out;
-    int seq = firstSequence;
+    int sequence = firstSequence;
     for (const QString &body : bodies) {
-        out << frameText(frame::ackFor(quint8(seq)), frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
-        ++seq;
+        const QByteArray bytes = QByteArray::fromHex(body.toLatin1());
+        out << QString::fromLatin1(frame::ackFor(quint8(sequence)).toHex(' ') + " | "
+                                   + frame::wrap(quint8(sequence), bytes).toHex(' '));
+        ++sequence;
     }
     return out;
 }
 
-// A body written as bytes in decimal, in the hex of the lists above.
+// A body written as bytes in decimal, in the hexadecimal of the lists above.
 inline QString hexBytes(std::initializer_list<int> bytes)
 {
     QByteArray b;
