@@ -24,11 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool image = parsePresetImage(bytes);
     if (image != (bytes.size() == PresetImageSize))
         std::abort();
-    // Whatever the image held, writing it out again gives a full image.
-    if (image && buildPresetImage().size() != PresetImageSize)
-        std::abort();
+    // Whatever the image held, writing it out again gives a full image that
+    // reads back to itself.
+    if (image) {
+        const QByteArray written = buildPresetImage();
+        if (written.size() != PresetImageSize || !parsePresetImage(written) || buildPresetImage() != written)
+            std::abort();
+    }
 
     if (parseStateDump(bytes) != (bytes.size() >= StateDumpSize))
         std::abort();
+    if (bytes.size() >= StateDumpSize) {
+        const QByteArray dump = buildStateDump();
+        if (dump.size() != StateDumpSize || !parseStateDump(dump) || buildStateDump() != dump)
+            std::abort();
+    }
     return 0;
 }
