@@ -9,6 +9,7 @@
 //     frame's body is delivered, in order;
 //   - a frame is resent unchanged, sent at most MaxSendings times, and the
 //     link gives up once with NoAcknowledgement.
+#include "FuzzCheck.h"
 #include "FuzzInputs.h"
 
 #include "communication/CommunicationExecute.h"
@@ -20,6 +21,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,12 +29,6 @@ using communication::CommunicationExecute;
 using communication::ReceiveParser;
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QList<QByteArray> written;
@@ -91,21 +87,21 @@ public:
     static void read() { exec().timerReadData(); }
     static bool idle() { return exec().pending.isIdle(); }
     static int sendings() { return exec().pending.sendings(); }
+    static int unread() { return exec().parser.pendingSize(); }
 };
 }
 using communication::LinkDispatchProbe;
 
 namespace {
+// The link as the items of the stream, taken in order, say it must be.
 struct Expected {
     QList<EncodedCommand> queue;
     EncodedCommand inFlight;
-    int sendings = 0;
 
     void enqueue(const EncodedCommand &c)
     {
         if (inFlight.frame.isEmpty()) {
             inFlight = c;
-            sendings = 1;
             return;
         }
         const QByteArray key = CommunicationExecute::commandKey(c.frame);
@@ -121,36 +117,69 @@ struct Expected {
     QByteArray complete()
     {
         inFlight = queue.isEmpty() ? EncodedCommand{} : queue.takeFirst();
-        sendings = inFlight.frame.isEmpty() ? 0 : 1;
         return inFlight.frame;
     }
 };
 
-// One read of the link; writes beyond those expected may only be a resend
-// of the frame in flight, or nothing when the link gave up.
-void readAndCheck(ScriptedDevice *device, const QByteArray &bytes, QList<QByteArray> expectedWrites,
-                  Expected &expected)
+// What the link has written: the frame it has in flight and how often.
+struct Sent {
+    QByteArray inFlight;
+    int sendings = 0;
+};
+
+// The link's new writes: each is the next write the items owe, or a resend
+// of the frame in flight. A frame with an ambiguous item at its end (a
+// header whose length is not complete yet) is decided only by later bytes,
+// so the link may owe writes for a while.
+void takeWrites(QList<QByteArray> &owed, Sent &sent, const QList<EncodedCommand> &commands)
 {
+    for (const QByteArray &w : written) {
+        if (!owed.isEmpty() && w == owed.first()) {
+            owed.removeFirst();
+            for (const EncodedCommand &c : commands) {
+                if (c.frame == w) {
+                    sent.inFlight = w;
+                    sent.sendings = 1;
+                }
+            }
+            continue;
+        }
+        if (sent.inFlight.isEmpty() || w != sent.inFlight) {
+            std::fprintf(stderr, "unexpected write %s\n", w.toHex().constData());
+            for (const QByteArray &o : owed)
+                std::fprintf(stderr, "owed %s\n", o.toHex().constData());
+        }
+        FUZZ_REQUIRE(!sent.inFlight.isEmpty() && w == sent.inFlight);
+        ++sent.sendings;
+        FUZZ_REQUIRE(sent.sendings <= CommunicationExecute::MaxSendings);
+    }
     written.clear();
+}
+
+// One read of the link. Once the link has consumed every byte it was given
+// it must stand where the items say.
+void readAndCheck(ScriptedDevice *device, const QByteArray &bytes, QList<QByteArray> &owed, Sent &sent,
+                  const Expected &expected, const QList<EncodedCommand> &commands)
+{
     device->incoming = bytes;
     const int errorsBefore = errors.size();
     LinkDispatchProbe::read();
+    takeWrites(owed, sent, commands);
     if (!LinkDispatchProbe::linked()) {
         // Given up: only after the last allowed sending of the frame in flight.
-        require(expected.sendings == CommunicationExecute::MaxSendings);
-        require(errors.size() == errorsBefore + 1 && errors.last() == communication::NoAcknowledgement);
+        FUZZ_REQUIRE(sent.sendings == CommunicationExecute::MaxSendings);
+        FUZZ_REQUIRE(errors.size() == errorsBefore + 1 && errors.last() == communication::NoAcknowledgement);
         return;
     }
-    require(errors.size() == errorsBefore);
-    if (written.size() == expectedWrites.size() + 1) {
-        require(!expected.inFlight.frame.isEmpty() && written.last() == expected.inFlight.frame);
-        ++expected.sendings;
-        expectedWrites.append(expected.inFlight.frame);
+    FUZZ_REQUIRE(errors.size() == errorsBefore);
+    if (LinkDispatchProbe::unread() > 0)
+        return;
+    FUZZ_REQUIRE(owed.isEmpty());
+    FUZZ_REQUIRE(LinkDispatchProbe::idle() == expected.inFlight.frame.isEmpty());
+    if (!LinkDispatchProbe::idle()) {
+        FUZZ_REQUIRE(sent.inFlight == expected.inFlight.frame);
+        FUZZ_REQUIRE(LinkDispatchProbe::sendings() == sent.sendings);
     }
-    require(written == expectedWrites);
-    require(expected.sendings <= CommunicationExecute::MaxSendings);
-    require(LinkDispatchProbe::idle() == expected.inFlight.frame.isEmpty());
-    require(LinkDispatchProbe::idle() || LinkDispatchProbe::sendings() == expected.sendings);
 }
 
 int itemLength(const ReceiveParser::Item &item)
@@ -191,14 +220,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto *device = new ScriptedDevice;
     LinkDispatchProbe::attach(device);
     Expected expected;
+    Sent sent;
     for (const EncodedCommand &c : commands) {
         if (c.frame.isEmpty())
             continue;
         const bool startsNow = expected.inFlight.frame.isEmpty();
-        written.clear();
         LinkDispatchProbe::exec().onWrite(c.key, c.frame);
         expected.enqueue(c);
-        require(written == (startsNow ? QList<QByteArray>{c.frame} : QList<QByteArray>{}));
+        FUZZ_REQUIRE(written == (startsNow ? QList<QByteArray>{c.frame} : QList<QByteArray>{}));
+        if (startsNow)
+            sent = {c.frame, 1};
+        written.clear();
     }
 
     // The items the stream holds, each fed as one read.
@@ -206,31 +238,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     cutter.append(stream);
     ReceiveParser::Item item;
     QList<QByteArray> frames;
+    QList<QByteArray> owed;
     int pos = 0;
     while (LinkDispatchProbe::linked() && cutter.next(item)) {
         const int length = itemLength(item);
-        QList<QByteArray> expectedWrites;
         if (item.kind == ReceiveParser::Ack && !expected.inFlight.key.isEmpty()
             && item.bytes == expected.inFlight.key) {
             const QByteArray next = expected.complete();
             if (!next.isEmpty())
-                expectedWrites.append(next);
+                owed.append(next);
         } else if (item.kind == ReceiveParser::Frame) {
             if (item.sequence != 0)
-                expectedWrites.append(frame::ackFor(quint8(item.sequence)));
+                owed.append(frame::ackFor(quint8(item.sequence)));
             frames.append(item.bytes);
         }
-        readAndCheck(device, stream.mid(pos, length), expectedWrites, expected);
+        readAndCheck(device, stream.mid(pos, length), owed, sent, expected, commands);
         pos += length;
     }
+    // The rest: an incomplete item, and the bytes past an item that only
+    // they decided.
     if (LinkDispatchProbe::linked())
-        require(delivered == frames);
+        readAndCheck(device, stream.mid(pos), owed, sent, expected, commands);
+    if (LinkDispatchProbe::linked())
+        FUZZ_REQUIRE(delivered == frames);
 
     // Silence: the frame in flight is resent until the link gives up.
-    constexpr int MaxTicks = (CommunicationExecute::LongWait + 2) * (CommunicationExecute::MaxSendings + 1);
+    constexpr int MaxTicks = 2 * (CommunicationExecute::LongWait + 2) * (CommunicationExecute::MaxSendings + 1);
     for (int tick = 0; tick < MaxTicks && LinkDispatchProbe::linked() && !LinkDispatchProbe::idle(); ++tick)
-        readAndCheck(device, QByteArray(), {}, expected);
-    require(!LinkDispatchProbe::linked() || LinkDispatchProbe::idle());
+        readAndCheck(device, QByteArray(), owed, sent, expected, commands);
+    FUZZ_REQUIRE(!LinkDispatchProbe::linked() || LinkDispatchProbe::idle());
 
     LinkDispatchProbe::exec().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

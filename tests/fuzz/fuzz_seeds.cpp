@@ -265,8 +265,8 @@ void addPresetSeeds(Corpus &c)
 void addDecoderSeeds(Corpus &c, const QList<QByteArray> &echoes)
 {
     // The first byte: bit 0 connected, the rest picks the model's effect types.
-    for (const QByteArray &body : echoes)
-        c.add("decoder", "echo", QByteArray(1, char(0x01)) + body);
+    for (int i = 0; i < echoes.size(); ++i)
+        c.add("decoder", "echo", QByteArray(1, char((i * 2 + 1) & 0xFF)) + echoes.at(i));
     c.add("decoder", "offline", QByteArray(1, char(0x00)) + echoes.last());
 }
 

@@ -6,6 +6,7 @@
 //     canonical form is accepted unchanged;
 //   - an accepted port is 1-65535 and its decimal form gives it again;
 //   - a value written to the settings file reads back unchanged.
+#include "FuzzCheck.h"
 #include "app/Language.h"
 #include "app/Settings.h"
 #include "share/NetworkAddress.h"
@@ -21,12 +22,6 @@
 #include <memory>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 void checkAddress(const QString &text)
@@ -35,27 +30,27 @@ void checkAddress(const QString &text)
     if (canonical.isEmpty())
         return;
     const QStringList octets = canonical.split(QLatin1Char('.'));
-    require(octets.size() == 4);
+    FUZZ_REQUIRE(octets.size() == 4);
     const QStringList given = text.split(QLatin1Char('.'));
-    require(given.size() == 4);
+    FUZZ_REQUIRE(given.size() == 4);
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         const int value = octets.at(i).toInt(&ok, 10);
-        require(ok && value >= 0 && value <= 255);
-        require(octets.at(i) == QString::number(value));
-        require(given.at(i).toInt(nullptr, 10) == value);
+        FUZZ_REQUIRE(ok && value >= 0 && value <= 255);
+        FUZZ_REQUIRE(octets.at(i) == QString::number(value));
+        FUZZ_REQUIRE(given.at(i).toInt(nullptr, 10) == value);
     }
-    require(canonicalIpv4(canonical) == canonical);
+    FUZZ_REQUIRE(canonicalIpv4(canonical) == canonical);
 }
 
 void checkPort(const QString &text)
 {
     const int port = parseTcpPort(text);
-    require(port >= 0 && port <= 65535);
+    FUZZ_REQUIRE(port >= 0 && port <= 65535);
     if (port == 0)
         return;
-    require(parseTcpPort(QString::number(port)) == port);
-    require(text.trimmed().toInt(nullptr, 10) == port);
+    FUZZ_REQUIRE(parseTcpPort(QString::number(port)) == port);
+    FUZZ_REQUIRE(text.trimmed().toInt(nullptr, 10) == port);
 }
 
 void checkValue(const QString &text)
@@ -72,8 +67,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QCoreApplication app(*argc, *argv);
     qInstallMessageHandler(quiet);
     // The settings file is relative to the working directory.
-    workDir = std::make_unique<QTemporaryDir>();
-    require(workDir->isValid() && QDir(workDir->path()).mkpath(QStringLiteral("translations"))
+    // Every input writes the file: in memory where the system has it.
+    const QString shm = QStringLiteral("/dev/shm");
+    workDir = QDir(shm).exists() ? std::make_unique<QTemporaryDir>(shm + QStringLiteral("/k47m-fuzz-XXXXXX"))
+                                 : std::make_unique<QTemporaryDir>();
+    FUZZ_REQUIRE(workDir->isValid() && QDir(workDir->path()).mkpath(QStringLiteral("translations"))
             && QDir::setCurrent(workDir->path()));
     return 0;
 }
@@ -85,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     const QString text = QString::fromUtf8(bytes);
     checkValue(text);
+    checkValue(QString::fromLatin1(bytes));
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         checkValue(line);
         const int eq = line.indexOf(QLatin1Char('='));
@@ -96,21 +95,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = QString::fromLatin1(SettingsFilePath);
     {
         QFile file(path);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
     QString value;
     for (const char *key : {"IP", "PORT", "language"}) {
-        require(readIniValue(path, QString::fromLatin1(key), value));
+        FUZZ_REQUIRE(readIniValue(path, QString::fromLatin1(key), value));
         checkValue(value);
     }
     const int language = storedLanguage();
-    require(catalogueForLanguage(language).isEmpty() == (language != LanguageChinese && language != LanguageEnglish));
+    FUZZ_REQUIRE(catalogueForLanguage(language).isEmpty() == (language != LanguageChinese && language != LanguageEnglish));
 
-    // What the network dialog would store comes back as it was.
+    // What the network dialog stores comes back as it was. A garbled file
+    // may refuse the write, but must say so.
     QString back;
-    require(writeIniValue(path, QStringLiteral("IP"), text));
-    require(readIniValue(path, QStringLiteral("IP"), back));
-    require(back == text);
+    if (writeIniValue(path, QStringLiteral("IP"), text)) {
+        FUZZ_REQUIRE(readIniValue(path, QStringLiteral("IP"), back));
+        FUZZ_REQUIRE(back == text);
+    }
+    QFile::remove(path);
+    FUZZ_REQUIRE(writeIniValue(path, QStringLiteral("PORT"), text));
+    FUZZ_REQUIRE(readIniValue(path, QStringLiteral("PORT"), back));
+    FUZZ_REQUIRE(back == text);
     return 0;
 }

@@ -6,6 +6,7 @@
 // settings name 127.0.0.1; a message box is closed as soon as it shows.
 // Whatever arrives, the window may only ever ask for a connection to
 // 127.0.0.1.
+#include "FuzzCheck.h"
 #include "FuzzInputs.h"
 
 #include "mainwindow/MainWindow.h"
@@ -22,12 +23,6 @@
 #include <cstdlib>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // Ends every modal dialog from inside its own event loop, at once.
@@ -67,15 +62,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     app->installEventFilter(new DialogCloser);
     // The settings name a port of our own that nothing may reach.
     guard = new QTcpServer;
-    require(guard->listen(QHostAddress::LocalHost));
-    QObject::connect(guard, &QTcpServer::newConnection, [] { std::abort(); });
+    FUZZ_REQUIRE(guard->listen(QHostAddress::LocalHost));
+    QObject::connect(guard, &QTcpServer::newConnection, [] { FUZZ_REQUIRE(!"a connection reached the guard port"); });
     sandbox = new SettingsSandbox(guard->serverPort());
-    require(sandbox->isValid());
+    FUZZ_REQUIRE(sandbox->isValid());
     window = new MainWindow;
     QObject::connect(window, QOverload<QString, int>::of(&MainWindow::Init),
-                     [](QString ip, int) { require(ip == QLatin1String("127.0.0.1")); });
-    QObject::connect(window, QOverload<QString>::of(&MainWindow::Init), [](QString) { std::abort(); });
-    require(MixerModel::deviceIp == QLatin1String("127.0.0.1"));
+                     [](QString ip, int) { FUZZ_REQUIRE(ip == QLatin1String("127.0.0.1")); });
+    QObject::connect(window, QOverload<QString>::of(&MainWindow::Init), [](QString) { FUZZ_REQUIRE(!"serial port asked for"); });
+    FUZZ_REQUIRE(MixerModel::deviceIp == QLatin1String("127.0.0.1"));
     window->show();
     QApplication::processEvents();
     return 0;
@@ -94,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool wantConnected = flags & fuzzinput::WindowConnected;
     if (wantConnected != connectedNow())
         window->onResponseHandle(QByteArray::fromHex(wantConnected ? "F1F07F" : "F1F07E"));
-    require(connectedNow() == wantConnected);
+    FUZZ_REQUIRE(connectedNow() == wantConnected);
     window->hideOverlay();
     window->setEnabled(true);
     if (flags & fuzzinput::WindowMainPage)
@@ -105,6 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QByteArray &body : bodies)
         window->onResponseHandle(body);
     QApplication::processEvents();
-    require(QApplication::activeModalWidget() == nullptr);
+    FUZZ_REQUIRE(QApplication::activeModalWidget() == nullptr);
     return 0;
 }

@@ -14,10 +14,10 @@ status=$?
 
 # libFuzzer's own lines: "#N INITED cov: C ft: F ..." once the seeds have
 # run, "#N DONE cov: C ft: F ..." at the end.
-figure() { grep -E "^#[0-9]+ +$1 " "$log" | tail -n 1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/'; }
+figure() { grep -E "^#[0-9]+[[:space:]]+$1 " "$log" | tail -n 1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/'; }
 seeded=$(figure INITED)
 done_=$(figure DONE)
-runs=$(grep -E "^#[0-9]+ +DONE " "$log" | tail -n 1 | sed -E 's/^#([0-9]+).*/\1/')
+runs=$(grep -E "^#[0-9]+[[:space:]]+DONE " "$log" | tail -n 1 | sed -E 's/^#([0-9]+).*/\1/')
 seed_count=$(find "$seeds" -type f | wc -l)
 
 if [ "$status" -ne 0 ]; then
