@@ -33,7 +33,9 @@ case "${1:-run}" in
   test)
     # clang++ with ASan, UBSan and libFuzzer, in a build tree of its own.
     SANITIZE_BUILD=${K47M_SANITIZE_BUILD_DIR:-build-sanitize}
+    # -O1 and line tables only: quicker to build, still exact stack traces.
     cmake -S . -B "$SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
       -DCMAKE_CXX_COMPILER=clang++ -DK47M_SANITIZE=ON
     cmake --build "$SANITIZE_BUILD" --parallel
     failed=0
