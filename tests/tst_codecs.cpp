@@ -36,6 +36,29 @@ enum Setter {
     Fx4RevDecay, Fx4EchoDelay, Fx4Frequence, PreDelay
 };
 
+// Copies a record whose words are numbered 1000+w onto one numbered 2000+w
+// (or onto itself) and returns the target's words and the source's.
+template <typename Record>
+QPair<QList<int>, QList<int>> copiedWords(bool ontoItself)
+{
+    Record source{}, target{};
+    int *s = recordWords(source);
+    int *t = recordWords(target);
+    const int n = recordWordCount<Record>();
+    for (int w = 0; w < n; ++w) {
+        s[w] = 1000 + w;
+        t[w] = 2000 + w;
+    }
+    Record &into = ontoItself ? source : target;
+    ::copyChannelSettings(source, into);
+    QList<int> intoWords, sourceWords;
+    for (int w = 0; w < n; ++w) {
+        intoWords << recordWords(into)[w];
+        sourceWords << s[w];
+    }
+    return {intoWords, sourceWords};
+}
+
 void callSetter(int setter, int programIndex, QLabel *label, int v)
 {
     switch (setter) {
@@ -90,6 +113,8 @@ private slots:
     void applyOutputLinks();
     void resetEqBands_data();
     void resetEqBands();
+    void copyChannelSettings_data();
+    void copyChannelSettings();
 
     void openFileReadWriteKeepsContents();
     void openFileReadWriteCreatesMissingFile();
@@ -498,6 +523,37 @@ void TestCodecs::resetEqBands()
         QCOMPARE(fr[i], -7);
         QCOMPARE(qs[i], -7);
     }
+}
+
+void TestCodecs::copyChannelSettings_data()
+{
+    QTest::addColumn<bool>("output");
+    QTest::addColumn<bool>("ontoItself");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<QList<int>>("kept");
+    // Mute, PFL and fader stay on the target: words 0, 1, 4 of an input
+    // record, 0, 1, 5 of an output record.
+    QTest::newRow("input") << false << false << 64 << QList<int>{0, 1, 4};
+    QTest::newRow("output") << true << false << 69 << QList<int>{0, 1, 5};
+    QTest::newRow("input onto itself") << false << true << 64 << QList<int>{};
+    QTest::newRow("output onto itself") << true << true << 69 << QList<int>{};
+}
+
+void TestCodecs::copyChannelSettings()
+{
+    QFETCH(bool, output);
+    QFETCH(bool, ontoItself);
+    QFETCH(int, words);
+    QFETCH(QList<int>, kept);
+    const auto result = output ? copiedWords<OutputChannelRecord>(ontoItself)
+                               : copiedWords<InputChannelRecord>(ontoItself);
+    QList<int> expected, source;
+    for (int w = 0; w < words; ++w) {
+        expected << (kept.contains(w) ? 2000 + w : 1000 + w);
+        source << 1000 + w;
+    }
+    QCOMPARE(result.first, expected);
+    QCOMPARE(result.second, source);
 }
 
 void TestCodecs::openFileReadWriteKeepsContents()

@@ -10,18 +10,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(QMargins)
-
-namespace QTest {
-template <>
-char *toString(const QMargins &m)
-{
-    return qstrdup(QStringLiteral("(%1, %2, %3, %4)")
-                       .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
-                       .toLatin1().constData());
-}
-}
-
 // The widget tree of the input page form, checked against the list of the
 // page's objects: class, name, nesting and creation order of every object.
 

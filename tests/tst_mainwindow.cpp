@@ -9,6 +9,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
+#include "support/ModalDialog.h"
 #include "widgets/TitelAllLevel.h"
 
 #include <QAction>
@@ -118,21 +119,6 @@ QByteArray fileContent(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A modal dialog opened from inside fn is read by inspect and closed.
-void whileModalOpen(const std::function<void()> &fn, const std::function<void(QDialog *)> &inspect)
-{
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog) {
-            seen = true;
-            inspect(dialog);
-            dialog->reject();
-        }
-    });
-    fn();
-    QVERIFY2(seen, "no modal dialog was opened");
-}
 
 } // namespace
 

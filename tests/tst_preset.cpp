@@ -60,7 +60,7 @@ bool inputCarried(int layout, int i, int w)
 bool groupCarries(int f, int type, int param)
 {
     for (int slot = 0; slot < EffectProgramBlock::SlotCount; ++slot)
-        if (EffectProgramBlock::slotParam(f, type, slot) == param)
+        if (EffectProgram::slotParam(f, type, slot) == param)
             return true;
     return false;
 }

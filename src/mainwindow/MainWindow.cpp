@@ -34,6 +34,18 @@ void wire(const QObject *sender, const char *signal, const QObject *receiver, co
         K47M_DEBUG << "not connected:" << signal << method;
 }
 
+// A sender's commands (the window's own or a page's) go to the link.
+void wireToLink(const QObject *sender, const QObject *link)
+{
+    wire(sender, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link, SLOT(onWrite(QByteArray,QByteArray)));
+}
+
+// A page follows the echoes the window has stored in the model.
+void wireEchoes(const QObject *window, const QObject *page)
+{
+    wire(window, SIGNAL(Synchronized_sign(int,int,int)), page, SLOT(setSynchronized(int,int,int)));
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -54,6 +66,8 @@ MainWindow::MainWindow(QWidget *parent)
     createPages();
     connected = 0;
     createLink();
+    wirePages();
+    createToneDialog();
 
     heartbeatTimer = new QTimer(this);
     wire(heartbeatTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
@@ -64,14 +78,13 @@ MainWindow::MainWindow(QWidget *parent)
     dataDir = QStringLiteral("./data");
     writeModelStartValues();
     loadNetworkSettings();
-    selectView->refreshAll();
-    pageStack->setCurrentWidget(selectView);
+    showOverviewPage();
 
     createOverlay();
     createPlayerControls();
     pcLoadPending = false;
     connectNoticeShown = false;
-    mp3ButtonGroup = new QButtonGroup;
+    mp3ButtonGroup = new QButtonGroup(this);
     mp3ButtonGroup->addButton(prevButton, 0);
     mp3ButtonGroup->addButton(playButton, 1);
     mp3ButtonGroup->addButton(nextButton, 2);
@@ -94,7 +107,6 @@ MainWindow::~MainWindow()
     // The link's thread must end before the application object does.
     link->shutdown();
     delete link;
-    delete mp3ButtonGroup;
     delete ui;
 }
 
@@ -147,6 +159,7 @@ void MainWindow::createActionGroups()
 void MainWindow::createPages()
 {
     mainView = new MainView(ui->widget_mainView);
+    mainView->setConnectionQuery([this] { return isConnected(); });
     selectView = new SelectView(ui->widget_mainView);
     pageStack = new QStackedLayout(ui->widget_mainView);
     pageStack->setContentsMargins(0, 0, 0, 0);
@@ -155,23 +168,11 @@ void MainWindow::createPages()
     wire(selectView, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
 }
 
+// The link object, with the window's requests to it and its reports back.
 void MainWindow::createLink()
 {
     link = new communication::CommunicationExecute;
-    tone = new Tone(this);
-
-    wire(this, SIGNAL(Synchronized_sign(int,int,int)), selectView, SLOT(setSynchronized(int,int,int)));
-    wire(this, SIGNAL(Synchronized_sign(int,int,int)), mainView, SLOT(setSynchronized(int,int,int)));
-    wire(this, SIGNAL(Synchronized_sign(int,int,int)), tone, SLOT(setSynchronized(int,int,int)));
-    wire(mainView, SIGNAL(enterSelectWindow()), this, SLOT(enterSelectWindow()));
-    wire(mainView, SIGNAL(interfaceEnabled(bool)), this, SLOT(interfaceEnabled(bool)));
-
-    const char *write = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
-    const char *onWrite = SLOT(onWrite(QByteArray,QByteArray));
-    wire(tone, write, link, onWrite);
-    wire(mainView, write, link, onWrite);
-    wire(selectView, write, link, onWrite);
-    wire(this, write, link, onWrite);
+    wireToLink(this, link);
     wire(this, SIGNAL(commclose()), link, SLOT(Close()));
     wire(this, SIGNAL(Init(QString)), link, SLOT(init(QString)));
     wire(this, SIGNAL(Init(QString,int)), link, SLOT(init(QString,int)));
@@ -179,6 +180,26 @@ void MainWindow::createLink()
     wire(link, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
     wire(link, SIGNAL(response(QByteArray)), this, SLOT(onResponseHandle(QByteArray)));
     wire(link, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
+}
+
+// The two pages: the echoes they follow, their requests to the window and
+// the commands they send to the link.
+void MainWindow::wirePages()
+{
+    wireEchoes(this, selectView);
+    wireEchoes(this, mainView);
+    wire(mainView, SIGNAL(enterSelectWindow()), this, SLOT(enterSelectWindow()));
+    wire(mainView, SIGNAL(interfaceEnabled(bool)), this, SLOT(interfaceEnabled(bool)));
+    wireToLink(mainView, link);
+    wireToLink(selectView, link);
+}
+
+// The graphic-EQ dialog lives with the window and is shown on demand.
+void MainWindow::createToneDialog()
+{
+    tone = new Tone(this);
+    wireEchoes(this, tone);
+    wireToLink(tone, link);
 }
 
 void MainWindow::loadNetworkSettings()

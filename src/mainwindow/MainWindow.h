@@ -47,6 +47,9 @@ public:
 
     void loadNetworkSettings();
     void showOverlay(const QString &text);
+
+    // Whether the mixer accepted the handshake and the link is up.
+    bool isConnected() const { return connected == 1; }
     void hideOverlay();
 
 signals:
@@ -100,11 +103,14 @@ private:
     void createActionGroups();
     void createPages();
     void createLink();
+    void wirePages();
+    void createToneDialog();
     void createOverlay();
     void createPlayerControls();
     void assembleStatusBar();
     static void writeModelStartValues();
     void showPage(QWidget *page);
+    void showOverviewPage();
 
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;

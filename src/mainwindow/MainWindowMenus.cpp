@@ -166,18 +166,22 @@ void MainWindow::enterInterface(int channel)
     showPage(mainView);
 }
 
-void MainWindow::enterSelectWindow()
+// The overview is refreshed whenever it becomes the current page.
+void MainWindow::showOverviewPage()
 {
-    if (pageStack->currentWidget() == selectView)
-        return;
     selectView->refreshAll();
     pageStack->setCurrentWidget(selectView);
 }
 
+void MainWindow::enterSelectWindow()
+{
+    if (pageStack->currentWidget() != selectView)
+        showOverviewPage();
+}
+
 void MainWindow::enterMain()
 {
-    selectView->refreshAll();
-    pageStack->setCurrentWidget(selectView);
+    showOverviewPage();
 }
 
 void MainWindow::interfaceEnabled(bool enabled)

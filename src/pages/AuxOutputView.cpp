@@ -30,7 +30,9 @@ void AuxOutputView::send(int type, int a)
 
 void AuxOutputView::setChannel(int ch)
 {
-    EchoGuard guard(sendEnabled);
+    // Cleared, not guarded: a refused channel leaves the page silent until
+    // its next accepted load.
+    sendEnabled = false;
     // An unfinished edit elsewhere is dropped without a command.
     setFocus();
     if (ch != MixerChannel::FirstAux && ch != MixerChannel::LastAux)
@@ -40,6 +42,7 @@ void AuxOutputView::setChannel(int ch)
     chart->setCutSelectable(true);
     eqgraph::push(chart, eqWords(), Bands);
     chart->setDrawEnabled(true);
+    sendEnabled = true;
 }
 
 void AuxOutputView::updateMixLabel()

@@ -28,7 +28,9 @@ void DigitalView::send(int type, int a)
 
 void DigitalView::setChannel(int ch)
 {
-    EchoGuard guard(echoGuard);
+    // Cleared, not guarded: a refused channel leaves the page silent until
+    // its next accepted load.
+    echoGuard = false;
     // An unfinished edit elsewhere is dropped without a command.
     setFocus();
     if (ch != MixerChannel::Digital)
@@ -37,6 +39,7 @@ void DigitalView::setChannel(int ch)
     chart->setCutSelectable(true);
     eqgraph::push(chart, eqWords(), Bands);
     chart->setDrawEnabled(true);
+    echoGuard = true;
 }
 
 void DigitalView::updateChart()

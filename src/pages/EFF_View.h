@@ -5,33 +5,98 @@
 #include <QByteArray>
 #include <QWidget>
 
-struct EqWords;
+#include <functional>
+#include <memory>
 
-// Detail page of the effect processors FX1-FX4, channels 28-31.
-// The page draws its channel's equaliser into the shared graph.
+class EqFilterSection;
+class QAction;
+class QButtonGroup;
+class QEvent;
+class QSignalMapper;
+class Ui_EFF_View;
+
+// Detail page of the effect processors FX1-FX4, channels 28-31: effect
+// program and parameters, user memories, return levels, cut filters and the
+// four-band equaliser of one processor at a time, drawn into the shared
+// graph.
 class EFF_View : public QWidget
 {
     Q_OBJECT
 public:
     EFF_View(Chartview *graph, QWidget *parent = nullptr);
+    ~EFF_View() override;
 
-    void setChannel(int ch);
+    void setChannel(int channel);
     void updateChart();
     void chartSizeChanged();
     void chartBandSelected(int point);
     void chartValueChanged(GEQ_Param value);
 
+    // Asks whether the program is connected to the mixer; without one the
+    // page counts as unconnected.
+    void setConnectionQuery(std::function<bool()> query);
+
 signals:
-    void CommunicationWrite(QByteArray key, QByteArray frame);
+    void CommunicationWrite(QByteArray ackKey, QByteArray frame);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
-    void setSynchronized(int param, int ch, int sub = 0);
+    void SaveMenu_slot(int num);
+    void on_horizontalSlider_DB1_valueChanged(int value);
+    void on_horizontalSlider_DB2_valueChanged(int value);
+    void on_horizontalSlider_DB3_valueChanged(int value);
+    void on_horizontalSlider_DB4_valueChanged(int value);
+    void on_lineEdit_EQ_DB1_editingFinished();
+    void on_lineEdit_EQ_DB2_editingFinished();
+    void on_lineEdit_EQ_DB3_editingFinished();
+    void on_lineEdit_EQ_DB4_editingFinished();
+    void on_lineEdit_EQ_Freq1_editingFinished();
+    void on_lineEdit_EQ_Freq2_editingFinished();
+    void on_lineEdit_EQ_Freq3_editingFinished();
+    void on_lineEdit_EQ_Freq4_editingFinished();
+    void on_doubleSpinBox_Q1_editingFinished();
+    void on_doubleSpinBox_Q2_editingFinished();
+    void on_doubleSpinBox_Q3_editingFinished();
+    void on_doubleSpinBox_Q4_editingFinished();
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int num);
+    void allSliderSlot_Vol(int num);
+    void allSliderSlot_mode(int num);
+    void setSynchronized(int param, int channel, int sub = 0);
+    void on_comboBox_UserMode_currentIndexChanged(int index);
+    void on_comboBox_effect_mode_currentIndexChanged(int index);
 
 private:
-    EqWords eqWords() const;
-    void send(int type, int a);
+    void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
+    void mapActionToId(QAction *action, QSignalMapper *mapper, int id);
+    void send(int type, int a = -1, int b = -1);
+    bool loaded() const { return fx >= 0; }
+    bool live() const { return echoGuard && loaded(); }
+
+    void fillPresetList();
+    void layoutEffectParams(int p);
+    void setEffectParamRanges(int p);
+    void showEffectParams();
+    void showEffectParam(int n, int p);
+    void createSaveMenu();
+    void showLevel(int id);
+    void updateSwitch(int id);
+    void retranslate();
+    void showTitle();
 
     Chartview *chart;
-    int fx = -1; // processor 0-3, channel 28 + fx
+    Ui_EFF_View *ui;
+    QButtonGroup *switchGroup;
+    QSignalMapper *levelMapper;
+    QSignalMapper *paramMapper;
+    int fx = -1; // processor 0-3, channel 28 + fx; -1 until the first load
     bool echoGuard = true;
+    std::unique_ptr<EqFilterSection> eq;
+    std::function<bool()> connectedQuery;
 };

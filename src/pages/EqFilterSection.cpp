@@ -4,6 +4,7 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 
@@ -12,6 +13,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -179,9 +181,13 @@ void EqFilterSection::setUpControls(QObject *owner, QObject *focusFilter)
     for (const EqCutControls &c : m_controls.cut)
         c.slider->installEventFilter(focusFilter);
 
+    // The slots read the text with toFloat, so the validators accept only
+    // what the C locale reads, whatever the system's decimal separator.
     auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, owner);
     gainValidator->setNotation(QDoubleValidator::StandardNotation);
+    gainValidator->setLocale(QLocale::c());
     auto *freqValidator = new QIntValidator(0, 99999, owner);
+    freqValidator->setLocale(QLocale::c());
     for (const EqBandControls &b : qAsConst(m_controls.bands)) {
         b.gainEdit->setValidator(gainValidator);
         b.freqEdit->setValidator(freqValidator);
@@ -281,13 +287,45 @@ void EqFilterSection::chooseShape(int which, bool shelf)
     m_send(ShapeCommand[which], -1);
 }
 
+bool EqFilterSection::applySwitch(int id)
+{
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
+        return false;
+    if (id == ids.eqOn)
+        toggleEq();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        chooseShape(0, id == ids.lowShelf);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        chooseShape(1, id == ids.highShelf);
+    else
+        return false;
+    return true;
+}
+
+bool EqFilterSection::showSwitch(int id)
+{
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
+        return false;
+    if (id == ids.eqOn)
+        showEqSwitch();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        showShape(0, true);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        showShape(1, true);
+    else
+        return false;
+    return true;
+}
+
 // ---- displays ----------------------------------------------------------------
 
 void EqFilterSection::showEqSwitch(bool withGraph)
 {
     const bool on = *m_words().eqOn == 0;
     QToolButton *button = m_controls.eqSwitch;
-    button->setStyleSheet(on ? pagestyle::switchOn : pagestyle::switchOff);
+    setStyleSheetIfChanged(button, on ? pagestyle::switchOn : pagestyle::switchOff);
     button->setText(on ? QLabel::tr("开") : QLabel::tr("关"));
     if (withGraph)
         m_chart->setBypass(!on);
@@ -298,8 +336,8 @@ void EqFilterSection::styleShape(int which, int shape)
     const EqShapeButtons &b = m_controls.shape[which];
     if (!b.shelf || !b.peak)
         return;
-    b.shelf->setStyleSheet(shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
-    b.peak->setStyleSheet(shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
+    setStyleSheetIfChanged(b.shelf, shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
+    setStyleSheetIfChanged(b.peak, shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
 }
 
 void EqFilterSection::showShape(int which, bool selectItsPoint)
@@ -397,7 +435,7 @@ int EqFilterSection::focusPoint(const QObject *watched) const
     }
     for (int cut = 0; cut < 2; ++cut) {
         if (watched == m_controls.cut[cut].slider)
-            return CutPoint[cut];
+            return cut == 1 && !m_controls.highCutFocusSelects ? -1 : CutPoint[cut];
     }
     return -1;
 }

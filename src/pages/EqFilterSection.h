@@ -89,12 +89,25 @@ struct EqShapeButtons
     QToolButton *peak = nullptr;
 };
 
+// Button-group ids under which a page files its equaliser switch and shape
+// buttons; -1 for a button the page does not have.
+struct EqSwitchIds
+{
+    int eqOn = -1;
+    int lowShelf = -1;
+    int highShelf = -1;
+    int lowPeak = -1;
+    int highPeak = -1;
+};
+
 struct EqControls
 {
     QVector<EqBandControls> bands;     // 4 or 15
     EqCutControls cut[2];              // 0 low cut (high-pass), 1 high cut (low-pass)
     QToolButton *eqSwitch = nullptr;
     EqShapeButtons shape[2];           // 0 band 1, 1 band 4; absent on the output pages
+    EqSwitchIds switchIds;             // for applySwitch and showSwitch
+    bool highCutFocusSelects = true;   // focus on the high-cut slider selects its handle
 };
 
 // The parametric equaliser and cut filters of a detail page together with
@@ -127,10 +140,16 @@ public:
     void toggleEq();
     // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
     void chooseShape(int which, bool shelf);
+    // A click on the switch or a shape button filed under id in the
+    // controls' switchIds: stores and sends; false for any other id.
+    bool applySwitch(int id);
 
     // Displays from the model.
     void showEqSwitch(bool withGraph = true);
     void showShape(int which, bool selectItsPoint);
+    // Shows the switch or shape pair of id from the model, with the graph
+    // (shape ids select their band); false for any other id.
+    bool showSwitch(int id);
 
     // Loaders.
     void loadChannel();

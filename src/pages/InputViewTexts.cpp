@@ -5,6 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/ModelUtils.h"
 #include "share/CommandSender.h"
 
 #include <QAction>
@@ -53,14 +54,7 @@ void InputView::CopyMenu_slot(QAction *action)
 
     emitCommand(this, &InputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel, target, -1);
 
-    InputChannelRecord &dst = MixerModel::input[target];
-    const int mute = dst.mute;
-    const int pfl = dst.pfl;
-    const int fader = dst.fader;
-    dst = MixerModel::input[channel];
-    dst.mute = mute;
-    dst.pfl = pfl;
-    dst.fader = fader;
+    copyChannelSettings(MixerModel::input[channel], MixerModel::input[target]);
 
     QMessageBox::about(nullptr, MixerModel::modelTitle, QLabel::tr("复制完成!    "));
 }

@@ -28,7 +28,9 @@ void MainOutputView::send(int type, int a)
 
 void MainOutputView::setChannel(int ch)
 {
-    EchoGuard guard(sendEnabled);
+    // Cleared, not guarded: a refused channel leaves the page silent until
+    // its next accepted load.
+    sendEnabled = false;
     // An unfinished edit elsewhere is dropped without a command.
     setFocus();
     if (ch != MixerChannel::Main)
@@ -37,6 +39,7 @@ void MainOutputView::setChannel(int ch)
     chart->setCutSelectable(true);
     eqgraph::push(chart, eqWords(), Bands);
     chart->setDrawEnabled(true);
+    sendEnabled = true;
 }
 
 void MainOutputView::updateChart()

@@ -106,6 +106,11 @@ MainView::~MainView()
     delete form;
 }
 
+void MainView::setConnectionQuery(std::function<bool()> query)
+{
+    effView->setConnectionQuery(std::move(query));
+}
+
 // The page that owns a channel; channels outside 0-42 have none.
 template <typename Action>
 void MainView::withPage(int channel, Action action)

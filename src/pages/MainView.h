@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <functional>
+
 class AuxOutputView;
 class QComboBox;
 class DigitalView;
@@ -37,6 +39,8 @@ public:
     void updateMixLabel();
     void setLevelL(int level);
     void setLevelR(int level);
+    // How the pages learn whether the program is connected to the mixer.
+    void setConnectionQuery(std::function<bool()> query);
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);

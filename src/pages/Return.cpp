@@ -28,7 +28,9 @@ void Return::send(int type, int a)
 
 void Return::setChannel(int ch)
 {
-    EchoGuard guard(echoGuard);
+    // Cleared, not guarded: a refused channel leaves the page silent until
+    // its next accepted load.
+    echoGuard = false;
     // An unfinished edit elsewhere is dropped without a command.
     setFocus();
     if (ch != MixerChannel::FxReturn)
@@ -37,6 +39,7 @@ void Return::setChannel(int ch)
     chart->setCutSelectable(true);
     eqgraph::push(chart, eqWords(), Bands);
     chart->setDrawEnabled(true);
+    echoGuard = true;
 }
 
 void Return::updateChart()

@@ -28,15 +28,20 @@ void StereoView::send(int type, int a)
 
 void StereoView::setChannel(int ch)
 {
-    EchoGuard guard(echoGuard);
+    // Cleared, not guarded: without a channel to load the page stays
+    // silent until its first accepted load.
+    echoGuard = false;
     // An unfinished edit elsewhere is dropped without a command.
     setFocus();
-    if (ch != MixerChannel::FirstStereo && ch != MixerChannel::LastStereo)
+    // Any other channel reloads the one the page holds.
+    if (ch == MixerChannel::FirstStereo || ch == MixerChannel::LastStereo)
+        channel = ch;
+    if (channel < 0)
         return;
-    channel = ch;
     chart->setCutSelectable(true);
     eqgraph::push(chart, eqWords(), Bands);
     chart->setDrawEnabled(true);
+    echoGuard = true;
 }
 
 void StereoView::updateChart()

@@ -3,9 +3,17 @@
 #include <QByteArray>
 #include <QDialog>
 
+class QLabel;
+class QShowEvent;
+class QSignalMapper;
+class QSlider;
+class QToolButton;
+class Ui_Tone;
+
 // The dialog of the twelve nine-band graphic equalisers and their inserts on
 // the mono inputs. The main window keeps one for its lifetime, opens it
-// modally and feeds it the graphic-equaliser echoes.
+// modally and feeds it the graphic-equaliser echoes. Gains and inserts live
+// in the mixer model only.
 class Tone : public QDialog
 {
     Q_OBJECT
@@ -20,10 +28,36 @@ signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
 
 private slots:
-    void setSynchronized(int param, int channel, int sub);
-    void setSynchronized(int param, int channel);
+    void ToolButton_Insert(int num);
+    void AllSlider_Slot(int num);
+    void on_comboBox_insert_Eq_currentIndexChanged(int index);
+    void setSynchronized(int param, int channel, int sub = 0);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
-    // Cleared until the first refresh.
+    void refresh();
+    void showEqBands(int eq);
+    void showBand(int band, int code);
+    void showInsertState();
+    void resetChannelButtons();
+    void disableChannelButtons();
+    void markButton(int n, int eq);
+    // The button (1-12) of an insert value while the group of eq is edited;
+    // 0 when the value has no button there.
+    static int buttonOfInsert(int value, int eq);
+
+    QToolButton *channelButton(int n) const;
+    QSlider *bandSlider(int band) const;
+    QLabel *bandValueLabel(int band) const;
+    void mapButtonToId(QObject *button, QSignalMapper *mapper, int id);
+    void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
+
+    Ui_Tone *form = nullptr;
+    QSignalMapper *channelButtonMapper = nullptr;
+    QSignalMapper *bandSliderMapper = nullptr;
+    int editedEq = 0;
+    // Sending allowed; cleared until the first refresh.
     bool echoGuard = false;
 };

@@ -1,6 +1,7 @@
 #include "share/EchoStore.h"
 
 #include "share/CommandEncoder.h"
+#include "share/EffectProgram.h"
 #include "share/EffectProgramBlock.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
@@ -242,7 +243,7 @@ EchoOutcome effectParamEcho(const QByteArray &body, int ch)
         return {};
     if (MixerChannel::isFx(ch)) {
         const int f = ch - MixerChannel::FirstFx;
-        const int n = EffectProgramBlock::slotParam(f, fx[f].effectType, u8(body, 3));
+        const int n = EffectProgram::slotParam(f, fx[f].effectType, u8(body, 3));
         if (n >= 0)
             fx[f].fxParam[n] = u8(body, 4);
     }
@@ -447,17 +448,6 @@ EchoOutcome block(const QByteArray &body, bool connected)
     return {};
 }
 
-// Copies every word but the target's fader, mute and PFL.
-template <typename Record>
-void copyRecord(const Record &source, Record &target)
-{
-    const int fader = target.fader, mute = target.mute, pfl = target.pfl;
-    target = source;
-    target.fader = fader;
-    target.mute = mute;
-    target.pfl = pfl;
-}
-
 EchoOutcome copyDone(const QByteArray &body)
 {
     if (body.size() < 3)
@@ -465,10 +455,10 @@ EchoOutcome copyDone(const QByteArray &body)
     const int source = u8(body, 1);
     const int target = u8(body, 2);
     if (source <= MixerChannel::LastMono && MixerChannel::isInput(target)) {
-        copyRecord(input[source], input[target]);
+        copyChannelSettings(input[source], input[target]);
     } else if (source >= MixerChannel::FirstSub && source <= MixerChannel::LastSub
                && MixerChannel::isOutput(target)) {
-        copyRecord(output[source - MixerChannel::FirstSub], output[target - MixerChannel::FirstSub]);
+        copyChannelSettings(output[source - MixerChannel::FirstSub], output[target - MixerChannel::FirstSub]);
     } else {
         return {};
     }

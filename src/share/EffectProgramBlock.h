@@ -1,17 +1,16 @@
 #pragma once
 
+#include "share/EffectProgram.h"
+
 // The five-byte program block of one effect processor, shared by the preset
 // image, the state dump and the mixer's effect block report:
 //   [userProgram][effectType][slot 0][slot 1][slot 2]
 // The slots carry the parameters of the program group of effectType.
+// The slot of each parameter comes from EffectProgram::slotParam.
 namespace EffectProgramBlock {
 constexpr int Size = 5;
-constexpr int SlotCount = 3;
-constexpr int LastKnownType = 16;
-
-// fxParam index (0-7) carried in slot 0-2 for processor fxIndex 0-3 (FX4 is
-// 3) running effectType, or -1 when that slot is unused or the type unknown.
-int slotParam(int fxIndex, int effectType, int slot);
+constexpr int SlotCount = EffectProgram::SlotCount;
+constexpr int LastKnownType = EffectProgram::PresetCount;
 
 // Writes the block of processor fxIndex; unused slots and unknown types
 // give 0, so the block is always Size bytes.

@@ -45,3 +45,25 @@ void resetEqBands(int *gains, int *freqs, int *qs, int count)
     else if (count == 15)
         fill(gains, freqs, qs, Bands15Freq, 15, 10);
 }
+
+namespace {
+template <typename Record>
+void copyKeepingStrip(const Record &source, Record &target)
+{
+    const int mute = target.mute, pfl = target.pfl, fader = target.fader;
+    target = source;
+    target.mute = mute;
+    target.pfl = pfl;
+    target.fader = fader;
+}
+}
+
+void copyChannelSettings(const InputChannelRecord &source, InputChannelRecord &target)
+{
+    copyKeepingStrip(source, target);
+}
+
+void copyChannelSettings(const OutputChannelRecord &source, OutputChannelRecord &target)
+{
+    copyKeepingStrip(source, target);
+}

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QMargins>
+#include <QMetaType>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <QTest>
 
 #include <type_traits>
 
@@ -66,3 +70,16 @@ QStringList nameClashes(QWidget *root);
 #define FORM_SPACER(ui, depth, member, dir, w, h)                                         \
     formtree::Node{depth, QStringLiteral("QSpacerItem"), QStringLiteral(dir),              \
                    formtree::exact<QSpacerItem>((ui).member), QSize(w, h)}
+
+// Layout margins in data rows and in failure messages.
+Q_DECLARE_METATYPE(QMargins)
+
+namespace QTest {
+template <>
+inline char *toString(const QMargins &m)
+{
+    return qstrdup(QStringLiteral("(%1, %2, %3, %4)")
+                       .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+                       .toLatin1().constData());
+}
+}

@@ -1,6 +1,7 @@
 #include "share/gui/LabelSetters.h"
 
 #include "share/Codecs.h"
+#include "share/gui/StyleSheetSetter.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -40,7 +41,7 @@ void setButton(QToolButton *button, const char *style, const char *text)
 {
     if (!button)
         return;
-    button->setStyleSheet(QString::fromLatin1(style));
+    setStyleSheetIfChanged(button, QString::fromLatin1(style));
     button->setText(QCoreApplication::translate("QLabel", text));
 }
 }

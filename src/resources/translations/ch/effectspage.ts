@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>效果通道%1</source>
+        <translation>效果通道%1</translation>
+    </message>
+    <message>
+        <source>效果保存</source>
+        <translation>效果保存</translation>
+    </message>
+    <message>
+        <source>用户效果模式</source>
+        <translation>用户模式效果</translation>
+    </message>
+    <message>
+        <source>效果模式</source>
+        <translation>效果模式</translation>
+    </message>
+    <message>
+        <source>预值效果模式</source>
+        <translation>预值效果模式</translation>
+    </message>
+    <message>
+        <source>主输出：</source>
+        <translation>主输出：</translation>
+    </message>
+    <message>
+        <source>User-%1</source>
+        <translation>User-%1</translation>
+    </message>
+    <message>
+        <source>效果数据保存完成!</source>
+        <translation>效果数据保存完成!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>嵌入到</source>
+        <translation>嵌入到</translation>
+    </message>
+</context>
+<context>
+    <name>Tone</name>
+    <message>
+        <source>嵌入到</source>
+        <translation>嵌入到</translation>
+    </message>
+    <message>
+        <source>通道1</source>
+        <translation>通道1</translation>
+    </message>
+    <message>
+        <source>通道2</source>
+        <translation>通道2</translation>
+    </message>
+    <message>
+        <source>通道3</source>
+        <translation>通道3</translation>
+    </message>
+    <message>
+        <source>通道4</source>
+        <translation>通道4</translation>
+    </message>
+    <message>
+        <source>通道5</source>
+        <translation>通道5</translation>
+    </message>
+    <message>
+        <source>通道6</source>
+        <translation>通道6</translation>
+    </message>
+    <message>
+        <source>通道7</source>
+        <translation>通道7</translation>
+    </message>
+    <message>
+        <source>通道8</source>
+        <translation>通道8</translation>
+    </message>
+    <message>
+        <source>通道9</source>
+        <translation>通道9</translation>
+    </message>
+    <message>
+        <source>通道10</source>
+        <translation>通道10</translation>
+    </message>
+    <message>
+        <source>通道11</source>
+        <translation>通道11</translation>
+    </message>
+    <message>
+        <source>通道12</source>
+        <translation>通道12</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>嵌入到</source>
+        <translation>Insert</translation>
+    </message>
+</context>
+<context>
+    <name>Tone</name>
+    <message>
+        <source>嵌入到</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>通道1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>通道2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>通道3</source>
+        <translation>CH3</translation>
+    </message>
+    <message>
+        <source>通道4</source>
+        <translation>CH4</translation>
+    </message>
+    <message>
+        <source>通道5</source>
+        <translation>CH5</translation>
+    </message>
+    <message>
+        <source>通道6</source>
+        <translation>CH6</translation>
+    </message>
+    <message>
+        <source>通道7</source>
+        <translation>CH7</translation>
+    </message>
+    <message>
+        <source>通道8</source>
+        <translation>CH8</translation>
+    </message>
+    <message>
+        <source>通道9</source>
+        <translation>CH9</translation>
+    </message>
+    <message>
+        <source>通道10</source>
+        <translation>CH10</translation>
+    </message>
+    <message>
+        <source>通道11</source>
+        <translation>CH11</translation>
+    </message>
+    <message>
+        <source>通道12</source>
+        <translation>CH12</translation>
+    </message>
+</context>
+</TS>

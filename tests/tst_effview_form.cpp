@@ -1,0 +1,944 @@
+#include "pages/Ui_EFF_View.h"
+#include "support/FormTree.h"
+
+#include <QLayout>
+#include <QMap>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The widget tree of the effects page form against the list of the page's
+// objects: class, name, nesting, creation order, layout cells, properties,
+// sheets and texts.
+
+namespace {
+
+using formtree::Node;
+
+#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
+#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+
+QVector<Node> expectedTree(const Ui_EFF_View &ui)
+{
+    return {
+        W(0, QGridLayout, gridLayout_9),
+        W(1, QHBoxLayout, horizontalLayout),
+        W(2, QVBoxLayout, verticalLayout),
+        W(3, QFrame, line_3), W(3, QFrame, line_4), W(3, QFrame, line_5),
+        W(2, QLabel, label_title),
+        W(2, QVBoxLayout, verticalLayout_2),
+        W(3, QFrame, line_6), W(3, QFrame, line_7), W(3, QFrame, line_8),
+        W(1, QFrame, frame),
+        W(2, QHBoxLayout, horizontalLayout_25),
+        S(3, spacer_toolBar, "h", 100, 20),
+        W(3, QToolButton, toolButton_Save),
+        W(1, QScrollArea, scrollArea),
+        W(2, QWidget, scrollAreaWidgetContents),
+        W(3, QHBoxLayout, horizontalLayout_24),
+        // Equaliser panel.
+        W(4, QFrame, frame_EQ),
+        W(5, QHBoxLayout, horizontalLayout_2),
+        W(6, QVBoxLayout, verticalLayout_18),
+        W(7, QHBoxLayout, horizontalLayout_27),
+        W(8, QLabel, label_T_EQ), W(8, QToolButton, toolButton_eq_sw),
+        S(7, spacer_eqSwitch, "v", 20, 40),
+        W(7, QVBoxLayout, verticalLayout_16),
+        W(8, QHBoxLayout, horizontalLayout_21),
+        W(9, QLabel, label_T_HPF), W(9, QLabel, label_LCut), W(9, MComboBox, comboBox_L),
+        W(8, MSlider, horizontalSlider_LCut),
+        W(7, QVBoxLayout, verticalLayout_17),
+        W(8, QHBoxLayout, horizontalLayout_22),
+        W(9, QLabel, label_T_LPF), W(9, QLabel, label_HCut), W(9, MComboBox, comboBox_H),
+        W(8, MSlider, horizontalSlider_HCut),
+        S(6, spacer_filters, "h", 40, 20),
+        W(6, QHBoxLayout, horizontalLayout_23),
+        W(7, QVBoxLayout, verticalLayout_14),
+        S(8, spacer_bandCaptions, "v", 20, 40),
+        W(8, QLabel, label_T_GAIN), W(8, QLabel, label_T_FREQ), W(8, QLabel, label_T_Q),
+        W(7, QFrame, frame_EQ1),
+        W(8, QHBoxLayout, horizontalLayout_17),
+        W(9, QVBoxLayout, verticalLayout_7),
+        W(10, QLabel, label_18),
+        S(10, spacer_band1, "v", 50, 13),
+        W(10, QHBoxLayout, horizontalLayout_7),
+        S(11, spacer_pass1Left, "h", 18, 20), W(11, QToolButton, toolButton_pass1),
+        S(11, spacer_pass1Right, "h", 18, 20),
+        W(10, QHBoxLayout, horizontalLayout_4),
+        S(11, spacer_ls1Left, "h", 18, 20), W(11, QToolButton, toolButton_ls1),
+        S(11, spacer_ls1Right, "h", 18, 20),
+        W(10, QLineEdit, lineEdit_EQ_DB1), W(10, QLineEdit, lineEdit_EQ_Freq1),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q1),
+        W(9, MSlider, horizontalSlider_DB1),
+        W(7, QFrame, frame_EQ2),
+        W(8, QHBoxLayout, horizontalLayout_5),
+        W(9, QVBoxLayout, verticalLayout_8),
+        W(10, QLabel, label_19),
+        S(10, spacer_band2, "v", 50, 13),
+        W(10, QLineEdit, lineEdit_EQ_DB2), W(10, QLineEdit, lineEdit_EQ_Freq2),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q2),
+        W(9, MSlider, horizontalSlider_DB2),
+        W(7, QFrame, frame_EQ3),
+        W(8, QHBoxLayout, horizontalLayout_6),
+        W(9, QVBoxLayout, verticalLayout_9),
+        W(10, QLabel, label_20),
+        S(10, spacer_band3, "v", 50, 13),
+        W(10, QLineEdit, lineEdit_EQ_DB3), W(10, QLineEdit, lineEdit_EQ_Freq3),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q3),
+        W(9, MSlider, horizontalSlider_DB3),
+        W(7, QFrame, frame_EQ5),
+        W(8, QHBoxLayout, horizontalLayout_34),
+        W(9, QVBoxLayout, verticalLayout_13),
+        W(10, QLabel, label_26),
+        S(10, spacer_band4, "v", 50, 13),
+        W(10, QHBoxLayout, horizontalLayout_35),
+        S(11, spacer_pass5Left, "h", 18, 20), W(11, QToolButton, toolButton_pass5),
+        S(11, spacer_pass5Right, "h", 18, 20),
+        W(10, QHBoxLayout, horizontalLayout_36),
+        S(11, spacer_ls5Left, "h", 18, 20), W(11, QToolButton, toolButton_ls5),
+        S(11, spacer_ls5Right, "h", 18, 20),
+        W(10, QLineEdit, lineEdit_EQ_DB4), W(10, QLineEdit, lineEdit_EQ_Freq4),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q4),
+        W(9, MSlider, horizontalSlider_DB4),
+        // Send panel.
+        W(4, QFrame, frame_send),
+        W(5, QGridLayout, gridLayout_5),
+        W(6, QHBoxLayout, horizontalLayout_3),
+        W(7, QVBoxLayout, verticalLayout_6),
+        S(8, spacer_main, "v", 20, 40),
+        W(8, QHBoxLayout, horizontalLayout_39),
+        W(9, QLabel, label_T_MAIN), W(9, QLabel, label_MAIN_VOL_SEND),
+        W(8, MSlider, horizontalSlider_MAIN_VOL_SEND),
+        W(7, QVBoxLayout, verticalLayout_11),
+        S(8, spacer_sub1to4, "v", 20, 40),
+        W(8, QVBoxLayout, verticalLayout_45),
+        W(9, QHBoxLayout, horizontalLayout_46),
+        W(10, QLabel, label_T_SUB1), W(10, QLabel, label_SUB1_VOL),
+        W(9, MSlider, horizontalSlider_SUB1_VOL_SEND),
+        W(8, QVBoxLayout, verticalLayout_5),
+        W(9, QHBoxLayout, horizontalLayout_61),
+        W(10, QLabel, label_T_SUB2), W(10, QLabel, label_SUB2_VOL),
+        W(9, MSlider, horizontalSlider_SUB2_VOL_SEND),
+        W(8, QVBoxLayout, verticalLayout_4),
+        W(9, QHBoxLayout, horizontalLayout_62),
+        W(10, QLabel, label_T_SUB3), W(10, QLabel, label_SUB3_VOL),
+        W(9, MSlider, horizontalSlider_SUB3_VOL_SEND),
+        W(8, QVBoxLayout, verticalLayout_79),
+        W(9, QHBoxLayout, horizontalLayout_78),
+        W(10, QLabel, label_T_SUB4), W(10, QLabel, label_SUB4_VOL),
+        W(9, MSlider, horizontalSlider_SUB4_VOL_SEND),
+        W(7, QVBoxLayout, verticalLayout_10),
+        W(8, QVBoxLayout, verticalLayout_39),
+        S(9, spacer_sub5, "v", 20, 40),
+        W(9, QHBoxLayout, horizontalLayout_41),
+        W(10, QLabel, label_T_SUB5), W(10, QLabel, label_SUB5_VOL),
+        W(9, MSlider, horizontalSlider_SUB5_VOL_SEND),
+        W(8, QVBoxLayout, verticalLayout_3),
+        W(9, QHBoxLayout, horizontalLayout_42),
+        W(10, QLabel, label_T_SUB6), W(10, QLabel, label_SUB6_VOL),
+        W(9, MSlider, horizontalSlider_SUB6_VOL_SEND),
+        W(8, QVBoxLayout, verticalLayout_42),
+        W(9, QHBoxLayout, horizontalLayout_43),
+        W(10, QLabel, label_T_SUB7), W(10, QLabel, label_SUB7_VOL),
+        W(9, MSlider, horizontalSlider_SUB7_VOL_SEND),
+        W(8, QVBoxLayout, verticalLayout_43),
+        W(9, QHBoxLayout, horizontalLayout_44),
+        W(10, QLabel, label_T_SUB8), W(10, QLabel, label_SUB8_VOL),
+        W(9, MSlider, horizontalSlider_SUB8_VOL_SEND),
+        W(6, QLabel, label_T_SEND),
+        S(6, spacer_sendHeading, "v", 20, 40),
+        // Effect panel.
+        W(4, QFrame, frame_limiter),
+        W(5, QGridLayout, gridLayout_14),
+        W(6, QLabel, label_T_SEND_2),
+        S(6, spacer_effectHeading, "v", 20, 26),
+        W(6, QGridLayout, gridLayout_12),
+        W(7, QGridLayout, gridLayout_2),
+        W(8, QGridLayout, gridLayout),
+        W(9, QLabel, label_default_mode), W(9, MComboBox, comboBox_effect_mode),
+        W(8, QHBoxLayout, horizontalLayout_10),
+        W(9, QLabel, label_FxMode_T), W(9, MComboBox, comboBox_UserMode),
+        S(8, spacer_programs, "v", 20, 40),
+        W(7, QGridLayout, gridLayout_13),
+        W(8, QGridLayout, gridLayout_11),
+        W(9, QVBoxLayout, verticalLayout_86),
+        W(10, QHBoxLayout, horizontalLayout_85),
+        W(11, QLabel, label_Pre_title), W(11, QLabel, label_Pre_Delay),
+        W(10, MSlider, horizontalSlider_Pre_Delay),
+        W(9, QVBoxLayout, verticalLayout_87),
+        W(10, QHBoxLayout, horizontalLayout_86),
+        W(11, QLabel, label_T_SUB4_7), W(11, QLabel, label_Damp),
+        W(10, MSlider, horizontalSlider_Damp),
+        W(8, QGridLayout, gridLayout_3),
+        W(9, QVBoxLayout, verticalLayout_80),
+        W(10, QHBoxLayout, horizontalLayout_79),
+        W(11, QLabel, label_T_SUB4_2), W(11, QLabel, label_Rev_Colour),
+        W(10, MSlider, horizontalSlider_Rev_colour),
+        W(9, QVBoxLayout, verticalLayout_82),
+        W(10, QHBoxLayout, horizontalLayout_81),
+        W(11, QLabel, label_T_SUB4_4), W(11, QLabel, label_Rev_Decay),
+        W(10, MSlider, horizontalSlider_Rev_Decay),
+        W(8, QGridLayout, gridLayout_4),
+        W(9, QVBoxLayout, verticalLayout_81),
+        W(10, QHBoxLayout, horizontalLayout_80),
+        W(11, QLabel, label_T_SUB4_3), W(11, QLabel, label_Echo_Delay),
+        W(10, MSlider, horizontalSlider_Echo_Delay),
+        W(9, QVBoxLayout, verticalLayout_83),
+        W(10, QHBoxLayout, horizontalLayout_82),
+        W(11, QLabel, label_T_SUB4_5), W(11, QLabel, label_Echo_Repeat),
+        W(10, MSlider, horizontalSlider_Echo_Repeat),
+        W(8, QGridLayout, gridLayout_10),
+        W(9, QVBoxLayout, verticalLayout_84),
+        W(10, QHBoxLayout, horizontalLayout_83),
+        W(11, QLabel, label_T_SUB4_6), W(11, QLabel, label_Frequence),
+        W(10, MSlider, horizontalSlider_Frequence),
+        W(9, QVBoxLayout, verticalLayout_85),
+        W(10, QHBoxLayout, horizontalLayout_84),
+        W(11, QLabel, label_Rev_Colour_6), W(11, QLabel, label_Depth),
+        W(10, MSlider, horizontalSlider_Depth),
+        S(6, spacer_parameters, "h", 3, 17),
+    };
+}
+
+// The tree, widgets and layouts only, in order of creation as the members
+// list them: the tree walk meets a grid's items in the order they were added.
+const QString hFader = QStringLiteral(
+    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
+    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
+    "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
+    "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n");
+const QString greyHandle = hFader
+    + QStringLiteral("\nQSlider::handle:!enabled:horizontal{\nbackground-color: rgb(150, 150, 150,0);\n}\n");
+const QString vFader = QStringLiteral(
+    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
+    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n"
+    "    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n"
+    "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }");
+const QString clearLabel = QStringLiteral("background-color: rgb(211, 211, 211,0);");
+
+// A page whose slots the form must connect by name, each once.
+class SlotProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+public slots:
+    void on_horizontalSlider_DB1_valueChanged(int v) { log("DB1", v); }
+    void on_horizontalSlider_DB4_valueChanged(int v) { log("DB4", v); }
+    void on_lineEdit_EQ_DB4_editingFinished() { log("EQ_DB4", 0); }
+    void on_lineEdit_EQ_Freq4_editingFinished() { log("Freq4", 0); }
+    void on_doubleSpinBox_Q4_editingFinished() { log("Q4", 0); }
+    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
+    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
+    void on_comboBox_UserMode_currentIndexChanged(int v) { log("UserMode", v); }
+    void on_comboBox_effect_mode_currentIndexChanged(int v) { log("effect_mode", v); }
+
+private:
+    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
+};
+
+} // namespace
+
+class TestEffViewForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void treeMatchesForm();
+    void countsByClass_data();
+    void countsByClass();
+    void everyNameOnce();
+    void pageProperties();
+    void existingObjectNameKept();
+    void gridCells_data();
+    void gridCells();
+    void layouts_data();
+    void layouts();
+    void sizes_data();
+    void sizes();
+    void sliders_data();
+    void sliders();
+    void bandEntries_data();
+    void bandEntries();
+    void frames();
+    void fonts_data();
+    void fonts();
+    void styleSheets_data();
+    void styleSheets();
+    void texts_data();
+    void texts();
+    void comboItems();
+    void slotsConnectedByName();
+
+private:
+    template <class T = QObject>
+    T *named(const QString &name) const
+    {
+        if (m_page->objectName() == name)
+            return qobject_cast<T *>(m_page.get());
+        return m_page->findChild<T *>(name);
+    }
+
+    std::unique_ptr<QWidget> m_page;
+    Ui_EFF_View m_ui;
+    QVector<Node> m_tree;
+    QStringList m_parentFaults;
+};
+
+void TestEffViewForm::initTestCase()
+{
+    m_page.reset(new QWidget);
+    m_ui.setupUi(m_page.get());
+    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+}
+
+void TestEffViewForm::treeMatchesForm()
+{
+    const QVector<Node> expected = expectedTree(m_ui);
+    QCOMPARE(expected.size(), 210);
+    QCOMPARE(m_tree.size(), 210);
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
+        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
+    }
+    QCOMPARE(m_parentFaults, QStringList());
+}
+
+void TestEffViewForm::countsByClass_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("count");
+    const QList<QPair<const char *, int>> rows = {
+        {"QLabel", 51},      {"MSlider", 23},     {"MComboBox", 4},    {"MDoubleSpinBox", 4},
+        {"QLineEdit", 8},    {"QToolButton", 6},  {"QFrame", 14},      {"QScrollArea", 1},
+        {"QWidget", 1},      {"QGridLayout", 11}, {"QHBoxLayout", 35}, {"QVBoxLayout", 29},
+        {"QSpacerItem", 23},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void TestEffViewForm::countsByClass()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, count);
+    int found = 0;
+    for (const Node &node : qAsConst(m_tree))
+        found += node.cls == cls;
+    QCOMPARE(found, count);
+}
+
+void TestEffViewForm::everyNameOnce()
+{
+    QStringList names{QStringLiteral("EFF_View")};
+    for (const Node &node : expectedTree(m_ui)) {
+        if (node.cls != QLatin1String("QSpacerItem"))
+            names << node.name;
+    }
+    QCOMPARE(names.size(), 188);
+    QCOMPARE(names.removeDuplicates(), 0);
+    QCOMPARE(formtree::nameClashes(m_page.get()).filter(QRegExp(QStringLiteral("^(?!<unnamed|qt_)"))),
+             QStringList());
+
+    QList<QObject *> all = m_page->findChildren<QObject *>();
+    all << m_page.get();
+    QMap<QString, int> seen;
+    for (QObject *object : all)
+        ++seen[object->objectName()];
+    QStringList notOnce;
+    for (const QString &name : names) {
+        if (seen.value(name) != 1)
+            notOnce << name;
+    }
+    QCOMPARE(notOnce, QStringList());
+    QStringList strangers;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        if (!it.key().isEmpty() && !names.contains(it.key()) && !it.key().startsWith(QLatin1String("qt_")))
+            strangers << it.key();
+    }
+    QCOMPARE(strangers, QStringList());
+}
+
+void TestEffViewForm::pageProperties()
+{
+    QCOMPARE(m_page->objectName(), QStringLiteral("EFF_View"));
+    QCOMPARE(m_page->size(), QSize(893, 380));
+    QCOMPARE(m_page->minimumSize(), QSize(600, 380));
+    QCOMPARE(m_page->maximumSize(), QSize(QWIDGETSIZE_MAX, 380));
+    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(m_page->styleSheet(), QString());
+    QCOMPARE(m_page->font(), QFont());
+    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
+    QVERIFY(m_ui.scrollArea->widgetResizable());
+    QCOMPARE(m_ui.scrollAreaWidgetContents->minimumSize(), QSize(0, 275));
+    // Nothing is hidden or disabled by the builder.
+    for (QWidget *w : m_page->findChildren<QWidget *>()) {
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            QVERIFY2(!w->isHidden() || w->isWindow(), qPrintable(w->objectName()));
+    }
+}
+
+void TestEffViewForm::existingObjectNameKept()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("fx page"));
+    Ui_EFF_View ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("fx page"));
+    QCOMPARE(ui.label_26->parentWidget(), ui.frame_EQ5);
+}
+
+void TestEffViewForm::gridCells_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("place");
+    // Index is the order of filling: grids are not filled cell by cell.
+    const QList<QPair<const char *, const char *>> rows = {
+        {"horizontalLayout", "gridLayout_9 0 0,0 1x1"},
+        {"frame", "gridLayout_9 1 1,0 1x1"},
+        {"scrollArea", "gridLayout_9 2 2,0 1x1"},
+        {"horizontalLayout_3", "gridLayout_5 0 2,0 1x1"},
+        {"label_T_SEND", "gridLayout_5 1 0,0 1x1"},
+        {"spacer_sendHeading", "gridLayout_5 2 1,0 1x1"},
+        {"label_T_SEND_2", "gridLayout_14 0 0,0 1x1"},
+        {"spacer_effectHeading", "gridLayout_14 1 1,0 1x1"},
+        {"gridLayout_12", "gridLayout_14 2 2,0 1x1"},
+        {"spacer_parameters", "gridLayout_14 3 2,1 1x1"},
+        {"gridLayout_2", "gridLayout_12 0 0,0 1x1"},
+        {"gridLayout_13", "gridLayout_12 1 0,1 1x1"},
+        {"gridLayout", "gridLayout_2 0 2,0 1x1"},
+        {"horizontalLayout_10", "gridLayout_2 1 1,0 1x1"},
+        {"spacer_programs", "gridLayout_2 2 0,0 1x1"},
+        {"label_default_mode", "gridLayout 0 0,0 1x1"},
+        {"comboBox_effect_mode", "gridLayout 1 0,1 1x1"},
+        {"gridLayout_11", "gridLayout_13 0 0,0 1x1"},
+        {"gridLayout_3", "gridLayout_13 1 1,0 1x1"},
+        {"gridLayout_4", "gridLayout_13 2 2,0 1x1"},
+        {"gridLayout_10", "gridLayout_13 3 3,0 1x1"},
+        {"verticalLayout_86", "gridLayout_11 0 0,0 1x1"},
+        {"verticalLayout_87", "gridLayout_11 1 0,1 1x1"},
+        {"verticalLayout_80", "gridLayout_3 0 0,0 1x1"},
+        {"verticalLayout_82", "gridLayout_3 1 0,1 1x1"},
+        {"verticalLayout_81", "gridLayout_4 0 0,0 1x1"},
+        {"verticalLayout_83", "gridLayout_4 1 0,1 1x1"},
+        {"verticalLayout_84", "gridLayout_10 0 0,0 1x1"},
+        {"verticalLayout_85", "gridLayout_10 1 0,1 1x1"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromLatin1(row.second);
+}
+
+void TestEffViewForm::gridCells()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, place);
+    const QMap<QString, const void *> spacers = {
+        {"spacer_sendHeading", m_ui.spacer_sendHeading},
+        {"spacer_effectHeading", m_ui.spacer_effectHeading},
+        {"spacer_parameters", m_ui.spacer_parameters},
+        {"spacer_programs", m_ui.spacer_programs},
+    };
+    const void *item = spacers.value(name, named(name));
+    QVERIFY(item);
+    QStringList found;
+    for (const Node &node : qAsConst(m_tree)) {
+        if (node.item == item)
+            found << formtree::describePlace(node);
+    }
+    QCOMPARE(found, QStringList{place});
+}
+
+void TestEffViewForm::layouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("hSpacing");   // -1: not set
+    QTest::addColumn<int>("vSpacing");
+    QTest::addColumn<QMargins>("margins"); // -1: not set, for nested layouts
+    const QMargins unset(-1, -1, -1, -1);
+    const QMargins five(5, 5, 5, 5);
+    auto row = [](const char *name, int h, int v, QMargins margins) {
+        QTest::newRow(name) << QString::fromLatin1(name) << h << v << margins;
+    };
+    row("gridLayout_9", 2, 2, five);
+    row("verticalLayout", 10, 10, unset);
+    row("verticalLayout_2", 10, 10, unset);
+    row("horizontalLayout_25", 20, 20, QMargins(10, 0, 10, 0));
+    row("horizontalLayout_24", 2, 2, QMargins(2, 2, 2, 2));
+    row("horizontalLayout_2", -1, -1, five);
+    row("verticalLayout_16", 1, 1, unset);
+    row("horizontalLayout_21", 0, 0, unset);
+    row("verticalLayout_17", 1, 1, QMargins(-1, -1, -1, 0));
+    row("horizontalLayout_22", 0, 0, unset);
+    row("horizontalLayout_23", 6, 6, unset);
+    row("verticalLayout_14", 15, 15, QMargins(0, 0, 0, 12));
+    for (const char *frame : {"horizontalLayout_17", "horizontalLayout_5", "horizontalLayout_6",
+                              "horizontalLayout_34"})
+        row(frame, -1, -1, QMargins(4, 4, 4, 4));
+    row("verticalLayout_13", -1, -1, unset);
+    row("horizontalLayout_35", -1, -1, unset);
+    row("gridLayout_5", 0, 6, five);
+    row("horizontalLayout_3", 6, 6, unset);
+    row("verticalLayout_6", 0, 0, unset);
+    row("verticalLayout_11", 10, 10, unset);
+    row("verticalLayout_10", 10, 10, unset);
+    row("verticalLayout_45", 1, 1, unset);
+    row("verticalLayout_5", 0, 0, unset);
+    row("verticalLayout_79", 1, 1, unset);
+    row("verticalLayout_39", 0, 0, unset);
+    row("verticalLayout_43", 0, 0, unset);
+    row("horizontalLayout_46", 0, 0, unset);
+    row("horizontalLayout_44", 0, 0, unset);
+    row("gridLayout_14", 5, 6, five);
+    row("gridLayout_12", 10, 6, QMargins(-1, -1, 0, -1));
+    row("gridLayout_2", 0, 8, unset);
+    row("gridLayout", -1, -1, unset);
+    row("horizontalLayout_10", -1, -1, unset);
+    row("gridLayout_13", 0, 10, unset);
+    for (const char *grid : {"gridLayout_11", "gridLayout_3", "gridLayout_4", "gridLayout_10"})
+        row(grid, 0, 0, unset);
+    row("verticalLayout_86", 1, 1, unset);
+    row("verticalLayout_85", 1, 1, unset);
+    row("horizontalLayout_84", 0, 0, unset);
+}
+
+void TestEffViewForm::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, hSpacing);
+    QFETCH(int, vSpacing);
+    QFETCH(QMargins, margins);
+    auto *layout = named<QLayout>(name);
+    QVERIFY(layout);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        if (hSpacing >= 0)
+            QCOMPARE(grid->horizontalSpacing(), hSpacing);
+        if (vSpacing >= 0)
+            QCOMPARE(grid->verticalSpacing(), vSpacing);
+    } else if (hSpacing >= 0) {
+        QCOMPARE(layout->spacing(), hSpacing);
+    }
+    // Every unset side here belongs to a nested layout, which resolves it to 0.
+    auto resolved = [](int side) { return side < 0 ? 0 : side; };
+    QCOMPARE(layout->contentsMargins(), QMargins(resolved(margins.left()), resolved(margins.top()),
+                                                 resolved(margins.right()), resolved(margins.bottom())));
+}
+
+void TestEffViewForm::sizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    const int u = QWIDGETSIZE_MAX;
+    auto row = [](const QString &name, QSize min, QSize max) { QTest::newRow(qPrintable(name)) << name << min << max; };
+    auto fixed = [&](const QString &name, int w, int h) { row(name, QSize(w, h), QSize(w, h)); };
+    for (int i = 3; i <= 8; ++i)
+        row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(u, 3));
+    fixed("label_title", 150, 30);
+    row("frame", QSize(0, 36), QSize(u, 36));
+    fixed("toolButton_Save", 80, 30);
+    row("scrollArea", QSize(0, 295), QSize(u, 295));
+    fixed("frame_EQ", 858, 275);
+    fixed("frame_send", 672, 275);
+    row("frame_limiter", QSize(680, 275), QSize(980, 275));
+    row("label_T_EQ", QSize(80, 30), QSize(40, 30));
+    fixed("toolButton_eq_sw", 50, 30);
+    for (const char *name : {"label_T_HPF", "label_T_LPF"})
+        row(name, QSize(40, 0), QSize(40, 20));
+    for (const char *name : {"label_LCut", "label_HCut", "label_T_GAIN", "label_default_mode"})
+        row(name, QSize(0, 0), QSize(u, u));
+    for (const char *name : {"comboBox_L", "comboBox_H"})
+        fixed(name, 110, 20);
+    for (const char *name : {"horizontalSlider_LCut", "horizontalSlider_HCut"})
+        fixed(name, 225, 20);
+    for (const char *name : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        fixed(name, 98, 250);
+    for (const char *name : {"label_18", "label_26", "toolButton_pass1", "toolButton_ls5"})
+        fixed(name, 30, 30);
+    for (const char *name : {"lineEdit_EQ_DB1", "lineEdit_EQ_Freq4"})
+        fixed(name, 60, 20);
+    row("doubleSpinBox_Q2", QSize(0, 0), QSize(u, u));
+    for (const char *name : {"horizontalSlider_DB1", "horizontalSlider_DB4"})
+        row(name, QSize(0, 200), QSize(20, 200));
+    row("label_T_MAIN", QSize(80, 0), QSize(80, 20));
+    row("label_T_SUB8", QSize(80, 0), QSize(80, 20));
+    row("label_MAIN_VOL_SEND", QSize(50, 20), QSize(160, 20));
+    row("label_SUB4_VOL", QSize(50, 20), QSize(160, 20));
+    for (const char *name : {"horizontalSlider_MAIN_VOL_SEND", "horizontalSlider_SUB2_VOL_SEND",
+                             "horizontalSlider_SUB8_VOL_SEND"})
+        row(name, QSize(100, 20), QSize(210, 20));
+    for (const char *name : {"horizontalSlider_SUB1_VOL_SEND", "horizontalSlider_SUB5_VOL_SEND"})
+        fixed(name, 210, 20);
+    for (const char *name : {"label_T_SEND", "label_T_SEND_2"})
+        row(name, QSize(600, 30), QSize(700, 30));
+    row("label_FxMode_T", QSize(100, 30), QSize(200, 30));
+    for (const char *name : {"comboBox_effect_mode", "comboBox_UserMode"})
+        fixed(name, 100, 30);
+    row("label_Pre_title", QSize(80, 0), QSize(80, 20));
+    row("label_Damp", QSize(50, 20), QSize(160, 20));
+    row("label_Rev_Colour_6", QSize(50, 20), QSize(80, 20));
+    row("label_Depth", QSize(80, 0), QSize(160, 20));
+    for (const char *name : {"horizontalSlider_Rev_colour", "horizontalSlider_Depth", "horizontalSlider_Damp"})
+        fixed(name, 210, 20);
+}
+
+void TestEffViewForm::sizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    auto *widget = named<QWidget>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void TestEffViewForm::sliders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("singleStep");
+    QTest::addColumn<int>("pageStep");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("focus");
+    const int h = Qt::Horizontal;
+    const int v = Qt::Vertical;
+    const int wheel = Qt::WheelFocus;
+    const int tab = MSlider(nullptr).focusPolicy(); // the class's own policy, left alone
+    auto row = [](const QString &name, int min, int max, int single, int page, int value, int o, int f) {
+        QTest::newRow(qPrintable(name)) << name << min << max << single << page << value << o << f;
+    };
+    row("horizontalSlider_LCut", 0, 1000, 1, 10, 0, h, tab);
+    row("horizontalSlider_HCut", 0, 1000, 1, 10, 0, h, tab);
+    for (int b = 1; b <= 4; ++b)
+        row(QStringLiteral("horizontalSlider_DB%1").arg(b), 0, 240, 1, 10, 50, v, wheel);
+    row("horizontalSlider_MAIN_VOL_SEND", 0, 250, 1, 10, 0, h, wheel);
+    for (int s = 1; s <= 8; ++s)
+        row(QStringLiteral("horizontalSlider_SUB%1_VOL_SEND").arg(s), 0, 250, 1, 10, 0, h, wheel);
+    row("horizontalSlider_Pre_Delay", 0, 100, 1, 10, 0, h, wheel);
+    row("horizontalSlider_Damp", 0, 100, 1, 10, 0, h, wheel);
+    row("horizontalSlider_Rev_colour", 0, 100, 0, 1, 0, h, wheel);
+    row("horizontalSlider_Rev_Decay", 3, 75, 1, 1, 3, h, wheel);
+    row("horizontalSlider_Echo_Delay", 16, 136, 1, 1, 16, h, wheel);
+    row("horizontalSlider_Echo_Repeat", 0, 100, 1, 10, 0, h, wheel);
+    row("horizontalSlider_Frequence", 1, 40, 1, 10, 1, h, wheel);
+    row("horizontalSlider_Depth", 0, 127, 1, 10, 0, h, wheel);
+}
+
+void TestEffViewForm::sliders()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, singleStep);
+    QFETCH(int, pageStep);
+    QFETCH(int, value);
+    QFETCH(int, orientation);
+    QFETCH(int, focus);
+    auto *slider = named<MSlider>(name);
+    QVERIFY(slider);
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->singleStep(), singleStep);
+    QCOMPARE(slider->pageStep(), pageStep);
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(int(slider->orientation()), orientation);
+    QCOMPARE(int(slider->focusPolicy()), focus);
+}
+
+void TestEffViewForm::bandEntries_data()
+{
+    QTest::addColumn<int>("band");
+    for (int b = 1; b <= 4; ++b)
+        QTest::newRow(qPrintable(QString::number(b))) << b;
+}
+
+void TestEffViewForm::bandEntries()
+{
+    QFETCH(int, band);
+    auto *gain = named<QLineEdit>(QStringLiteral("lineEdit_EQ_DB%1").arg(band));
+    auto *freq = named<QLineEdit>(QStringLiteral("lineEdit_EQ_Freq%1").arg(band));
+    auto *q = named<MDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(band));
+    QVERIFY(gain && freq && q);
+    QCOMPARE(gain->maxLength(), 5);
+    QCOMPARE(freq->maxLength(), 32767);
+    QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(gain->text(), QString());
+    QCOMPARE(freq->text(), QString());
+    QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(q->decimals(), 1);
+    QCOMPARE(q->minimum(), 0.3);
+    QCOMPARE(q->maximum(), 15.0);
+    QCOMPARE(q->singleStep(), 0.1);
+    QCOMPARE(q->minimumSize(), QSize(0, 0));
+}
+
+void TestEffViewForm::frames()
+{
+    for (int i = 3; i <= 8; ++i) {
+        auto *rule = named<QFrame>(QStringLiteral("line_%1").arg(i));
+        QVERIFY(rule);
+        QCOMPARE(rule->frameShape(), QFrame::HLine);
+        QCOMPARE(rule->frameShadow(), QFrame::Plain);
+        QCOMPARE(rule->lineWidth(), 3);
+        QCOMPARE(rule->midLineWidth(), 3);
+    }
+    for (QFrame *f : {m_ui.frame, m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
+        QCOMPARE(f->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(f->frameShadow(), QFrame::Raised);
+    }
+    for (QFrame *f : {m_ui.frame_EQ, m_ui.frame_send, m_ui.frame_limiter})
+        QCOMPARE(f->frameShape(), QFrame::NoFrame);
+    for (QLabel *l : {m_ui.label_title, m_ui.label_T_EQ, m_ui.label_18, m_ui.label_26, m_ui.label_T_SEND,
+                      m_ui.label_T_SEND_2})
+        QCOMPARE(l->alignment(), Qt::Alignment(Qt::AlignCenter));
+    for (QLabel *l : {m_ui.label_default_mode, m_ui.label_FxMode_T})
+        QCOMPARE(l->alignment(), Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    for (QComboBox *c : {m_ui.comboBox_L, m_ui.comboBox_H, m_ui.comboBox_effect_mode, m_ui.comboBox_UserMode})
+        QCOMPARE(c->focusPolicy(), Qt::StrongFocus);
+}
+
+void TestEffViewForm::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family"); // empty: the default family
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    const QString heading = QStringLiteral("方正兰亭黑简体");
+    auto row = [](const char *name, const QString &family, int size, bool bold) {
+        QTest::newRow(name) << QString::fromLatin1(name) << family << size << bold;
+    };
+    row("label_title", heading, 12, true);
+    row("label_T_SEND", heading, 11, true);
+    row("label_T_SEND_2", heading, 11, true);
+    row("label_default_mode", QStringLiteral("SimSun-ExtB"), 12, true);
+    row("label_T_EQ", QString(), 11, true);
+    row("label_FxMode_T", QString(), 11, true);
+    row("comboBox_L", QString(), 10, false);
+    row("comboBox_H", QString(), 10, false);
+    row("comboBox_effect_mode", QString(), 8, false);
+    row("comboBox_UserMode", QString(), 8, false);
+}
+
+void TestEffViewForm::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    auto *widget = named<QWidget>(name);
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.family(), family.isEmpty() ? QFont().family() : family);
+    QCOMPARE(font.pointSize(), pointSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.weight(), bold ? 75 : int(QFont::Normal));
+}
+
+void TestEffViewForm::styleSheets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sheet");
+    auto row = [](const QString &name, const QString &sheet) { QTest::newRow(qPrintable(name)) << name << sheet; };
+    row("label_title", QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}"));
+    row("label_T_SEND", QStringLiteral("QLabel{\n\tborder:0px;\n}"));
+    row("label_T_SEND_2", QStringLiteral("QLabel{\n\tborder:0px;\n}"));
+    for (int i = 3; i <= 8; ++i)
+        row(QStringLiteral("line_%1").arg(i), QStringLiteral("color: rgb(0, 0, 0);"));
+    row("scrollArea", QStringLiteral("QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n"));
+    row("scrollAreaWidgetContents",
+        QStringLiteral("QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n"
+                       "\tborder:1px rgb(0, 0, 0);\n}"));
+    for (const char *panel : {"frame_EQ", "frame_send", "frame_limiter"})
+        row(panel, QStringLiteral("QFrame#%1{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
+                                  "\tborder:1px solid rgb(100,100,100);\n}").arg(QLatin1String(panel)));
+    for (const char *band : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        row(band, QStringLiteral("QFrame#%1\n{\n\tborder:1px solid rgb(180,180,180);\n\tborder-radius:4px;\n}")
+                      .arg(QLatin1String(band)));
+    row("toolButton_Save",
+        QStringLiteral("QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n"
+                       "\tcolor: rgb(150,150, 150);\n\tbackground-color: rgb(0, 47, 83);\n}\n\n"
+                       "QToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n{\n"
+                       "\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n"
+                       "\tbackground-color: rgb(0, 56, 100);\n}"));
+    const QString green = QStringLiteral(
+        "{\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
+        "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
+        "\tbackground-color: rgb(230, 230, 230,0);\n}");
+    row("toolButton_eq_sw", QStringLiteral("QToolButton\n{\n    border-radius: 6px;\n\t") + green.mid(3));
+    for (const char *p : {"toolButton_pass1", "toolButton_pass5"})
+        row(p, QStringLiteral("QToolButton\n{\n    border-radius: 3px;\n\t") + green.mid(3));
+    for (const char *s : {"toolButton_ls1", "toolButton_ls5"})
+        row(s, QStringLiteral("QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n"
+                              "\tcolor:rgb(180,180,180);\n\tbackground-color: rgb(222, 222, 222);\n}\n\n"
+                              "QToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n\n\n\n"
+                              "QToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n"));
+    for (const char *b : {"horizontalSlider_DB1", "horizontalSlider_DB2", "horizontalSlider_DB3"})
+        row(b, vFader);
+    row("horizontalSlider_DB4", vFader + QLatin1Char('\n'));
+    row("horizontalSlider_Pre_Delay", hFader);
+    row("horizontalSlider_Damp", hFader);
+    row("horizontalSlider_HCut", hFader + QLatin1Char('\n'));
+    row("horizontalSlider_MAIN_VOL_SEND", hFader + QLatin1Char('\n'));
+    row("horizontalSlider_LCut", hFader + QStringLiteral("\n\n"));
+    for (int s = 2; s <= 8; ++s)
+        row(QStringLiteral("horizontalSlider_SUB%1_VOL_SEND").arg(s), greyHandle);
+    for (const char *g : {"horizontalSlider_Rev_colour", "horizontalSlider_Echo_Delay",
+                          "horizontalSlider_Frequence", "horizontalSlider_Depth"})
+        row(g, greyHandle);
+    row("horizontalSlider_Echo_Repeat", greyHandle + QStringLiteral("\n\n"));
+    row("horizontalSlider_Rev_Decay",
+        hFader + QStringLiteral("\nQSlider::handle:!enabled:horizontal{\nbackground: rgb(70,70,70);\n}\n\n"
+                                "QSlider::groove:!enabled:horizontal {\n            background: rgb(0,0,0);\n\n}"));
+    row("horizontalSlider_SUB1_VOL_SEND",
+        QStringLiteral("QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
+                       "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
+                       "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
+                       "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n\n }\n\n"
+                       "QSlider::handle:!enabled:horizontal{\n        height:10px;\n        width:30px;\n"
+                       "\t\tmargin: -7 -15px;\n}\n"));
+    // The 38 labels with the clear sheet.
+    for (const char *l : {"label_T_HPF", "label_LCut", "label_T_LPF", "label_HCut", "label_T_MAIN",
+                          "label_MAIN_VOL_SEND"})
+        row(l, clearLabel);
+    for (int s = 1; s <= 8; ++s) {
+        row(QStringLiteral("label_T_SUB%1").arg(s), clearLabel);
+        row(QStringLiteral("label_SUB%1_VOL").arg(s), clearLabel);
+    }
+    for (const char *l : {"label_Pre_title", "label_Pre_Delay", "label_T_SUB4_7", "label_Damp",
+                          "label_T_SUB4_2", "label_Rev_Colour", "label_T_SUB4_4", "label_Rev_Decay",
+                          "label_T_SUB4_3", "label_Echo_Delay", "label_T_SUB4_5", "label_Echo_Repeat",
+                          "label_T_SUB4_6", "label_Frequence", "label_Rev_Colour_6", "label_Depth"})
+        row(l, clearLabel);
+    // Empty or never set.
+    for (const char *e : {"comboBox_L", "comboBox_H", "comboBox_effect_mode", "comboBox_UserMode",
+                          "doubleSpinBox_Q1", "doubleSpinBox_Q2", "label_T_EQ", "label_T_GAIN", "label_18",
+                          "label_default_mode", "label_FxMode_T", "lineEdit_EQ_DB1", "frame"})
+        row(e, QString());
+}
+
+void TestEffViewForm::styleSheets()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sheet);
+    auto *widget = named<QWidget>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->styleSheet(), sheet);
+}
+
+void TestEffViewForm::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    auto row = [](const QString &name, const QString &text) { QTest::newRow(qPrintable(name)) << name << text; };
+    row("label_title", "效果通道");
+    row("toolButton_Save", "FxSave");
+    row("label_T_EQ", "均衡器");
+    row("toolButton_eq_sw", "开");
+    row("label_T_HPF", "高通：");
+    row("label_LCut", "100Hz");
+    row("label_T_LPF", "低通：");
+    row("label_HCut", "100Hz");
+    row("label_T_GAIN", "增益（dB）：");
+    row("label_T_FREQ", "频率（Hz）：");
+    row("label_T_Q", "Q值：");
+    row("label_18", "1");
+    row("label_19", "2");
+    row("label_20", "3");
+    row("label_26", "4");
+    row("toolButton_pass1", "P");
+    row("toolButton_ls1", "LS");
+    row("toolButton_pass5", "P");
+    row("toolButton_ls5", "HS");
+    row("label_T_MAIN", "主通道：");
+    row("label_MAIN_VOL_SEND", "100Hz");
+    for (int s = 1; s <= 4; ++s)
+        row(QStringLiteral("label_T_SUB%1").arg(s), QStringLiteral("编助%1：").arg(s));
+    for (int s = 5; s <= 8; ++s)
+        row(QStringLiteral("label_T_SUB%1").arg(s), QStringLiteral("编组%1：").arg(s));
+    for (int s = 1; s <= 8; ++s)
+        row(QStringLiteral("label_SUB%1_VOL").arg(s), "100Hz");
+    row("label_T_SEND", "音量派送");
+    row("label_T_SEND_2", "效果模式");
+    row("label_default_mode", "预值效果模式");
+    row("label_FxMode_T", "FxMode");
+    const QList<QPair<const char *, const char *>> params = {
+        {"label_Pre_title", "Pre-Delay"}, {"label_T_SUB4_7", "DAMP"}, {"label_T_SUB4_2", "Rev-Colour"},
+        {"label_T_SUB4_4", "Rev-Decay"}, {"label_T_SUB4_3", "Echo-Delay"}, {"label_T_SUB4_5", "Echo-Repeat"},
+        {"label_T_SUB4_6", "Frequence"}, {"label_Rev_Colour_6", "Depth"},
+    };
+    for (const auto &p : params)
+        row(p.first, p.second);
+    for (const char *v : {"label_Pre_Delay", "label_Damp", "label_Rev_Colour", "label_Rev_Decay",
+                          "label_Echo_Delay", "label_Echo_Repeat", "label_Frequence", "label_Depth"})
+        row(v, "100Hz");
+}
+
+void TestEffViewForm::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QObject *object = named(name);
+    QVERIFY(object);
+    QCOMPARE(object->property("text").toString(), text);
+}
+
+void TestEffViewForm::comboItems()
+{
+    auto items = [](QComboBox *box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    };
+    const QStringList cuts{"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                           "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+    QCOMPARE(items(m_ui.comboBox_L), cuts);
+    QCOMPARE(items(m_ui.comboBox_H), cuts);
+    QCOMPARE(items(m_ui.comboBox_effect_mode),
+             QStringList({"CHAMBER", "PLATE", "ROOM", "CATHEDRA", "SPRING", "GATED", "REVERSE",
+                          "DELAY+REV", "BRIGHT DELAY", "WARM DELAY", "DARK DELAY", "PING PONG DELAY",
+                          "CHORUS", "PHASE", "FLANGER", "TREMOL"}));
+    QStringList users;
+    for (int i = 1; i <= 20; ++i)
+        users << QStringLiteral("User-%1").arg(i);
+    QCOMPARE(items(m_ui.comboBox_UserMode), users);
+    for (QComboBox *box : {m_ui.comboBox_L, m_ui.comboBox_H, m_ui.comboBox_effect_mode, m_ui.comboBox_UserMode})
+        QCOMPARE(box->currentIndex(), 0);
+}
+
+void TestEffViewForm::slotsConnectedByName()
+{
+    SlotProbe page;
+    Ui_EFF_View ui;
+    ui.setupUi(&page);
+    // Building the form reaches no slot.
+    QCOMPARE(page.calls, QStringList());
+
+    ui.horizontalSlider_DB1->setValue(60);
+    ui.horizontalSlider_DB4->setValue(70);
+    emit ui.lineEdit_EQ_DB4->editingFinished();
+    emit ui.lineEdit_EQ_Freq4->editingFinished();
+    emit ui.doubleSpinBox_Q4->editingFinished();
+    ui.comboBox_L->setCurrentIndex(2);
+    ui.comboBox_H->setCurrentIndex(3);
+    ui.horizontalSlider_LCut->setValue(400);
+    ui.horizontalSlider_HCut->setValue(500);
+    ui.comboBox_UserMode->setCurrentIndex(4);
+    ui.comboBox_effect_mode->setCurrentIndex(5);
+    // Sliders whose names match no slot reach nothing.
+    ui.horizontalSlider_DB2->setValue(80);
+    ui.horizontalSlider_MAIN_VOL_SEND->setValue(90);
+    QCOMPARE(page.calls,
+             QStringList({"DB1=60", "DB4=70", "EQ_DB4=0", "Freq4=0", "Q4=0", "comboBox_L=2", "comboBox_H=3",
+                          "LCut=400", "HCut=500", "UserMode=4", "effect_mode=5"}));
+}
+
+QTEST_MAIN(TestEffViewForm)
+#include "tst_effview_form.moc"

@@ -1,0 +1,577 @@
+#include "pages/Ui_Tone.h"
+#include "support/FormTree.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The widget tree of the graphic-equaliser dialog form, checked against the
+// list of its objects: class, name, nesting, place, creation and focus order.
+
+namespace {
+
+using formtree::Node;
+
+struct Placed
+{
+    Node node;
+    const char *place; // "layout index row,column 1x1"; empty for a widget's own layout
+};
+
+#define W(depth, Class, name, place) Placed{FORM_WIDGET(ui, depth, Class, name), place}
+
+QVector<Placed> expectedTree(const Ui_Tone &ui)
+{
+    return {
+        W(0, QGridLayout, gridLayout_20, ""),
+        W(1, QFrame, frame_3, "gridLayout_20 0 0,0 1x1"),
+        W(2, QGridLayout, gridLayout_21, ""),
+        W(3, QGridLayout, gridLayout_19, "gridLayout_21 0 0,0 1x1"),
+        W(4, QGridLayout, gridLayout_6, "gridLayout_19 0 0,0 1x1"),
+        W(5, QFrame, frame_2, "gridLayout_6 0 0,0 1x1"),
+        W(6, QGridLayout, gridLayout_5, ""),
+        W(7, QGridLayout, gridLayout_17, "gridLayout_5 0 0,0 1x1"),
+        W(8, QLabel, label_insert, "gridLayout_17 0 0,2 1x1"),
+        W(8, QGridLayout, gridLayout_16, "gridLayout_17 1 0,3 1x1"),
+        W(9, QGridLayout, gridLayout, "gridLayout_16 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch1, "gridLayout 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch7, "gridLayout 1 1,0 1x1"),
+        W(9, QGridLayout, gridLayout_2, "gridLayout_16 1 0,1 1x1"),
+        W(10, QToolButton, toolButton_Ch2, "gridLayout_2 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch8, "gridLayout_2 1 1,0 1x1"),
+        W(9, QGridLayout, gridLayout_3, "gridLayout_16 2 0,2 1x1"),
+        W(10, QToolButton, toolButton_Ch3, "gridLayout_3 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch9, "gridLayout_3 1 1,0 1x1"),
+        W(9, QGridLayout, gridLayout_13, "gridLayout_16 3 0,3 1x1"),
+        W(10, QToolButton, toolButton_Ch4, "gridLayout_13 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch10, "gridLayout_13 1 1,0 1x1"),
+        W(9, QGridLayout, gridLayout_14, "gridLayout_16 4 0,4 1x1"),
+        W(10, QToolButton, toolButton_Ch5, "gridLayout_14 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch11, "gridLayout_14 1 1,0 1x1"),
+        W(9, QGridLayout, gridLayout_15, "gridLayout_16 5 0,5 1x1"),
+        W(10, QToolButton, toolButton_Ch6, "gridLayout_15 0 0,0 1x1"),
+        W(10, QToolButton, toolButton_Ch12, "gridLayout_15 1 1,0 1x1"),
+        W(8, QComboBox, comboBox_insert_Eq, "gridLayout_17 2 0,1 1x1"),
+        Placed{FORM_SPACER(ui, 5, horizontalSpacer, "h", 40, 20), "gridLayout_6 1 0,1 1x1"},
+        W(4, QFrame, frame, "gridLayout_19 1 1,0 1x1"),
+        W(5, QGridLayout, gridLayout_36, ""),
+        W(6, QGridLayout, gridLayout_35, "gridLayout_36 0 0,0 1x1"),
+        W(7, QFrame, frame_EQ1, "gridLayout_35 0 0,0 1x1"),
+        W(8, QGridLayout, gridLayout_18, ""),
+        W(9, QGridLayout, gridLayout_4, "gridLayout_18 0 0,0 1x1"),
+        W(10, QLabel, label_EQ1, "gridLayout_4 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ1, "gridLayout_4 1 1,0 1x1"),
+        W(10, QLabel, label_2, "gridLayout_4 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ2, "gridLayout_35 1 0,1 1x1"),
+        W(8, QGridLayout, gridLayout_25, ""),
+        W(9, QGridLayout, gridLayout_7, "gridLayout_25 0 0,0 1x1"),
+        W(10, QLabel, label_EQ2, "gridLayout_7 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ2, "gridLayout_7 1 1,0 1x1"),
+        W(10, QLabel, label_5, "gridLayout_7 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ3, "gridLayout_35 2 0,2 1x1"),
+        W(8, QGridLayout, gridLayout_26, ""),
+        W(9, QGridLayout, gridLayout_8, "gridLayout_26 0 0,0 1x1"),
+        W(10, QLabel, label_EQ3, "gridLayout_8 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ3, "gridLayout_8 1 1,0 1x1"),
+        W(10, QLabel, label_6, "gridLayout_8 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ4, "gridLayout_35 3 0,3 1x1"),
+        W(8, QGridLayout, gridLayout_27, ""),
+        W(9, QGridLayout, gridLayout_9, "gridLayout_27 0 0,0 1x1"),
+        W(10, QLabel, label_EQ4, "gridLayout_9 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ4, "gridLayout_9 1 1,0 1x1"),
+        W(10, QLabel, label_7, "gridLayout_9 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ5, "gridLayout_35 4 0,4 1x1"),
+        W(8, QGridLayout, gridLayout_28, ""),
+        W(9, QGridLayout, gridLayout_10, "gridLayout_28 0 0,0 1x1"),
+        W(10, QLabel, label_EQ5, "gridLayout_10 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ5, "gridLayout_10 1 1,0 1x1"),
+        W(10, QLabel, label_8, "gridLayout_10 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ6, "gridLayout_35 5 0,5 1x1"),
+        W(8, QGridLayout, gridLayout_29, ""),
+        W(9, QGridLayout, gridLayout_11, "gridLayout_29 0 0,0 1x1"),
+        W(10, QLabel, label_EQ6, "gridLayout_11 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ6, "gridLayout_11 1 1,0 1x1"),
+        W(10, QLabel, label_9, "gridLayout_11 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ7, "gridLayout_35 6 0,6 1x1"),
+        W(8, QGridLayout, gridLayout_30, ""),
+        W(9, QGridLayout, gridLayout_12, "gridLayout_30 0 0,0 1x1"),
+        W(10, QLabel, label_EQ7, "gridLayout_12 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ7, "gridLayout_12 1 1,0 1x1"),
+        W(10, QLabel, label_16, "gridLayout_12 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ8, "gridLayout_35 7 0,7 1x1"),
+        W(8, QGridLayout, gridLayout_31, ""),
+        W(9, QGridLayout, gridLayout_32, "gridLayout_31 0 0,0 1x1"),
+        W(10, QLabel, label_EQ8, "gridLayout_32 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ8, "gridLayout_32 1 1,0 1x1"),
+        W(10, QLabel, label_17, "gridLayout_32 2 2,0 1x1"),
+        W(7, QFrame, frame_EQ9, "gridLayout_35 8 0,8 1x1"),
+        W(8, QGridLayout, gridLayout_33, ""),
+        W(9, QGridLayout, gridLayout_34, "gridLayout_33 0 0,0 1x1"),
+        W(10, QLabel, label_EQ9, "gridLayout_34 0 0,0 1x1"),
+        W(10, MSlider, horizontalSlider_EQ9, "gridLayout_34 1 1,0 1x1"),
+        W(10, QLabel, label_18, "gridLayout_34 2 2,0 1x1"),
+    };
+}
+
+// Creation order of the form's widgets (layouts and the spacer left out).
+const QStringList widgetOrder = {
+    "frame_3", "frame_2", "label_insert",
+    "toolButton_Ch1", "toolButton_Ch7", "toolButton_Ch2", "toolButton_Ch8",
+    "toolButton_Ch3", "toolButton_Ch9", "toolButton_Ch4", "toolButton_Ch10",
+    "toolButton_Ch5", "toolButton_Ch11", "toolButton_Ch6", "toolButton_Ch12",
+    "comboBox_insert_Eq", "frame",
+    "frame_EQ1", "label_EQ1", "horizontalSlider_EQ1", "label_2",
+    "frame_EQ2", "label_EQ2", "horizontalSlider_EQ2", "label_5",
+    "frame_EQ3", "label_EQ3", "horizontalSlider_EQ3", "label_6",
+    "frame_EQ4", "label_EQ4", "horizontalSlider_EQ4", "label_7",
+    "frame_EQ5", "label_EQ5", "horizontalSlider_EQ5", "label_8",
+    "frame_EQ6", "label_EQ6", "horizontalSlider_EQ6", "label_9",
+    "frame_EQ7", "label_EQ7", "horizontalSlider_EQ7", "label_16",
+    "frame_EQ8", "label_EQ8", "horizontalSlider_EQ8", "label_17",
+    "frame_EQ9", "label_EQ9", "horizontalSlider_EQ9", "label_18",
+};
+
+const QStringList bandCaptions = {"label_2", "label_5", "label_6", "label_7", "label_8",
+                                  "label_9", "label_16", "label_17", "label_18"};
+
+QString frameSheet(const QString &name, int radius)
+{
+    return QStringLiteral("QFrame#%1{\n\tborder-radius:%2px;\n    background-color: rgb(60, 60,60);\n"
+                          "\tborder:1px solid rgb(100,100,100);\n}").arg(name).arg(radius);
+}
+
+const QString outerFrameSheet = QStringLiteral(
+    "QFrame#frame_3{\n\tborder-radius:1px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}");
+const QString buttonSheet = QStringLiteral(
+    "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}");
+const QString selectorSheet = QStringLiteral(
+    "QComboBox {\n    border-radius:4px;\n    padding: 1px 2px 1px 2px;  \n\tcolor: rgb(150,150, 150);\n\tborder: 1px solid rgb(50,50,50);\n}\n\n  QComboBox:!editable {\n       background-color: rgb(0, 47, 83);\n  }\n\n  QComboBox:!editable:hover {\n      background-color: rgb(0, 56, 100);\n  }\n\n  /* QComboBox gets the \"on\" state when the popup is open */\n  QComboBox:!editable:on {\n      background-color: rgb(0, 47, 83);\n  }\n\n  QComboBox:on { /* shift the text when the popup opens */\n      padding-top: 3px;\n      padding-left: 4px;\n  }\nQComboBox::down-arrow:on { /* shift the arrow when popup is open */\n      top: 1px;\n      left: 1px;\n  }\n\nQComboBox::drop-down {\n    subcontrol-origin: padding;\n    subcontrol-position: top right;\n    width: 20px;\n \n    border-top-right-radius: 3px; /* same radius as the QComboBox */\n    border-bottom-right-radius: 3px;\n}\n \nQComboBox::down-arrow {\n\tborder-image: url(:/new/prefix1/image/arrow_sans_down_black.png);\n}\n\nQComboBox QAbstractItemView {\n      border: 2px solid darkgray;\n      selection-background-color: lightgray;\n\t  border-radius:3px;\n  }\n");
+const QString valueSheet = QStringLiteral(
+    "    border: 1px solid gray;\n    border-radius: 2px;\n\tcolor: rgb(220,220,220);\t");
+const QString faderSheet = QStringLiteral(
+    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }");
+
+// A dialog whose one by-name slot the form must connect, and only after the build.
+class SlotProbe : public QDialog
+{
+    Q_OBJECT
+public:
+    QList<int> calls;
+
+public slots:
+    void on_comboBox_insert_Eq_currentIndexChanged(int index) { calls << index; }
+};
+
+} // namespace
+
+class TestToneForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void treeMatchesForm();
+    void countsByClass_data();
+    void countsByClass();
+    void everyNameOnce();
+    void creationAndFocusOrder();
+    void dialogProperties();
+    void existingObjectNameKept();
+    void sizes_data();
+    void sizes();
+    void faders();
+    void layouts_data();
+    void layouts();
+    void framesAndAlignment();
+    void styleSheets_data();
+    void styleSheets();
+    void colourSheetsExact();
+    void texts();
+    void slotConnectedByNameAfterBuild();
+    void secondBuildEqual();
+    void imagesCompiledIn_data();
+    void imagesCompiledIn();
+
+private:
+    QObject *named(const QString &name) const;
+
+    std::unique_ptr<QDialog> m_dialog;
+    Ui_Tone m_ui;
+    QVector<Node> m_tree;
+    QStringList m_parentFaults;
+};
+
+void TestToneForm::initTestCase()
+{
+    m_dialog.reset(new QDialog);
+    m_ui.setupUi(m_dialog.get());
+    m_tree = formtree::walk(m_dialog.get(), &m_parentFaults);
+}
+
+QObject *TestToneForm::named(const QString &name) const
+{
+    if (m_dialog->objectName() == name)
+        return m_dialog.get();
+    return m_dialog->findChild<QObject *>(name);
+}
+
+void TestToneForm::treeMatchesForm()
+{
+    const QVector<Placed> expected = expectedTree(m_ui);
+    QCOMPARE(expected.size(), 87);
+    QCOMPARE(m_tree.size(), 87);
+    for (int i = 0; i < expected.size(); ++i) {
+        const Node &found = m_tree.at(i);
+        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
+        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
+        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
+        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
+    }
+    QCOMPARE(m_parentFaults, QStringList());
+}
+
+void TestToneForm::countsByClass_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("count");
+    const QList<QPair<const char *, int>> rows = {
+        {"QGridLayout", 33}, {"QFrame", 12}, {"QToolButton", 12}, {"QLabel", 19},
+        {"MSlider", 9},      {"QComboBox", 1}, {"QSpacerItem", 1},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void TestToneForm::countsByClass()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, count);
+    int found = 0;
+    for (const Node &node : m_tree)
+        found += node.cls == cls;
+    QCOMPARE(found, count);
+}
+
+void TestToneForm::everyNameOnce()
+{
+    QStringList names;
+    for (const Placed &p : expectedTree(m_ui)) {
+        if (p.node.cls != QLatin1String("QSpacerItem"))
+            names << p.node.name;
+    }
+    QCOMPARE(names.size(), 86);
+    QCOMPARE(names.removeDuplicates(), 0);
+    for (const QString &name : names)
+        QCOMPARE(m_dialog->findChildren<QObject *>(name).size(), 1);
+    // Nothing else carries a name, and no two names differ by letter case only.
+    QCOMPARE(formtree::nameClashes(m_dialog.get()), QStringList());
+    QCOMPARE(m_dialog->findChildren<QWidget *>().size() + m_dialog->findChildren<QLayout *>().size(),
+             86);
+    // The spacer is no object: no name finds it.
+    QCOMPARE(m_ui.gridLayout_6->itemAt(1), static_cast<QLayoutItem *>(m_ui.horizontalSpacer));
+}
+
+void TestToneForm::creationAndFocusOrder()
+{
+    QStringList chain;
+    QWidget *w = m_dialog.get();
+    do {
+        w = w->nextInFocusChain();
+        if (widgetOrder.contains(w->objectName()))
+            chain << w->objectName();
+    } while (w != m_dialog.get());
+    // The focus chain follows creation order: no tab order is set.
+    QCOMPARE(chain, widgetOrder);
+
+    // Interleaved buttons: 1, 7, 2, 8, ... 6, 12.
+    QStringList buttons;
+    for (const QString &name : chain) {
+        if (name.startsWith(QLatin1String("toolButton_Ch")))
+            buttons << name.mid(13);
+    }
+    QCOMPARE(buttons.join(QLatin1Char(' ')), QStringLiteral("1 7 2 8 3 9 4 10 5 11 6 12"));
+}
+
+void TestToneForm::dialogProperties()
+{
+    QCOMPARE(m_dialog->objectName(), QStringLiteral("Tone"));
+    QCOMPARE(m_dialog->size(), QSize(780, 375));
+    QCOMPARE(m_dialog->minimumSize(), QSize(780, 375));
+    QCOMPARE(m_dialog->maximumSize(), QSize(780, 375));
+    QCOMPARE(m_dialog->styleSheet(), QString());
+    QCOMPARE(m_dialog->layout(), static_cast<QLayout *>(m_ui.gridLayout_20));
+    QCOMPARE(m_ui.frame_3->layout(), static_cast<QLayout *>(m_ui.gridLayout_21));
+    QCOMPARE(m_ui.frame_2->layout(), static_cast<QLayout *>(m_ui.gridLayout_5));
+    QCOMPARE(m_ui.frame->layout(), static_cast<QLayout *>(m_ui.gridLayout_36));
+    QCOMPARE(m_ui.frame_EQ9->layout(), static_cast<QLayout *>(m_ui.gridLayout_33));
+    // Parents: the insert row below frame_2, the bands below their frames.
+    QCOMPARE(m_ui.frame_2->parentWidget(), static_cast<QWidget *>(m_ui.frame_3));
+    QCOMPARE(m_ui.frame->parentWidget(), static_cast<QWidget *>(m_ui.frame_3));
+    QCOMPARE(m_ui.comboBox_insert_Eq->parentWidget(), static_cast<QWidget *>(m_ui.frame_2));
+    QCOMPARE(m_ui.toolButton_Ch12->parentWidget(), static_cast<QWidget *>(m_ui.frame_2));
+    QCOMPARE(m_ui.frame_EQ4->parentWidget(), static_cast<QWidget *>(m_ui.frame));
+    QCOMPARE(m_ui.label_7->parentWidget(), static_cast<QWidget *>(m_ui.frame_EQ4));
+    // A plain combo box: its wheel changes the selection.
+    QCOMPARE(QString::fromLatin1(m_ui.comboBox_insert_Eq->metaObject()->className()),
+             QStringLiteral("QComboBox"));
+    const QSizePolicy policy = m_ui.horizontalSpacer->sizePolicy();
+    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Minimum);
+}
+
+void TestToneForm::existingObjectNameKept()
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("ownName"));
+    Ui_Tone ui;
+    ui.setupUi(&dialog);
+    QCOMPARE(dialog.objectName(), QStringLiteral("ownName"));
+    QCOMPARE(ui.comboBox_insert_Eq->objectName(), QStringLiteral("comboBox_insert_Eq"));
+}
+
+void TestToneForm::sizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    const int inf = QWIDGETSIZE_MAX;
+    auto row = [](const QString &name, QSize min, QSize max) {
+        QTest::newRow(qPrintable(name)) << name << min << max;
+    };
+    row("frame_3", QSize(0, 0), QSize(inf, inf));
+    row("frame_2", QSize(0, 0), QSize(inf, inf));
+    row("frame", QSize(0, 0), QSize(inf, inf));
+    row("label_insert", QSize(75, 0), QSize(75, inf));
+    row("comboBox_insert_Eq", QSize(100, 40), QSize(inf, inf));
+    for (int n = 1; n <= 12; ++n)
+        row(QStringLiteral("toolButton_Ch%1").arg(n), QSize(70, 30), QSize(inf, inf));
+    for (int b = 1; b <= 9; ++b) {
+        row(QStringLiteral("frame_EQ%1").arg(b), QSize(70, 0), QSize(inf, inf));
+        row(QStringLiteral("label_EQ%1").arg(b), QSize(70, 25), QSize(70, 25));
+        row(QStringLiteral("horizontalSlider_EQ%1").arg(b), QSize(70, 151), QSize(70, 210));
+        row(bandCaptions.at(b - 1), QSize(70, 0), QSize(70, 20));
+    }
+}
+
+void TestToneForm::sizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    auto *widget = qobject_cast<QWidget *>(named(name));
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void TestToneForm::faders()
+{
+    const QList<MSlider *> sliders = m_dialog->findChildren<MSlider *>();
+    QCOMPARE(sliders.size(), 9);
+    for (MSlider *slider : sliders) {
+        // Vertical, whatever the names say.
+        QVERIFY(slider->objectName().startsWith(QLatin1String("horizontalSlider_EQ")));
+        QCOMPARE(slider->orientation(), Qt::Vertical);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 240);
+        QCOMPARE(slider->value(), 50);
+        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+        QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
+    }
+}
+
+void TestToneForm::layouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("hSpacing"); // -2: not checked
+    QTest::addColumn<int>("vSpacing");
+    QTest::addColumn<QMargins>("margins");
+    auto row = [](const QString &name, int h, int v, QMargins m) {
+        QTest::newRow(qPrintable(name)) << name << h << v << m;
+    };
+    // An unset side of a nested layout reads 0.
+    row("gridLayout_20", 0, 0, QMargins(0, 0, 0, 0));
+    row("gridLayout_21", 0, 0, QMargins(0, 0, 0, 0));
+    row("gridLayout_19", 0, 6, QMargins(6, 0, 6, 0));
+    row("gridLayout_6", 0, 0, QMargins(6, 9, 0, 0));
+    row("gridLayout_5", 0, -2, QMargins(6, 6, 0, 6));
+    row("gridLayout_17", 0, 0, QMargins(0, 0, 0, 0));
+    row("gridLayout_16", -2, -2, QMargins(0, 0, 0, 0));
+    for (const char *grid : {"gridLayout", "gridLayout_2", "gridLayout_3", "gridLayout_13",
+                             "gridLayout_14"})
+        row(grid, -2, 10, QMargins(0, 0, 6, 0));
+    row("gridLayout_15", -2, 10, QMargins(0, 0, 0, 0));
+    row("gridLayout_36", 0, 0, QMargins(0, 5, 0, 5));
+    row("gridLayout_35", 3, 3, QMargins(3, 3, 3, 3));
+    const char *frameLayouts[] = {"gridLayout_18", "gridLayout_25", "gridLayout_26",
+                                  "gridLayout_27", "gridLayout_28", "gridLayout_29",
+                                  "gridLayout_30", "gridLayout_31", "gridLayout_33"};
+    const char *innerGrids[] = {"gridLayout_4",  "gridLayout_7",  "gridLayout_8",
+                                "gridLayout_9",  "gridLayout_10", "gridLayout_11",
+                                "gridLayout_12", "gridLayout_32", "gridLayout_34"};
+    for (int b = 0; b < 9; ++b) {
+        row(frameLayouts[b], 2, 2, QMargins(2, 2, 2, 2));
+        row(innerGrids[b], 0, 0, QMargins(0, 0, 0, 0));
+    }
+}
+
+void TestToneForm::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, hSpacing);
+    QFETCH(int, vSpacing);
+    QFETCH(QMargins, margins);
+    auto *grid = qobject_cast<QGridLayout *>(named(name));
+    QVERIFY(grid);
+    if (hSpacing != -2)
+        QCOMPARE(grid->horizontalSpacing(), hSpacing);
+    if (vSpacing != -2)
+        QCOMPARE(grid->verticalSpacing(), vSpacing);
+    QCOMPARE(grid->contentsMargins(), margins);
+}
+
+void TestToneForm::framesAndAlignment()
+{
+    const QList<QFrame *> frames = {m_ui.frame_3, m_ui.frame_2, m_ui.frame, m_ui.frame_EQ1,
+                                    m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ4, m_ui.frame_EQ5,
+                                    m_ui.frame_EQ6, m_ui.frame_EQ7, m_ui.frame_EQ8, m_ui.frame_EQ9};
+    for (QFrame *frame : frames) {
+        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(frame->frameShadow(), QFrame::Raised);
+    }
+    QCOMPARE(m_ui.label_insert->font().pointSize(), 16);
+    QCOMPARE(m_ui.label_insert->alignment(), Qt::Alignment(Qt::AlignCenter));
+    for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
+        QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
+        if (label != m_ui.label_insert)
+            QCOMPARE(label->font(), QFont());
+    }
+    // No cell carries an alignment.
+    for (QLayout *layout : m_dialog->findChildren<QLayout *>()) {
+        for (int i = 0; i < layout->count(); ++i)
+            QCOMPARE(layout->itemAt(i)->alignment(), Qt::Alignment());
+    }
+}
+
+void TestToneForm::styleSheets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sheet");
+    auto row = [](const QString &name, const QString &sheet) {
+        QTest::newRow(qPrintable(name)) << name << sheet;
+    };
+    row("Tone", QString());
+    row("frame_3", outerFrameSheet);
+    row("frame_2", frameSheet(QStringLiteral("frame_2"), 6));
+    row("frame", frameSheet(QStringLiteral("frame"), 6));
+    row("label_insert", QStringLiteral("color:rgb(220,220,220);"));
+    row("comboBox_insert_Eq", selectorSheet);
+    for (int n = 1; n <= 12; ++n)
+        row(QStringLiteral("toolButton_Ch%1").arg(n), buttonSheet);
+    for (int b = 1; b <= 9; ++b) {
+        const QString frame = QStringLiteral("frame_EQ%1").arg(b);
+        row(frame, frameSheet(frame, 3));
+        row(QStringLiteral("label_EQ%1").arg(b), valueSheet);
+        row(QStringLiteral("horizontalSlider_EQ%1").arg(b), faderSheet);
+        row(bandCaptions.at(b - 1), QStringLiteral("color: rgb(220,220,220);\t"));
+    }
+}
+
+void TestToneForm::styleSheets()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sheet);
+    auto *widget = qobject_cast<QWidget *>(named(name));
+    QVERIFY(widget);
+    QCOMPARE(widget->styleSheet(), sheet);
+}
+
+void TestToneForm::colourSheetsExact()
+{
+    // Same colour, two spellings: no blank nor tab on the caption of the row.
+    QCOMPARE(m_ui.label_insert->styleSheet().size(), 23);
+    for (const QString &name : bandCaptions) {
+        const QString sheet = m_dialog->findChild<QLabel *>(name)->styleSheet();
+        QCOMPARE(sheet.size(), 25);
+        QVERIFY(sheet.endsWith(QLatin1Char('\t')));
+    }
+}
+
+void TestToneForm::texts()
+{
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(m_ui.label_insert->text(), QStringLiteral("嵌入到"));
+    for (int n = 1; n <= 12; ++n) {
+        auto *button = m_dialog->findChild<QToolButton *>(QStringLiteral("toolButton_Ch%1").arg(n));
+        QCOMPARE(button->text(), QStringLiteral("通道%1").arg(n));
+    }
+    QStringList items;
+    for (int i = 0; i < m_ui.comboBox_insert_Eq->count(); ++i)
+        items << m_ui.comboBox_insert_Eq->itemText(i);
+    QCOMPARE(items, QStringList({"EQ1", "EQ2", "EQ3", "EQ4", "EQ5", "EQ6", "EQ7", "EQ8", "EQ9",
+                                 "EQ10", "EQ11", "EQ12"}));
+    QCOMPARE(m_ui.comboBox_insert_Eq->currentIndex(), 0);
+    const QStringList frequencies = {"63Hz", "125Hz", "250Hz", "500Hz", "1KHz",
+                                     "2KHz", "4KHz",  "8KHz",  "16KHz"};
+    for (int b = 0; b < 9; ++b) {
+        QCOMPARE(m_dialog->findChild<QLabel *>(bandCaptions.at(b))->text(), frequencies.at(b));
+        QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("label_EQ%1").arg(b + 1))->text(),
+                 QStringLiteral("0.0"));
+    }
+}
+
+void TestToneForm::slotConnectedByNameAfterBuild()
+{
+    SlotProbe probe;
+    Ui_Tone ui;
+    ui.setupUi(&probe);
+    // Filling the combo box ran before the connection.
+    QCOMPARE(probe.calls, QList<int>());
+    ui.comboBox_insert_Eq->setCurrentIndex(7);
+    QCOMPARE(probe.calls, QList<int>({7}));
+    // Buttons and faders reach no slot by name.
+    ui.horizontalSlider_EQ3->setValue(100);
+    ui.toolButton_Ch4->click();
+    QCOMPARE(probe.calls, QList<int>({7}));
+}
+
+void TestToneForm::secondBuildEqual()
+{
+    QDialog other;
+    Ui_Tone ui;
+    ui.setupUi(&other);
+    const QVector<Node> tree = formtree::walk(&other);
+    QCOMPARE(tree.size(), m_tree.size());
+    for (int i = 0; i < tree.size(); ++i) {
+        QCOMPARE(formtree::describe(tree.at(i)), formtree::describe(m_tree.at(i)));
+        auto *mine = static_cast<const QObject *>(m_tree.at(i).item);
+        if (tree.at(i).cls == QLatin1String("QSpacerItem"))
+            continue;
+        auto *theirs = static_cast<const QObject *>(tree.at(i).item);
+        if (auto *w = qobject_cast<const QWidget *>(theirs))
+            QCOMPARE(w->styleSheet(), qobject_cast<const QWidget *>(mine)->styleSheet());
+    }
+}
+
+void TestToneForm::imagesCompiledIn_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("fader") << QStringLiteral(":/new/prefix1/image/RUVAD_Fader_Red.png") << QSize(16, 32);
+    QTest::newRow("arrow") << QStringLiteral(":/new/prefix1/image/arrow_sans_down_black.png") << QSize(32, 32);
+}
+
+void TestToneForm::imagesCompiledIn()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage image(path);
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.hasAlphaChannel());
+}
+
+QTEST_MAIN(TestToneForm)
+#include "tst_tone_form.moc"
