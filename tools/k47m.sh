@@ -40,7 +40,9 @@ case "${1:-run}" in
     cmake --build "$SANITIZE_BUILD" --parallel
     failed=0
     (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || failed=1
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^fuzz_[a-z]+$') || failed=1
+    # The fuzz runs last for a fixed time: alone, each gets a core to itself.
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R '^fuzz_[a-z]+$') || failed=1
     # What each fuzz run reached, from the runs' own output.
     grep -h " coverage: " "$SANITIZE_BUILD/Testing/Temporary/LastTest.log" || true
     exit "$failed"
