@@ -5,7 +5,9 @@
 #include "share/MixerModel.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
+#include "widgets/ItemDelegate.h"
 #include "widgets/MDoubleSpinBox.h"
+#include "widgets/MListView.h"
 #include "widgets/MSlider.h"
 
 #include "app/Language.h"
@@ -14,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QValidator>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -163,6 +168,9 @@ private slots:
     void init();
     void cleanup();
 
+    void metaMethodsInOrder();
+    void constructionFittings();
+
     // loading and return levels
     void loadsEachProcessor_data();
     void loadsEachProcessor();
@@ -259,6 +267,61 @@ void TestEffView::open(int channel)
     m_view->setChannel(channel);
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
+}
+
+void TestEffView::metaMethodsInOrder()
+{
+    const QMetaObject *meta = m_view->metaObject();
+    QStringList methods;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        methods << QString::fromLatin1(meta->method(i).methodSignature());
+    QStringList expected{"CommunicationWrite(QByteArray,QByteArray)", "SaveMenu_slot(int)"};
+    for (int b = 1; b <= 4; ++b)
+        expected << QStringLiteral("on_horizontalSlider_DB%1_valueChanged(int)").arg(b);
+    for (const char *family : {"lineEdit_EQ_DB", "lineEdit_EQ_Freq", "doubleSpinBox_Q"}) {
+        for (int b = 1; b <= 4; ++b)
+            expected << QStringLiteral("on_%1%2_editingFinished()").arg(QLatin1String(family)).arg(b);
+    }
+    expected << "on_comboBox_L_currentIndexChanged(int)" << "on_comboBox_H_currentIndexChanged(int)"
+             << "on_horizontalSlider_LCut_valueChanged(int)" << "on_horizontalSlider_HCut_valueChanged(int)"
+             << "allButtonSlot_SW(int)" << "allSliderSlot_Vol(int)" << "allSliderSlot_mode(int)"
+             << "setSynchronized(int,int,int)" << "setSynchronized(int,int)"
+             << "on_comboBox_UserMode_currentIndexChanged(int)"
+             << "on_comboBox_effect_mode_currentIndexChanged(int)";
+    QCOMPARE(methods, expected);
+}
+
+void TestEffView::constructionFittings()
+{
+    for (const char *name : {"comboBox_L", "comboBox_H", "comboBox_effect_mode", "comboBox_UserMode"}) {
+        auto *box = w<MComboBox>(name);
+        auto *view = qobject_cast<MListView *>(box->view());
+        QVERIFY2(view, name);
+        QCOMPARE(view->styleSheet(),
+                 QStringLiteral("QListView{border:1px solid rgb(0, 160, 230); background-color: "
+                                "rgba(0, 160, 230,230);color:rgb(255,255,255)}"));
+        QVERIFY(dynamic_cast<ItemDelegate *>(view->itemDelegate()));
+        QWidget *popup = view->parentWidget();
+        QVERIFY(popup->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+    for (int b = 1; b <= 4; ++b) {
+        const QByteArray n = QByteArray::number(b);
+        auto *gain = qobject_cast<const QDoubleValidator *>(w<QLineEdit>("lineEdit_EQ_DB" + n)->validator());
+        QVERIFY(gain);
+        QCOMPARE(gain->bottom(), -99999.0);
+        QCOMPARE(gain->top(), 99999.0);
+        QCOMPARE(gain->decimals(), 1);
+        auto *freq = qobject_cast<const QIntValidator *>(w<QLineEdit>("lineEdit_EQ_Freq" + n)->validator());
+        QVERIFY(freq);
+        QCOMPARE(freq->bottom(), 0);
+        QCOMPARE(freq->top(), 99999);
+    }
+    QCOMPARE(w<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(), pagestyle::pageScrollBar);
+    // The form's state until the first load.
+    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("效果通道"));
+    QVERIFY(w<MSlider>(paramSliders[0])->isEnabled());
+    QCOMPARE(m_spy->count(), 0);
 }
 
 // ---- loading -----------------------------------------------------------------------
@@ -371,7 +434,16 @@ void TestEffView::badModelValuesStandClamped()
     fx[1].userProgram = userProgram;
     fx[1].mainSend = level;
     fx[1].subSend[7] = level;
+    fx[1].hpfType = 7 + level;
+    fx[1].lpfType = -1;
+    fx[1].eqGain[0] = 240 + level;
+    fx[1].eqFreq[1] = 2855 + level;
     open(29);
+    QCOMPARE(w<MComboBox>("comboBox_L")->currentIndex(), -1);
+    QCOMPARE(w<MComboBox>("comboBox_H")->currentIndex(), -1);
+    QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 240);
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB1")->text(), QString::number(gainCodeToDb(240 + level), 'f', 1));
+    QCOMPARE(fx[1].eqGain[0], 240 + level);
     QCOMPARE(w<MComboBox>("comboBox_effect_mode")->currentIndex(), -1);
     QCOMPARE(w<MComboBox>("comboBox_UserMode")->currentIndex(), -1);
     QCOMPARE(w<MSlider>(levelSliders[0])->value(), qMin(level, 250));

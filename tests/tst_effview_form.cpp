@@ -200,8 +200,7 @@ QVector<Node> expectedTree(const Ui_EFF_View &ui)
     };
 }
 
-// The tree, widgets and layouts only, in order of creation as the members
-// list them: the tree walk meets a grid's items in the order they were added.
+// Sheets that several widgets carry, as the designer wrote them.
 const QString hFader = QStringLiteral(
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
     "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
@@ -224,17 +223,28 @@ public:
     QStringList calls;
 
 public slots:
-    void on_horizontalSlider_DB1_valueChanged(int v) { log("DB1", v); }
-    void on_horizontalSlider_DB4_valueChanged(int v) { log("DB4", v); }
-    void on_lineEdit_EQ_DB4_editingFinished() { log("EQ_DB4", 0); }
-    void on_lineEdit_EQ_Freq4_editingFinished() { log("Freq4", 0); }
-    void on_doubleSpinBox_Q4_editingFinished() { log("Q4", 0); }
+    void on_horizontalSlider_DB1_valueChanged(int v) { log("horizontalSlider_DB1", v); }
+    void on_horizontalSlider_DB2_valueChanged(int v) { log("horizontalSlider_DB2", v); }
+    void on_horizontalSlider_DB3_valueChanged(int v) { log("horizontalSlider_DB3", v); }
+    void on_horizontalSlider_DB4_valueChanged(int v) { log("horizontalSlider_DB4", v); }
+    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1", 0); }
+    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2", 0); }
+    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3", 0); }
+    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4", 0); }
+    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1", 0); }
+    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2", 0); }
+    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3", 0); }
+    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4", 0); }
+    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1", 0); }
+    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2", 0); }
+    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3", 0); }
+    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4", 0); }
     void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
     void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
-    void on_comboBox_UserMode_currentIndexChanged(int v) { log("UserMode", v); }
-    void on_comboBox_effect_mode_currentIndexChanged(int v) { log("effect_mode", v); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut", v); }
+    void on_comboBox_UserMode_currentIndexChanged(int v) { log("comboBox_UserMode", v); }
+    void on_comboBox_effect_mode_currentIndexChanged(int v) { log("comboBox_effect_mode", v); }
 
 private:
     void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
@@ -921,23 +931,31 @@ void TestEffViewForm::slotsConnectedByName()
     // Building the form reaches no slot.
     QCOMPARE(page.calls, QStringList());
 
-    ui.horizontalSlider_DB1->setValue(60);
-    ui.horizontalSlider_DB4->setValue(70);
-    emit ui.lineEdit_EQ_DB4->editingFinished();
-    emit ui.lineEdit_EQ_Freq4->editingFinished();
-    emit ui.doubleSpinBox_Q4->editingFinished();
+    QStringList expected;
+    for (int b = 1; b <= 4; ++b) {
+        page.findChild<QSlider *>(QStringLiteral("horizontalSlider_DB%1").arg(b))->setValue(60 + b);
+        expected << QStringLiteral("horizontalSlider_DB%1=%2").arg(b).arg(60 + b);
+    }
+    for (const char *family : {"lineEdit_EQ_DB", "lineEdit_EQ_Freq", "doubleSpinBox_Q"}) {
+        for (int b = 1; b <= 4; ++b) {
+            const QString name = QStringLiteral("%1%2").arg(QLatin1String(family)).arg(b);
+            QObject *edit = page.findChild<QObject *>(name);
+            QVERIFY(QMetaObject::invokeMethod(edit, "editingFinished"));
+            expected << name + QStringLiteral("=0");
+        }
+    }
     ui.comboBox_L->setCurrentIndex(2);
     ui.comboBox_H->setCurrentIndex(3);
     ui.horizontalSlider_LCut->setValue(400);
     ui.horizontalSlider_HCut->setValue(500);
     ui.comboBox_UserMode->setCurrentIndex(4);
     ui.comboBox_effect_mode->setCurrentIndex(5);
+    expected << "comboBox_L=2" << "comboBox_H=3" << "horizontalSlider_LCut=400" << "horizontalSlider_HCut=500"
+             << "comboBox_UserMode=4" << "comboBox_effect_mode=5";
     // Sliders whose names match no slot reach nothing.
-    ui.horizontalSlider_DB2->setValue(80);
     ui.horizontalSlider_MAIN_VOL_SEND->setValue(90);
-    QCOMPARE(page.calls,
-             QStringList({"DB1=60", "DB4=70", "EQ_DB4=0", "Freq4=0", "Q4=0", "comboBox_L=2", "comboBox_H=3",
-                          "LCut=400", "HCut=500", "UserMode=4", "effect_mode=5"}));
+    ui.horizontalSlider_Depth->setValue(9);
+    QCOMPARE(page.calls, expected);
 }
 
 QTEST_MAIN(TestEffViewForm)

@@ -649,7 +649,8 @@ void TestMainView::mixedBusDisablesOutputFader()
     QVERIFY(!fader->isEnabled());
     QCOMPARE(fader->toolTip(), QStringLiteral("已混合到主输出"));
     auto *stack = qobject_cast<QStackedLayout *>(child<QWidget>("widget_control")->layout());
-    QCOMPARE(stack->currentWidget()->windowTitle(), QStringLiteral("编组输出1(MIX)"));
+    auto title = [stack] { return stack->currentWidget()->findChild<QLabel *>(QStringLiteral("label_title"))->text(); };
+    QCOMPARE(title(), QStringLiteral("编组输出1(MIX)"));
 
     showActive();
     auto *picker = child<MComboBox>("comboBox_OUTCH");
@@ -662,11 +663,11 @@ void TestMainView::mixedBusDisablesOutputFader()
 
     view->setChannel(41);
     QVERIFY(!fader->isEnabled());
-    QCOMPARE(stack->currentWidget()->windowTitle(), QStringLiteral("辅助输出2(MIX)"));
+    QCOMPARE(title(), QStringLiteral("辅助输出2(MIX)"));
     outputLinked[9] = 0;
     view->updateMixLabel();
     QVERIFY(fader->isEnabled());
-    QCOMPARE(stack->currentWidget()->windowTitle(), QStringLiteral("辅助输出2"));
+    QCOMPARE(title(), QStringLiteral("辅助输出2"));
     QCOMPARE(writes->count(), 0);
 }
 

@@ -5,18 +5,27 @@
 #include <QByteArray>
 #include <QWidget>
 
-struct EqWords;
+#include <memory>
 
-// Detail page of the aux outputs AUX1 and AUX2, channels 40 and 41.
-// The page draws its channel's equaliser into the shared graph.
+class OutputControlSection;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QSignalMapper;
+class Ui_AuxOutputView;
+
+// Detail page of the aux outputs AUX1 and AUX2, channels 40 and 41: cut
+// filters, fifteen-band equaliser and phase. One page serves both; while it
+// is shown it draws its output's equaliser into the shared graph.
 class AuxOutputView : public QWidget
 {
     Q_OBJECT
 public:
     AuxOutputView(Chartview *graph, QWidget *parent = nullptr);
+    ~AuxOutputView() override;
 
     void setChannel(int ch);
-    // Title with the bus number, marked while the bus is mixed to the main output.
+    // Title with the aux number, marked while the bus is mixed to the main output.
     void updateMixLabel();
     void updateChart();
     void chartSizeChanged();
@@ -24,17 +33,50 @@ public:
     void chartValueChanged(GEQ_Param value);
 
 signals:
-    void CommunicationWrite(QByteArray key, QByteArray frame);
-    void interfaceEnabled(bool enabled);
+    void CommunicationWrite(QByteArray, QByteArray);
+    void interfaceEnabled(bool);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
-    void setSynchronized(int param, int ch, int sub = 0);
+    void CopyMenu_slot(QAction *action);
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int num);
+    void all_Slider_DB_slot(int num);
+    void all_LineEdit_DB_slot(int num);
+    void all_LineEdit_Freq_slot(int num);
+    void all_DoubleSpinBox_Q_slot(int num);
+    void setSynchronized(int, int, int);
 
 private:
-    EqWords eqWords() const;
+    static constexpr int AuxCount = 2;
+    static constexpr int FirstIndex = 8; // record index of AUX1
+
+    bool isLoaded() const { return outputIndex >= FirstIndex && outputIndex < FirstIndex + AuxCount; }
+    // Loaded and on screen: the state in which echoes and reloads apply.
+    bool isShownChannel() const;
+    bool mayAct() const { return sendEnabled && isLoaded(); }
+    int channel() const;
     void send(int type, int a);
+    void updateSwitch(int id);
+    void createCopyMenu();
+    void retranslate();
 
     Chartview *chart;
-    int outputIndex = -1; // record index 8 or 9
-    bool sendEnabled = true;
+    Ui_AuxOutputView *ui;
+    QButtonGroup *switchGroup;
+    QSignalMapper *gainSliderMapper;
+    QSignalMapper *gainEditMapper;
+    QSignalMapper *freqEditMapper;
+    QSignalMapper *qSpinMapper;
+    QMenu *copyMenu = nullptr;
+    QAction *copyActions[AuxCount] = {};
+    int outputIndex = -1;     // record index 8 or 9 once loaded
+    bool sendEnabled = false; // nothing is sent before the first load
+    std::unique_ptr<OutputControlSection> controls;
 };

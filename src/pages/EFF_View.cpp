@@ -25,10 +25,6 @@ constexpr int SwitchLowShelf = 108;
 constexpr int SwitchHighShelf = 109;
 constexpr int SwitchLowPeak = 110;
 constexpr int SwitchHighPeak = 111;
-
-const QString dropDownSheet = QStringLiteral(
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);"
-    "color:rgb(255,255,255)}");
 }
 
 EFF_View::EFF_View(Chartview *graph, QWidget *parent)
@@ -63,8 +59,8 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
         mapSliderToId(ui->*EffViewForm::paramRow(n).slider.ptr, paramMapper, n);
     connect(paramMapper, SIGNAL(mapped(int)), this, SLOT(allSliderSlot_mode(int)));
 
-    MComboBox::installDropDownView(ui->comboBox_effect_mode, dropDownSheet);
-    MComboBox::installDropDownView(ui->comboBox_UserMode, dropDownSheet);
+    MComboBox::installDropDownView(ui->comboBox_effect_mode);
+    MComboBox::installDropDownView(ui->comboBox_UserMode);
 
     switchGroup = new QButtonGroup(this);
     switchGroup->addButton(ui->toolButton_eq_sw, SwitchEq);

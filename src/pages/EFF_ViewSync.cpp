@@ -4,16 +4,9 @@
 #include "pages/EFF_View.h"
 
 #include "pages/EchoGuard.h"
-#include "pages/EffViewFormNames.h"
 #include "pages/EqFilterSection.h"
-#include "pages/Ui_EFF_View.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
-
-namespace {
-constexpr int EqSwitch = 107;
-constexpr int FirstShapeSwitch = 108;
-}
 
 void EFF_View::setSynchronized(int param, int channel, int sub)
 {
@@ -23,33 +16,9 @@ void EFF_View::setSynchronized(int param, int channel, int sub)
         return;
     const bool own = channel == MixerChannel::FirstFx + fx;
     EchoGuard guard(echoGuard);
+    if (eq->applyEcho(param, own, sub))
+        return;
     switch (param) {
-    case PidHpfFreq:
-        if (own)
-            eq->syncCutFreq(0);
-        break;
-    case PidLpfFreq:
-        if (own)
-            eq->syncCutFreq(1);
-        break;
-    case PidHpfType:
-        eq->syncCutType(0);
-        break;
-    case PidLpfType:
-        eq->syncCutType(1);
-        break;
-    case PidEqOn:
-        updateSwitch(EqSwitch);
-        break;
-    case PidEqBand:
-        // syncBand ignores subs past the four bands.
-        if (own)
-            eq->syncBand(sub);
-        break;
-    case PidShelf:
-        if (sub == 0 || sub == 1)
-            updateSwitch(FirstShapeSwitch + sub);
-        break;
     case PidRouteMain:
         if (own)
             showLevel(0);

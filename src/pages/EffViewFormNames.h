@@ -3,8 +3,7 @@
 #include <QSize>
 #include <QString>
 
-#include <type_traits>
-
+#include "pages/FormBuild.h"
 #include "pages/Ui_EFF_View.h"
 
 // Name, size and style tables of the effects page form. The band columns,
@@ -14,20 +13,12 @@
 namespace EffViewForm {
 
 template <class T>
-struct Member
-{
-    T *Ui_EFF_View::*ptr = nullptr;
-    QString name;
-};
+using Member = formbuild::Member<Ui_EFF_View, T>;
 
 using SpacerMember = QSpacerItem *Ui_EFF_View::*;
 
 // The member of that name with its name as object name, spelled once.
-#define EFFVIEW_MEMBER(name)                                                                \
-    ::EffViewForm::Member<std::remove_pointer_t<decltype(Ui_EFF_View::name)>>               \
-    {                                                                                       \
-        &Ui_EFF_View::name, QStringLiteral(#name)                                           \
-    }
+#define EFFVIEW_MEMBER(name) FORM_MEMBER(Ui_EFF_View, name)
 
 enum class Sheet {
     None,

@@ -442,6 +442,34 @@ int EqFilterSection::focusPoint(const QObject *watched) const
 
 // ---- echoes --------------------------------------------------------------------
 
+bool EqFilterSection::applyEcho(int param, bool own, int sub)
+{
+    switch (param) {
+    case PidHpfFreq:
+    case PidLpfFreq:
+        if (own)
+            syncCutFreq(param == PidHpfFreq ? 0 : 1);
+        return true;
+    case PidHpfType:
+    case PidLpfType:
+        syncCutType(param == PidHpfType ? 0 : 1);
+        return true;
+    case PidEqOn:
+        showEqSwitch();
+        return true;
+    case PidEqBand:
+        // Bands past the section's (the record's fifth) are not shown.
+        if (own)
+            syncBand(sub);
+        return true;
+    case PidShelf:
+        showShape(sub, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void EqFilterSection::syncCutFreq(int cut)
 {
     if (!isPairIndex(cut))

@@ -162,6 +162,11 @@ public:
     void selectPoint(int point);
 
     // Echoes.
+    // Reloads what an echo of the equaliser or cut filters names (cut
+    // frequencies, cut types, switch, bands, shapes); own: the echo is for
+    // the channel shown (frequencies and bands follow only their own
+    // channel). False for any other parameter.
+    bool applyEcho(int param, bool own, int sub);
     void syncCutFreq(int cut);
     void syncCutType(int cut);
     void syncBand(int band);

@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "pages/FormBuild.h"
 #include "pages/Ui_InputView.h"
 
 // Name, size and style tables of the input page form. Every numbered family
@@ -14,20 +15,12 @@ namespace InputViewForm {
 
 // A form member together with its object name.
 template <class T>
-struct Member
-{
-    T *Ui_InputView::*ptr = nullptr;
-    QString name;
-};
+using Member = formbuild::Member<Ui_InputView, T>;
 
 using SpacerMember = QSpacerItem *Ui_InputView::*;
 
 // The member of that name with its name as object name, spelled once.
-#define INPUTVIEW_MEMBER(name)                                                              \
-    ::InputViewForm::Member<std::remove_pointer_t<decltype(Ui_InputView::name)>>            \
-    {                                                                                       \
-        &Ui_InputView::name, QStringLiteral(#name)                                          \
-    }
+#define INPUTVIEW_MEMBER(name) FORM_MEMBER(Ui_InputView, name)
 
 // Style sheets of the form. None leaves a widget's sheet unset.
 enum class Sheet {

@@ -17,29 +17,9 @@ void InputView::setSynchronized(int param, int ch, int sub)
         return;
     EchoGuard guard(echoGuard);
     const bool own = ch == channel;
+    if (eq->applyEcho(param, own, sub))
+        return;
     switch (param) {
-    case PidHpfFreq:
-        if (own)
-            eq->syncCutFreq(0);
-        break;
-    case PidLpfFreq:
-        if (own)
-            eq->syncCutFreq(1);
-        break;
-    case PidHpfType:
-        eq->syncCutType(0);
-        break;
-    case PidLpfType:
-        eq->syncCutType(1);
-        break;
-    case PidEqOn:
-        eq->showEqSwitch();
-        break;
-    case PidEqBand:
-        // The record has a fifth band that this page does not show.
-        if (own && sub >= 0 && sub < eq->bandCount())
-            eq->syncBand(sub);
-        break;
     case PidCompOn:
         updateSwitch(SwitchComp);
         break;
@@ -55,10 +35,6 @@ void InputView::setSynchronized(int param, int ch, int sub)
         break;
     case PidDelay:
         loadValue(RowDelay);
-        break;
-    case PidShelf:
-        if (sub == 0 || sub == 1)
-            updateSwitch(SwitchLowShelf + sub);
         break;
     case PidPan:
         loadValue(RowPan);

@@ -5,15 +5,22 @@
 #include <QByteArray>
 #include <QWidget>
 
-struct EqWords;
+#include <memory>
 
-// Detail page of the main output, channel 42.
-// The page draws its channel's equaliser into the shared graph.
+class OutputControlSection;
+class QButtonGroup;
+class QSignalMapper;
+class Ui_MainOutputView;
+
+// Detail page of the main output, channel 42: cut filters, fifteen-band
+// equaliser, compressor, balance, delays and phase. While it is shown it
+// draws its equaliser into the shared graph.
 class MainOutputView : public QWidget
 {
     Q_OBJECT
 public:
     MainOutputView(Chartview *graph, QWidget *parent = nullptr);
+    ~MainOutputView() override;
 
     void setChannel(int ch);
     void updateChart();
@@ -24,14 +31,47 @@ public:
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private slots:
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int id);
+    void on_horizontalSlider_Start_time_valueChanged(int value);
+    void on_horizontalSlider_release_valueChanged(int value);
+    void on_horizontalSlider_Limiter_valueChanged(int value);
+    void on_horizontalSlider_ratio_valueChanged(int value);
+    void all_Slider_DB_slot(int band);
+    void all_LineEdit_DB_slot(int band);
+    void all_LineEdit_Freq_slot(int band);
+    void all_DoubleSpinBox_Q_slot(int band);
+    void on_horizontalSlider_Pan_valueChanged(int value);
+    void on_horizontalSlider_Delay_L_valueChanged(int value);
+    void on_horizontalSlider_Delay_R_valueChanged(int value);
     void setSynchronized(int param, int ch, int sub = 0);
 
 private:
-    EqWords eqWords() const;
+    // Loaded and on screen: the state in which echoes and reloads apply.
+    bool isShownChannel() const;
+    // Guard set and, for the focus-gated sliders, the slider focused.
+    bool mayAct() const { return sendEnabled && outputIndex >= 0; }
+    bool mayActFocused(const QWidget *slider) const;
     void send(int type, int a);
+    void updateSwitch(int id);
+    void retranslate();
 
     Chartview *chart;
+    Ui_MainOutputView *ui;
+    QButtonGroup *switchGroup;
+    QSignalMapper *gainSliderMapper;
+    QSignalMapper *gainEditMapper;
+    QSignalMapper *freqEditMapper;
+    QSignalMapper *qSpinMapper;
     int outputIndex = -1; // record index, 10 once loaded
-    bool sendEnabled = true;
+    bool sendEnabled = false; // nothing is sent before the first load
+    std::unique_ptr<OutputControlSection> controls;
 };

@@ -39,6 +39,20 @@ const char *const limiterFrameSheet =
     "\tborder:1px solid rgb(100,100,100);\n}\n\n" K47M_HORIZONTAL_SLIDER_RULES;
 const char *const headingSheet = "QLabel{\n\tborder:0px;\n}";
 
+const char *const groupTitleSheet = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
+const char *const copyButtonSheet =
+    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n"
+    "\tcolor: rgb(150,150, 150);\n\tbackground-color: rgb(0, 47, 83);\n}\n\n"
+    "QToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n{\n"
+    "\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n"
+    "\tbackground-color: rgb(0, 56, 100);\n}";
+const char *const cutSliderSheet = K47M_HORIZONTAL_SLIDER_RULES "\n";
+const char *const channelFrameSheet =
+    "QFrame#frame_CH{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
+    "\tborder:1px solid rgb(100,100,100);\n}\n";
+const char *const channelLabelSheet =
+    "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n";
+
 #undef K47M_HORIZONTAL_SLIDER_RULES
 #undef K47M_SWITCH_RULES
 

@@ -15,4 +15,11 @@ extern const char *const scrollContentsSheet;
 extern const char *const eqFrameSheet;
 extern const char *const limiterFrameSheet;  // frame rules, then the horizontal slider rules
 extern const char *const headingSheet;
+
+// The group and aux output forms.
+extern const char *const groupTitleSheet;     // the title without the blank line
+extern const char *const copyButtonSheet;     // no menu arrow
+extern const char *const cutSliderSheet;      // the horizontal slider rules and one more line break
+extern const char *const channelFrameSheet;   // frame_CH
+extern const char *const channelLabelSheet;   // delay captions and values
 }

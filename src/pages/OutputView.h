@@ -5,18 +5,28 @@
 #include <QByteArray>
 #include <QWidget>
 
-struct EqWords;
+#include <memory>
 
-// Detail page of the group outputs SUB1-SUB8, channels 32-39.
-// The page draws its channel's equaliser into the shared graph.
+class OutputControlSection;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QSignalMapper;
+class Ui_OutputView;
+
+// Detail page of the group outputs SUB1-SUB8, channels 32-39: cut filters,
+// fifteen-band equaliser, compressor, delay, phase, routing to the main L
+// and R buses and the copy onto another group. One page serves all eight;
+// while it is shown it draws its group's equaliser into the shared graph.
 class OutputView : public QWidget
 {
     Q_OBJECT
 public:
     OutputView(Chartview *graph, QWidget *parent = nullptr);
+    ~OutputView() override;
 
     void setChannel(int ch);
-    // Title with the bus number, marked while the bus is mixed to the main output.
+    // Title with the group number, marked while the bus is mixed to the main output.
     void updateMixLabel();
     void updateChart();
     void chartSizeChanged();
@@ -24,17 +34,59 @@ public:
     void chartValueChanged(GEQ_Param value);
 
 signals:
-    void CommunicationWrite(QByteArray key, QByteArray frame);
-    void interfaceEnabled(bool enabled);
+    void CommunicationWrite(QByteArray, QByteArray);
+    void interfaceEnabled(bool);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
-    void setSynchronized(int param, int ch, int sub = 0);
+    void CopyMenu_slot(QAction *action);
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void allButtonSlot_SW(int num);
+    void on_horizontalSlider_Start_time_valueChanged(int value);
+    void on_horizontalSlider_release_valueChanged(int value);
+    void on_horizontalSlider_Limiter_valueChanged(int value);
+    void on_horizontalSlider_ratio_valueChanged(int value);
+    void all_Slider_DB_slot(int num);
+    void all_LineEdit_DB_slot(int num);
+    void all_LineEdit_Freq_slot(int num);
+    void all_DoubleSpinBox_Q_slot(int num);
+    void on_horizontalSlider_Delay_valueChanged(int value);
+    void on_horizontalSlider_MF_valueChanged(int value);
+    void on_horizontalSlider_Delay_R_valueChanged(int value);
+    void setSynchronized(int, int, int);
 
 private:
-    EqWords eqWords() const;
+    static constexpr int GroupCount = 8;
+
+    bool isLoaded() const { return outputIndex >= 0 && outputIndex < GroupCount; }
+    // Loaded and on screen: the state in which echoes and reloads apply.
+    bool isShownChannel() const;
+    bool mayAct() const { return sendEnabled && isLoaded(); }
+    // Guard set and the slider focused: the user's own move.
+    bool mayActFocused(const QWidget *slider) const;
+    int channel() const;
     void send(int type, int a);
+    void updateSwitch(int id);
+    void loadFreqShift();
+    void createCopyMenu();
+    void retranslate();
 
     Chartview *chart;
-    int outputIndex = -1; // record index 0-7
-    bool sendEnabled = true;
+    Ui_OutputView *ui;
+    QButtonGroup *switchGroup;
+    QSignalMapper *gainSliderMapper;
+    QSignalMapper *gainEditMapper;
+    QSignalMapper *freqEditMapper;
+    QSignalMapper *qSpinMapper;
+    QMenu *copyMenu = nullptr;
+    QAction *copyActions[GroupCount] = {};
+    int outputIndex = -1;     // record index 0-7 once loaded
+    bool sendEnabled = false; // nothing is sent before the first load
+    std::unique_ptr<OutputControlSection> controls;
 };

@@ -9,60 +9,14 @@
 
 namespace {
 using namespace EffViewForm;
+using formbuild::makeLayout;
+using formbuild::makeSpacer;
+using formbuild::makeWidget;
+using formbuild::setFixed;
+using formbuild::setSizes;
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 const Qt::Alignment LeftAligned = Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter;
-
-template <class T>
-T *makeWidget(Ui_EFF_View &ui, const Member<T> &member, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(member.name);
-    ui.*member.ptr = widget;
-    return widget;
-}
-
-// host: the widget the layout is installed on; none for a nested layout.
-template <class T>
-T *makeLayout(Ui_EFF_View &ui, const Member<T> &member, QWidget *host = nullptr)
-{
-    T *layout = host ? new T(host) : new T();
-    layout->setObjectName(member.name);
-    ui.*member.ptr = layout;
-    return layout;
-}
-
-template <class T>
-T *makeLayout(Ui_EFF_View &ui, const Member<T> &member, int spacing, QWidget *host = nullptr)
-{
-    T *layout = host ? new T(host) : new T();
-    layout->setSpacing(spacing);
-    layout->setObjectName(member.name);
-    ui.*member.ptr = layout;
-    return layout;
-}
-
-QSpacerItem *makeSpacer(Ui_EFF_View &ui, SpacerMember member, Qt::Orientation direction,
-                        int width, int height)
-{
-    const bool vertical = direction == Qt::Vertical;
-    auto *spacer = new QSpacerItem(width, height,
-                                   vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
-                                   vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-    ui.*member = spacer;
-    return spacer;
-}
-
-void setSizes(QWidget *widget, const QSize &minimum, const QSize &maximum)
-{
-    widget->setMinimumSize(minimum);
-    widget->setMaximumSize(maximum);
-}
-
-void setFixed(QWidget *widget, int width, int height)
-{
-    setSizes(widget, QSize(width, height), QSize(width, height));
-}
 
 void setSheet(QWidget *widget, Sheet sheet, int extraBreaks = 0)
 {
@@ -135,7 +89,7 @@ MComboBox *makeCombo(Ui_EFF_View &ui, const Member<MComboBox> &member, QWidget *
 QHBoxLayout *buildTitleRow(Ui_EFF_View &ui, QWidget *page)
 {
     QHBoxLayout *row = makeLayout(ui, M(horizontalLayout));
-    QVBoxLayout *left = makeLayout(ui, M(verticalLayout), 10);
+    QVBoxLayout *left = makeLayout(ui, M(verticalLayout), nullptr, 10);
     for (const Member<QFrame> &rule : titleRulesLeft)
         left->addWidget(makeRule(ui, rule, page));
     row->addLayout(left);
@@ -147,7 +101,7 @@ QHBoxLayout *buildTitleRow(Ui_EFF_View &ui, QWidget *page)
     title->setAlignment(Qt::AlignCenter);
     row->addWidget(title);
 
-    QVBoxLayout *right = makeLayout(ui, M(verticalLayout_2), 10);
+    QVBoxLayout *right = makeLayout(ui, M(verticalLayout_2), nullptr, 10);
     for (const Member<QFrame> &rule : titleRulesRight)
         right->addWidget(makeRule(ui, rule, page));
     row->addLayout(right);
@@ -160,7 +114,7 @@ QFrame *buildToolBar(Ui_EFF_View &ui, QWidget *page)
     setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
     bar->setFrameShape(QFrame::StyledPanel);
     bar->setFrameShadow(QFrame::Raised);
-    QHBoxLayout *layout = makeLayout(ui, M(horizontalLayout_25), 20, bar);
+    QHBoxLayout *layout = makeLayout(ui, M(horizontalLayout_25), bar, 20);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->addItem(makeSpacer(ui, &Ui_EFF_View::spacer_toolBar, Qt::Horizontal, 100, 20));
     QToolButton *save = makeWidget(ui, M(toolButton_Save), bar);
@@ -185,8 +139,8 @@ struct CutNames
 
 QVBoxLayout *buildCut(Ui_EFF_View &ui, const CutNames &names, QWidget *panel)
 {
-    QVBoxLayout *column = makeLayout(ui, names.column, 1);
-    QHBoxLayout *row = makeLayout(ui, names.row, 0);
+    QVBoxLayout *column = makeLayout(ui, names.column, nullptr, 1);
+    QHBoxLayout *row = makeLayout(ui, names.row, nullptr, 0);
     row->addWidget(makeClearLabel(ui, names.caption, panel, QSize(40, 0), QSize(40, 20)));
     QLabel *value = makeWidget(ui, names.value, panel);
     setSheet(value, Sheet::ClearLabel);
@@ -301,8 +255,8 @@ QFrame *buildEqPanel(Ui_EFF_View &ui, QWidget *contents)
     layout->addLayout(filters);
     layout->addItem(makeSpacer(ui, &Ui_EFF_View::spacer_filters, Qt::Horizontal, 40, 20));
 
-    QHBoxLayout *bandRow = makeLayout(ui, M(horizontalLayout_23), 6);
-    QVBoxLayout *captions = makeLayout(ui, M(verticalLayout_14), 15);
+    QHBoxLayout *bandRow = makeLayout(ui, M(horizontalLayout_23), nullptr, 6);
+    QVBoxLayout *captions = makeLayout(ui, M(verticalLayout_14), nullptr, 15);
     captions->setContentsMargins(0, 0, 0, 12);
     captions->addItem(makeSpacer(ui, &Ui_EFF_View::spacer_bandCaptions, Qt::Vertical, 20, 40));
     for (const Member<QLabel> &m : {M(label_T_GAIN), M(label_T_FREQ), M(label_T_Q)})
@@ -318,10 +272,10 @@ QFrame *buildEqPanel(Ui_EFF_View &ui, QWidget *contents)
 
 QVBoxLayout *buildLevel(Ui_EFF_View &ui, const LevelRow &level, QWidget *panel)
 {
-    QVBoxLayout *group = makeLayout(ui, level.group, level.groupSpacing);
+    QVBoxLayout *group = makeLayout(ui, level.group, nullptr, level.groupSpacing);
     if (level.leadingSpacer)
         group->addItem(makeSpacer(ui, level.leadingSpacer, Qt::Vertical, 20, 40));
-    QHBoxLayout *row = makeLayout(ui, level.row, 0);
+    QHBoxLayout *row = makeLayout(ui, level.row, nullptr, 0);
     row->addWidget(makeClearLabel(ui, level.caption, panel, QSize(80, 0), QSize(80, 20)));
     row->addWidget(makeClearLabel(ui, level.value, panel, QSize(50, 20), QSize(160, 20)));
     group->addLayout(row);
@@ -349,15 +303,15 @@ QFrame *buildSendPanel(Ui_EFF_View &ui, QWidget *contents)
     grid->setVerticalSpacing(6);
     grid->setContentsMargins(5, 5, 5, 5);
 
-    QHBoxLayout *columns = makeLayout(ui, M(horizontalLayout_3), 6);
+    QHBoxLayout *columns = makeLayout(ui, M(horizontalLayout_3), nullptr, 6);
     // The MAIN group is the first column itself.
     columns->addLayout(buildLevel(ui, levelRows[0], panel));
-    QVBoxLayout *firstGroups = makeLayout(ui, M(verticalLayout_11), 10);
+    QVBoxLayout *firstGroups = makeLayout(ui, M(verticalLayout_11), nullptr, 10);
     firstGroups->addItem(makeSpacer(ui, &Ui_EFF_View::spacer_sub1to4, Qt::Vertical, 20, 40));
     for (int id = 1; id <= 4; ++id)
         firstGroups->addLayout(buildLevel(ui, levelRows[id], panel));
     columns->addLayout(firstGroups);
-    QVBoxLayout *lastGroups = makeLayout(ui, M(verticalLayout_10), 10);
+    QVBoxLayout *lastGroups = makeLayout(ui, M(verticalLayout_10), nullptr, 10);
     for (int id = 5; id <= 8; ++id)
         lastGroups->addLayout(buildLevel(ui, levelRows[id], panel));
     columns->addLayout(lastGroups);
@@ -372,8 +326,8 @@ QFrame *buildSendPanel(Ui_EFF_View &ui, QWidget *contents)
 
 QVBoxLayout *buildParam(Ui_EFF_View &ui, const ParamRow &param, QWidget *panel)
 {
-    QVBoxLayout *group = makeLayout(ui, param.group, 1);
-    QHBoxLayout *row = makeLayout(ui, param.row, 0);
+    QVBoxLayout *group = makeLayout(ui, param.group, nullptr, 1);
+    QHBoxLayout *row = makeLayout(ui, param.row, nullptr, 0);
     if (param.swappedLabelSizes) {
         row->addWidget(makeClearLabel(ui, param.caption, panel, QSize(50, 20), QSize(80, 20)));
         row->addWidget(makeClearLabel(ui, param.value, panel, QSize(80, 0), QSize(160, 20)));
@@ -449,7 +403,7 @@ QFrame *buildEffectPanel(Ui_EFF_View &ui, QWidget *contents)
     params->setVerticalSpacing(10);
     for (int r = 0; r < 4; ++r) {
         const ParamGrid &row = paramGrids[r];
-        QGridLayout *pair = makeLayout(ui, row.grid, 0);
+        QGridLayout *pair = makeLayout(ui, row.grid, nullptr, 0);
         for (int c = 0; c < 2; ++c)
             pair->addLayout(buildParam(ui, row.params[c], panel), 0, c, 1, 1);
         params->addLayout(pair, r, 0, 1, 1);
@@ -471,7 +425,7 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
     EFF_View->setMinimumSize(QSize(600, 380));
     EFF_View->setMaximumSize(QSize(Unlimited, 380));
 
-    gridLayout_9 = makeLayout(ui, M(gridLayout_9), 2, EFF_View);
+    gridLayout_9 = makeLayout(ui, M(gridLayout_9), EFF_View, 2);
     gridLayout_9->setContentsMargins(5, 5, 5, 5);
     gridLayout_9->addLayout(buildTitleRow(ui, EFF_View), 0, 0, 1, 1);
     gridLayout_9->addWidget(buildToolBar(ui, EFF_View), 1, 0, 1, 1);
@@ -484,7 +438,7 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setMinimumSize(QSize(0, 275));
     setSheet(scrollAreaWidgetContents, Sheet::ScrollContent);
-    horizontalLayout_24 = makeLayout(ui, M(horizontalLayout_24), 2, scrollAreaWidgetContents);
+    horizontalLayout_24 = makeLayout(ui, M(horizontalLayout_24), scrollAreaWidgetContents, 2);
     horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
     horizontalLayout_24->addWidget(buildEqPanel(ui, scrollAreaWidgetContents));
     horizontalLayout_24->addWidget(buildSendPanel(ui, scrollAreaWidgetContents));

@@ -3,59 +3,21 @@
 #include <QFont>
 #include <QMetaObject>
 
+#include "pages/FormBuild.h"
 #include "pages/InputViewFormNames.h"
 
 #define M INPUTVIEW_MEMBER
 
 namespace {
 using namespace InputViewForm;
+using formbuild::makeLayout;
+using formbuild::makeSpacer;
+using formbuild::makeWidget;
+using formbuild::setFixed;
+using formbuild::setSizes;
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 const QString headingFamily = QStringLiteral("方正兰亭黑简体");
-
-template <class T>
-T *makeWidget(Ui_InputView &ui, const Member<T> &member, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(member.name);
-    ui.*member.ptr = widget;
-    return widget;
-}
-
-// host: the widget the layout is installed on; none for a nested layout.
-template <class T>
-T *makeLayout(Ui_InputView &ui, const Member<T> &member, QWidget *host = nullptr)
-{
-    T *layout = host ? new T(host) : new T();
-    layout->setObjectName(member.name);
-    ui.*member.ptr = layout;
-    return layout;
-}
-
-QSpacerItem *makeSpacer(Ui_InputView &ui, SpacerMember member, Qt::Orientation direction,
-                        int width, int height)
-{
-    // A spacer grows along its direction and keeps its hint across it.
-    const bool vertical = direction == Qt::Vertical;
-    auto *spacer = new QSpacerItem(width, height,
-                                   vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
-                                   vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-    ui.*member = spacer;
-    return spacer;
-}
-
-void setSizes(QWidget *widget, const QSize &minimum, const QSize &maximum)
-{
-    if (minimum.isValid())
-        widget->setMinimumSize(minimum);
-    if (maximum.isValid())
-        widget->setMaximumSize(maximum);
-}
-
-void setFixed(QWidget *widget, int width, int height)
-{
-    setSizes(widget, QSize(width, height), QSize(width, height));
-}
 
 void setSheet(QWidget *widget, Sheet sheet)
 {

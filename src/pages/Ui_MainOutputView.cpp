@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMetaObject>
 
+#include "pages/FormBuild.h"
 #include "pages/MainOutputViewFormNames.h"
 #include "pages/OutputFormSheets.h"
 
@@ -14,25 +15,16 @@ using namespace MainOutputViewForm;
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 const QString headingFamily = QStringLiteral("方正兰亭黑简体");
 
-template <class T>
-T *makeWidget(Ui_MainOutputView &ui, const Member<T> &member, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(member.name));
-    ui.*member.ptr = widget;
-    return widget;
-}
+using formbuild::makeWidget;
 
 // host: the widget the layout is installed on; none for a nested layout.
 template <class T>
 T *makeLayout(Ui_MainOutputView &ui, const Member<T> &member, QWidget *host = nullptr,
               int spacing = -1)
 {
-    T *layout = host ? new T(host) : new T();
-    layout->setObjectName(QString::fromLatin1(member.name));
+    T *layout = formbuild::makeLayout(ui, member, host);
     if (spacing >= 0)
         layout->setSpacing(spacing);
-    ui.*member.ptr = layout;
     return layout;
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMetaObject>
 
+#include "pages/FormBuild.h"
 #include "pages/ToneFormNames.h"
 
 #define M TONE_MEMBER
@@ -10,23 +11,8 @@
 namespace {
 using namespace ToneForm;
 
-template <class T>
-T *makeWidget(Ui_Tone &ui, const Member<T> &member, QWidget *parent)
-{
-    T *widget = new T(parent);
-    widget->setObjectName(member.name);
-    ui.*member.ptr = widget;
-    return widget;
-}
-
-// host: the widget the grid is installed on; none for a nested grid.
-QGridLayout *makeGrid(Ui_Tone &ui, const Member<QGridLayout> &member, QWidget *host = nullptr)
-{
-    QGridLayout *grid = host ? new QGridLayout(host) : new QGridLayout();
-    grid->setObjectName(member.name);
-    ui.*member.ptr = grid;
-    return grid;
-}
+using formbuild::makeLayout;
+using formbuild::makeWidget;
 
 QFrame *makeFrame(Ui_Tone &ui, const Member<QFrame> &member, QWidget *parent, int radius)
 {
@@ -40,7 +26,7 @@ QFrame *makeFrame(Ui_Tone &ui, const Member<QFrame> &member, QWidget *parent, in
 void addButtonColumn(Ui_Tone &ui, const ButtonColumn &column, QWidget *panel, QGridLayout *into,
                      int index)
 {
-    QGridLayout *grid = makeGrid(ui, column.grid);
+    QGridLayout *grid = makeLayout(ui, column.grid);
     grid->setVerticalSpacing(10);
     if (column.rightMargin)
         grid->setContentsMargins(-1, -1, 6, -1);
@@ -58,10 +44,10 @@ void addBand(Ui_Tone &ui, const Band &band, QWidget *row, QGridLayout *into, int
 {
     QFrame *frame = makeFrame(ui, band.frame, row, 3);
     frame->setMinimumSize(QSize(70, 0));
-    QGridLayout *frameLayout = makeGrid(ui, band.frameLayout, frame);
+    QGridLayout *frameLayout = makeLayout(ui, band.frameLayout, frame);
     frameLayout->setSpacing(2);
     frameLayout->setContentsMargins(2, 2, 2, 2);
-    QGridLayout *inner = makeGrid(ui, band.inner);
+    QGridLayout *inner = makeLayout(ui, band.inner);
     inner->setSpacing(0);
 
     QLabel *value = makeWidget(ui, band.value, frame);
@@ -104,27 +90,27 @@ void Ui_Tone::setupUi(QDialog *Tone)
     Tone->setMaximumSize(QSize(780, 375));
     Tone->setStyleSheet(QString());
 
-    makeGrid(ui, M(gridLayout_20), Tone);
+    makeLayout(ui, M(gridLayout_20), Tone);
     gridLayout_20->setSpacing(0);
     gridLayout_20->setContentsMargins(0, 0, 0, 0);
     makeFrame(ui, M(frame_3), Tone, 1);
-    makeGrid(ui, M(gridLayout_21), frame_3);
+    makeLayout(ui, M(gridLayout_21), frame_3);
     gridLayout_21->setSpacing(0);
     gridLayout_21->setContentsMargins(0, 0, 0, 0);
-    makeGrid(ui, M(gridLayout_19));
+    makeLayout(ui, M(gridLayout_19));
     gridLayout_19->setHorizontalSpacing(0);
     gridLayout_19->setVerticalSpacing(6);
     gridLayout_19->setContentsMargins(6, -1, 6, -1);
 
     // Insert row: selector, caption and button block, kept left by the spacer.
-    makeGrid(ui, M(gridLayout_6));
+    makeLayout(ui, M(gridLayout_6));
     gridLayout_6->setSpacing(0);
     gridLayout_6->setContentsMargins(6, 9, -1, -1);
     makeFrame(ui, M(frame_2), frame_3, 6);
-    makeGrid(ui, M(gridLayout_5), frame_2);
+    makeLayout(ui, M(gridLayout_5), frame_2);
     gridLayout_5->setHorizontalSpacing(0);
     gridLayout_5->setContentsMargins(6, 6, 0, 6);
-    makeGrid(ui, M(gridLayout_17));
+    makeLayout(ui, M(gridLayout_17));
     gridLayout_17->setSpacing(0);
     gridLayout_17->setContentsMargins(-1, -1, 0, -1);
     makeWidget(ui, M(label_insert), frame_2);
@@ -136,7 +122,7 @@ void Ui_Tone::setupUi(QDialog *Tone)
     label_insert->setStyleSheet(insertCaptionSheet());
     label_insert->setAlignment(Qt::AlignCenter);
     gridLayout_17->addWidget(label_insert, 0, 2);
-    makeGrid(ui, M(gridLayout_16));
+    makeLayout(ui, M(gridLayout_16));
     for (int k = 0; k < ButtonColumnCount; ++k)
         addButtonColumn(ui, buttonColumns[k], frame_2, gridLayout_16, k);
     gridLayout_17->addLayout(gridLayout_16, 0, 3);
@@ -152,10 +138,10 @@ void Ui_Tone::setupUi(QDialog *Tone)
 
     // Band row.
     makeFrame(ui, M(frame), frame_3, 6);
-    makeGrid(ui, M(gridLayout_36), frame);
+    makeLayout(ui, M(gridLayout_36), frame);
     gridLayout_36->setSpacing(0);
     gridLayout_36->setContentsMargins(0, 5, 0, 5);
-    makeGrid(ui, M(gridLayout_35));
+    makeLayout(ui, M(gridLayout_35));
     gridLayout_35->setSpacing(3);
     gridLayout_35->setContentsMargins(3, 3, 3, 3);
     for (int k = 0; k < BandCount; ++k)

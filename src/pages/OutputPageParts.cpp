@@ -1,0 +1,58 @@
+#include "pages/OutputPageParts.h"
+
+#include "share/gui/StyleSheetSetter.h"
+
+#include <QLabel>
+
+namespace outputpage {
+
+namespace {
+// The full-width comma in the background colour is how the sheets have
+// always been written.
+const char *const mixedTitleSheet =
+    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
+const char *const plainTitleSheet =
+    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
+}
+
+bool syncEqEcho(OutputControlSection &controls, Chartview *chart, int param, int sub,
+                bool highCutFollowsSlider)
+{
+    EqFilterSection &eq = controls.eq();
+    switch (param) {
+    case EchoHpfFreq:
+        eq.syncCutFreq(0);
+        return true;
+    case EchoLpfFreq:
+        eq.syncCutFreq(1);
+        // The label keeps the stored frequency.
+        if (highCutFollowsSlider)
+            chart->setCutFromSlider(1, chart->cutSliderValue(1));
+        return true;
+    case EchoHpfType:
+        eq.syncCutType(0);
+        return true;
+    case EchoLpfType:
+        eq.syncCutType(1);
+        return true;
+    case EchoEqOn:
+        controls.showSwitch(OutputSwitch::Eq);
+        return true;
+    case EchoEqBand:
+        eq.syncBand(sub); // bands outside 0-14 are ignored
+        return true;
+    case EchoPhase:
+        controls.showSwitch(OutputSwitch::Phase);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void showMixTitle(QLabel *title, const QString &name, bool mixed)
+{
+    setStyleSheetIfChanged(title, QString::fromUtf8(mixed ? mixedTitleSheet : plainTitleSheet));
+    title->setText(mixed ? name + QLatin1String("(MIX)") : name);
+}
+
+} // namespace outputpage

@@ -1,0 +1,133 @@
+#pragma once
+
+// Form of the group output page. The members are listed in creation order:
+// a member's position in the record is its object's creation index.
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "pages/BandColumnForm.h"
+#include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
+
+class Ui_OutputView
+{
+public:
+    // 0-20: title row, button bar, scroll area and its panel row.
+    QVBoxLayout *verticalLayout_3;
+    QHBoxLayout *horizontalLayout;
+    QVBoxLayout *verticalLayout;
+    QFrame *line_3;
+    QFrame *line_4;
+    QFrame *line_5;
+    QLabel *label_title;
+    QVBoxLayout *verticalLayout_2;
+    QFrame *line_6;
+    QFrame *line_7;
+    QFrame *line_8;
+    QFrame *frame;
+    QHBoxLayout *horizontalLayout_2;
+    QToolButton *toolButton_Copy;
+    QToolButton *toolButton_Phase;
+    QSpacerItem *spacer_buttonBar;
+    QToolButton *toolButton_to_L;
+    QToolButton *toolButton_to_R;
+    QScrollArea *scrollArea;
+    QWidget *scrollAreaWidgetContents;
+    QHBoxLayout *horizontalLayout_24;
+
+    // 21-38: delay and frequency-shift panel.
+    QFrame *frame_CH;
+    QVBoxLayout *verticalLayout_33;
+    QSpacerItem *spacer_CH;
+    QVBoxLayout *verticalLayout_34;
+    QHBoxLayout *horizontalLayout_30;
+    QLabel *label_T_DELAY_R;
+    QLabel *label_Delay_R;
+    QSlider *horizontalSlider_Delay_R;
+    QVBoxLayout *verticalLayout_30;
+    QHBoxLayout *horizontalLayout_28;
+    QLabel *label_T_DELAY;
+    QLabel *label_Delay;
+    QSlider *horizontalSlider_Delay;
+    QVBoxLayout *verticalLayout_31;
+    QHBoxLayout *horizontalLayout_29;
+    QLabel *label_T_MF;
+    QLabel *label_MF;
+    QSlider *horizontalSlider_MF;
+
+    // 39-63: equaliser header, cut filters, row captions.
+    QFrame *frame_EQ;
+    QHBoxLayout *horizontalLayout_5;
+    QVBoxLayout *verticalLayout_18;
+    QHBoxLayout *horizontalLayout_4;
+    QLabel *label_T_EQ;
+    QToolButton *toolButton_eq_sw;
+    QSpacerItem *spacer_EQ_head;
+    QVBoxLayout *verticalLayout_16;
+    QHBoxLayout *horizontalLayout_21;
+    QLabel *label_T_HPF;
+    QLabel *label_LCut;
+    MComboBox *comboBox_L;
+    MSlider *horizontalSlider_LCut;
+    QVBoxLayout *verticalLayout_17;
+    QHBoxLayout *horizontalLayout_22;
+    QLabel *label_T_LPF;
+    QLabel *label_HCut;
+    MComboBox *comboBox_H;
+    MSlider *horizontalSlider_HCut;
+    QSpacerItem *spacer_EQ_middle;
+    QVBoxLayout *verticalLayout_12;
+    QSpacerItem *spacer_EQ_captions;
+    QLabel *label_T_GAIN;
+    QLabel *label_T_FREQ;
+    QLabel *label_T_Q;
+
+    // 64-168: the fifteen band columns, seven objects each.
+    K47M_OUTPUT_BAND_COLUMNS(K47M_BAND_COLUMN_DECLARE)
+
+    // 169-194: compressor panel.
+    QFrame *frame_limiter;
+    QVBoxLayout *verticalLayout_23;
+    QHBoxLayout *horizontalLayout_26;
+    QLabel *label_T_COMP;
+    QToolButton *toolButton_comp_sw;
+    QSpacerItem *spacer_comp_head;
+    QVBoxLayout *verticalLayout_19;
+    QHBoxLayout *horizontalLayout_13;
+    QLabel *label_T_ATTACK;
+    QLabel *label_Start_time;
+    MSlider *horizontalSlider_Start_time;
+    QVBoxLayout *verticalLayout_20;
+    QHBoxLayout *horizontalLayout_14;
+    QLabel *label_T_RELEASE;
+    QLabel *label_release;
+    MSlider *horizontalSlider_release;
+    QVBoxLayout *verticalLayout_21;
+    QHBoxLayout *horizontalLayout_15;
+    QLabel *label_T_LIMIT;
+    QLabel *label_Limiter;
+    MSlider *horizontalSlider_Limiter;
+    QVBoxLayout *verticalLayout_22;
+    QHBoxLayout *horizontalLayout_16;
+    QLabel *label_T_RATIO;
+    QLabel *label_ratio;
+    MSlider *horizontalSlider_ratio;
+
+    void setupUi(QWidget *OutputView);
+    void retranslateUi(QWidget *OutputView);
+};
+
+// A plain record of pointers, one per created object.
+constexpr int OutputViewFormObjectCount = 195;
+static_assert(sizeof(Ui_OutputView) == OutputViewFormObjectCount * sizeof(void *),
+              "one pointer per form object");

@@ -1,0 +1,615 @@
+#include "pages/AuxOutputView.h"
+#include "pages/PageStyles.h"
+#include "share/Codecs.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "support/MessageBoxWatcher.h"
+#include "widgets/Chartview.h"
+#include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalMapper>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace MixerModel;
+
+// The aux output page driven by real key, mouse and focus events on a shown,
+// active window, with the frames it sends and the model it writes.
+
+namespace {
+constexpr int FirstSeq = 10;
+const char *const mixedSheet = "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
+const char *const plainSheet = "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
+
+QString frameText(const QByteArray &key, const QByteArray &frame)
+{
+    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
+}
+
+QStringList sent(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
+    return out;
+}
+
+QStringList expected(const QStringList &bodies)
+{
+    QStringList out;
+    int seq = FirstSeq;
+    for (const QString &body : bodies) {
+        out << frameText(frame::ackFor(quint8(seq)), frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
+        ++seq;
+    }
+    return out;
+}
+
+QString hex(std::initializer_list<int> bytes)
+{
+    QByteArray b;
+    for (int v : bytes)
+        b.append(char(v));
+    return QString::fromLatin1(b.toHex(' '));
+}
+
+// Record index 8 or 9 of AUX1 or AUX2.
+int &word(int index, int w) { return recordWords(output[index])[w]; }
+
+void fillOutput(int i)
+{
+    OutputChannelRecord &r = output[i];
+    for (int b = 0; b < 15; ++b) {
+        r.eqGain[b] = 90 + b + i;
+        r.eqQ[b] = 20 + b;
+        r.eqFreq[b] = 300 + 100 * b + i;
+    }
+    r.hpfFreq = 50 + i;
+    r.lpfFreq = 2500 + i;
+    r.hpfType = 3;
+    r.lpfType = 4;
+    r.eqOn = 0;
+    r.phase = 0;
+    r.routeL = 127;
+    r.routeR = 0;
+    r.compOn = 0;
+    r.delayL = 20;
+}
+}
+
+class TestAuxOutputView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void metaObjectMethods();
+    void constructionFittings();
+    void nothingBeforeFirstLoad();
+    void loadsEachAux_data();
+    void loadsEachAux();
+    void refusedChannelLeavesPage_data();
+    void refusedChannelLeavesPage();
+
+    void controls_data();
+    void controls();
+    void routingAndCopyDoNothing();
+    void eqSwitchTwice();
+
+    void mixMark_data();
+    void mixMark();
+
+    void echoes_data();
+    void echoes();
+    void echoesIgnored_data();
+    void echoesIgnored();
+
+    void languages_data();
+    void languages();
+
+private:
+    template <typename T>
+    T *w(const QString &name) const
+    {
+        T *found = m_view->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+    void echo(int param, int ch, int sub)
+    {
+        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch), Q_ARG(int, sub));
+    }
+    void show(int channel)
+    {
+        selectedChannel = channel;
+        m_view->setChannel(channel);
+        m_spy->clear();
+        setFrameSequence(FirstSeq - 1);
+    }
+    void focus(QWidget *widget)
+    {
+        widget->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(widget->hasFocus());
+    }
+    void typeInto(QWidget *edit, const QString &text)
+    {
+        focus(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::unique_ptr<QWidget> m_host;
+    Chartview *m_chart = nullptr;
+    AuxOutputView *m_view = nullptr;
+    std::unique_ptr<QSignalSpy> m_spy;
+};
+
+void TestAuxOutputView::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestAuxOutputView::init()
+{
+    clear();
+    modelTitle = QStringLiteral("K47M-Mixer");
+    for (int i = 0; i < OutputCount; ++i)
+        fillOutput(i);
+    selectedChannel = MixerChannel::Main;
+
+    m_host = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_host.get());
+    m_chart = new Chartview(m_host.get());
+    m_chart->setMinimumSize(670, 210);
+    layout->addWidget(m_chart);
+    m_view = new AuxOutputView(m_chart, m_host.get());
+    layout->addWidget(m_view);
+    m_host->setFocusPolicy(Qt::StrongFocus);
+    m_host->resize(900, 620);
+    m_host->show();
+    QApplication::setActiveWindow(m_host.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    m_spy = std::make_unique<QSignalSpy>(m_view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    setFrameSequence(FirstSeq - 1);
+}
+
+void TestAuxOutputView::cleanup()
+{
+    m_spy.reset();
+    m_host.reset();
+    m_view = nullptr;
+    m_chart = nullptr;
+}
+
+// ---- interface and construction --------------------------------------------------------
+
+void TestAuxOutputView::metaObjectMethods()
+{
+    const QMetaObject *meta = m_view->metaObject();
+    QCOMPARE(meta->className(), "AuxOutputView");
+    QCOMPARE(meta->superClass(), &QWidget::staticMetaObject);
+    const QStringList want = {
+        "S CommunicationWrite(QByteArray,QByteArray) ,",
+        "S interfaceEnabled(bool) ",
+        "s CopyMenu_slot(QAction*) action",
+        "s on_comboBox_L_currentIndexChanged(int) index",
+        "s on_comboBox_H_currentIndexChanged(int) index",
+        "s on_horizontalSlider_LCut_valueChanged(int) value",
+        "s on_horizontalSlider_HCut_valueChanged(int) value",
+        "s allButtonSlot_SW(int) num",
+        "s all_Slider_DB_slot(int) num",
+        "s all_LineEdit_DB_slot(int) num",
+        "s all_LineEdit_Freq_slot(int) num",
+        "s all_DoubleSpinBox_Q_slot(int) num",
+        "s setSynchronized(int,int,int) ,,",
+    };
+    QStringList got;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        QVERIFY(m.access() == (m.methodType() == QMetaMethod::Signal ? QMetaMethod::Public : QMetaMethod::Private));
+        got << QStringLiteral("%1 %2 %3")
+                   .arg(m.methodType() == QMetaMethod::Signal ? "S" : "s")
+                   .arg(QString::fromLatin1(m.methodSignature()))
+                   .arg(QString::fromLatin1(m.parameterNames().join(',')));
+    }
+    QCOMPARE(got, want);
+}
+
+void TestAuxOutputView::constructionFittings()
+{
+    // The bar shows the phase button alone.
+    for (const char *hidden : {"toolButton_Copy", "toolButton_to_L", "toolButton_to_R"})
+        QVERIFY2(!w<QWidget>(hidden)->isVisible(), hidden);
+    QVERIFY(w<QWidget>("toolButton_Phase")->isVisible());
+    auto *group = m_view->findChild<QButtonGroup *>();
+    QVERIFY(group);
+    QCOMPARE(group->parent(), m_view);
+    QCOMPARE(group->id(w<QToolButton>("toolButton_to_L")), 0);
+    QCOMPARE(group->id(w<QToolButton>("toolButton_to_R")), 1);
+    QCOMPARE(group->id(w<QToolButton>("toolButton_eq_sw")), 100);
+    QCOMPARE(group->id(w<QToolButton>("toolButton_Phase")), 102);
+    QCOMPARE(group->buttons().size(), 4);
+    QCOMPARE(m_view->findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
+    QCOMPARE(w<QToolButton>("toolButton_Copy")->menu()->actions().size(), 2);
+    QCOMPARE(w<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(), pagestyle::pageScrollBar);
+}
+
+void TestAuxOutputView::nothingBeforeFirstLoad()
+{
+    auto *slider = w<MSlider>("horizontalSlider_DB3");
+    focus(slider);
+    QTest::keyClick(slider, Qt::Key_Up);
+    QTest::mouseClick(w<QToolButton>("toolButton_eq_sw"), Qt::LeftButton);
+    QTest::mouseClick(w<QToolButton>("toolButton_Phase"), Qt::LeftButton);
+    selectedChannel = 40;
+    echo(8, 40, 0);
+    m_view->updateChart();
+    m_view->updateMixLabel();
+    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(output[8].eqOn, 0);
+    QCOMPARE(output[8].phase, 0);
+    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出"));
+    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
+}
+
+void TestAuxOutputView::loadsEachAux_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::newRow("AUX1") << 40;
+    QTest::newRow("AUX2") << 41;
+}
+
+// One page for both: the second load keeps nothing of the first.
+void TestAuxOutputView::loadsEachAux()
+{
+    QFETCH(int, channel);
+    const int i = channel - 32;
+    const int other = channel == 40 ? 41 : 40;
+    output[other - 32].eqOn = 1;
+    output[other - 32].phase = 127;
+    output[other - 32].hpfType = 6;
+    show(other);
+    show(channel);
+    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出%1").arg(channel - 39));
+    QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 91 + i);
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QString::number(gainCodeToDb(91 + i), 'f', 1));
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq15")->text(), QString::number(freqIndexToHz(1700 + i), 'g', 6));
+    QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q1")->value(), 2.0);
+    QCOMPARE(w<MComboBox>("comboBox_L")->currentIndex(), 3);
+    QCOMPARE(w<MComboBox>("comboBox_H")->currentIndex(), 4);
+    QCOMPARE(w<QLabel>("label_LCut")->text(), QString::number(freqIndexToHz(50 + i)) + "Hz");
+    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
+    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->styleSheet(), pagestyle::switchOn);
+    QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("正相"));
+    QCOMPARE(w<QToolButton>("toolButton_Phase")->styleSheet(), pagestyle::switchOn);
+    QCOMPARE(m_chart->eqData().count, 15);
+    QCOMPARE(m_chart->selectedPoint(), -1);
+    // The routing buttons keep the form's look: the page does not show routing.
+    QCOMPARE(w<QToolButton>("toolButton_to_L")->styleSheet().contains(QLatin1String("120, 239, 118")), true);
+}
+
+void TestAuxOutputView::refusedChannelLeavesPage_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::newRow("SUB8") << 39;
+    QTest::newRow("main") << 42;
+    QTest::newRow("input") << 0;
+}
+
+void TestAuxOutputView::refusedChannelLeavesPage()
+{
+    QFETCH(int, channel);
+    show(41);
+    m_view->setChannel(channel);
+    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出2"));
+    auto *slider = w<MSlider>("horizontalSlider_DB1");
+    focus(slider);
+    QTest::keyClick(slider, Qt::Key_Up);
+    QCOMPARE(sent(*m_spy), expected({hex({9, 41, 0, 20, 100, 1, 53})}));
+}
+
+// ---- controls through real events ----------------------------------------------------
+
+void TestAuxOutputView::controls_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("bodies");
+    QTest::addColumn<int>("wordIndex");
+    QTest::addColumn<int>("value");
+    for (int ch : {40, 41}) {
+        const int i = ch - 32;
+        auto row = [ch](const char *what) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("AUX%1 %2").arg(ch - 39).arg(QLatin1String(what))))
+                     << ch << QString::fromLatin1(what));
+        };
+        const int f7 = 300 + 700 + i;
+        *row("gain slider") << QStringList{hex({9, ch, 7, 27, 98 + i, f7 >> 8, f7 & 0xFF})} << 18 << 98 + i;
+        const QString typed = hex({9, ch, 7, 27, 0, f7 >> 8, f7 & 0xFF});
+        *row("gain edit") << QStringList{typed, typed} << 18 << 0;
+        const int hz = hzToFreqIndex(20000);
+        *row("frequency edit") << QStringList{hex({9, ch, 7, 27, 97 + i, hz >> 8, hz & 0xFF})} << 48 << hz;
+        *row("Q box") << QStringList{hex({9, ch, 7, 150, 97 + i, f7 >> 8, f7 & 0xFF})} << 33 << 150;
+        *row("low cut") << QStringList{QStringLiteral("cut 4")} << 6 << -1;
+        *row("high cut") << QStringList{QStringLiteral("cut 5")} << 7 << -1;
+        *row("high-pass type") << QStringList{hex({6, ch, 4})} << 8 << 4;
+        *row("low-pass type") << QStringList{hex({7, ch, 3})} << 9 << 3;
+        *row("equaliser switch") << QStringList{hex({8, ch, 1})} << 10 << 1;
+        *row("phase") << QStringList{hex({24, ch, 127})} << 56 << 127;
+    }
+}
+
+void TestAuxOutputView::controls()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, control);
+    QFETCH(QStringList, bodies);
+    QFETCH(int, wordIndex);
+    QFETCH(int, value);
+    const int index = channel - 32;
+    show(channel);
+    OutputChannelRecord before[OutputCount];
+    std::copy(std::begin(output), std::end(output), std::begin(before));
+
+    auto keyOn = [this](QWidget *widget, Qt::Key key) {
+        focus(widget);
+        QTest::keyClick(widget, key);
+    };
+    if (control == QLatin1String("gain slider"))
+        keyOn(w<MSlider>("horizontalSlider_DB8"), Qt::Key_Up);
+    else if (control == QLatin1String("gain edit"))
+        typeInto(w<QLineEdit>("lineEdit_EQ_DB8"), QStringLiteral("-30"));
+    else if (control == QLatin1String("frequency edit"))
+        typeInto(w<QLineEdit>("lineEdit_EQ_Freq8"), QStringLiteral("99999"));
+    else if (control == QLatin1String("Q box"))
+        typeInto(w<MDoubleSpinBox>("doubleSpinBox_Q8"), QStringLiteral("15"));
+    else if (control == QLatin1String("low cut"))
+        keyOn(w<MSlider>("horizontalSlider_LCut"), Qt::Key_Right);
+    else if (control == QLatin1String("high cut"))
+        keyOn(w<MSlider>("horizontalSlider_HCut"), Qt::Key_Left);
+    else if (control == QLatin1String("high-pass type"))
+        keyOn(w<MComboBox>("comboBox_L"), Qt::Key_Down);
+    else if (control == QLatin1String("low-pass type"))
+        keyOn(w<MComboBox>("comboBox_H"), Qt::Key_Up);
+    else if (control == QLatin1String("equaliser switch"))
+        QTest::mouseClick(w<QToolButton>("toolButton_eq_sw"), Qt::LeftButton);
+    else if (control == QLatin1String("phase"))
+        QTest::mouseClick(w<QToolButton>("toolButton_Phase"), Qt::LeftButton);
+    QTest::qWait(10);
+
+    if (value < 0) {
+        // A cut slider: the label's frequency, stored as its step, sent with its parameter id.
+        const QString label = wordIndex == 6 ? QStringLiteral("label_LCut") : QStringLiteral("label_HCut");
+        const int hz = w<QLabel>(label)->text().chopped(2).toInt();
+        QCOMPARE(w<QLabel>(label)->text(), QString::number(hz) + QLatin1String("Hz"));
+        value = hzToFreqIndex(hz);
+        const int id = bodies.at(0).mid(4).toInt();
+        bodies = QStringList{hex({id, channel, value >> 8, value & 0xFF})};
+        QCOMPARE(m_chart->selectedPoint(), wordIndex == 6 ? 100 : 200);
+    }
+    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(word(index, wordIndex), value);
+    recordWords(before[index])[wordIndex] = value;
+    for (int r = 0; r < OutputCount; ++r) {
+        for (int i = 0; i < recordWordCount<OutputChannelRecord>(); ++i)
+            QVERIFY2(recordWords(output[r])[i] == recordWords(before[r])[i], qPrintable(QStringLiteral("%1:%2").arg(r).arg(i)));
+    }
+}
+
+// The routing words belong to the overview page; the aux outputs have no copy.
+void TestAuxOutputView::routingAndCopyDoNothing()
+{
+    show(40);
+    for (int id : {0, 1, 101, 7})
+        QMetaObject::invokeMethod(m_view, "allButtonSlot_SW", Q_ARG(int, id));
+    QCOMPARE(output[8].routeL, 127);
+    QCOMPARE(output[8].routeR, 0);
+    QCOMPARE(output[8].compOn, 0);
+    MessageBoxWatcher boxes;
+    w<QToolButton>("toolButton_Copy")->menu()->actions().at(1)->trigger();
+    QTest::qWait(50);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(output[9].eqGain[0], 99);
+}
+
+void TestAuxOutputView::eqSwitchTwice()
+{
+    show(41);
+    auto *button = w<QToolButton>("toolButton_eq_sw");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), QStringLiteral("关"));
+    QCOMPARE(button->styleSheet(), pagestyle::switchOff);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(output[9].eqOn, 0);
+    QCOMPARE(button->text(), QStringLiteral("开"));
+    QCOMPARE(sent(*m_spy), expected({hex({8, 41, 1}), hex({8, 41, 0})}));
+}
+
+// ---- title -------------------------------------------------------------------------------
+
+void TestAuxOutputView::mixMark_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::newRow("AUX1") << 40;
+    QTest::newRow("AUX2") << 41;
+}
+
+void TestAuxOutputView::mixMark()
+{
+    QFETCH(int, channel);
+    const int i = channel - 32;
+    outputLinked[i] = 1;
+    show(channel);
+    auto *title = w<QLabel>("label_title");
+    QCOMPARE(title->text(), QStringLiteral("辅助输出%1(MIX)").arg(i - 7));
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(mixedSheet));
+    outputLinked[i] = 0;
+    m_view->updateMixLabel();
+    QCOMPARE(title->text(), QStringLiteral("辅助输出%1").arg(i - 7));
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(plainSheet));
+    QCOMPARE(sent(*m_spy), QStringList());
+}
+
+// ---- echoes ------------------------------------------------------------------------------
+
+void TestAuxOutputView::echoes_data()
+{
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<int>("wordIndex");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("high-pass frequency") << 4 << 0 << 6 << 700 << "label_LCut"
+                                         << QString::number(freqIndexToHz(700)) + "Hz" << 100;
+    QTest::newRow("low-pass frequency") << 5 << 0 << 7 << 2855 << "label_HCut" << "20000Hz" << 200;
+    QTest::newRow("high-pass type") << 6 << 0 << 8 << 0 << "comboBox_L" << "Bypass" << -1;
+    QTest::newRow("low-pass type") << 7 << 0 << 9 << 6 << "comboBox_H" << "Lnkwtz-24dB" << -1;
+    QTest::newRow("equaliser off") << 8 << 0 << 10 << 1 << "toolButton_eq_sw" << "关" << -1;
+    QTest::newRow("band 4") << 9 << 3 << 14 << 240 << "lineEdit_EQ_DB4" << "12.0" << 3;
+    QTest::newRow("band 1 frequency") << 9 << 0 << 41 << 0 << "lineEdit_EQ_Freq1" << "20" << 0;
+    QTest::newRow("phase") << 24 << 0 << 56 << 127 << "toolButton_Phase" << "反相" << -1;
+}
+
+void TestAuxOutputView::echoes()
+{
+    QFETCH(int, param);
+    QFETCH(int, sub);
+    QFETCH(int, wordIndex);
+    QFETCH(int, value);
+    QFETCH(QString, widget);
+    QFETCH(QString, shown);
+    QFETCH(int, selected);
+    show(41);
+    word(9, wordIndex) = value;
+    echo(param, 41, sub);
+
+    QObject *target = m_view->findChild<QObject *>(widget);
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(target))
+        text = label->text();
+    else if (auto *edit = qobject_cast<QLineEdit *>(target))
+        text = edit->text();
+    else if (auto *box = qobject_cast<QComboBox *>(target))
+        text = box->currentText();
+    else if (auto *button = qobject_cast<QToolButton *>(target))
+        text = button->text();
+    QCOMPARE(text, shown);
+    if (selected >= 0)
+        QCOMPARE(m_chart->selectedPoint(), selected);
+    QCOMPARE(sent(*m_spy), QStringList());
+    auto *slider = w<MSlider>("horizontalSlider_DB2");
+    focus(slider);
+    QTest::keyClick(slider, Qt::Key_Up);
+    QCOMPARE(m_spy->count(), 1);
+}
+
+void TestAuxOutputView::echoesIgnored_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("sub");
+    QTest::newRow("the other aux output") << 41 << 8 << 40 << 0;
+    QTest::newRow("another page on screen") << 39 << 8 << 41 << 0;
+    QTest::newRow("band 15") << 41 << 9 << 41 << 15;
+    QTest::newRow("compressor switch") << 41 << 10 << 41 << 0;
+    QTest::newRow("delay") << 41 << 14 << 41 << 0;
+    QTest::newRow("routing") << 41 << 18 << 41 << 0;
+    QTest::newRow("frequency shift") << 41 << 23 << 41 << 0;
+}
+
+void TestAuxOutputView::echoesIgnored()
+{
+    QFETCH(int, selected);
+    QFETCH(int, param);
+    QFETCH(int, channel);
+    QFETCH(int, sub);
+    show(41);
+    selectedChannel = selected;
+    for (OutputChannelRecord &r : output) {
+        r.eqOn = 1;
+        r.eqGain[0] = 0;
+    }
+    echo(param, channel, sub);
+    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
+    QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 99);
+    QCOMPARE(sent(*m_spy), QStringList());
+}
+
+// ---- languages --------------------------------------------------------------------------
+
+void TestAuxOutputView::languages_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList chinese = {"均衡器", "增益(dB)：", "频率(Hz)：", "Q：", "高通：", "低通：", "复制"};
+    const QStringList english = {"EQ", "Gain(dB)：", "Freq(Hz)：", "Q：", "HPF：", "LPF：", "COPY"};
+    QTest::newRow("Chinese, loaded") << ":/translations/ch.qm" << true
+                                     << (QStringList{"辅助输出2(MIX)", "关", "反相"} + chinese);
+    QTest::newRow("English, loaded") << ":/translations/en.qm" << true
+                                     << (QStringList{"AUX2(MIX)", "OFF", "反相"} + english);
+    QTest::newRow("English, never loaded") << ":/translations/en.qm" << false
+                                           << (QStringList{"辅助输出", "开", "正相"} + english);
+}
+
+void TestAuxOutputView::languages()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(bool, loaded);
+    QFETCH(QStringList, texts);
+    outputLinked[9] = 1;
+    output[9].eqOn = 1;
+    output[9].phase = 127;
+    if (loaded)
+        show(41);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QStringList got;
+    got << w<QLabel>("label_title")->text() << w<QToolButton>("toolButton_eq_sw")->text()
+        << w<QToolButton>("toolButton_Phase")->text();
+    for (const char *name : {"label_T_EQ", "label_T_GAIN", "label_T_FREQ", "label_T_Q", "label_T_HPF", "label_T_LPF"})
+        got << w<QLabel>(name)->text();
+    got << w<QToolButton>("toolButton_Copy")->text();
+    QCOMPARE(got, texts);
+    QCOMPARE(m_view->windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(w<QLabel>("label_37")->text(), QStringLiteral("15"));
+    QCOMPARE(sent(*m_spy), QStringList());
+    if (loaded) {
+        show(41);
+        QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 180 °"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+QTEST_MAIN(TestAuxOutputView)
+#include "tst_auxoutputview.moc"

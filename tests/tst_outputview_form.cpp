@@ -1,0 +1,504 @@
+#include "pages/Ui_OutputView.h"
+#include "support/FormDump.h"
+#include "support/FormTree.h"
+
+#include <QImage>
+#include <QLayout>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The group output page form as a whole-tree dump in creation order,
+// checked line by line against the golden list below, plus what the form
+// does once shown and what reaches the page's slots.
+
+namespace {
+
+// The sheets as the form has them, line breaks and tabs included.
+const char *const sliderRules =
+    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
+    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
+    "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
+    "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n";
+
+QString greenSwitch(const char *radius)
+{
+    return QStringLiteral("QToolButton\n{\n    border-radius: %1;\n\tborder: 1px solid gray;\n"
+                          "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
+                          "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
+                          "\tbackground-color: rgb(230, 230, 230,0);\n}")
+        .arg(QLatin1String(radius));
+}
+
+QMap<QString, QString> sheetKeys()
+{
+    QMap<QString, QString> keys;
+    auto key = [&keys](const QString &sheet, const char *name) { keys.insert(sheet, QLatin1String(name)); };
+    key(QStringLiteral("color: rgb(0, 0, 0);"), "LINE");
+    key(QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}"), "TITLE");
+    key(QStringLiteral(
+            "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n"
+            "\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n"
+            "{\n\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}"),
+        "COPY");
+    key(greenSwitch("6px"), "SWITCH6");
+    key(greenSwitch("3px"), "SWITCH3");
+    key(QStringLiteral("QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n"), "SCROLL");
+    key(QStringLiteral("QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n"
+                       "\tborder:1px rgb(0, 0, 0);\n}"),
+        "CONTENT");
+    key(QStringLiteral("QFrame#frame_CH{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
+                       "\tborder:1px solid rgb(100,100,100);\n}\n"),
+        "CH");
+    key(QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n"), "CHLABEL");
+    key(QString::fromLatin1(sliderRules), "SLIDER");
+    key(QString::fromLatin1(sliderRules) + QLatin1Char('\n'), "CUTSLIDER");
+    key(QStringLiteral("QFrame#frame_EQ{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
+                       "\tborder:1px solid rgb(100,100,100);\n}"),
+        "EQ");
+    key(QStringLiteral("QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\n"
+                       "QLabel\n{\n\tborder:0px ;\n}"),
+        "BAND");
+    key(QStringLiteral("QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
+                       "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n"
+                       "    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n"
+                       "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }"),
+        "GAIN");
+    key(QStringLiteral("QFrame#frame_limiter{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n"
+                       "\tborder:1px solid rgb(100,100,100);\n}\n\n")
+            + QString::fromLatin1(sliderRules),
+        "LIMITER");
+    key(QStringLiteral("QLabel{\n\tborder:0px;\n}"), "HEADING");
+    return keys;
+}
+
+// Band n's seven objects: frame, column layout, number label and the four
+// entry widgets, with the irregular frame, layout and label numbers.
+QStringList bandLines(int first, int band, int frame, int layout, int label)
+{
+    const QString b = QString::number(band);
+    const QString f = QStringLiteral("frame_%1").arg(frame);
+    int i = first;
+    auto n = [&i]() { return QString::number(i++); };
+    return {
+        n() + QStringLiteral(" QFrame %1 parent=frame_EQ at=horizontalLayout_5 %2 minimumSize=60x260 "
+                             "maximumSize=60x260 styleSheet=BAND frameShape=StyledPanel frameShadow=Raised")
+                  .arg(f).arg(band + 2),
+        n() + QStringLiteral(" QVBoxLayout verticalLayout_%1 parent=%2 at=- spacing=6 margins=4,4,4,4")
+                  .arg(layout).arg(f),
+        n() + QStringLiteral(" QLabel label_%1 parent=%2 at=verticalLayout_%3 0 minimumSize=30x20 "
+                             "maximumSize=100x20 text=\"%4\" alignment=AlignCenter")
+                  .arg(label).arg(f).arg(layout).arg(b),
+        n() + QStringLiteral(" MSlider horizontalSlider_DB%1 parent=%2 at=verticalLayout_%3 1 "
+                             "minimumSize=0x150 maximumSize=100x150 focusPolicy=WheelFocus styleSheet=GAIN "
+                             "maximum=240 value=50")
+                  .arg(b, f).arg(layout),
+        n() + QStringLiteral(" QLineEdit lineEdit_EQ_DB%1 parent=%2 at=verticalLayout_%3 2 minimumSize=50x20 "
+                             "maximumSize=50x20 alignment=AlignCenter maxLength=5")
+                  .arg(b, f).arg(layout),
+        n() + QStringLiteral(" QLineEdit lineEdit_EQ_Freq%1 parent=%2 at=verticalLayout_%3 3 minimumSize=50x20 "
+                             "maximumSize=50x20 alignment=AlignCenter")
+                  .arg(b, f).arg(layout),
+        n() + QStringLiteral(" MDoubleSpinBox doubleSpinBox_Q%1 parent=%2 at=verticalLayout_%3 4 "
+                             "minimumSize=50x0 maximumSize=50x16777215 sizeIncrement=60x20 baseSize=60x20 "
+                             "focusPolicy=StrongFocus text=\"0.3\" minimum=0.3 maximum=15 singleStep=0.1 "
+                             "value=0.3 decimals=1")
+                  .arg(b, f).arg(layout),
+    };
+}
+
+struct BandNumbers
+{
+    int frame, layout, label;
+};
+const BandNumbers bandNumbers[15] = {
+    {2, 5, 18},   {3, 6, 19},   {4, 7, 20},   {5, 8, 21},   {6, 9, 27},
+    {7, 10, 28},  {8, 11, 29},  {9, 13, 30},  {10, 14, 31}, {11, 15, 32},
+    {12, 24, 33}, {13, 25, 34}, {14, 26, 35}, {15, 27, 36}, {16, 28, 37},
+};
+
+QStringList goldenDump()
+{
+    QStringList lines = {
+        QStringLiteral("root OutputView size=859x380 windowTitle=\"Form\" minimumSize=769x380 maximumSize=16777215x380"),
+        QStringLiteral("0 QVBoxLayout verticalLayout_3 parent=OutputView at=- spacing=2 margins=5,5,5,2"),
+        QStringLiteral("1 QHBoxLayout horizontalLayout parent=verticalLayout_3 at=verticalLayout_3 0 spacing=2 margins=0,0,0,0"),
+        QStringLiteral("2 QVBoxLayout verticalLayout parent=horizontalLayout at=horizontalLayout 0 spacing=10 margins=0,0,0,0"),
+        QStringLiteral("3 QFrame line_3 parent=OutputView at=verticalLayout 0 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
+        QStringLiteral("4 QFrame line_4 parent=OutputView at=verticalLayout 1 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
+        QStringLiteral("5 QFrame line_5 parent=OutputView at=verticalLayout 2 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
+        QStringLiteral("6 QLabel label_title parent=OutputView at=horizontalLayout 1 minimumSize=150x30 maximumSize=150x30 styleSheet=TITLE text=\"编组输出\" alignment=AlignCenter font=\"方正兰亭黑简体\" 12 bold w75"),
+        QStringLiteral("7 QVBoxLayout verticalLayout_2 parent=horizontalLayout at=horizontalLayout 2 spacing=10 margins=0,0,0,0"),
+        QStringLiteral("8 QFrame line_6 parent=OutputView at=verticalLayout_2 0 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
+        QStringLiteral("9 QFrame line_7 parent=OutputView at=verticalLayout_2 1 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
+        QStringLiteral("10 QFrame line_8 parent=OutputView at=verticalLayout_2 2 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
+        QStringLiteral("11 QFrame frame parent=OutputView at=verticalLayout_3 1 minimumSize=0x36 maximumSize=16777215x36 frameShape=StyledPanel frameShadow=Raised"),
+        QStringLiteral("12 QHBoxLayout horizontalLayout_2 parent=frame at=- spacing=20 margins=10,0,10,0"),
+        QStringLiteral("13 QToolButton toolButton_Copy parent=frame at=horizontalLayout_2 0 minimumSize=80x30 maximumSize=80x30 styleSheet=COPY text=\"复制\""),
+        QStringLiteral("14 QToolButton toolButton_Phase parent=frame at=horizontalLayout_2 1 minimumSize=60x30 maximumSize=60x30 styleSheet=SWITCH6 text=\"正相\""),
+        QStringLiteral("15 QSpacerItem at=horizontalLayout_2 2 hint=100x20 Expanding/Minimum"),
+        QStringLiteral("16 QToolButton toolButton_to_L parent=frame at=horizontalLayout_2 3 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"L\""),
+        QStringLiteral("17 QToolButton toolButton_to_R parent=frame at=horizontalLayout_2 4 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"R\""),
+        QStringLiteral("18 QScrollArea scrollArea parent=OutputView at=verticalLayout_3 2 minimumSize=0x295 maximumSize=16777215x295 styleSheet=SCROLL widgetResizable=true"),
+        QStringLiteral("19 QWidget scrollAreaWidgetContents parent=qt_scrollarea_viewport at=- minimumSize=0x275 styleSheet=CONTENT"),
+        QStringLiteral("20 QHBoxLayout horizontalLayout_24 parent=scrollAreaWidgetContents at=- spacing=2 margins=2,2,2,2"),
+        QStringLiteral("21 QFrame frame_CH parent=scrollAreaWidgetContents at=horizontalLayout_24 0 minimumSize=230x275 maximumSize=230x275 styleSheet=CH"),
+        QStringLiteral("22 QVBoxLayout verticalLayout_33 parent=frame_CH at=- spacing=6 margins=5,5,5,5"),
+        QStringLiteral("23 QSpacerItem at=verticalLayout_33 0 hint=20x74 Minimum/Expanding"),
+        QStringLiteral("24 QVBoxLayout verticalLayout_34 parent=verticalLayout_33 at=verticalLayout_33 1 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("25 QHBoxLayout horizontalLayout_30 parent=verticalLayout_34 at=verticalLayout_34 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("26 QLabel label_T_DELAY_R parent=frame_CH at=horizontalLayout_30 0 minimumSize=0x15 maximumSize=70x15 styleSheet=CHLABEL text=\"延时:\" alignment=AlignCenter"),
+        QStringLiteral("27 QLabel label_Delay_R parent=frame_CH at=horizontalLayout_30 1 minimumSize=50x15 maximumSize=2000x15 styleSheet=CHLABEL text=\"L\""),
+        QStringLiteral("28 QSlider horizontalSlider_Delay_R parent=frame_CH at=verticalLayout_34 1 minimumSize=200x20 maximumSize=300x20 focusPolicy=WheelFocus styleSheet=SLIDER maximum=100 value=50 orientation=Horizontal"),
+        QStringLiteral("29 QVBoxLayout verticalLayout_30 parent=verticalLayout_33 at=verticalLayout_33 2 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("30 QHBoxLayout horizontalLayout_28 parent=verticalLayout_30 at=verticalLayout_30 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("31 QLabel label_T_DELAY parent=frame_CH at=horizontalLayout_28 0 minimumSize=0x15 maximumSize=70x15 styleSheet=CHLABEL text=\"延时:\" alignment=AlignCenter"),
+        QStringLiteral("32 QLabel label_Delay parent=frame_CH at=horizontalLayout_28 1 minimumSize=50x15 maximumSize=2000x15 styleSheet=CHLABEL text=\"R\""),
+        QStringLiteral("33 QSlider horizontalSlider_Delay parent=frame_CH at=verticalLayout_30 1 minimumSize=200x20 maximumSize=300x20 focusPolicy=WheelFocus styleSheet=SLIDER maximum=100 value=50 orientation=Horizontal"),
+        QStringLiteral("34 QVBoxLayout verticalLayout_31 parent=verticalLayout_33 at=verticalLayout_33 3 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("35 QHBoxLayout horizontalLayout_29 parent=verticalLayout_31 at=verticalLayout_31 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("36 QLabel label_T_MF parent=frame_CH at=horizontalLayout_29 0 minimumSize=0x15 maximumSize=70x15 styleSheet=CHLABEL text=\"移频:\" alignment=AlignCenter"),
+        QStringLiteral("37 QLabel label_MF parent=frame_CH at=horizontalLayout_29 1 minimumSize=50x15 maximumSize=2000x15 styleSheet=CHLABEL text=\"R\""),
+        QStringLiteral("38 QSlider horizontalSlider_MF parent=frame_CH at=verticalLayout_31 1 minimumSize=200x20 maximumSize=300x20 focusPolicy=WheelFocus styleSheet=SLIDER maximum=5 value=5 orientation=Horizontal"),
+        QStringLiteral("39 QFrame frame_EQ parent=scrollAreaWidgetContents at=horizontalLayout_24 1 minimumSize=1400x275 maximumSize=1400x275 styleSheet=EQ"),
+        QStringLiteral("40 QHBoxLayout horizontalLayout_5 parent=frame_EQ at=- spacing=10 margins=5,5,5,5"),
+        QStringLiteral("41 QVBoxLayout verticalLayout_18 parent=horizontalLayout_5 at=horizontalLayout_5 0 spacing=10 margins=0,0,0,0"),
+        QStringLiteral("42 QHBoxLayout horizontalLayout_4 parent=verticalLayout_18 at=verticalLayout_18 0 spacing=10 margins=0,0,0,0"),
+        QStringLiteral("43 QLabel label_T_EQ parent=frame_EQ at=horizontalLayout_4 0 minimumSize=80x30 maximumSize=40x30 text=\"均衡器\" alignment=AlignCenter font=11 bold w75"),
+        QStringLiteral("44 QToolButton toolButton_eq_sw parent=frame_EQ at=horizontalLayout_4 1 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"开\""),
+        QStringLiteral("45 QSpacerItem at=verticalLayout_18 1 hint=20x40 Minimum/Expanding"),
+        QStringLiteral("46 QVBoxLayout verticalLayout_16 parent=verticalLayout_18 at=verticalLayout_18 2 spacing=1 margins=0,0,0,0"),
+        QStringLiteral("47 QHBoxLayout horizontalLayout_21 parent=verticalLayout_16 at=verticalLayout_16 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("48 QLabel label_T_HPF parent=frame_EQ at=horizontalLayout_21 0 minimumSize=40x0 maximumSize=40x20 text=\"高通：\""),
+        QStringLiteral("49 QLabel label_LCut parent=frame_EQ at=horizontalLayout_21 1 text=\"100Hz\""),
+        QStringLiteral("50 MComboBox comboBox_L parent=frame_EQ at=horizontalLayout_21 2 minimumSize=110x20 maximumSize=110x20 focusPolicy=StrongFocus insertPolicy=InsertAtCurrent sizeAdjustPolicy=AdjustToMinimumContentsLengthWithIcon currentIndex=0 font=10 w50 items=[Bypass,Bworth-12dB,Bessel-12dB,Lnkwtz-12dB,Bwoth-24dB,Bessel-24dB,Lnkwtz-24dB]"),
+        QStringLiteral("51 MSlider horizontalSlider_LCut parent=frame_EQ at=verticalLayout_16 1 minimumSize=225x20 maximumSize=225x20 focusPolicy=WheelFocus styleSheet=CUTSLIDER maximum=1000 orientation=Horizontal"),
+        QStringLiteral("52 QVBoxLayout verticalLayout_17 parent=verticalLayout_18 at=verticalLayout_18 3 spacing=1 margins=0,0,0,0"),
+        QStringLiteral("53 QHBoxLayout horizontalLayout_22 parent=verticalLayout_17 at=verticalLayout_17 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("54 QLabel label_T_LPF parent=frame_EQ at=horizontalLayout_22 0 minimumSize=40x0 maximumSize=40x20 text=\"低通：\""),
+        QStringLiteral("55 QLabel label_HCut parent=frame_EQ at=horizontalLayout_22 1 text=\"100Hz\""),
+        QStringLiteral("56 MComboBox comboBox_H parent=frame_EQ at=horizontalLayout_22 2 minimumSize=110x20 maximumSize=110x20 focusPolicy=StrongFocus currentIndex=0 font=10 w50 items=[Bypass,Bworth-12dB,Bessel-12dB,Lnkwtz-12dB,Bwoth-24dB,Bessel-24dB,Lnkwtz-24dB]"),
+        QStringLiteral("57 MSlider horizontalSlider_HCut parent=frame_EQ at=verticalLayout_17 1 minimumSize=225x20 maximumSize=225x20 focusPolicy=WheelFocus styleSheet=CUTSLIDER maximum=1000 orientation=Horizontal"),
+        QStringLiteral("58 QSpacerItem at=horizontalLayout_5 1 hint=40x20 Expanding/Minimum"),
+        QStringLiteral("59 QVBoxLayout verticalLayout_12 parent=horizontalLayout_5 at=horizontalLayout_5 2 spacing=6 margins=0,0,0,5"),
+        QStringLiteral("60 QSpacerItem at=verticalLayout_12 0 hint=20x40 Minimum/Expanding"),
+        QStringLiteral("61 QLabel label_T_GAIN parent=frame_EQ at=verticalLayout_12 1 minimumSize=55x20 maximumSize=55x20 text=\"增益(dB)：\""),
+        QStringLiteral("62 QLabel label_T_FREQ parent=frame_EQ at=verticalLayout_12 2 minimumSize=55x20 maximumSize=55x20 text=\"频率(Hz)：\""),
+        QStringLiteral("63 QLabel label_T_Q parent=frame_EQ at=verticalLayout_12 3 minimumSize=55x20 maximumSize=55x20 text=\"Q值：\"")
+    };
+    int index = 64;
+    for (int b = 0; b < 15; ++b) {
+        lines += bandLines(index, b + 1, bandNumbers[b].frame, bandNumbers[b].layout, bandNumbers[b].label);
+        index += 7;
+    }
+    lines += QStringList{
+        QStringLiteral("169 QFrame frame_limiter parent=scrollAreaWidgetContents at=horizontalLayout_24 2 minimumSize=272x275 maximumSize=272x275 styleSheet=LIMITER"),
+        QStringLiteral("170 QVBoxLayout verticalLayout_23 parent=frame_limiter at=- spacing=6 margins=5,5,5,5"),
+        QStringLiteral("171 QHBoxLayout horizontalLayout_26 parent=verticalLayout_23 at=verticalLayout_23 0 spacing=6 margins=0,0,0,0"),
+        QStringLiteral("172 QLabel label_T_COMP parent=frame_limiter at=horizontalLayout_26 0 minimumSize=150x30 maximumSize=300x30 styleSheet=HEADING text=\"压限器\" alignment=AlignCenter font=\"方正兰亭黑简体\" 11 bold w75"),
+        QStringLiteral("173 QToolButton toolButton_comp_sw parent=frame_limiter at=horizontalLayout_26 1 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH3 text=\"开\""),
+        QStringLiteral("174 QSpacerItem at=verticalLayout_23 1 hint=20x54 Minimum/Expanding"),
+        QStringLiteral("175 QVBoxLayout verticalLayout_19 parent=verticalLayout_23 at=verticalLayout_23 2 spacing=1 margins=0,0,0,0"),
+        QStringLiteral("176 QHBoxLayout horizontalLayout_13 parent=verticalLayout_19 at=verticalLayout_19 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("177 QLabel label_T_ATTACK parent=frame_limiter at=horizontalLayout_13 0 minimumSize=80x0 maximumSize=80x20 text=\"启动时间：\""),
+        QStringLiteral("178 QLabel label_Start_time parent=frame_limiter at=horizontalLayout_13 1 minimumSize=0x20 maximumSize=16777215x20 text=\"100Hz\""),
+        QStringLiteral("179 MSlider horizontalSlider_Start_time parent=frame_limiter at=verticalLayout_19 1 minimumSize=250x20 maximumSize=300x20 focusPolicy=WheelFocus maximum=127 singleStep=0 pageStep=1 orientation=Horizontal"),
+        QStringLiteral("180 QVBoxLayout verticalLayout_20 parent=verticalLayout_23 at=verticalLayout_23 3 spacing=1 margins=0,0,0,0"),
+        QStringLiteral("181 QHBoxLayout horizontalLayout_14 parent=verticalLayout_20 at=verticalLayout_20 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("182 QLabel label_T_RELEASE parent=frame_limiter at=horizontalLayout_14 0 minimumSize=80x0 maximumSize=80x20 text=\"释放时间：\""),
+        QStringLiteral("183 QLabel label_release parent=frame_limiter at=horizontalLayout_14 1 minimumSize=0x20 maximumSize=16777215x20 text=\"100Hz\""),
+        QStringLiteral("184 MSlider horizontalSlider_release parent=frame_limiter at=verticalLayout_20 1 minimumSize=250x20 maximumSize=300x20 focusPolicy=WheelFocus maximum=127 orientation=Horizontal"),
+        QStringLiteral("185 QVBoxLayout verticalLayout_21 parent=verticalLayout_23 at=verticalLayout_23 4 spacing=1 margins=0,0,0,0"),
+        QStringLiteral("186 QHBoxLayout horizontalLayout_15 parent=verticalLayout_21 at=verticalLayout_21 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("187 QLabel label_T_LIMIT parent=frame_limiter at=horizontalLayout_15 0 minimumSize=80x0 maximumSize=80x20 text=\"阀值：\""),
+        QStringLiteral("188 QLabel label_Limiter parent=frame_limiter at=horizontalLayout_15 1 minimumSize=0x20 maximumSize=16777215x20 text=\"100Hz\""),
+        QStringLiteral("189 MSlider horizontalSlider_Limiter parent=frame_limiter at=verticalLayout_21 1 minimumSize=250x20 maximumSize=300x20 focusPolicy=WheelFocus maximum=56 orientation=Horizontal"),
+        QStringLiteral("190 QVBoxLayout verticalLayout_22 parent=verticalLayout_23 at=verticalLayout_23 5 spacing=1 margins=0,0,0,0"),
+        QStringLiteral("191 QHBoxLayout horizontalLayout_16 parent=verticalLayout_22 at=verticalLayout_22 0 spacing=0 margins=0,0,0,0"),
+        QStringLiteral("192 QLabel label_T_RATIO parent=frame_limiter at=horizontalLayout_16 0 minimumSize=80x0 maximumSize=80x20 text=\"比率：\""),
+        QStringLiteral("193 QLabel label_ratio parent=frame_limiter at=horizontalLayout_16 1 minimumSize=0x20 maximumSize=16777215x20 text=\"100Hz\""),
+        QStringLiteral("194 MSlider horizontalSlider_ratio parent=frame_limiter at=verticalLayout_22 1 minimumSize=250x20 maximumSize=300x20 focusPolicy=WheelFocus maximum=100 orientation=Horizontal")
+    };
+    return lines;
+}
+
+// A page that records what reaches its slots by name.
+class SlotProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+private slots:
+    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
+    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
+    void on_horizontalSlider_Start_time_valueChanged(int v) { log("Start_time", v); }
+    void on_horizontalSlider_release_valueChanged(int v) { log("release", v); }
+    void on_horizontalSlider_Limiter_valueChanged(int v) { log("Limiter", v); }
+    void on_horizontalSlider_ratio_valueChanged(int v) { log("ratio", v); }
+    void on_horizontalSlider_Delay_valueChanged(int v) { log("Delay", v); }
+    void on_horizontalSlider_MF_valueChanged(int v) { log("MF", v); }
+    void on_horizontalSlider_Delay_R_valueChanged(int v) { log("Delay_R", v); }
+
+private:
+    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
+};
+
+} // namespace
+
+class TestOutputViewForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void treeDump();
+    void recordInCreationOrder();
+    void parentsCreatedInOrder();
+    void everyNameOnce();
+    void existingObjectNameKept();
+    void firstState();
+    void slotsConnectedByName_data();
+    void slotsConnectedByName();
+    void bandWidgetsReachNoSlot();
+    void panelsSideBySide_data();
+    void panelsSideBySide();
+    void handleImagesCompiledIn_data();
+    void handleImagesCompiledIn();
+
+private:
+    std::unique_ptr<QWidget> m_page;
+    Ui_OutputView m_ui;
+};
+
+void TestOutputViewForm::initTestCase()
+{
+    m_page.reset(new QWidget);
+    m_ui.setupUi(m_page.get());
+}
+
+void TestOutputViewForm::treeDump()
+{
+    const QStringList actual = formdump::dump(m_page.get(), sheetKeys());
+    const QStringList golden = goldenDump();
+    if (qEnvironmentVariableIsSet("K47M_PRINT_DUMP"))
+        qInfo().noquote() << actual.join(QLatin1Char('\n'));
+    QCOMPARE(actual.size(), golden.size());
+    QCOMPARE(actual.size(), OutputViewFormObjectCount + 1);
+    for (int i = 0; i < golden.size(); ++i)
+        QCOMPARE(actual.at(i), golden.at(i));
+}
+
+// The record holds one pointer per object, at the object's creation index.
+void TestOutputViewForm::recordInCreationOrder()
+{
+    const QVector<formtree::Node> nodes = formtree::walk(m_page.get());
+    QCOMPARE(nodes.size(), OutputViewFormObjectCount);
+    const auto *record = reinterpret_cast<void *const *>(&m_ui);
+    for (int i = 0; i < nodes.size(); ++i)
+        QVERIFY2(record[i] == nodes.at(i).item, qPrintable(formtree::describe(nodes.at(i))));
+}
+
+// Siblings appear among their parent's children in the order they were made.
+void TestOutputViewForm::parentsCreatedInOrder()
+{
+    const QVector<formtree::Node> nodes = formtree::walk(m_page.get());
+    QHash<const QObject *, int> last;
+    for (const formtree::Node &node : nodes) {
+        if (node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        auto *object = static_cast<const QObject *>(node.item);
+        if (node.name == QLatin1String("scrollAreaWidgetContents"))
+            continue; // taken over by the scroll area's viewport
+        const QObject *parent = object->parent();
+        const int position = parent->children().indexOf(const_cast<QObject *>(object));
+        QVERIFY2(position > last.value(parent, -1), qPrintable(node.name));
+        last[parent] = position;
+    }
+}
+
+void TestOutputViewForm::everyNameOnce()
+{
+    // Every object of the form is named, once; other names belong to the
+    // widgets' own insides.
+    QMap<QString, int> seen;
+    for (QObject *object : m_page->findChildren<QObject *>())
+        ++seen[object->objectName()];
+    QStringList notOnce;
+    int named = 0;
+    for (const formtree::Node &node : formtree::walk(m_page.get())) {
+        if (node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        ++named;
+        if (seen.value(node.name) != 1)
+            notOnce << node.name;
+        seen.remove(node.name);
+    }
+    QCOMPARE(named, OutputViewFormObjectCount - 6);
+    QCOMPARE(notOnce, QStringList());
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        QVERIFY2(it.key().isEmpty() || it.key().startsWith(QLatin1String("qt_")), qPrintable(it.key()));
+}
+
+void TestOutputViewForm::existingObjectNameKept()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("ownName"));
+    Ui_OutputView ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
+    QCOMPARE(ui.horizontalSlider_MF->objectName(), QStringLiteral("horizontalSlider_MF"));
+}
+
+void TestOutputViewForm::firstState()
+{
+    const QStringList types = {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                               "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+    for (QComboBox *box : {static_cast<QComboBox *>(m_ui.comboBox_L), static_cast<QComboBox *>(m_ui.comboBox_H)}) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, types);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->isEditable());
+    }
+    QStringList numbers, edits;
+    for (const BandNumbers &n : bandNumbers)
+        numbers << m_page->findChild<QLabel *>(QStringLiteral("label_%1").arg(n.label))->text();
+    for (int band = 1; band <= 15; ++band) {
+        edits << m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB%1").arg(band))->text();
+        edits << m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_Freq%1").arg(band))->text();
+    }
+    QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
+    QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
+    // The form hides nothing; the page does.
+    for (QWidget *row : {static_cast<QWidget *>(m_ui.horizontalSlider_MF), static_cast<QWidget *>(m_ui.label_Delay_R)})
+        QVERIFY(!row->isHidden());
+}
+
+void TestOutputViewForm::slotsConnectedByName_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("high-pass type") << "comboBox_L" << 3 << "comboBox_L=3";
+    QTest::newRow("low-pass type") << "comboBox_H" << 6 << "comboBox_H=6";
+    QTest::newRow("low cut") << "horizontalSlider_LCut" << 500 << "LCut=500";
+    QTest::newRow("high cut") << "horizontalSlider_HCut" << 999 << "HCut=999";
+    QTest::newRow("attack") << "horizontalSlider_Start_time" << 64 << "Start_time=64";
+    QTest::newRow("release") << "horizontalSlider_release" << 1 << "release=1";
+    QTest::newRow("threshold") << "horizontalSlider_Limiter" << 56 << "Limiter=56";
+    QTest::newRow("ratio") << "horizontalSlider_ratio" << 100 << "ratio=100";
+    QTest::newRow("delay") << "horizontalSlider_Delay" << 7 << "Delay=7";
+    QTest::newRow("frequency shift") << "horizontalSlider_MF" << 2 << "MF=2";
+    QTest::newRow("right delay") << "horizontalSlider_Delay_R" << 99 << "Delay_R=99";
+}
+
+void TestOutputViewForm::slotsConnectedByName()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, value);
+    QFETCH(QString, call);
+    SlotProbe page;
+    Ui_OutputView ui;
+    ui.setupUi(&page);
+    // Filling the lists while building reaches no slot.
+    QCOMPARE(page.calls, QStringList());
+    QObject *target = page.findChild<QObject *>(widget);
+    QVERIFY(target);
+    if (auto *box = qobject_cast<QComboBox *>(target))
+        box->setCurrentIndex(value);
+    else
+        qobject_cast<QAbstractSlider *>(target)->setValue(value);
+    QCOMPARE(page.calls, QStringList{call});
+}
+
+// The page's band slots come through its mappers, not by name.
+void TestOutputViewForm::bandWidgetsReachNoSlot()
+{
+    SlotProbe page;
+    Ui_OutputView ui;
+    ui.setupUi(&page);
+    ui.horizontalSlider_DB15->setValue(200);
+    ui.doubleSpinBox_Q1->setValue(2.0);
+    emit ui.lineEdit_EQ_Freq7->editingFinished();
+    for (QToolButton *button : {ui.toolButton_Copy, ui.toolButton_Phase, ui.toolButton_to_L, ui.toolButton_to_R,
+                                ui.toolButton_eq_sw, ui.toolButton_comp_sw})
+        button->click();
+    QCOMPARE(page.calls, QStringList());
+}
+
+void TestOutputViewForm::panelsSideBySide_data()
+{
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("minimum width") << 769 << true;
+    QTest::newRow("first width") << 859 << true;
+    QTest::newRow("wider than the row") << 2200 << false;
+}
+
+void TestOutputViewForm::panelsSideBySide()
+{
+    QFETCH(int, pageWidth);
+    QFETCH(bool, scrolls);
+    QWidget page;
+    Ui_OutputView ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.size(), QSize(859, 380));
+    page.resize(pageWidth, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QCOMPARE(page.height(), 380);
+    QCOMPARE(ui.frame->height(), 36);
+    QCOMPARE(ui.scrollArea->height(), 295);
+    QCOMPARE(ui.label_title->size(), QSize(150, 30));
+    QCOMPARE(ui.scrollArea->horizontalScrollBar()->maximum() > 0, scrolls);
+    QCOMPARE(ui.frame_CH->size(), QSize(230, 275));
+    QCOMPARE(ui.frame_EQ->size(), QSize(1400, 275));
+    QCOMPARE(ui.frame_limiter->size(), QSize(272, 275));
+    QVERIFY(ui.frame_CH->x() < ui.frame_EQ->x());
+    QVERIFY(ui.frame_EQ->x() < ui.frame_limiter->x());
+    QCOMPARE(ui.frame_EQ->y(), ui.frame_CH->y());
+    QCOMPARE(ui.frame_limiter->y(), ui.frame_CH->y());
+    if (scrolls) {
+        // The row at its least: 2 px apart and from the content's edges.
+        QCOMPARE(ui.scrollAreaWidgetContents->width(), 1910);
+        QCOMPARE(ui.frame_CH->x(), 2);
+        QCOMPARE(ui.frame_EQ->x(), 2 + 230 + 2);
+        QCOMPARE(ui.frame_limiter->x(), 2 + 230 + 2 + 1400 + 2);
+    }
+    // The two line stacks share the width beside the title (an odd pixel aside).
+    QVERIFY(qAbs(ui.line_3->width() - ui.line_8->width()) <= 1);
+    QCOMPARE(ui.line_3->height(), 3);
+    QCOMPARE(ui.label_T_EQ->width(), 80);
+    // Copy and phase at the left end, L and R at the right end.
+    const QRect inside = ui.frame->contentsRect();
+    QCOMPARE(ui.toolButton_Copy->x(), inside.left() + 10);
+    QCOMPARE(ui.toolButton_Phase->x(), ui.toolButton_Copy->x() + 80 + 20);
+    QCOMPARE(ui.toolButton_to_R->geometry().right(), inside.right() - 10);
+    QCOMPARE(ui.toolButton_to_L->geometry().right(), ui.toolButton_to_R->x() - 20 - 1);
+}
+
+void TestOutputViewForm::handleImagesCompiledIn_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("horizontal handle") << ":/new/prefix1/image/RUVAD_Fader_H.png" << QSize(32, 16);
+    QTest::newRow("gain handle") << ":/new/prefix1/image/RUVAD_Fader_Red.png" << QSize(16, 32);
+}
+
+void TestOutputViewForm::handleImagesCompiledIn()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage image(path);
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.hasAlphaChannel());
+}
+
+QTEST_MAIN(TestOutputViewForm)
+#include "tst_outputview_form.moc"
