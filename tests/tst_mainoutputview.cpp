@@ -10,6 +10,7 @@
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
+#include "support/SentFrames.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -36,30 +37,8 @@ constexpr int Main = 42;
 constexpr int Out = 10; // record index
 constexpr int FirstSeq = 10;
 
-QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
-QStringList sent(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
-    return out;
-}
-
-// The frames and keys the mixer must get for these bodies, numbered from FirstSeq.
-QStringList expected(const QStringList &bodies)
-{
-    QStringList out;
-    int seq = FirstSeq;
-    for (const QString &body : bodies) {
-        out << frameText(frame::ackFor(quint8(seq)), frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
-        ++seq;
-    }
-    return out;
-}
+QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
+QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
 
 QString hex2(int v) { return QStringLiteral("%1").arg(v & 0xff, 2, 16, QLatin1Char('0')); }
 

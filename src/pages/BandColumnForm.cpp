@@ -1,5 +1,7 @@
 #include "pages/BandColumnForm.h"
 
+#include "pages/FormBuild.h"
+
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
 
@@ -24,11 +26,7 @@ T *named(T *object, const char *name)
     return object;
 }
 
-void setFixed(QWidget *widget, int width, int height)
-{
-    widget->setMinimumSize(QSize(width, height));
-    widget->setMaximumSize(QSize(width, height));
-}
+using formbuild::setFixed;
 } // namespace
 
 const BandColumnLook mainOutputColumnLook{QSize(), QSize(), false};

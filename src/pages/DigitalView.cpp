@@ -2,23 +2,69 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
-#include "share/CommandEncoder.h"
-#include "share/DeviceFrame.h"
-#include "share/MixerModel.h"
+#include "pages/PageStyles.h"
+#include "pages/DigitalViewTables.h"
+#include "pages/Ui_DigitalView.h"
 #include "share/CommandSender.h"
+#include "share/LabelText.h"
+#include "share/MixerModel.h"
+#include "share/gui/LabelSetters.h"
+#include "share/gui/StyleSheetSetter.h"
 
-namespace {
-constexpr int Bands = 4;
-}
+#include <QButtonGroup>
+#include <QEvent>
+#include <QSignalMapper>
+
+using namespace digitalview;
+using inputview::SwitchComp;
+using inputview::SwitchAux1PrePost;
+using inputview::SwitchAux2PrePost;
 
 DigitalView::DigitalView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph)
+    : QWidget(parent), chart(graph), form(new Ui_DigitalView)
 {
+    form->setupUi(this);
+
+    EqControls controls;
+    for (const BandNames &b : bandTable)
+        controls.bands.append({form->*b.gainSlider, form->*b.gainEdit, form->*b.freqEdit, form->*b.qSpin});
+    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
+    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
+    controls.eqSwitch = form->toolButton_eq_sw;
+    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
+    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
+    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
+                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
+    eq = std::make_unique<EqFilterSection>(
+        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
+        [this](int type, int a) { send(type, a); });
+    eq->setUpControls(this, this);
+
+    switchGroup = new QButtonGroup(this);
+    for (int id = 0; id < RouteCount; ++id)
+        switchGroup->addButton(form->*routeButtons[id], id);
+    sendMapper = new QSignalMapper(this);
+    for (const AuxRow &aux : auxRows)
+        mapSliderToId(form->*aux.slider, sendMapper, aux.switchId);
+    connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allButtonSlot_SW(int)));
+    for (const SwitchButton &b : switchButtons)
+        switchGroup->addButton(form->*b.button, b.id);
+    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+
+    // Nothing is sent before the first accepted load (see setChannel).
+    echoGuard = false;
+    channel = -1;
+    pagestyle::fitPageScrollBar(form->scrollArea);
 }
 
-EqWords DigitalView::eqWords() const
+DigitalView::~DigitalView()
 {
-    return eqWordsOf(MixerModel::input[channel]);
+    delete form;
+}
+
+int &DigitalView::word(int index)
+{
+    return recordWords(MixerModel::input[channel])[index];
 }
 
 void DigitalView::send(int type, int a)
@@ -26,19 +72,38 @@ void DigitalView::send(int type, int a)
     emitCommand(this, &DigitalView::CommunicationWrite, type, channel, a, -1);
 }
 
+void DigitalView::mapSliderToId(QObject *slider, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(slider, id);
+    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+}
+
+// ---- page interface ----------------------------------------------------------------
+
 void DigitalView::setChannel(int ch)
 {
-    // Cleared, not guarded: a refused channel leaves the page silent until
-    // its next accepted load.
-    echoGuard = false;
-    // An unfinished edit elsewhere is dropped without a command.
-    setFocus();
+    // Another channel leaves the page as it was.
     if (ch != MixerChannel::Digital)
         return;
-    channel = ch;
-    chart->setCutSelectable(true);
-    eqgraph::push(chart, eqWords(), Bands);
-    chart->setDrawEnabled(true);
+    {
+        EchoGuard guard(echoGuard);
+        // An unfinished band edit loses its focus here and is dropped unsent.
+        setFocus();
+        channel = ch;
+        chart->setCutSelectable(true);
+        form->label_title->setText(labelText("数字通道"));
+        eq->loadChannel();
+        loadValue(RowPan);
+        loadAuxSends();
+        for (int id = 0; id < RouteCount; ++id)
+            updateSwitch(id);
+        for (int id = inputview::FirstButtonId; id <= LastSwitchId; ++id)
+            updateSwitch(id);
+        loadCompressor();
+        // Also clears the graph's selection left by the shape displays.
+        chart->setDrawEnabled(true);
+    }
+    // The page sends from its first accepted load on.
     echoGuard = true;
 }
 
@@ -47,17 +112,20 @@ void DigitalView::updateChart()
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    eqgraph::reloadBands(chart, eqWords(), Bands);
+    eq->reloadBands();
 }
 
-// The page has no cut sliders or labels to place yet.
 void DigitalView::chartSizeChanged()
 {
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    eq->showCutFrequencies();
 }
 
-// The page has no band gain sliders to focus yet.
-void DigitalView::chartBandSelected(int)
+void DigitalView::chartBandSelected(int point)
 {
+    eq->focusBand(point);
 }
 
 void DigitalView::chartValueChanged(GEQ_Param value)
@@ -65,11 +133,132 @@ void DigitalView::chartValueChanged(GEQ_Param value)
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    const int point = eqgraph::store(eqWords(), Bands, value).point;
-    eqgraph::sendStored(point, Bands, [this](int type, int a) { send(type, a); });
+    eq->applyChartValue(value);
 }
 
-// The page has no controls to reload from an echo yet.
-void DigitalView::setSynchronized(int, int, int)
+bool DigitalView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (eq)
+        eq->watchFocus(watched, event);
+    return false;
+}
+
+// ---- equaliser and filter controls ---------------------------------------------------
+
+void DigitalView::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
+void DigitalView::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
+void DigitalView::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
+void DigitalView::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
+void DigitalView::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
+void DigitalView::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
+void DigitalView::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
+void DigitalView::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
+void DigitalView::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
+void DigitalView::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
+void DigitalView::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
+void DigitalView::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
+void DigitalView::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
+void DigitalView::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
+void DigitalView::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
+void DigitalView::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
+void DigitalView::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
+void DigitalView::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
+void DigitalView::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
+void DigitalView::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
+
+// ---- switches -------------------------------------------------------------------------------
+
+void DigitalView::allButtonSlot_SW(int num)
+{
+    if (!echoGuard)
+        return;
+    if (!eq->applySwitch(num)) {
+        for (const AuxRow &aux : auxRows) {
+            if (aux.switchId == num) {
+                word(aux.word) = (form->*aux.slider)->value();
+                send(CmdAuxSend, aux.sub);
+            }
+        }
+        for (const inputview::ToggleRow &row : inputview::toggleRows) {
+            // The page has no phantom-power or gate switch.
+            if (row.id != num || num > LastSwitchId)
+                continue;
+            int &w = word(row.word);
+            w = w == 0 ? SwitchOn : SwitchOff;
+            send(row.type, row.sub);
+        }
+    }
+    updateSwitch(num);
+}
+
+void DigitalView::updateSwitch(int id)
+{
+    if (id >= 0 && id < RouteCount) {
+        setStyleSheetIfChanged(form->*routeButtons[id], word(inputview::RouteLWord + id)
+                                                              ? pagestyle::routeOn
+                                                              : pagestyle::routeOff);
+        return;
+    }
+    for (const AuxRow &aux : auxRows) {
+        if (aux.switchId == id) {
+            setFaderLevelText(form->*aux.label, word(aux.word));
+            return;
+        }
+    }
+    if (eq->showSwitch(id))
+        return;
+    switch (id) {
+    case SwitchComp:
+        setOnOffButton(word(inputview::CompOnWord), form->toolButton_comp_sw);
+        break;
+    case SwitchAux1PrePost:
+    case SwitchAux2PrePost:
+        setPrePostButton(word(inputview::AuxPostWord + id - SwitchAux1PrePost),
+                         id == SwitchAux1PrePost ? form->toolButton_auxiliary_Fader1
+                                                 : form->toolButton_auxiliary_Fader2);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- pan and compressor sliders ---------------------------------------------------------
+
+void DigitalView::valueChanged(int row, int value)
+{
+    if (!echoGuard)
+        return;
+    const ValueRow &r = valueRows[row];
+    word(r.word) = value;
+    r.write(form->*r.label, value);
+    send(r.type);
+}
+
+void DigitalView::loadValue(int row)
+{
+    const ValueRow &r = valueRows[row];
+    (form->*r.slider)->setValue(word(r.word));
+    r.write(form->*r.label, word(r.word));
+}
+
+void DigitalView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
+void DigitalView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
+void DigitalView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
+void DigitalView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
+void DigitalView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
+
+// ---- loading ----------------------------------------------------------------------------
+
+void DigitalView::loadAuxSends()
+{
+    for (const AuxRow &aux : auxRows) {
+        (form->*aux.slider)->setValue(word(aux.word));
+        setFaderLevelText(form->*aux.label, word(aux.word));
+    }
+}
+
+void DigitalView::loadCompressor()
+{
+    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
+        loadValue(row);
 }

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -438,6 +439,15 @@ int EqFilterSection::focusPoint(const QObject *watched) const
             return cut == 1 && !m_controls.highCutFocusSelects ? -1 : CutPoint[cut];
     }
     return -1;
+}
+
+void EqFilterSection::watchFocus(const QObject *watched, const QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return;
+    const int point = focusPoint(watched);
+    if (point >= 0)
+        selectPoint(point);
 }
 
 // ---- echoes --------------------------------------------------------------------

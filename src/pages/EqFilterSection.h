@@ -8,6 +8,7 @@
 
 class MDoubleSpinBox;
 class QComboBox;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -160,6 +161,8 @@ public:
     // Graph point of a watched control, -1 for any other object.
     int focusPoint(const QObject *watched) const;
     void selectPoint(int point);
+    // The page's event filter: focus on a watched slider selects its point.
+    void watchFocus(const QObject *watched, const QEvent *event);
 
     // Echoes.
     // Reloads what an echo of the equaliser or cut filters names (cut

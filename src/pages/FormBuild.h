@@ -1,9 +1,23 @@
 #pragma once
 
+#include "pages/FormSheets.h"
+#include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMargins>
 #include <QSize>
+#include <QSizePolicy>
 #include <QSpacerItem>
 #include <QString>
+#include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 
 #include <type_traits>
@@ -76,6 +90,273 @@ inline void setSizes(QWidget *widget, const QSize &minimum, const QSize &maximum
 inline void setFixed(QWidget *widget, int width, int height)
 {
     setSizes(widget, QSize(width, height), QSize(width, height));
+}
+
+
+template <class Ui>
+using SpacerMember = QSpacerItem *Ui::*;
+
+using formsheet::Sheet;
+
+constexpr int Unlimited = QWIDGETSIZE_MAX;
+
+void setSheet(QWidget *widget, Sheet sheet);
+// Bold heading font; withFamily adds the forms' heading family.
+QFont boldFont(int pointSize, bool withFamily);
+// One of the three black rules left and right of a page title.
+void styleTitleLine(QFrame *line, const QString &sheet);
+void styleTitle(QLabel *title, const QString &sheet);
+void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum);
+void styleCutType(MComboBox *box, bool adjusted);
+void styleBandFrame(QFrame *frame, const QString &sheet);
+void styleGainEdit(QLineEdit *edit);
+void styleFreqEdit(QLineEdit *edit);
+void styleQBox(MDoubleSpinBox *box, bool withSizeHints);
+void styleBandSlider(MSlider *slider, const QString &sheet);
+// The seven cut-filter types, index = type code, looked up in context.
+QStringList cutTypeItems(const char *context);
+void fillCutTypes(MComboBox *box, const char *context);
+
+// The value rows, band columns and title lines below are the building
+// blocks of the detail page forms (stereo, digital, return), built from
+// their own tables.
+
+template <class Ui>
+QToolButton *makeButton(Ui &ui, const Member<Ui, QToolButton> &member, QWidget *parent, int width,
+                        int height, Sheet sheet)
+{
+    QToolButton *button = makeWidget(ui, member, parent);
+    setFixed(button, width, height);
+    setSheet(button, sheet);
+    return button;
+}
+
+template <class Ui>
+struct TextButton
+{
+    Member<Ui, QToolButton> button;
+    const char *text;
+};
+
+// Sizes and sheets shared by the value rows of one kind. An invalid QSize
+// leaves that size unset.
+struct RowLook
+{
+    int outerSpacing;
+    QSize captionMin, captionMax;
+    QSize valueMin, valueMax;
+    bool valueCentred;
+    QSize sliderMin, sliderMax;
+    Sheet labelSheet, sliderSheet;
+    bool sliderWheelFocus;
+};
+
+// -1 keeps the slider's default.
+struct SliderRange
+{
+    int maximum;
+    int value;
+    int singleStep;
+    int pageStep;
+};
+
+constexpr SliderRange upTo(int maximum, int value = -1) { return {maximum, value, -1, -1}; }
+// Attack sliders: the arrow keys leave them, Page Up and Down move by one.
+constexpr SliderRange attackUpTo(int maximum) { return {maximum, -1, 0, 1}; }
+
+// Caption, value text and horizontal slider in an outer column, with the
+// cut-filter type or the pre/post switch as third widget of the row.
+template <class Ui>
+struct ValueRow
+{
+    Member<Ui, QVBoxLayout> outer;
+    Member<Ui, QHBoxLayout> inner;
+    Member<Ui, QLabel> caption;
+    const char *captionText;
+    Member<Ui, QLabel> value;
+    const char *valueText;
+    Member<Ui, MSlider> slider;
+    SliderRange range;
+    const RowLook *look;
+    Member<Ui, MComboBox> cutType = {};
+    bool cutTypeAdjusted = false; // direction and policies set, as on the low cut
+    Member<Ui, QToolButton> prePost = {};
+    const char *prePostText = nullptr;
+    QMargins outerMargins = QMargins(-2, -2, -2, -2); // -2: unset; -1: the style's
+    QSizePolicy::Policy sliderPolicy[2] = {QSizePolicy::Fixed, QSizePolicy::Fixed};
+    bool setsSliderPolicy = false;
+};
+
+// Builds the row and adds it to into, when given; returns its outer column.
+template <class Ui>
+QVBoxLayout *addValueRow(Ui &ui, const ValueRow<Ui> &row, QWidget *panel, QBoxLayout *into)
+{
+    const RowLook &look = *row.look;
+    QVBoxLayout *outer = makeLayout(ui, row.outer);
+    outer->setSpacing(look.outerSpacing);
+    if (row.outerMargins.left() != -2)
+        outer->setContentsMargins(row.outerMargins);
+    QHBoxLayout *inner = makeLayout(ui, row.inner);
+    inner->setSpacing(0);
+
+    if (row.caption.ptr) {
+        QLabel *caption = makeWidget(ui, row.caption, panel);
+        setSizes(caption, look.captionMin, look.captionMax);
+        setSheet(caption, look.labelSheet);
+        inner->addWidget(caption);
+    }
+    QLabel *value = makeWidget(ui, row.value, panel);
+    setSizes(value, look.valueMin, look.valueMax);
+    setSheet(value, look.labelSheet);
+    if (look.valueCentred)
+        value->setAlignment(Qt::AlignCenter);
+    inner->addWidget(value);
+    if (row.cutType.ptr) {
+        MComboBox *box = makeWidget(ui, row.cutType, panel);
+        styleCutType(box, row.cutTypeAdjusted);
+        inner->addWidget(box);
+    }
+    if (row.prePost.ptr)
+        inner->addWidget(makeButton(ui, row.prePost, panel, 50, 20, Sheet::GreenButton));
+    outer->addLayout(inner);
+
+    MSlider *slider = makeWidget(ui, row.slider, panel);
+    if (row.setsSliderPolicy) {
+        QSizePolicy policy(row.sliderPolicy[0], row.sliderPolicy[1]);
+        policy.setHorizontalStretch(0);
+        policy.setVerticalStretch(0);
+        slider->setSizePolicy(policy);
+    }
+    setSizes(slider, look.sliderMin, look.sliderMax);
+    if (look.sliderWheelFocus)
+        slider->setFocusPolicy(Qt::WheelFocus);
+    setSheet(slider, look.sliderSheet);
+    slider->setMaximum(row.range.maximum);
+    if (row.range.singleStep >= 0)
+        slider->setSingleStep(row.range.singleStep);
+    if (row.range.pageStep >= 0)
+        slider->setPageStep(row.range.pageStep);
+    if (row.range.value >= 0)
+        slider->setValue(row.range.value);
+    slider->setOrientation(Qt::Horizontal);
+    outer->addWidget(slider);
+
+    if (into)
+        into->addLayout(outer);
+    return outer;
+}
+
+template <class Ui>
+void retranslateRow(Ui &ui, const ValueRow<Ui> &row, const char *context)
+{
+    if (row.caption.ptr)
+        (ui.*row.caption.ptr)->setText(QCoreApplication::translate(context, row.captionText));
+    (ui.*row.value.ptr)->setText(row.valueText ? QCoreApplication::translate(context, row.valueText)
+                                               : QString());
+    if (row.cutType.ptr)
+        fillCutTypes(ui.*row.cutType.ptr, context);
+    if (row.prePost.ptr)
+        (ui.*row.prePost.ptr)->setText(QCoreApplication::translate(context, row.prePostText));
+}
+
+template <class Ui>
+struct ShapeButtonRow
+{
+    Member<Ui, QHBoxLayout> row;
+    SpacerMember<Ui> left = nullptr;
+    Member<Ui, QToolButton> button;
+    SpacerMember<Ui> right = nullptr;
+    const char *text = nullptr;
+    Sheet sheet = Sheet::None;
+};
+
+// One equaliser band column: number, shape buttons (bands 1 and 4), gain
+// and frequency edits, Q box, and the vertical gain slider beside them.
+template <class Ui>
+struct Band
+{
+    Member<Ui, QFrame> frame;
+    Member<Ui, QHBoxLayout> frameLayout;
+    Member<Ui, QVBoxLayout> column;
+    Member<Ui, QLabel> number;
+    const char *numberText;
+    SpacerMember<Ui> topSpacer;
+    Member<Ui, QLineEdit> gain;
+    Member<Ui, QLineEdit> frequency;
+    Member<Ui, MDoubleSpinBox> q;
+    Member<Ui, MSlider> slider;
+    ShapeButtonRow<Ui> peak = {};
+    ShapeButtonRow<Ui> shelf = {};
+};
+
+// frameSheet and sliderSheet are the sheets of the band frame (which names
+// the frame) and of the gain slider; qSizeHints sets the Q box's size
+// increment and base size.
+template <class Ui>
+void addBand(Ui &ui, const Band<Ui> &band, QWidget *eqPanel, QBoxLayout *into,
+             const QString &frameSheet, const QString &sliderSheet, bool qSizeHints)
+{
+    QFrame *frame = makeWidget(ui, band.frame, eqPanel);
+    styleBandFrame(frame, frameSheet);
+    QHBoxLayout *frameLayout = makeLayout(ui, band.frameLayout, frame);
+    frameLayout->setContentsMargins(4, 4, 4, 4);
+    QVBoxLayout *column = makeLayout(ui, band.column);
+
+    QLabel *number = makeWidget(ui, band.number, frame);
+    setFixed(number, 30, 30);
+    number->setAlignment(Qt::AlignCenter);
+    column->addWidget(number);
+    column->addItem(makeSpacer(ui, band.topSpacer, Qt::Vertical, 50, 13));
+
+    for (const ShapeButtonRow<Ui> *shape : {&band.peak, &band.shelf}) {
+        if (!shape->button.ptr)
+            continue;
+        QHBoxLayout *row = makeLayout(ui, shape->row);
+        row->addItem(makeSpacer(ui, shape->left, Qt::Horizontal, 18, 20));
+        row->addWidget(makeButton(ui, shape->button, frame, 30, 30, shape->sheet));
+        row->addItem(makeSpacer(ui, shape->right, Qt::Horizontal, 18, 20));
+        column->addLayout(row);
+    }
+
+    QLineEdit *gain = makeWidget(ui, band.gain, frame);
+    styleGainEdit(gain);
+    column->addWidget(gain);
+    QLineEdit *frequency = makeWidget(ui, band.frequency, frame);
+    styleFreqEdit(frequency);
+    column->addWidget(frequency);
+    MDoubleSpinBox *q = makeWidget(ui, band.q, frame);
+    styleQBox(q, qSizeHints);
+    column->addWidget(q);
+    frameLayout->addLayout(column);
+
+    MSlider *slider = makeWidget(ui, band.slider, frame);
+    styleBandSlider(slider, sliderSheet);
+    frameLayout->addWidget(slider);
+
+    into->addWidget(frame);
+}
+
+template <class Ui>
+void retranslateBand(Ui &ui, const Band<Ui> &band, const char *context)
+{
+    (ui.*band.number.ptr)->setText(QCoreApplication::translate(context, band.numberText));
+    for (const ShapeButtonRow<Ui> *shape : {&band.peak, &band.shelf}) {
+        if (shape->button.ptr)
+            (ui.*shape->button.ptr)->setText(QCoreApplication::translate(context, shape->text));
+    }
+    (ui.*band.gain.ptr)->setText(QString());
+    (ui.*band.frequency.ptr)->setText(QString());
+}
+
+template <class Ui>
+void addTitleLines(Ui &ui, const Member<Ui, QFrame> (&lines)[3], QWidget *page,
+                   QVBoxLayout *column, const QString &sheet)
+{
+    for (const Member<Ui, QFrame> &member : lines) {
+        QFrame *line = makeWidget(ui, member, page);
+        styleTitleLine(line, sheet);
+        column->addWidget(line);
+    }
 }
 
 } // namespace formbuild

@@ -22,32 +22,9 @@ using SpacerMember = QSpacerItem *Ui_InputView::*;
 // The member of that name with its name as object name, spelled once.
 #define INPUTVIEW_MEMBER(name) FORM_MEMBER(Ui_InputView, name)
 
-// Style sheets of the form. None leaves a widget's sheet unset.
-enum class Sheet {
-    None,
-    Empty,
-    Line,
-    Title,
-    CopyButton,
-    SwitchButton,
-    RoutingBar,
-    ScrollArea,
-    ScrollContent,
-    Panel,            // names the frame itself
-    PanelWithSliders, // Panel followed by the horizontal slider rules
-    ValueLabel,
-    HorizontalSlider,
-    PanLabel,
-    PanSlider,
-    BandFrame,        // names the frame itself
-    GreenButton,
-    GreyButton,
-    BandSlider,
-    Heading,
-};
-
-// The sheet text; frameName fills the sheets that name their own frame.
-QString styleSheet(Sheet sheet, const QString &frameName = QString());
+// Style sheets of the form (shared with the other detail forms).
+using formsheet::Sheet;
+using formsheet::styleSheet;
 
 // Sizes and sheets shared by the value rows of one kind. An invalid QSize
 // leaves that size unset.

@@ -2,23 +2,91 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
-#include "share/CommandEncoder.h"
-#include "share/DeviceFrame.h"
-#include "share/MixerModel.h"
+#include "pages/InputViewTables.h"
+#include "pages/PageStyles.h"
+#include "pages/Ui_Return.h"
 #include "share/CommandSender.h"
+#include "share/LabelText.h"
+#include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
+
+#include <QButtonGroup>
 
 namespace {
-constexpr int Bands = 4;
+using Ui = Ui_Return;
+constexpr int RouteCount = inputview::RouteCount;
+constexpr int PhaseId = 10;
+constexpr int PhaseWord = 41;
+// The return page files its equaliser switch under 108, not 100.
+constexpr int ReturnEqId = 108;
+
+QToolButton *Ui::*const routeButtons[RouteCount] = {
+    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
+    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
+    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
+};
+
+struct SwitchButton {
+    int id;
+    QToolButton *Ui::*button;
+};
+
+// Added to the button group after the routing buttons, in this order.
+const SwitchButton switchButtons[] = {
+    {PhaseId, &Ui::toolButton_Phase},
+    {ReturnEqId, &Ui::toolButton_eq_sw},
+    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
+    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
+    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
+    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
+};
 }
 
 Return::Return(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph)
+    : QWidget(parent), chart(graph), form(new Ui_Return)
 {
+    form->setupUi(this);
+
+    EqControls controls;
+    controls.bands = {
+        {form->horizontalSlider_DB1, form->lineEdit_EQ_DB1, form->lineEdit_EQ_Freq1, form->doubleSpinBox_Q1},
+        {form->horizontalSlider_DB2, form->lineEdit_EQ_DB2, form->lineEdit_EQ_Freq2, form->doubleSpinBox_Q2},
+        {form->horizontalSlider_DB3, form->lineEdit_EQ_DB3, form->lineEdit_EQ_Freq3, form->doubleSpinBox_Q3},
+        {form->horizontalSlider_DB4, form->lineEdit_EQ_DB4, form->lineEdit_EQ_Freq4, form->doubleSpinBox_Q4},
+    };
+    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
+    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
+    controls.eqSwitch = form->toolButton_eq_sw;
+    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
+    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
+    controls.switchIds = {ReturnEqId, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
+                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
+    eq = std::make_unique<EqFilterSection>(
+        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
+        [this](int type, int a) { send(type, a); });
+    eq->setUpControls(this, this);
+
+    switchGroup = new QButtonGroup(this);
+    for (int id = 0; id < RouteCount; ++id)
+        switchGroup->addButton(form->*routeButtons[id], id);
+    for (const SwitchButton &b : switchButtons)
+        switchGroup->addButton(form->*b.button, b.id);
+    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+
+    // Nothing is sent before the first accepted load (see setChannel).
+    echoGuard = false;
+    channel = -1;
+    pagestyle::fitPageScrollBar(form->scrollArea);
 }
 
-EqWords Return::eqWords() const
+Return::~Return()
 {
-    return eqWordsOf(MixerModel::input[channel]);
+    delete form;
+}
+
+int &Return::word(int index)
+{
+    return recordWords(MixerModel::input[channel])[index];
 }
 
 void Return::send(int type, int a)
@@ -26,19 +94,30 @@ void Return::send(int type, int a)
     emitCommand(this, &Return::CommunicationWrite, type, channel, a, -1);
 }
 
+// ---- page interface ----------------------------------------------------------------
+
 void Return::setChannel(int ch)
 {
-    // Cleared, not guarded: a refused channel leaves the page silent until
-    // its next accepted load.
-    echoGuard = false;
-    // An unfinished edit elsewhere is dropped without a command.
-    setFocus();
+    // Another channel leaves the page as it was.
     if (ch != MixerChannel::FxReturn)
         return;
-    channel = ch;
-    chart->setCutSelectable(true);
-    eqgraph::push(chart, eqWords(), Bands);
-    chart->setDrawEnabled(true);
+    {
+        EchoGuard guard(echoGuard);
+        // An unfinished band edit loses its focus here and is dropped unsent.
+        setFocus();
+        channel = ch;
+        chart->setCutSelectable(true);
+        form->label_title->setText(labelText("返回通道"));
+        eq->loadChannel();
+        for (int id = 0; id <= PhaseId; ++id)
+            updateSwitch(id);
+        for (int id : {int(ReturnEqId), int(inputview::SwitchLowShelf), int(inputview::SwitchHighShelf),
+                   int(inputview::SwitchLowPeak)})
+            updateSwitch(id);
+        // Also clears the graph's selection left by the shape displays.
+        chart->setDrawEnabled(true);
+    }
+    // The page sends from its first accepted load on.
     echoGuard = true;
 }
 
@@ -47,17 +126,20 @@ void Return::updateChart()
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    eqgraph::reloadBands(chart, eqWords(), Bands);
+    eq->reloadBands();
 }
 
-// The page has no cut sliders or labels to place yet.
 void Return::chartSizeChanged()
 {
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    eq->showCutFrequencies();
 }
 
-// The page has no band gain sliders to focus yet.
-void Return::chartBandSelected(int)
+void Return::chartBandSelected(int point)
 {
+    eq->focusBand(point);
 }
 
 void Return::chartValueChanged(GEQ_Param value)
@@ -65,11 +147,76 @@ void Return::chartValueChanged(GEQ_Param value)
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    const int point = eqgraph::store(eqWords(), Bands, value).point;
-    eqgraph::sendStored(point, Bands, [this](int type, int a) { send(type, a); });
+    eq->applyChartValue(value);
 }
 
-// The page has no controls to reload from an echo yet.
-void Return::setSynchronized(int, int, int)
+bool Return::eventFilter(QObject *watched, QEvent *event)
 {
+    if (eq)
+        eq->watchFocus(watched, event);
+    return false;
+}
+
+// ---- equaliser and filter controls ---------------------------------------------------
+
+void Return::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
+void Return::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
+void Return::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
+void Return::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
+void Return::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
+void Return::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
+void Return::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
+void Return::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
+void Return::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
+void Return::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
+void Return::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
+void Return::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
+void Return::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
+void Return::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
+void Return::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
+void Return::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
+void Return::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
+void Return::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
+void Return::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
+void Return::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
+
+// ---- switches -------------------------------------------------------------------------------
+
+void Return::allButtonSlot_SW(int num)
+{
+    if (!echoGuard)
+        return;
+    if (!eq->applySwitch(num)) {
+        for (const inputview::ToggleRow &row : inputview::toggleRows) {
+            if (row.id != num || num >= RouteCount)
+                continue;
+            int &w = word(row.word);
+            w = w == 0 ? SwitchOn : SwitchOff;
+            send(row.type, row.sub);
+        }
+        if (num == PhaseId) {
+            int &phase = word(PhaseWord);
+            phase = phase == 0 ? SwitchOn : SwitchOff;
+            send(CmdPhase);
+        }
+    }
+    updateSwitch(num);
+}
+
+void Return::updateSwitch(int id)
+{
+    if (id >= 0 && id < RouteCount) {
+        setStyleSheetIfChanged(form->*routeButtons[id], word(inputview::RouteLWord + id)
+                                                              ? pagestyle::routeOn
+                                                              : pagestyle::routeOff);
+        return;
+    }
+    if (id == PhaseId) {
+        // Inverted shows the off look.
+        const bool inverted = word(PhaseWord) != 0;
+        setStyleSheetIfChanged(form->toolButton_Phase, inverted ? pagestyle::switchOff : pagestyle::switchOn);
+        form->toolButton_Phase->setText(labelText(inverted ? "反相" : "正相"));
+        return;
+    }
+    eq->showSwitch(id);
 }

@@ -2,23 +2,78 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
-#include "share/CommandEncoder.h"
-#include "share/DeviceFrame.h"
-#include "share/MixerModel.h"
+#include "pages/PageStyles.h"
+#include "pages/StereoViewTables.h"
+#include "pages/Ui_StereoView.h"
 #include "share/CommandSender.h"
+#include "share/LabelText.h"
+#include "share/MixerModel.h"
+#include "share/gui/LabelSetters.h"
+#include "share/gui/StyleSheetSetter.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QSignalMapper>
+
+using namespace stereoview;
+using inputview::SwitchComp;
+using inputview::SwitchGate;
+using inputview::SwitchPhantom;
+using inputview::SwitchAux1PrePost;
+using inputview::SwitchAux2PrePost;
 
 namespace {
-constexpr int Bands = 4;
+bool isStereo(int ch)
+{
+    return ch == MixerChannel::FirstStereo || ch == MixerChannel::LastStereo;
+}
 }
 
 StereoView::StereoView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph)
+    : QWidget(parent), chart(graph), form(new Ui_StereoView)
 {
+    form->setupUi(this);
+
+    EqControls controls;
+    for (const BandNames &b : bandTable)
+        controls.bands.append({form->*b.gainSlider, form->*b.gainEdit, form->*b.freqEdit, form->*b.qSpin});
+    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
+    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
+    controls.eqSwitch = form->toolButton_eq_sw;
+    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
+    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
+    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
+                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
+    eq = std::make_unique<EqFilterSection>(
+        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
+        [this](int type, int a) { send(type, a); });
+    eq->setUpControls(this, this);
+
+    switchGroup = new QButtonGroup(this);
+    for (int id = 0; id < RouteCount; ++id)
+        switchGroup->addButton(form->*routeButtons[id], id);
+    sendMapper = new QSignalMapper(this);
+    for (const AuxRow &aux : auxRows)
+        mapSliderToId(form->*aux.slider, sendMapper, aux.switchId);
+    connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allButtonSlot_SW(int)));
+    for (const SwitchButton &b : switchButtons)
+        switchGroup->addButton(form->*b.button, b.id);
+    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+
+    // Nothing is sent before the first accepted load (see setChannel).
+    echoGuard = false;
+    channel = -1;
+    pagestyle::fitPageScrollBar(form->scrollArea);
 }
 
-EqWords StereoView::eqWords() const
+StereoView::~StereoView()
 {
-    return eqWordsOf(MixerModel::input[channel]);
+    delete form;
+}
+
+int &StereoView::word(int index)
+{
+    return recordWords(MixerModel::input[channel])[index];
 }
 
 void StereoView::send(int type, int a)
@@ -26,21 +81,42 @@ void StereoView::send(int type, int a)
     emitCommand(this, &StereoView::CommunicationWrite, type, channel, a, -1);
 }
 
+void StereoView::mapSliderToId(QObject *slider, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(slider, id);
+    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+}
+
+// ---- page interface ----------------------------------------------------------------
+
 void StereoView::setChannel(int ch)
 {
-    // Cleared, not guarded: without a channel to load the page stays
-    // silent until its first accepted load.
-    echoGuard = false;
-    // An unfinished edit elsewhere is dropped without a command.
-    setFocus();
-    // Any other channel reloads the one the page holds.
-    if (ch == MixerChannel::FirstStereo || ch == MixerChannel::LastStereo)
-        channel = ch;
-    if (channel < 0)
+    // Another channel leaves the page as it was.
+    if (!isStereo(ch))
         return;
-    chart->setCutSelectable(true);
-    eqgraph::push(chart, eqWords(), Bands);
-    chart->setDrawEnabled(true);
+    {
+        EchoGuard guard(echoGuard);
+        // An unfinished band edit loses its focus here and is dropped unsent.
+        setFocus();
+        channel = ch;
+        chart->setCutSelectable(true);
+        form->toolButton_48V->setVisible(ch <= MixerChannel::LastMono);
+        showTitle();
+        eq->loadChannel();
+        updateSwitch(SwitchPhantom);
+        loadValue(RowGain);
+        loadValue(RowPan);
+        loadAuxSends();
+        for (int id = 0; id < RouteCount; ++id)
+            updateSwitch(id);
+        for (int id = inputview::FirstButtonId; id <= inputview::LastButtonId; ++id)
+            updateSwitch(id);
+        loadCompressor();
+        loadGate();
+        // Also clears the graph's selection left by the shape displays.
+        chart->setDrawEnabled(true);
+    }
+    // The page sends from its first accepted load on.
     echoGuard = true;
 }
 
@@ -49,17 +125,20 @@ void StereoView::updateChart()
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    eqgraph::reloadBands(chart, eqWords(), Bands);
+    eq->reloadBands();
 }
 
-// The page has no cut sliders or labels to place yet.
 void StereoView::chartSizeChanged()
 {
+    if (channel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    eq->showCutFrequencies();
 }
 
-// The page has no band gain sliders to focus yet.
-void StereoView::chartBandSelected(int)
+void StereoView::chartBandSelected(int point)
 {
+    eq->focusBand(point);
 }
 
 void StereoView::chartValueChanged(GEQ_Param value)
@@ -67,11 +146,183 @@ void StereoView::chartValueChanged(GEQ_Param value)
     if (channel < 0)
         return;
     EchoGuard guard(echoGuard);
-    const int point = eqgraph::store(eqWords(), Bands, value).point;
-    eqgraph::sendStored(point, Bands, [this](int type, int a) { send(type, a); });
+    eq->applyChartValue(value);
 }
 
-// The page has no controls to reload from an echo yet.
-void StereoView::setSynchronized(int, int, int)
+bool StereoView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (eq)
+        eq->watchFocus(watched, event);
+    return false;
+}
+
+// ---- equaliser and filter controls ---------------------------------------------------
+
+void StereoView::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
+void StereoView::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
+void StereoView::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
+void StereoView::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
+void StereoView::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
+void StereoView::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
+void StereoView::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
+void StereoView::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
+void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
+void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
+void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
+void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
+void StereoView::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
+void StereoView::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
+void StereoView::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
+void StereoView::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
+void StereoView::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
+void StereoView::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
+void StereoView::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
+void StereoView::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
+
+// ---- switches -------------------------------------------------------------------------------
+
+void StereoView::allButtonSlot_SW(int num)
+{
+    if (!echoGuard)
+        return;
+    if (!eq->applySwitch(num)) {
+        for (const AuxRow &aux : auxRows) {
+            if (aux.switchId == num) {
+                word(aux.word) = (form->*aux.slider)->value();
+                send(CmdAuxSend, aux.sub);
+            }
+        }
+        for (const inputview::ToggleRow &row : inputview::toggleRows) {
+            // The phantom-power button is hidden on this page and stores nothing.
+            if (row.id != num || num == SwitchPhantom)
+                continue;
+            int &w = word(row.word);
+            w = w == 0 ? SwitchOn : SwitchOff;
+            send(row.type, row.sub);
+        }
+    }
+    updateSwitch(num);
+}
+
+void StereoView::updateSwitch(int id)
+{
+    if (id >= 0 && id < RouteCount) {
+        setStyleSheetIfChanged(form->*routeButtons[id], word(inputview::RouteLWord + id)
+                                                              ? pagestyle::routeOn
+                                                              : pagestyle::routeOff);
+        return;
+    }
+    for (const AuxRow &aux : auxRows) {
+        if (aux.switchId == id) {
+            setFaderLevelText(form->*aux.label, word(aux.word));
+            return;
+        }
+    }
+    if (eq->showSwitch(id))
+        return;
+    switch (id) {
+    case SwitchComp:
+        setOnOffButton(word(inputview::CompOnWord), form->toolButton_comp_sw);
+        break;
+    case SwitchAux1PrePost:
+    case SwitchAux2PrePost:
+        setPrePostButton(word(inputview::AuxPostWord + id - SwitchAux1PrePost),
+                         id == SwitchAux1PrePost ? form->toolButton_auxiliary_Fader1
+                                                 : form->toolButton_auxiliary_Fader2);
+        break;
+    case SwitchPhantom:
+        setStyleSheetIfChanged(form->toolButton_48V, word(inputview::PhantomWord) ? pagestyle::switchOn
+                                                                                   : pagestyle::switchOff);
+        break;
+    case SwitchGate:
+        setOnOffButton(word(inputview::GateOnWord), form->toolButton_gate_sw);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- gain, pan and dynamics sliders ---------------------------------------------------------
+
+void StereoView::valueChanged(int row, int value)
+{
+    if (!echoGuard)
+        return;
+    const ValueRow &r = valueRows[row];
+    word(r.word) = value;
+    r.write(form->*r.label, value);
+    send(r.type);
+}
+
+void StereoView::loadValue(int row)
+{
+    const ValueRow &r = valueRows[row];
+    (form->*r.slider)->setValue(word(r.word));
+    r.write(form->*r.label, word(r.word));
+}
+
+void StereoView::on_horizontalSlider_Gain_valueChanged(int value) { valueChanged(RowGain, value); }
+void StereoView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
+void StereoView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
+void StereoView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
+void StereoView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
+void StereoView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
+void StereoView::on_horizontalSlider_Limiter_Gate_valueChanged(int value) { valueChanged(RowGateThreshold, value); }
+void StereoView::on_horizontalSlider_Hold_valueChanged(int value) { valueChanged(RowGateHold, value); }
+
+// The gate's release never rises above its attack: a lower attack pulls the
+// release down with it (the release slider's own slot sends once more).
+void StereoView::on_horizontalSlider_Start_time_Gate_valueChanged(int value)
+{
+    if (!echoGuard)
+        return;
+    const ValueRow &attack = valueRows[RowGateAttack];
+    const ValueRow &release = valueRows[RowGateRelease];
+    word(attack.word) = value;
+    attack.write(form->*attack.label, value);
+    form->horizontalSlider_release_Gate->setLimit(value);
+    if (word(release.word) > word(attack.word)) {
+        word(release.word) = value;
+        form->horizontalSlider_release_Gate->setValue(value);
+        release.write(form->*release.label, value);
+    }
+    send(attack.type);
+}
+
+// A release above the attack is refused, but the gate is sent all the same.
+void StereoView::on_horizontalSlider_release_Gate_valueChanged(int value)
+{
+    if (!echoGuard)
+        return;
+    const ValueRow &attack = valueRows[RowGateAttack];
+    const ValueRow &release = valueRows[RowGateRelease];
+    if (value <= word(attack.word)) {
+        word(release.word) = value;
+        release.write(form->*release.label, value);
+    }
+    send(release.type);
+}
+
+// ---- loading ----------------------------------------------------------------------------
+
+void StereoView::loadAuxSends()
+{
+    for (const AuxRow &aux : auxRows) {
+        (form->*aux.slider)->setValue(word(aux.word));
+        setFaderLevelText(form->*aux.label, word(aux.word));
+    }
+}
+
+void StereoView::loadCompressor()
+{
+    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
+        loadValue(row);
+}
+
+void StereoView::loadGate()
+{
+    loadValue(RowGateAttack);
+    form->horizontalSlider_release_Gate->setLimit(word(valueRows[RowGateAttack].word));
+    for (int row : {RowGateRelease, RowGateThreshold, RowGateHold})
+        loadValue(row);
 }

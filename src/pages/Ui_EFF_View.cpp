@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include "pages/EffViewFormNames.h"
+#include "pages/FourBandColumnForm.h"
 
 #define M EFFVIEW_MEMBER
 
@@ -158,69 +159,14 @@ QVBoxLayout *buildCut(Ui_EFF_View &ui, const CutNames &names, QWidget *panel)
     return column;
 }
 
-QHBoxLayout *buildShapeRow(Ui_EFF_View &ui, const ShapeButtonRow &names, QWidget *frame)
-{
-    QHBoxLayout *row = makeLayout(ui, names.row);
-    row->addItem(makeSpacer(ui, names.left, Qt::Horizontal, 18, 20));
-    QToolButton *button = makeWidget(ui, names.button, frame);
-    setFixed(button, 30, 30);
-    setSheet(button, names.sheet);
-    row->addWidget(button);
-    row->addItem(makeSpacer(ui, names.right, Qt::Horizontal, 18, 20));
-    return row;
-}
-
 QFrame *buildBand(Ui_EFF_View &ui, const Band &band, QWidget *panel)
 {
-    QFrame *frame = makeWidget(ui, band.frame, panel);
-    setFixed(frame, 98, 250);
-    setSheet(frame, Sheet::BandFrame);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    QHBoxLayout *frameLayout = makeLayout(ui, band.frameLayout, frame);
-    frameLayout->setContentsMargins(4, 4, 4, 4);
-    QVBoxLayout *column = makeLayout(ui, band.column);
-
-    QLabel *number = makeWidget(ui, band.number, frame);
-    setFixed(number, 30, 30);
-    number->setAlignment(Qt::AlignCenter);
-    column->addWidget(number);
-    column->addItem(makeSpacer(ui, band.topSpacer, Qt::Vertical, 50, 13));
-    if (band.peak.button.ptr) {
-        column->addLayout(buildShapeRow(ui, band.peak, frame));
-        column->addLayout(buildShapeRow(ui, band.shelf, frame));
-    }
-
-    QLineEdit *gain = makeWidget(ui, band.gain, frame);
-    setFixed(gain, 60, 20);
-    gain->setMaxLength(5);
-    gain->setAlignment(Qt::AlignCenter);
-    column->addWidget(gain);
-    QLineEdit *frequency = makeWidget(ui, band.frequency, frame);
-    setFixed(frequency, 60, 20);
-    frequency->setAlignment(Qt::AlignCenter);
-    column->addWidget(frequency);
-    MDoubleSpinBox *q = makeWidget(ui, band.q, frame);
-    q->setFocusPolicy(Qt::StrongFocus);
-    if (band.qEmptySheet)
-        setSheet(q, Sheet::Empty);
-    q->setDecimals(1);
-    q->setMinimum(0.3);
-    q->setMaximum(15.0);
-    q->setSingleStep(0.1);
-    column->addWidget(q);
-    frameLayout->addLayout(column);
-
-    MSlider *slider = makeWidget(ui, band.slider, frame);
-    setSizes(slider, QSize(0, 200), QSize(20, 200));
-    slider->setFocusPolicy(Qt::WheelFocus);
-    setSheet(slider, Sheet::VerticalFader, band.sliderExtraBreaks);
-    slider->setMinimum(0);
-    slider->setMaximum(240);
-    slider->setValue(50);
-    slider->setOrientation(Qt::Vertical);
-    frameLayout->addWidget(slider);
-    return frame;
+    formbuild::FourBandLook look;
+    look.frameSheet = styleSheet(Sheet::BandFrame, 0, band.frame.name);
+    look.peakSheet = styleSheet(band.peak.sheet);
+    look.shelfSheet = styleSheet(band.shelf.sheet);
+    look.faderSheet = styleSheet(Sheet::VerticalFader, band.sliderExtraBreaks);
+    return formbuild::buildFourBandColumn(ui, band, panel, look);
 }
 
 QFrame *buildEqPanel(Ui_EFF_View &ui, QWidget *contents)

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include "pages/FormBuild.h"
+#include "pages/FourBandColumnForm.h"
 #include "pages/InputViewFormNames.h"
 
 #define M INPUTVIEW_MEMBER
@@ -219,65 +220,14 @@ void buildChannelPanel(Ui_InputView &ui, QWidget *content)
 
 void addBand(Ui_InputView &ui, const Band &band, QWidget *eqPanel, QBoxLayout *into)
 {
-    QFrame *frame = makeWidget(ui, band.frame, eqPanel);
-    setFixed(frame, 98, 250);
-    frame->setStyleSheet(styleSheet(Sheet::BandFrame, band.frame.name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    QHBoxLayout *frameLayout = makeLayout(ui, band.frameLayout, frame);
-    frameLayout->setContentsMargins(4, 4, 4, 4);
-    QVBoxLayout *column = makeLayout(ui, band.column);
-
-    QLabel *number = makeWidget(ui, band.number, frame);
-    setFixed(number, 30, 30);
-    number->setAlignment(Qt::AlignCenter);
-    column->addWidget(number);
-    column->addItem(makeSpacer(ui, band.topSpacer, Qt::Vertical, 50, 13));
-
-    for (const ShapeButtonRow *shape : {&band.peak, &band.shelf}) {
-        if (!shape->button.ptr)
-            continue;
-        QHBoxLayout *row = makeLayout(ui, shape->row);
-        row->addItem(makeSpacer(ui, shape->left, Qt::Horizontal, 18, 20));
-        row->addWidget(makeButton(ui, shape->button, frame, 30, 30, shape->sheet));
-        row->addItem(makeSpacer(ui, shape->right, Qt::Horizontal, 18, 20));
-        column->addLayout(row);
-    }
-
-    QLineEdit *gain = makeWidget(ui, band.gain, frame);
-    setFixed(gain, 60, 20);
-    gain->setMaxLength(5);
-    gain->setAlignment(Qt::AlignCenter);
-    column->addWidget(gain);
-
-    QLineEdit *frequency = makeWidget(ui, band.frequency, frame);
-    setFixed(frequency, 60, 20);
-    frequency->setAlignment(Qt::AlignCenter);
-    column->addWidget(frequency);
-
-    MDoubleSpinBox *q = makeWidget(ui, band.q, frame);
-    q->setSizeIncrement(QSize(60, 20));
-    q->setBaseSize(QSize(60, 20));
-    q->setFocusPolicy(Qt::StrongFocus);
-    if (band.qEmptySheet)
-        q->setStyleSheet(styleSheet(Sheet::Empty));
-    q->setDecimals(1);
-    q->setMinimum(0.3);
-    q->setMaximum(15.0);
-    q->setSingleStep(0.1);
-    column->addWidget(q);
-    frameLayout->addLayout(column);
-
-    MSlider *slider = makeWidget(ui, band.slider, frame);
-    setSizes(slider, QSize(0, 200), QSize(20, 200));
-    slider->setFocusPolicy(Qt::WheelFocus);
-    slider->setStyleSheet(styleSheet(Sheet::BandSlider));
-    slider->setMinimum(0);
-    slider->setMaximum(240);
-    slider->setValue(50);
-    slider->setOrientation(Qt::Vertical);
-    frameLayout->addWidget(slider);
-
+    formbuild::FourBandLook look;
+    look.frameSheet = styleSheet(Sheet::BandFrame, band.frame.name);
+    look.peakSheet = styleSheet(band.peak.sheet);
+    look.shelfSheet = styleSheet(band.shelf.sheet);
+    look.faderSheet = styleSheet(Sheet::BandSlider);
+    look.qSizeIncrement = QSize(60, 20);
+    look.qBaseSize = QSize(60, 20);
+    QFrame *frame = formbuild::buildFourBandColumn(ui, band, eqPanel, look);
     into->addWidget(frame);
 }
 

@@ -15,41 +15,11 @@ using namespace MainOutputViewForm;
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 const QString headingFamily = QStringLiteral("方正兰亭黑简体");
 
+using formbuild::makeLayout;
+using formbuild::makeSpacer;
 using formbuild::makeWidget;
-
-// host: the widget the layout is installed on; none for a nested layout.
-template <class T>
-T *makeLayout(Ui_MainOutputView &ui, const Member<T> &member, QWidget *host = nullptr,
-              int spacing = -1)
-{
-    T *layout = formbuild::makeLayout(ui, member, host);
-    if (spacing >= 0)
-        layout->setSpacing(spacing);
-    return layout;
-}
-
-QSpacerItem *makeSpacer(QSpacerItem *Ui_MainOutputView::*member, Ui_MainOutputView &ui,
-                        Qt::Orientation direction, int width, int height)
-{
-    // A spacer grows along its direction and keeps its hint across it.
-    const bool vertical = direction == Qt::Vertical;
-    auto *spacer = new QSpacerItem(width, height,
-                                   vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding,
-                                   vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-    ui.*member = spacer;
-    return spacer;
-}
-
-void setSizes(QWidget *widget, QSize minimum, QSize maximum)
-{
-    widget->setMinimumSize(minimum);
-    widget->setMaximumSize(maximum);
-}
-
-void setFixed(QWidget *widget, int width, int height)
-{
-    setSizes(widget, QSize(width, height), QSize(width, height));
-}
+using formbuild::setFixed;
+using formbuild::setSizes;
 
 void setSheet(QWidget *widget, const char *sheet)
 {
@@ -140,7 +110,7 @@ void buildControlBar(Ui_MainOutputView &ui, QWidget *page)
     row->setContentsMargins(10, 0, 10, 0);
 
     row->addWidget(makeSwitch(ui, M(toolButton_Phase), bar, 60, outputform::switchSheet));
-    row->addItem(makeSpacer(&Ui_MainOutputView::spacer_controlBar, ui, Qt::Horizontal, 100, 20));
+    row->addItem(makeSpacer(ui, &Ui_MainOutputView::spacer_controlBar, Qt::Horizontal, 100, 20));
 
     // Balance: its value label alone above the slider.
     QVBoxLayout *pan = makeLayout(ui, M(verticalLayout_29), nullptr, 0);
@@ -214,16 +184,16 @@ void buildEqualiserBlock(Ui_MainOutputView &ui, QWidget *content)
     head->addWidget(heading);
     head->addWidget(makeSwitch(ui, M(toolButton_eq_sw), panel, 50, outputform::switchSheet));
     filters->addLayout(head);
-    filters->addItem(makeSpacer(&Ui_MainOutputView::spacer_EQ_head, ui, Qt::Vertical, 20, 40));
+    filters->addItem(makeSpacer(ui, &Ui_MainOutputView::spacer_EQ_head, Qt::Vertical, 20, 40));
     for (const CutRow &cut : cutRows)
         addCutRow(ui, cut, panel, filters);
     row->addLayout(filters);
 
-    row->addItem(makeSpacer(&Ui_MainOutputView::spacer_EQ_middle, ui, Qt::Horizontal, 40, 20));
+    row->addItem(makeSpacer(ui, &Ui_MainOutputView::spacer_EQ_middle, Qt::Horizontal, 40, 20));
 
     QVBoxLayout *captions = makeLayout(ui, M(verticalLayout_12), nullptr, 6);
     captions->setContentsMargins(-1, -1, -1, 5);
-    captions->addItem(makeSpacer(&Ui_MainOutputView::spacer_EQ_captions, ui, Qt::Vertical, 20, 40));
+    captions->addItem(makeSpacer(ui, &Ui_MainOutputView::spacer_EQ_captions, Qt::Vertical, 20, 40));
     for (const Member<QLabel> &member : bandCaptions) {
         QLabel *caption = makeWidget(ui, member, panel);
         setFixed(caption, 55, 20);
@@ -252,7 +222,7 @@ void buildCompressorBlock(Ui_MainOutputView &ui, QWidget *content)
     head->addWidget(heading);
     head->addWidget(makeSwitch(ui, M(toolButton_comp_sw), panel, 50, outputform::smallSwitchSheet));
     layout->addLayout(head);
-    layout->addItem(makeSpacer(&Ui_MainOutputView::spacer_comp_head, ui, Qt::Vertical, 20, 54));
+    layout->addItem(makeSpacer(ui, &Ui_MainOutputView::spacer_comp_head, Qt::Vertical, 20, 54));
 
     for (const CompressorRow &r : compressorRows) {
         QVBoxLayout *column = makeLayout(ui, r.column, nullptr, 1);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 // Checks that the spy on a CommunicationWrite(key, frame) signal caught
@@ -14,4 +15,29 @@ inline void verifyOneFrame(const QSignalSpy &spy, int sequence, const QByteArray
     QCOMPARE(spy.at(0).at(1).toByteArray().toHex(' '),
              frame::wrap(quint8(sequence), body).toHex(' '));
     QCOMPARE(spy.at(0).at(0).toByteArray().toHex(' '), frame::ackFor(quint8(sequence)).toHex(' '));
+}
+
+// "key | frame" in hexadecimal for each CommunicationWrite(key, frame) the
+// spy caught, so a failure shows every byte of both lists.
+inline QStringList sentFrames(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out << QString::fromLatin1(args.at(0).toByteArray().toHex(' ') + " | " + args.at(1).toByteArray().toHex(' '));
+    return out;
+}
+
+// What sentFrames must read for these bodies (hexadecimal), numbered from
+// firstSequence on.
+inline QStringList framesFor(const QStringList &bodies, int firstSequence)
+{
+    QStringList out;
+    int sequence = firstSequence;
+    for (const QString &body : bodies) {
+        const QByteArray bytes = QByteArray::fromHex(body.toLatin1());
+        out << QString::fromLatin1(frame::ackFor(quint8(sequence)).toHex(' ') + " | "
+                                   + frame::wrap(quint8(sequence), bytes).toHex(' '));
+        ++sequence;
+    }
+    return out;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "pages/DetailFormSections.h"
+#include "pages/Ui_DigitalView.h"
+
+// Name and look tables of the digital page form. The form is built on the
+// plan of the stereo form, but its captions end in _T, band 4 has the
+// number label label_22 and several layout names stand for other layouts
+// than in the stereo form, so these tables are its own.
+namespace DigitalViewForm {
+
+using Ui = Ui_DigitalView;
+template <class T>
+using Member = formbuild::Member<Ui, T>;
+using ValueRow = formbuild::ValueRow<Ui>;
+using Band = formbuild::Band<Ui>;
+using TextButton = formbuild::TextButton<Ui>;
+
+constexpr int CompressorRowCount = 4;
+
+extern const Member<QFrame> titleLinesLeft[3];
+extern const Member<QFrame> titleLinesRight[3];
+extern const TextButton routingButtons[10];
+extern const ValueRow panRow;
+extern const ValueRow cutRows[2];
+extern const Member<QLabel> bandCaptions[3];
+extern const char *const bandCaptionTexts[3];
+extern const Band bands[4];
+extern const ValueRow sendRows[2];
+extern const ValueRow compressorRows[CompressorRowCount];
+
+} // namespace DigitalViewForm

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "pages/InputViewTables.h"
+#include "pages/Ui_DigitalView.h"
+
+// Name tables of the digital page: which form object feeds which record
+// word, switch id and command. Words, ids, commands and label texts are
+// those of the mono input page.
+namespace digitalview {
+
+using inputview::AuxCount;
+using inputview::LabelWriter;
+using inputview::RouteCount;
+using Ui = Ui_DigitalView;
+
+inline QToolButton *Ui::*const routeButtons[RouteCount] = {
+    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
+    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
+    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
+};
+
+struct SwitchButton {
+    int id;
+    QToolButton *Ui::*button;
+};
+
+// Added to the button group after the routing buttons, in this order; the
+// page has no phantom-power or gate switch.
+inline const SwitchButton switchButtons[] = {
+    {inputview::SwitchEq, &Ui::toolButton_eq_sw},
+    {inputview::SwitchComp, &Ui::toolButton_comp_sw},
+    {inputview::SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
+    {inputview::SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
+    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
+    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
+    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
+    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
+};
+constexpr int LastSwitchId = inputview::SwitchLowPeak;
+
+struct AuxRow {
+    int switchId;
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
+    int word;
+    int sub;
+};
+
+inline const AuxRow auxRows[AuxCount] = {
+    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, 49, 0},
+    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, 50, 1},
+};
+
+struct ValueRow {
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
+    int word;
+    LabelWriter write;
+    int type;
+};
+
+enum Row { RowPan, RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio };
+
+inline const ValueRow valueRows[] = {
+    {&Ui::horizontalSlider_Pan, &Ui::label_PAN, 42, inputview::writePan, CmdPan},
+    {&Ui::horizontalSlider_Start_time, &Ui::label_Start_time, 37, inputview::writeMs, CmdCompValues},
+    {&Ui::horizontalSlider_release, &Ui::label_release, 38, inputview::writeMs, CmdCompValues},
+    {&Ui::horizontalSlider_Limiter, &Ui::label_Limiter, 35, inputview::writeThreshold, CmdCompValues},
+    {&Ui::horizontalSlider_ratio, &Ui::label_ratio, 36, inputview::writeRatio, CmdCompValues},
+};
+
+struct BandNames {
+    MSlider *Ui::*gainSlider;
+    QLineEdit *Ui::*gainEdit;
+    QLineEdit *Ui::*freqEdit;
+    MDoubleSpinBox *Ui::*qSpin;
+};
+
+inline const BandNames bandTable[] = {
+    {&Ui::horizontalSlider_DB1, &Ui::lineEdit_EQ_DB1, &Ui::lineEdit_EQ_Freq1, &Ui::doubleSpinBox_Q1},
+    {&Ui::horizontalSlider_DB2, &Ui::lineEdit_EQ_DB2, &Ui::lineEdit_EQ_Freq2, &Ui::doubleSpinBox_Q2},
+    {&Ui::horizontalSlider_DB3, &Ui::lineEdit_EQ_DB3, &Ui::lineEdit_EQ_Freq3, &Ui::doubleSpinBox_Q3},
+    {&Ui::horizontalSlider_DB4, &Ui::lineEdit_EQ_DB4, &Ui::lineEdit_EQ_Freq4, &Ui::doubleSpinBox_Q4},
+};
+
+struct Caption {
+    QLabel *Ui::*label;
+    const char *source;
+};
+
+// Title and captions, looked up in the "QLabel" context in this order. The
+// band captions end in an ASCII colon, unlike the stereo page's.
+inline const Caption captions[] = {
+    {&Ui::label_title, QT_TRANSLATE_NOOP("QLabel", "数字通道")},
+    {&Ui::label_EQ_T, QT_TRANSLATE_NOOP("QLabel", "均衡器")},
+    {&Ui::label_SEND_T, QT_TRANSLATE_NOOP("QLabel", "音量派送")},
+    {&Ui::label_COMP_T, QT_TRANSLATE_NOOP("QLabel", "压限器")},
+    {&Ui::label_AUX1_T, QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
+    {&Ui::label_AUX2_T, QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
+    {&Ui::label_Attack_T, QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
+    {&Ui::label_Limit_T, QT_TRANSLATE_NOOP("QLabel", "阀值：")},
+    {&Ui::label_Ratio_T, QT_TRANSLATE_NOOP("QLabel", "比率：")},
+    {&Ui::label_Release_T, QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
+    {&Ui::label_GAIN_T, QT_TRANSLATE_NOOP("QLabel", "增益(dB):")},
+    {&Ui::label_FREQ_T, QT_TRANSLATE_NOOP("QLabel", "频率(Hz):")},
+    {&Ui::label_Q_T, QT_TRANSLATE_NOOP("QLabel", "Q:")},
+    {&Ui::label_HPF_T, QT_TRANSLATE_NOOP("QLabel", "高通：")},
+    {&Ui::label_LPF_T, QT_TRANSLATE_NOOP("QLabel", "低通：")},
+};
+}

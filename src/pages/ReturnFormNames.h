@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pages/DetailFormSections.h"
+#include "pages/Ui_Return.h"
+
+// Name tables of the effect return page form: the equaliser section of the
+// stereo and digital forms with the digital form's names, under a phase and
+// routing row, in sheets of its own.
+namespace ReturnForm {
+
+using Ui = Ui_Return;
+template <class T>
+using Member = formbuild::Member<Ui, T>;
+using ValueRow = formbuild::ValueRow<Ui>;
+using Band = formbuild::Band<Ui>;
+using TextButton = formbuild::TextButton<Ui>;
+
+extern const Member<QFrame> titleLinesLeft[3];
+extern const Member<QFrame> titleLinesRight[3];
+extern const TextButton routingButtons[10];
+extern const ValueRow cutRows[2];
+extern const Member<QLabel> bandCaptions[3];
+extern const char *const bandCaptionTexts[3];
+extern const Band bands[4];
+
+} // namespace ReturnForm

@@ -1,0 +1,129 @@
+#include "pages/StereoViewFormNames.h"
+
+namespace StereoViewForm {
+
+#define M(name) FORM_MEMBER(Ui_StereoView, name)
+#define TR(text) QT_TRANSLATE_NOOP("StereoView", text)
+
+using formbuild::RowLook;
+using formbuild::Unlimited;
+using formbuild::attackUpTo;
+using formbuild::upTo;
+using formsheet::Sheet;
+
+namespace {
+const QSize Unset;
+
+// Fields: outer spacing; caption min, max; value min, max, centred; slider
+// min, max; label and slider sheets; wheel focus.
+const RowLook gainLook{1, Unset, QSize(40, 20), QSize(0, 20), QSize(Unlimited, 20), false,
+                       QSize(200, 20), QSize(300, 20), Sheet::None, Sheet::HorizontalSlider, true};
+const RowLook panLook{0, Unset, Unset, QSize(50, 20), QSize(2000, 20), true,
+                      QSize(200, 0), Unset, Sheet::PlainPanLabel, Sheet::PanSlider, true};
+const RowLook cutLook{1, QSize(40, 0), QSize(40, 20), Unset, Unset, false,
+                      QSize(225, 20), QSize(225, 20), Sheet::None, Sheet::None, true};
+const RowLook sendLook{0, QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(110, 20), false,
+                       QSize(250, 20), QSize(250, 20), Sheet::ValueLabel, Sheet::None, true};
+const RowLook dynamicsLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(Unlimited, 20), false,
+                           QSize(250, 20), QSize(300, 20), Sheet::None, Sheet::None, true};
+
+const ValueRow gateRows[DynamicsRowCount] = {
+    {M(verticalLayout_34), M(horizontalLayout_32), M(label_T_ATTACK_2), TR("启动时间："),
+     M(label_Start_time_Gate), TR("100Hz"), M(horizontalSlider_Start_time_Gate), attackUpTo(127), &dynamicsLook},
+    {M(verticalLayout_36), M(horizontalLayout_36), M(label_T_RELEASE_2), TR("释放时间："),
+     M(label_release_Gate), TR("100Hz"), M(horizontalSlider_release_Gate), upTo(127), &dynamicsLook},
+    {M(verticalLayout_37), M(horizontalLayout_38), M(label_T_LIMIT_2), TR("阀值："),
+     M(label_Limiter_Gate), TR("100Hz"), M(horizontalSlider_Limiter_Gate), upTo(32), &dynamicsLook},
+    {M(verticalLayout_38), M(horizontalLayout_39), M(label_T_HOLD), TR("保持时间："),
+     M(label_Hold), TR("100Hz"), M(horizontalSlider_Hold), upTo(127), &dynamicsLook},
+};
+
+const ValueRow compressorRows[DynamicsRowCount] = {
+    {M(verticalLayout_19), M(horizontalLayout_13), M(label_T_ATTACK), TR("启动时间："),
+     M(label_Start_time), TR("100Hz"), M(horizontalSlider_Start_time), attackUpTo(127), &dynamicsLook},
+    {M(verticalLayout_20), M(horizontalLayout_14), M(label_T_RELEASE), TR("释放时间："),
+     M(label_release), TR("100Hz"), M(horizontalSlider_release), upTo(127), &dynamicsLook},
+    {M(verticalLayout_21), M(horizontalLayout_15), M(label_T_LIMIT), TR("阀值："),
+     M(label_Limiter), TR("100Hz"), M(horizontalSlider_Limiter), upTo(56), &dynamicsLook},
+    {M(verticalLayout_22), M(horizontalLayout_16), M(label_T_RATIO), TR("比率："),
+     M(label_ratio), TR("100Hz"), M(horizontalSlider_ratio), upTo(100), &dynamicsLook},
+};
+} // namespace
+
+const Member<QFrame> titleLinesLeft[3] = {M(line_3), M(line_4), M(line_5)};
+const Member<QFrame> titleLinesRight[3] = {M(line_6), M(line_7), M(line_8)};
+
+const TextButton routingButtons[10] = {
+    {M(toolButton_to_L), TR("L")},       {M(toolButton_to_R), TR("R")},
+    {M(toolButton_to_SUB1), TR("SUB1")}, {M(toolButton_to_SUB2), TR("SUB2")},
+    {M(toolButton_to_SUB3), TR("SUB3")}, {M(toolButton_to_SUB4), TR("SUB4")},
+    {M(toolButton_to_SUB5), TR("SUB5")}, {M(toolButton_to_SUB6), TR("SUB6")},
+    {M(toolButton_to_SUB7), TR("SUB7")}, {M(toolButton_to_SUB8), TR("SUB8")},
+};
+
+const ValueRow inputRows[2] = {
+    {M(verticalLayout), M(horizontalLayout), M(label_T_GAIN_2), TR("增益："),
+     M(label_Gain), TR("100dB"), M(horizontalSlider_Gain), upTo(63), &gainLook},
+    // The pan row has no caption; its value label stands alone.
+    {M(verticalLayout_11), M(horizontalLayout_27), {}, nullptr,
+     M(label_PAN), TR("L"), M(horizontalSlider_Pan), upTo(200, 50), &panLook},
+};
+
+const ValueRow cutRows[2] = {
+    {M(verticalLayout_16), M(horizontalLayout_21), M(label_T_HPF), TR("高通："),
+     M(label_LCut), TR("100Hz"), M(horizontalSlider_LCut), upTo(1000), &cutLook,
+     M(comboBox_L), true},
+    {M(verticalLayout_17), M(horizontalLayout_22), M(label_T_LPF), TR("低通："),
+     M(label_HCut), TR("100Hz"), M(horizontalSlider_HCut), upTo(1000), &cutLook,
+     M(comboBox_H), false, {}, nullptr, QMargins(-1, -1, -1, 0)},
+};
+
+const Member<QLabel> bandCaptions[3] = {M(label_T_GAIN), M(label_T_FREQ), M(label_T_Q)};
+const char *const bandCaptionTexts[3] = {TR("增益（dB）："), TR("频率（Hz）："), TR("Q值：")};
+
+// The fourth band's frame and shape buttons carry the number 5.
+const Band bands[4] = {
+    {M(frame_EQ1), M(horizontalLayout_17), M(verticalLayout_7), M(label_18), TR("1"),
+     &Ui::spacer_EQ1_top, M(lineEdit_EQ_DB1), M(lineEdit_EQ_Freq1), M(doubleSpinBox_Q1),
+     M(horizontalSlider_DB1),
+     {M(horizontalLayout_7), &Ui::spacer_pass1_left, M(toolButton_pass1), &Ui::spacer_pass1_right,
+      TR("P"), Sheet::GreenButton},
+     {M(horizontalLayout_4), &Ui::spacer_ls1_left, M(toolButton_ls1), &Ui::spacer_ls1_right,
+      TR("LS"), Sheet::GreyButton}},
+    {M(frame_EQ2), M(horizontalLayout_5), M(verticalLayout_8), M(label_19), TR("2"),
+     &Ui::spacer_EQ2_top, M(lineEdit_EQ_DB2), M(lineEdit_EQ_Freq2), M(doubleSpinBox_Q2),
+     M(horizontalSlider_DB2)},
+    {M(frame_EQ3), M(horizontalLayout_6), M(verticalLayout_9), M(label_20), TR("3"),
+     &Ui::spacer_EQ3_top, M(lineEdit_EQ_DB3), M(lineEdit_EQ_Freq3), M(doubleSpinBox_Q3),
+     M(horizontalSlider_DB3)},
+    {M(frame_EQ5), M(horizontalLayout_40), M(verticalLayout_29), M(label_31), TR("4"),
+     &Ui::spacer_EQ5_top, M(lineEdit_EQ_DB4), M(lineEdit_EQ_Freq4), M(doubleSpinBox_Q4),
+     M(horizontalSlider_DB4),
+     {M(horizontalLayout_41), &Ui::spacer_pass5_left, M(toolButton_pass5), &Ui::spacer_pass5_right,
+      TR("P"), Sheet::GreenButton},
+     {M(horizontalLayout_42), &Ui::spacer_ls5_left, M(toolButton_ls5), &Ui::spacer_ls5_right,
+      TR("HS"), Sheet::GreyButton}},
+};
+
+// The second send slider alone carries its slider's size policy.
+const ValueRow sendRows[2] = {
+    {M(verticalLayout_4), M(horizontalLayout_46), M(label_T_AUX1), TR("辅助1："),
+     M(label_AUX1_VOL), TR("100Hz"), M(horizontalSlider_AUX1_VOL_SEND), upTo(250), &sendLook,
+     {}, false, M(toolButton_auxiliary_Fader1), TR("推子后")},
+    {M(verticalLayout_5), M(horizontalLayout_45), M(label_T_AUX2), TR("辅助2："),
+     M(label_AUX2_VOL), TR("100Hz"), M(horizontalSlider_AUX2_VOL_SEND), upTo(250), &sendLook,
+     {}, false, M(toolButton_auxiliary_Fader2), TR("推子前"), QMargins(-2, -2, -2, -2),
+     {QSizePolicy::Expanding, QSizePolicy::Fixed}, true},
+};
+
+const DynamicsSection dynamicsSections[2] = {
+    {M(frame_Gate), M(verticalLayout_26), M(horizontalLayout_29), M(label_T_GATE), TR("噪声门"),
+     M(toolButton_gate_sw), &Ui::spacer_gate_head, gateRows},
+    {M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26), M(label_T_COMP), TR("压限器"),
+     M(toolButton_comp_sw), &Ui::spacer_comp_head, compressorRows},
+};
+
+#undef M
+#undef TR
+
+} // namespace StereoViewForm

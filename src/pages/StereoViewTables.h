@@ -1,0 +1,123 @@
+#pragma once
+
+#include "pages/InputViewTables.h"
+#include "pages/Ui_StereoView.h"
+
+// Name tables of the stereo page: which form object feeds which record
+// word, switch id and command. Words, ids, commands and label texts are
+// those of the mono input page.
+namespace stereoview {
+
+using inputview::AuxCount;
+using inputview::LabelWriter;
+using inputview::RouteCount;
+using Ui = Ui_StereoView;
+
+inline QToolButton *Ui::*const routeButtons[RouteCount] = {
+    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
+    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
+    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
+};
+
+struct SwitchButton {
+    int id;
+    QToolButton *Ui::*button;
+};
+
+// Added to the button group after the routing buttons, in this order.
+inline const SwitchButton switchButtons[] = {
+    {inputview::SwitchEq, &Ui::toolButton_eq_sw},
+    {inputview::SwitchComp, &Ui::toolButton_comp_sw},
+    {inputview::SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
+    {inputview::SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
+    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
+    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
+    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
+    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
+    {inputview::SwitchPhantom, &Ui::toolButton_48V},
+    {inputview::SwitchGate, &Ui::toolButton_gate_sw},
+};
+
+struct AuxRow {
+    int switchId;
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
+    int word;
+    int sub;
+};
+
+inline const AuxRow auxRows[AuxCount] = {
+    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, 49, 0},
+    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, 50, 1},
+};
+
+struct ValueRow {
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
+    int word;
+    LabelWriter write;
+    int type;
+};
+
+enum Row {
+    RowGain, RowPan,
+    RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio,
+    RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold,
+};
+
+inline const ValueRow valueRows[] = {
+    {&Ui::horizontalSlider_Gain, &Ui::label_Gain, 3, inputview::writeInputGain, CmdGain},
+    {&Ui::horizontalSlider_Pan, &Ui::label_PAN, 42, inputview::writePan, CmdPan},
+    {&Ui::horizontalSlider_Start_time, &Ui::label_Start_time, 37, inputview::writeMs, CmdCompValues},
+    {&Ui::horizontalSlider_release, &Ui::label_release, 38, inputview::writeMs, CmdCompValues},
+    {&Ui::horizontalSlider_Limiter, &Ui::label_Limiter, 35, inputview::writeThreshold, CmdCompValues},
+    {&Ui::horizontalSlider_ratio, &Ui::label_ratio, 36, inputview::writeRatio, CmdCompValues},
+    {&Ui::horizontalSlider_Start_time_Gate, &Ui::label_Start_time_Gate, 31, inputview::writeMs, CmdGateValues},
+    {&Ui::horizontalSlider_release_Gate, &Ui::label_release_Gate, 33, inputview::writeMs, CmdGateValues},
+    {&Ui::horizontalSlider_Limiter_Gate, &Ui::label_Limiter_Gate, 30, inputview::writeGateThreshold, CmdGateValues},
+    {&Ui::horizontalSlider_Hold, &Ui::label_Hold, 32, inputview::writeMs, CmdGateValues},
+};
+
+struct BandNames {
+    MSlider *Ui::*gainSlider;
+    QLineEdit *Ui::*gainEdit;
+    QLineEdit *Ui::*freqEdit;
+    MDoubleSpinBox *Ui::*qSpin;
+};
+
+inline const BandNames bandTable[] = {
+    {&Ui::horizontalSlider_DB1, &Ui::lineEdit_EQ_DB1, &Ui::lineEdit_EQ_Freq1, &Ui::doubleSpinBox_Q1},
+    {&Ui::horizontalSlider_DB2, &Ui::lineEdit_EQ_DB2, &Ui::lineEdit_EQ_Freq2, &Ui::doubleSpinBox_Q2},
+    {&Ui::horizontalSlider_DB3, &Ui::lineEdit_EQ_DB3, &Ui::lineEdit_EQ_Freq3, &Ui::doubleSpinBox_Q3},
+    {&Ui::horizontalSlider_DB4, &Ui::lineEdit_EQ_DB4, &Ui::lineEdit_EQ_Freq4, &Ui::doubleSpinBox_Q4},
+};
+
+struct Caption {
+    QLabel *Ui::*label;
+    const char *source;
+};
+
+// Run-time captions, looked up in the "QLabel" context in this order.
+inline const Caption captions[] = {
+    {&Ui::label_T_EQ, QT_TRANSLATE_NOOP("QLabel", "均衡器")},
+    {&Ui::label_T_SEND, QT_TRANSLATE_NOOP("QLabel", "音量派送")},
+    {&Ui::label_T_COMP, QT_TRANSLATE_NOOP("QLabel", "压限器")},
+    {&Ui::label_T_GATE, QT_TRANSLATE_NOOP("QLabel", "噪声门")},
+    {&Ui::label_T_AUX1, QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
+    {&Ui::label_T_AUX2, QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
+    {&Ui::label_T_GAIN, QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")},
+    {&Ui::label_T_FREQ, QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")},
+    {&Ui::label_T_Q, QT_TRANSLATE_NOOP("QLabel", "Q：")},
+    {&Ui::label_T_ATTACK_2, QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
+    {&Ui::label_T_HOLD, QT_TRANSLATE_NOOP("QLabel", "保持时间：")},
+    {&Ui::label_T_RELEASE_2, QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
+    {&Ui::label_T_LIMIT_2, QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")},
+    {&Ui::label_T_ATTACK, QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
+    {&Ui::label_T_RATIO, QT_TRANSLATE_NOOP("QLabel", "压缩比率：")},
+    {&Ui::label_T_RELEASE, QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
+    {&Ui::label_T_LIMIT, QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")},
+    {&Ui::label_T_HPF, QT_TRANSLATE_NOOP("QLabel", "高通：")},
+    {&Ui::label_T_LPF, QT_TRANSLATE_NOOP("QLabel", "低通：")},
+    {&Ui::label_T_GAIN_2, QT_TRANSLATE_NOOP("QLabel", "增益：")},
+};
+}

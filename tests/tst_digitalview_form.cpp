@@ -1,0 +1,830 @@
+#include "pages/Ui_DigitalView.h"
+#include "support/FormTree.h"
+
+#include <QLayout>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The widget tree of the digital page form against the list of its objects:
+// class, name, nesting and creation order, then sizes, ranges, sheets and
+// texts of every object, and the slots it connects by name.
+
+namespace {
+
+using formtree::Node;
+
+#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
+#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+
+QVector<Node> expectedTree(const Ui_DigitalView &ui)
+{
+    return {
+        W(0, QVBoxLayout, verticalLayout_3),
+        W(1, QHBoxLayout, horizontalLayout),
+        W(2, QVBoxLayout, verticalLayout),
+        W(3, QFrame, line_3),
+        W(3, QFrame, line_4),
+        W(3, QFrame, line_5),
+        W(2, QLabel, label_title),
+        W(2, QVBoxLayout, verticalLayout_2),
+        W(3, QFrame, line_6),
+        W(3, QFrame, line_7),
+        W(3, QFrame, line_8),
+        W(1, QFrame, frame),
+        W(2, QGridLayout, gridLayout),
+        W(3, QVBoxLayout, verticalLayout_11),
+        W(4, QHBoxLayout, horizontalLayout_27),
+        W(5, QLabel, label_PAN),
+        W(4, MSlider, horizontalSlider_Pan),
+        S(3, spacer_bar, "h", 100, 20),
+        W(3, QFrame, frame_2),
+        W(4, QHBoxLayout, horizontalLayout_10),
+        W(5, QToolButton, toolButton_to_L),
+        W(5, QToolButton, toolButton_to_R),
+        W(5, QToolButton, toolButton_to_SUB1),
+        W(5, QToolButton, toolButton_to_SUB2),
+        W(5, QToolButton, toolButton_to_SUB3),
+        W(5, QToolButton, toolButton_to_SUB4),
+        W(5, QToolButton, toolButton_to_SUB5),
+        W(5, QToolButton, toolButton_to_SUB6),
+        W(5, QToolButton, toolButton_to_SUB7),
+        W(5, QToolButton, toolButton_to_SUB8),
+        W(1, QScrollArea, scrollArea),
+        W(2, QWidget, scrollAreaWidgetContents),
+        W(3, QHBoxLayout, horizontalLayout_24),
+        W(4, QFrame, frame_EQ),
+        W(5, QHBoxLayout, horizontalLayout_3),
+        W(6, QVBoxLayout, verticalLayout_18),
+        W(7, QHBoxLayout, horizontalLayout_2),
+        W(8, QLabel, label_EQ_T),
+        W(8, QToolButton, toolButton_eq_sw),
+        S(7, spacer_EQ_head, "v", 20, 40),
+        W(7, QVBoxLayout, verticalLayout_16),
+        W(8, QHBoxLayout, horizontalLayout_21),
+        W(9, QLabel, label_HPF_T),
+        W(9, QLabel, label_LCut),
+        W(9, MComboBox, comboBox_L),
+        W(8, MSlider, horizontalSlider_LCut),
+        W(7, QVBoxLayout, verticalLayout_17),
+        W(8, QHBoxLayout, horizontalLayout_22),
+        W(9, QLabel, label_LPF_T),
+        W(9, QLabel, label_HCut),
+        W(9, MComboBox, comboBox_H),
+        W(8, MSlider, horizontalSlider_HCut),
+        S(6, spacer_EQ_middle, "h", 40, 20),
+        W(6, QHBoxLayout, horizontalLayout_23),
+        W(7, QVBoxLayout, verticalLayout_14),
+        S(8, spacer_EQ_captions, "v", 20, 40),
+        W(8, QLabel, label_GAIN_T),
+        W(8, QLabel, label_FREQ_T),
+        W(8, QLabel, label_Q_T),
+        W(7, QFrame, frame_EQ1),
+        W(8, QHBoxLayout, horizontalLayout_17),
+        W(9, QVBoxLayout, verticalLayout_7),
+        W(10, QLabel, label_18),
+        S(10, spacer_EQ1_top, "v", 50, 13),
+        W(10, QHBoxLayout, horizontalLayout_7),
+        S(11, spacer_pass1_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_pass1),
+        S(11, spacer_pass1_right, "h", 18, 20),
+        W(10, QHBoxLayout, horizontalLayout_4),
+        S(11, spacer_ls1_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_ls1),
+        S(11, spacer_ls1_right, "h", 18, 20),
+        W(10, QLineEdit, lineEdit_EQ_DB1),
+        W(10, QLineEdit, lineEdit_EQ_Freq1),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q1),
+        W(9, MSlider, horizontalSlider_DB1),
+        W(7, QFrame, frame_EQ2),
+        W(8, QHBoxLayout, horizontalLayout_5),
+        W(9, QVBoxLayout, verticalLayout_8),
+        W(10, QLabel, label_19),
+        S(10, spacer_EQ2_top, "v", 50, 13),
+        W(10, QLineEdit, lineEdit_EQ_DB2),
+        W(10, QLineEdit, lineEdit_EQ_Freq2),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q2),
+        W(9, MSlider, horizontalSlider_DB2),
+        W(7, QFrame, frame_EQ3),
+        W(8, QHBoxLayout, horizontalLayout_6),
+        W(9, QVBoxLayout, verticalLayout_9),
+        W(10, QLabel, label_20),
+        S(10, spacer_EQ3_top, "v", 50, 13),
+        W(10, QLineEdit, lineEdit_EQ_DB3),
+        W(10, QLineEdit, lineEdit_EQ_Freq3),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q3),
+        W(9, MSlider, horizontalSlider_DB3),
+        W(7, QFrame, frame_EQ5),
+        W(8, QHBoxLayout, horizontalLayout_25),
+        W(9, QVBoxLayout, verticalLayout_12),
+        W(10, QLabel, label_22),
+        S(10, spacer_EQ5_top, "v", 50, 13),
+        W(10, QHBoxLayout, horizontalLayout_28),
+        S(11, spacer_pass5_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_pass5),
+        S(11, spacer_pass5_right, "h", 18, 20),
+        W(10, QHBoxLayout, horizontalLayout_29),
+        S(11, spacer_ls5_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_ls5),
+        S(11, spacer_ls5_right, "h", 18, 20),
+        W(10, QLineEdit, lineEdit_EQ_DB4),
+        W(10, QLineEdit, lineEdit_EQ_Freq4),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q4),
+        W(9, MSlider, horizontalSlider_DB4),
+        W(4, QFrame, frame_send),
+        W(5, QVBoxLayout, verticalLayout_4),
+        W(6, QLabel, label_SEND_T),
+        S(6, spacer_send_head, "v", 20, 40),
+        W(6, QVBoxLayout, verticalLayout_50),
+        W(7, QHBoxLayout, horizontalLayout_53),
+        W(8, QLabel, label_AUX1_T),
+        W(8, QLabel, label_AUX1_VOL),
+        W(8, QToolButton, toolButton_auxiliary_Fader1),
+        W(7, MSlider, horizontalSlider_AUX1_VOL_SEND),
+        W(6, QVBoxLayout, verticalLayout_51),
+        W(7, QHBoxLayout, horizontalLayout_54),
+        W(8, QLabel, label_AUX2_T),
+        W(8, QLabel, label_AUX2_VOL),
+        W(8, QToolButton, toolButton_auxiliary_Fader2),
+        W(7, MSlider, horizontalSlider_AUX2_VOL_SEND),
+        W(4, QFrame, frame_limiter),
+        W(5, QVBoxLayout, verticalLayout_23),
+        W(6, QHBoxLayout, horizontalLayout_26),
+        W(7, QLabel, label_COMP_T),
+        W(7, QToolButton, toolButton_comp_sw),
+        S(6, spacer_comp_head, "v", 20, 54),
+        W(6, QVBoxLayout, verticalLayout_19),
+        W(7, QHBoxLayout, horizontalLayout_13),
+        W(8, QLabel, label_Attack_T),
+        W(8, QLabel, label_Start_time),
+        W(7, MSlider, horizontalSlider_Start_time),
+        W(6, QVBoxLayout, verticalLayout_20),
+        W(7, QHBoxLayout, horizontalLayout_14),
+        W(8, QLabel, label_Release_T),
+        W(8, QLabel, label_release),
+        W(7, MSlider, horizontalSlider_release),
+        W(6, QVBoxLayout, verticalLayout_21),
+        W(7, QHBoxLayout, horizontalLayout_15),
+        W(8, QLabel, label_Limit_T),
+        W(8, QLabel, label_Limiter),
+        W(7, MSlider, horizontalSlider_Limiter),
+        W(6, QVBoxLayout, verticalLayout_22),
+        W(7, QHBoxLayout, horizontalLayout_16),
+        W(8, QLabel, label_Ratio_T),
+        W(8, QLabel, label_ratio),
+        W(7, MSlider, horizontalSlider_ratio),
+        S(4, spacer_strip_end, "h", 40, 20),
+    };
+}
+#undef W
+#undef S
+
+const int inf = QWIDGETSIZE_MAX;
+
+const QString sliderRules = QStringLiteral(
+    "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
+    "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
+    "border-image: url(:/new/prefix1/image/RUVAD_Fader_H.png); }");
+QString sectionSheet(const char *frame)
+{
+    return QStringLiteral("QFrame#%1{ border-radius:6px; background-color: rgb(60, 60,60); "
+                          "border:1px solid rgb(100,100,100); }").arg(QLatin1String(frame));
+}
+const QString green6 = QStringLiteral(
+    "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
+    "QToolButton:hover { background-color: rgb(125, 248, 123); } "
+    "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+const QString green3 = QString(green6).replace(QStringLiteral("6px"), QStringLiteral("3px"));
+const QString grey = QStringLiteral(
+    "QToolButton { border-radius: 3px; border: 1px solid gray; color:rgb(180,180,180); "
+    "background-color: rgb(222, 222, 222); } QToolButton:hover { background-color: rgb(230, 230, 230); } "
+    "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+const QString bandSlider = QStringLiteral(
+    "QSlider::groove:vertical { width: 4px; background: rgb(0,0,0); border-radius:2px; margin: 15 0px; } "
+    "QSlider::handle:vertical { height:30px; width:10px; margin: -15 -7px; "
+    "border-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png); }");
+const QString clear = QStringLiteral("background-color: rgb(211, 211, 211,0);");
+
+// Every widget that carries a sheet; all others carry none.
+QMap<QString, QString> expectedSheets()
+{
+    QMap<QString, QString> s;
+    for (int i = 3; i <= 8; ++i)
+        s[QStringLiteral("line_%1").arg(i)] = QStringLiteral("color: rgb(0, 0, 0);");
+    s["label_title"] = QStringLiteral("QLabel{ border:0px; color: rgb(255, 255, 255); }");
+    for (const char *b : {"toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw"})
+        s[b] = green6;
+    for (int i = 1; i <= 8; ++i)
+        s[QStringLiteral("toolButton_to_SUB%1").arg(i)] = green6;
+    for (const char *b : {"toolButton_pass1", "toolButton_pass5", "toolButton_auxiliary_Fader1",
+                          "toolButton_auxiliary_Fader2", "toolButton_comp_sw"})
+        s[b] = green3;
+    s["toolButton_ls1"] = grey;
+    s["toolButton_ls5"] = grey;
+    s["frame_2"] = QStringLiteral("QFrame{ background-color: rgb(50,50,50); border:0px; border-radius:3px; }");
+    s["scrollArea"] = QStringLiteral("QLabel { color:rgb(150,150,150); }");
+    s["scrollAreaWidgetContents"] = QStringLiteral(
+        "QWidget#scrollAreaWidgetContents { background-color: rgb(0, 0, 0); border:1px rgb(0, 0, 0); }");
+    // Unlike the stereo form, the equaliser frame has no slider rules; its
+    // cut sliders carry them.
+    s["frame_EQ"] = sectionSheet("frame_EQ");
+    for (const char *f : {"frame_send", "frame_limiter"})
+        s[f] = sectionSheet(f) + QLatin1Char(' ') + sliderRules;
+    s["horizontalSlider_LCut"] = sliderRules;
+    s["horizontalSlider_HCut"] = sliderRules;
+    s["label_PAN"] = QStringLiteral("QLabel{ border:0px; border-radius:0px; color: rgb(150,150,150); "
+                                    "background-color: rgb(211, 211, 211,0); }");
+    s["horizontalSlider_Pan"] = QStringLiteral(
+        "QSlider::groove:horizontal { height:5px; background-color: rgb(255, 255, 255,0); } "
+        "QSlider::handle:horizontal { height:13px; width:15px; margin:-5px 0px; "
+        "border-image: url(:/new/prefix1/image/button2.png); } "
+        "QSlider::add-page:horizontal { margin-left:11px; background-color: rgb(100, 100,100); "
+        "border-radius:2px; } QSlider::sub-page:horizontal { margin-right:12px; "
+        "background-color: rgb(100, 100,100); border-radius:2px; }");
+    for (const char *f : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        s[f] = QStringLiteral("QFrame#%1 { border:1px solid rgb(180,180,180); border-radius:4px; }")
+                   .arg(QLatin1String(f));
+    for (int i = 1; i <= 4; ++i)
+        s[QStringLiteral("horizontalSlider_DB%1").arg(i)] = bandSlider;
+    // The 16 labels of the one-line transparent sheet.
+    for (const char *l : {"label_HPF_T", "label_LCut", "label_LPF_T", "label_HCut", "label_AUX1_T",
+                          "label_AUX1_VOL", "label_AUX2_T", "label_AUX2_VOL", "label_Attack_T",
+                          "label_Start_time", "label_Release_T", "label_release", "label_Limit_T",
+                          "label_Limiter", "label_Ratio_T", "label_ratio"})
+        s[l] = clear;
+    for (const char *l : {"label_SEND_T", "label_COMP_T"})
+        s[l] = QStringLiteral("QLabel{ border:0px; }");
+    return s;
+}
+
+// Texts of every label, button and edit; the form sets no others.
+QMap<QString, QString> expectedTexts()
+{
+    QMap<QString, QString> t{
+        {"label_title", "数字通道"}, {"label_PAN", "L"}, {"toolButton_to_L", "L"}, {"toolButton_to_R", "R"},
+        {"label_EQ_T", "均衡器"}, {"toolButton_eq_sw", "开"}, {"toolButton_comp_sw", "开"},
+        {"label_HPF_T", "高通："}, {"label_LPF_T", "低通："}, {"label_LCut", "100Hz"}, {"label_HCut", "100Hz"},
+        {"label_GAIN_T", "增益（dB）："}, {"label_FREQ_T", "频率（Hz）："}, {"label_Q_T", "Q值："},
+        {"label_18", "1"}, {"label_19", "2"}, {"label_20", "3"}, {"label_22", "4"},
+        {"toolButton_pass1", "P"}, {"toolButton_pass5", "P"}, {"toolButton_ls1", "LS"},
+        {"toolButton_ls5", "HS"}, {"label_SEND_T", "音量派送"}, {"label_AUX1_T", "辅助1："},
+        {"label_AUX2_T", "辅助2："}, {"label_AUX1_VOL", "100Hz"}, {"label_AUX2_VOL", "100Hz"},
+        {"toolButton_auxiliary_Fader1", "推子前"}, {"toolButton_auxiliary_Fader2", "推子后"},
+        {"label_COMP_T", "压限器"}, {"label_Attack_T", "启动时间："}, {"label_Release_T", "释放时间："},
+        {"label_Limit_T", "阀值："}, {"label_Ratio_T", "比率："}, {"label_Start_time", "100Hz"},
+        {"label_release", "100Hz"}, {"label_Limiter", "100Hz"}, {"label_ratio", "100Hz"},
+    };
+    for (int i = 1; i <= 8; ++i)
+        t[QStringLiteral("toolButton_to_SUB%1").arg(i)] = QStringLiteral("SUB%1").arg(i);
+    return t;
+}
+
+QString textOf(QObject *object)
+{
+    if (auto *label = qobject_cast<QLabel *>(object))
+        return label->text();
+    if (auto *button = qobject_cast<QToolButton *>(object))
+        return button->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->text();
+    return QString();
+}
+
+// A page with the 25 slots the form connects by name; each logs its call.
+class SlotProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+public slots:
+    void on_horizontalSlider_DB1_valueChanged(int) { log("horizontalSlider_DB1_valueChanged"); }
+    void on_horizontalSlider_DB2_valueChanged(int) { log("horizontalSlider_DB2_valueChanged"); }
+    void on_horizontalSlider_DB3_valueChanged(int) { log("horizontalSlider_DB3_valueChanged"); }
+    void on_horizontalSlider_DB4_valueChanged(int) { log("horizontalSlider_DB4_valueChanged"); }
+    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1_editingFinished"); }
+    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2_editingFinished"); }
+    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3_editingFinished"); }
+    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4_editingFinished"); }
+    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1_editingFinished"); }
+    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2_editingFinished"); }
+    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3_editingFinished"); }
+    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4_editingFinished"); }
+    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1_editingFinished"); }
+    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished"); }
+    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished"); }
+    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished"); }
+    void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
+    void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
+    void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
+    void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
+    void on_horizontalSlider_Pan_valueChanged(int) { log("horizontalSlider_Pan_valueChanged"); }
+    void on_horizontalSlider_Start_time_valueChanged(int) { log("horizontalSlider_Start_time_valueChanged"); }
+    void on_horizontalSlider_release_valueChanged(int) { log("horizontalSlider_release_valueChanged"); }
+    void on_horizontalSlider_Limiter_valueChanged(int) { log("horizontalSlider_Limiter_valueChanged"); }
+    void on_horizontalSlider_ratio_valueChanged(int) { log("horizontalSlider_ratio_valueChanged"); }
+
+private:
+    void log(const char *what) { calls << QLatin1String(what); }
+};
+
+QtMessageHandler previousHandler = nullptr;
+QStringList *capturedWarnings = nullptr;
+void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && capturedWarnings && message.contains(QLatin1String("connectSlotsByName")))
+        *capturedWarnings << message;
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestDigitalViewForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void treeMatchesForm();
+    void countsByClass_data();
+    void countsByClass();
+    void everyNameOnce();
+    void pageProperties();
+    void existingObjectNameKept();
+    void gridCells();
+    void sizes_data();
+    void sizes();
+    void sliders_data();
+    void sliders();
+    void bandEntries();
+    void cutTypeBoxes_data();
+    void cutTypeBoxes();
+    void layouts_data();
+    void layouts();
+    void fonts_data();
+    void fonts();
+    void styleSheets();
+    void texts();
+    void noButtonCheckable();
+    void slotsConnectedByNameOnce();
+
+private:
+    QObject *named(const QString &name) const;
+
+    std::unique_ptr<QWidget> m_page;
+    Ui_DigitalView m_ui;
+    QVector<Node> m_tree;
+    QStringList m_parentFaults;
+};
+
+void TestDigitalViewForm::initTestCase()
+{
+    m_page.reset(new QWidget);
+    m_ui.setupUi(m_page.get());
+    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+}
+
+QObject *TestDigitalViewForm::named(const QString &name) const
+{
+    if (m_page->objectName() == name)
+        return m_page.get();
+    return m_page->findChild<QObject *>(name);
+}
+
+void TestDigitalViewForm::treeMatchesForm()
+{
+    const QVector<Node> expected = expectedTree(m_ui);
+    QCOMPARE(expected.size(), 154);
+    QCOMPARE(m_tree.size(), 154);
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
+        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
+    }
+    QCOMPARE(m_parentFaults, QStringList());
+    // The members stand in creation order: the first is the page's layout.
+    QCOMPARE(static_cast<const void *>(m_ui.verticalLayout_3), m_tree.first().item);
+}
+
+void TestDigitalViewForm::countsByClass_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("count");
+    const QList<QPair<const char *, int>> rows = {
+        {"QHBoxLayout", 24}, {"QVBoxLayout", 20}, {"QGridLayout", 1}, {"QSpacerItem", 19},
+        {"QLabel", 28},      {"QToolButton", 18}, {"QFrame", 15},     {"QScrollArea", 1},
+        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 13},    {"MDoubleSpinBox", 4},
+        {"MComboBox", 2},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void TestDigitalViewForm::countsByClass()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, count);
+    int found = 0;
+    for (const Node &node : m_tree)
+        found += node.cls == cls;
+    QCOMPARE(found, count);
+}
+
+void TestDigitalViewForm::everyNameOnce()
+{
+    QStringList names;
+    for (const Node &node : m_tree) {
+        if (node.cls != QLatin1String("QSpacerItem"))
+            names << node.name;
+    }
+    QCOMPARE(names.size(), 135);
+    QCOMPARE(names.removeDuplicates(), 0);
+}
+
+void TestDigitalViewForm::pageProperties()
+{
+    QCOMPARE(m_page->objectName(), QStringLiteral("DigitalView"));
+    QCOMPARE(m_page->size(), QSize(918, 380));
+    QCOMPARE(m_page->minimumSize(), QSize(690, 380));
+    QCOMPARE(m_page->maximumSize(), QSize(inf, 380));
+    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(m_page->styleSheet(), QString());
+    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
+    QVERIFY(m_ui.scrollArea->widgetResizable());
+    QCOMPARE(m_ui.frame->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(m_ui.frame_2->frameShadow(), QFrame::Raised);
+    // The pan block stands in the bar and belongs to it.
+    QCOMPARE(m_ui.label_PAN->parentWidget(), m_ui.frame);
+    QCOMPARE(m_ui.horizontalSlider_Pan->parentWidget(), m_ui.frame);
+    for (QFrame *section : {m_ui.frame_EQ, m_ui.frame_send, m_ui.frame_limiter})
+        QCOMPARE(section->frameShape(), QFrame::NoFrame);
+    for (QFrame *band : {m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
+        QCOMPARE(band->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(band->frameShadow(), QFrame::Raised);
+    }
+    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8}) {
+        QCOMPARE(line->frameShape(), QFrame::HLine);
+        QCOMPARE(line->frameShadow(), QFrame::Plain);
+        QCOMPARE(line->lineWidth(), 3);
+        QCOMPARE(line->midLineWidth(), 3);
+    }
+    QCOMPARE(m_ui.label_PAN->alignment(), Qt::Alignment(Qt::AlignCenter));
+    for (QLabel *number : {m_ui.label_18, m_ui.label_19, m_ui.label_20, m_ui.label_22})
+        QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
+    for (MSlider *send : {m_ui.horizontalSlider_AUX1_VOL_SEND, m_ui.horizontalSlider_AUX2_VOL_SEND}) {
+        QCOMPARE(send->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        QCOMPARE(send->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+    }
+    // The three sections with the gaps between them and both margins (Qt
+    // puts no gap before the closing spacer).
+    QCOMPARE(m_ui.horizontalLayout_24->minimumSize().width(), 858 + 280 + 272 + 2 * 2 + 2 * 2);
+}
+
+void TestDigitalViewForm::existingObjectNameKept()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("ownName"));
+    Ui_DigitalView ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
+}
+
+void TestDigitalViewForm::gridCells()
+{
+    QStringList cells;
+    for (const Node &node : m_tree) {
+        if (node.layout == QLatin1String("gridLayout"))
+            cells << node.name + QLatin1Char(' ') + formtree::describePlace(node);
+    }
+    QCOMPARE(cells, QStringList({"verticalLayout_11 gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
+                                 "frame_2 gridLayout 2 0,2 1x1"}));
+}
+
+void TestDigitalViewForm::sizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    auto row = [](const QString &name, QSize min, QSize max) {
+        QTest::newRow(qPrintable(name)) << name << min << max;
+    };
+    auto fixed = [&](const QString &name, int w, int h) { row(name, QSize(w, h), QSize(w, h)); };
+    for (int i = 3; i <= 8; ++i)
+        row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(inf, 3));
+    fixed("label_title", 150, 30);
+    row("frame", QSize(0, 36), QSize(inf, 36));
+    row("label_PAN", QSize(50, 15), QSize(2000, 15));
+    row("horizontalSlider_Pan", QSize(150, 0), QSize(208, inf));
+    row("frame_2", QSize(500, 30), QSize(500, 35));
+    for (const char *b : {"toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw", "toolButton_comp_sw"})
+        fixed(b, 50, 30);
+    for (int i = 1; i <= 8; ++i)
+        fixed(QStringLiteral("toolButton_to_SUB%1").arg(i), 50, 30);
+    row("scrollArea", QSize(0, 295), QSize(inf, 295));
+    row("scrollAreaWidgetContents", QSize(0, 275), QSize(inf, inf));
+    row("frame_EQ", QSize(858, 275), QSize(858, inf));
+    row("frame_send", QSize(280, 275), QSize(280, inf));
+    row("frame_limiter", QSize(272, 275), QSize(272, inf));
+    row("label_EQ_T", QSize(80, 30), QSize(40, 30)); // both stand as set
+    row("label_HPF_T", QSize(40, 0), QSize(40, 20));
+    row("label_LPF_T", QSize(40, 0), QSize(40, 20));
+    row("label_LCut", QSize(0, 0), QSize(inf, inf));
+    fixed("comboBox_L", 110, 20);
+    fixed("comboBox_H", 110, 20);
+    fixed("horizontalSlider_LCut", 225, 20);
+    fixed("horizontalSlider_HCut", 225, 20);
+    row("label_Q_T", QSize(0, 0), QSize(inf, inf));
+    for (const char *f : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        fixed(f, 98, 250);
+    for (const char *l : {"label_18", "label_19", "label_20", "label_22"})
+        fixed(l, 30, 30);
+    for (const char *b : {"toolButton_pass1", "toolButton_ls1", "toolButton_pass5", "toolButton_ls5"})
+        fixed(b, 30, 30);
+    for (int i = 1; i <= 4; ++i) {
+        fixed(QStringLiteral("lineEdit_EQ_DB%1").arg(i), 60, 20);
+        fixed(QStringLiteral("lineEdit_EQ_Freq%1").arg(i), 60, 20);
+        row(QStringLiteral("doubleSpinBox_Q%1").arg(i), QSize(0, 0), QSize(inf, inf));
+        row(QStringLiteral("horizontalSlider_DB%1").arg(i), QSize(0, 200), QSize(20, 200));
+    }
+    row("label_SEND_T", QSize(250, 30), QSize(800, 30));
+    row("label_AUX1_T", QSize(80, 0), QSize(80, 20));
+    row("label_AUX2_VOL", QSize(20, 20), QSize(110, 20));
+    fixed("toolButton_auxiliary_Fader1", 50, 20);
+    fixed("toolButton_auxiliary_Fader2", 50, 20);
+    fixed("horizontalSlider_AUX1_VOL_SEND", 250, 20);
+    fixed("horizontalSlider_AUX2_VOL_SEND", 250, 20);
+    row("label_COMP_T", QSize(150, 30), QSize(300, 30));
+    for (const char *c : {"label_Attack_T", "label_Release_T", "label_Limit_T", "label_Ratio_T"})
+        row(c, QSize(80, 0), QSize(80, 20));
+    for (const char *v : {"label_Start_time", "label_release", "label_Limiter", "label_ratio"})
+        row(v, QSize(0, 20), QSize(inf, 20));
+    for (const char *s : {"horizontalSlider_Start_time", "horizontalSlider_release",
+                          "horizontalSlider_Limiter", "horizontalSlider_ratio"})
+        row(s, QSize(250, 20), QSize(300, 20));
+}
+
+void TestDigitalViewForm::sizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    auto *widget = qobject_cast<QWidget *>(named(name));
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void TestDigitalViewForm::sliders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("singleStep");
+    QTest::addColumn<int>("pageStep");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("orientation");
+    const int h = Qt::Horizontal, v = Qt::Vertical;
+    auto row = [](const QString &name, int max, int single, int page, int value, int orientation) {
+        QTest::newRow(qPrintable(name)) << name << max << single << page << value << orientation;
+    };
+    row("horizontalSlider_Pan", 200, 1, 10, 50, h);
+    row("horizontalSlider_LCut", 1000, 1, 10, 0, h);
+    row("horizontalSlider_HCut", 1000, 1, 10, 0, h);
+    for (int i = 1; i <= 4; ++i)
+        row(QStringLiteral("horizontalSlider_DB%1").arg(i), 240, 1, 10, 50, v);
+    row("horizontalSlider_AUX1_VOL_SEND", 250, 1, 10, 0, h);
+    row("horizontalSlider_AUX2_VOL_SEND", 250, 1, 10, 0, h);
+    row("horizontalSlider_Start_time", 127, 0, 1, 0, h);
+    row("horizontalSlider_release", 127, 1, 10, 0, h);
+    row("horizontalSlider_Limiter", 56, 1, 10, 0, h);
+    row("horizontalSlider_ratio", 100, 1, 10, 0, h);
+}
+
+void TestDigitalViewForm::sliders()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximum);
+    QFETCH(int, singleStep);
+    QFETCH(int, pageStep);
+    QFETCH(int, value);
+    QFETCH(int, orientation);
+    auto *slider = qobject_cast<MSlider *>(named(name));
+    QVERIFY(slider);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->singleStep(), singleStep);
+    QCOMPARE(slider->pageStep(), pageStep);
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(int(slider->orientation()), orientation);
+    // The cut sliders keep the slider's own focus policy.
+    if (name.endsWith(QLatin1String("Cut")))
+        QCOMPARE(slider->focusPolicy(), MSlider(nullptr).focusPolicy());
+    else
+        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+}
+
+void TestDigitalViewForm::bandEntries()
+{
+    for (int band = 1; band <= 4; ++band) {
+        auto *gain = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_DB%1").arg(band)));
+        auto *freq = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_Freq%1").arg(band)));
+        auto *q = qobject_cast<MDoubleSpinBox *>(named(QStringLiteral("doubleSpinBox_Q%1").arg(band)));
+        QVERIFY(gain && freq && q);
+        QCOMPARE(gain->maxLength(), 5);
+        QCOMPARE(freq->maxLength(), 32767);
+        QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(q->sizeIncrement(), QSize(60, 20));
+        QCOMPARE(q->baseSize(), QSize(60, 20));
+        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(q->decimals(), 1);
+        QCOMPARE(q->minimum(), 0.3);
+        QCOMPARE(q->maximum(), 15.0);
+        QCOMPARE(q->singleStep(), 0.1);
+        QCOMPARE(q->value(), 0.3);
+    }
+}
+
+void TestDigitalViewForm::cutTypeBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("adjusted");
+    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << true;
+    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
+}
+
+void TestDigitalViewForm::cutTypeBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, adjusted);
+    auto *box = qobject_cast<MComboBox *>(named(name));
+    QVERIFY(box);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, QStringList({"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                                 "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"}));
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(box->font().pointSize(), 10);
+    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(box->insertPolicy(), adjusted ? QComboBox::InsertAtCurrent : QComboBox::InsertAtBottom);
+    QCOMPARE(box->sizeAdjustPolicy(), adjusted ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                               : QComboBox::AdjustToContentsOnFirstShow);
+    QCOMPARE(box->testAttribute(Qt::WA_SetLayoutDirection), adjusted);
+}
+
+void TestDigitalViewForm::layouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("spacing"); // -1: not set
+    QTest::addColumn<QMargins>("margins");
+    const QMargins none(0, 0, 0, 0);
+    auto row = [](const char *name, int spacing, QMargins margins) {
+        QTest::newRow(name) << QString::fromLatin1(name) << spacing << margins;
+    };
+    row("verticalLayout_3", 2, QMargins(5, 5, 5, 2));
+    row("verticalLayout", 10, none);
+    row("verticalLayout_2", 10, none);
+    row("gridLayout", 0, none);
+    row("verticalLayout_11", 0, none);
+    row("horizontalLayout_27", 0, none);
+    row("horizontalLayout_10", 1, QMargins(1, 1, 1, 1));
+    row("horizontalLayout_24", 2, QMargins(2, 2, 2, 2));
+    for (const char *l : {"horizontalLayout_3", "verticalLayout_4", "verticalLayout_23"})
+        row(l, -1, QMargins(5, 5, 5, 5));
+    row("verticalLayout_16", 1, none);
+    row("horizontalLayout_21", 0, none);
+    row("verticalLayout_17", 1, none);
+    row("horizontalLayout_22", 0, none);
+    row("horizontalLayout_23", 6, none);
+    row("verticalLayout_14", 15, QMargins(0, 0, 0, 12));
+    for (const char *l : {"horizontalLayout_17", "horizontalLayout_5", "horizontalLayout_6", "horizontalLayout_25"})
+        row(l, -1, QMargins(4, 4, 4, 4));
+    for (const char *l : {"verticalLayout_50", "horizontalLayout_53", "verticalLayout_51", "horizontalLayout_54",
+                          "horizontalLayout_13", "horizontalLayout_16"})
+        row(l, 0, none);
+    for (const char *l : {"verticalLayout_19", "verticalLayout_22"})
+        row(l, 1, none);
+}
+
+void TestDigitalViewForm::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, spacing);
+    QFETCH(QMargins, margins);
+    auto *layout = qobject_cast<QLayout *>(named(name));
+    QVERIFY(layout);
+    if (spacing >= 0)
+        QCOMPARE(layout->spacing(), spacing);
+    QCOMPARE(layout->contentsMargins(), margins);
+}
+
+void TestDigitalViewForm::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family"); // empty: not set
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("weight");
+    const QString heading = QStringLiteral("方正兰亭黑简体");
+    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
+    QTest::newRow("label_EQ_T") << "label_EQ_T" << QString() << 11 << 75;
+    QTest::newRow("label_SEND_T") << "label_SEND_T" << heading << 11 << 75;
+    QTest::newRow("label_COMP_T") << "label_COMP_T" << heading << 11 << 75;
+    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
+    QTest::newRow("comboBox_H") << "comboBox_H" << QString() << 10 << int(QFont::Normal);
+}
+
+void TestDigitalViewForm::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(int, weight);
+    auto *widget = qobject_cast<QWidget *>(named(name));
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.pointSize(), pointSize);
+    QCOMPARE(font.weight(), weight);
+    if (family.isEmpty())
+        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
+    else
+        QCOMPARE(font.family(), family);
+}
+
+// Every widget of the tree: its sheet as listed, or none.
+void TestDigitalViewForm::styleSheets()
+{
+    const QMap<QString, QString> sheets = expectedSheets();
+    int carriers = 0;
+    for (const Node &node : m_tree) {
+        auto *widget = qobject_cast<QWidget *>(named(node.name));
+        if (!widget || node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        QCOMPARE(node.name + QLatin1Char(' ') + widget->styleSheet().simplified(),
+                 node.name + QLatin1Char(' ') + sheets.value(node.name));
+        carriers += sheets.contains(node.name);
+    }
+    QCOMPARE(carriers, sheets.size());
+}
+
+void TestDigitalViewForm::texts()
+{
+    const QMap<QString, QString> texts = expectedTexts();
+    for (const Node &node : m_tree) {
+        QObject *object = named(node.name);
+        if (!object || node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        QCOMPARE(node.name + QLatin1Char(' ') + textOf(object), node.name + QLatin1Char(' ') + texts.value(node.name));
+    }
+    for (QWidget *widget : m_page->findChildren<QWidget *>())
+        QCOMPARE(widget->toolTip(), QString());
+}
+
+void TestDigitalViewForm::noButtonCheckable()
+{
+    for (QToolButton *button : m_page->findChildren<QToolButton *>())
+        QVERIFY2(!button->isCheckable(), qPrintable(button->objectName()));
+}
+
+// Each slot hears only its own widget, once; the form connects after it has
+// set every value, so building calls none; no slot is left without a signal.
+void TestDigitalViewForm::slotsConnectedByNameOnce()
+{
+    QStringList warnings;
+    capturedWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    SlotProbe probe;
+    Ui_DigitalView ui;
+    ui.setupUi(&probe);
+    qInstallMessageHandler(previousHandler);
+    capturedWarnings = nullptr;
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(probe.calls, QStringList());
+
+    for (MSlider *slider : probe.findChildren<MSlider *>()) {
+        if (slider->objectName().contains(QLatin1String("VOL_SEND")))
+            continue;
+        probe.calls.clear();
+        slider->setValue(slider->value() == 1 ? 2 : 1);
+        QCOMPARE(probe.calls, QStringList({slider->objectName() + QStringLiteral("_valueChanged")}));
+    }
+    for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
+        probe.calls.clear();
+        emit edit->editingFinished();
+        QCOMPARE(probe.calls, QStringList({edit->objectName() + QStringLiteral("_editingFinished")}));
+    }
+    for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
+        probe.calls.clear();
+        emit box->editingFinished();
+        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_editingFinished")}));
+    }
+    for (MComboBox *box : probe.findChildren<MComboBox *>()) {
+        probe.calls.clear();
+        box->setCurrentIndex(3);
+        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_currentIndexChanged")}));
+    }
+}
+
+QTEST_MAIN(TestDigitalViewForm)
+#include "tst_digitalview_form.moc"

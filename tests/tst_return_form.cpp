@@ -1,0 +1,702 @@
+#include "pages/Ui_Return.h"
+#include "support/FormTree.h"
+
+#include <QLayout>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The widget tree of the effect return page form against the list of its objects:
+// class, name, nesting and creation order, then sizes, ranges, sheets and
+// texts of every object, and the slots it connects by name.
+
+namespace {
+
+using formtree::Node;
+
+#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
+#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+
+QVector<Node> expectedTree(const Ui_Return &ui)
+{
+    return {
+        W(0, QGridLayout, gridLayout_4),
+        W(1, QHBoxLayout, horizontalLayout),
+        W(2, QVBoxLayout, verticalLayout),
+        W(3, QFrame, line_3),
+        W(3, QFrame, line_4),
+        W(3, QFrame, line_5),
+        W(2, QLabel, label_title),
+        W(2, QVBoxLayout, verticalLayout_2),
+        W(3, QFrame, line_6),
+        W(3, QFrame, line_7),
+        W(3, QFrame, line_8),
+        W(1, QFrame, frame),
+        W(2, QGridLayout, gridLayout),
+        W(3, QToolButton, toolButton_Phase),
+        S(3, spacer_bar, "h", 100, 20),
+        W(3, QFrame, frame_2),
+        W(4, QHBoxLayout, horizontalLayout_10),
+        W(5, QToolButton, toolButton_to_L),
+        W(5, QToolButton, toolButton_to_R),
+        W(5, QToolButton, toolButton_to_SUB1),
+        W(5, QToolButton, toolButton_to_SUB2),
+        W(5, QToolButton, toolButton_to_SUB3),
+        W(5, QToolButton, toolButton_to_SUB4),
+        W(5, QToolButton, toolButton_to_SUB5),
+        W(5, QToolButton, toolButton_to_SUB6),
+        W(5, QToolButton, toolButton_to_SUB7),
+        W(5, QToolButton, toolButton_to_SUB8),
+        W(1, QScrollArea, scrollArea),
+        W(2, QWidget, scrollAreaWidgetContents),
+        W(3, QHBoxLayout, horizontalLayout_24),
+        W(4, QFrame, frame_EQ),
+        W(5, QHBoxLayout, horizontalLayout_3),
+        W(6, QVBoxLayout, verticalLayout_18),
+        W(7, QHBoxLayout, horizontalLayout_2),
+        W(8, QLabel, label_EQ_T),
+        W(8, QToolButton, toolButton_eq_sw),
+        S(7, spacer_EQ_head, "v", 20, 40),
+        W(7, QVBoxLayout, verticalLayout_16),
+        W(8, QHBoxLayout, horizontalLayout_21),
+        W(9, QLabel, label_HPF_T),
+        W(9, QLabel, label_LCut),
+        W(9, MComboBox, comboBox_L),
+        W(8, MSlider, horizontalSlider_LCut),
+        W(7, QVBoxLayout, verticalLayout_17),
+        W(8, QHBoxLayout, horizontalLayout_22),
+        W(9, QLabel, label_LPF_T),
+        W(9, QLabel, label_HCut),
+        W(9, MComboBox, comboBox_H),
+        W(8, MSlider, horizontalSlider_HCut),
+        S(6, spacer_EQ_middle, "h", 0, 0),
+        W(6, QHBoxLayout, horizontalLayout_23),
+        W(7, QVBoxLayout, verticalLayout_14),
+        S(8, spacer_EQ_captions, "v", 20, 40),
+        W(8, QLabel, label_GAIN_T),
+        W(8, QLabel, label_FREQ_T),
+        W(8, QLabel, label_Q_T),
+        W(7, QFrame, frame_EQ1),
+        W(8, QHBoxLayout, horizontalLayout_17),
+        W(9, QVBoxLayout, verticalLayout_7),
+        W(10, QLabel, label_18),
+        S(10, spacer_EQ1_top, "v", 50, 13),
+        W(10, QHBoxLayout, horizontalLayout_7),
+        S(11, spacer_pass1_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_pass1),
+        S(11, spacer_pass1_right, "h", 18, 20),
+        W(10, QHBoxLayout, horizontalLayout_4),
+        S(11, spacer_ls1_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_ls1),
+        S(11, spacer_ls1_right, "h", 18, 20),
+        W(10, QLineEdit, lineEdit_EQ_DB1),
+        W(10, QLineEdit, lineEdit_EQ_Freq1),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q1),
+        W(9, MSlider, horizontalSlider_DB1),
+        W(7, QFrame, frame_EQ2),
+        W(8, QHBoxLayout, horizontalLayout_5),
+        W(9, QVBoxLayout, verticalLayout_8),
+        W(10, QLabel, label_19),
+        S(10, spacer_EQ2_top, "v", 50, 13),
+        W(10, QLineEdit, lineEdit_EQ_DB2),
+        W(10, QLineEdit, lineEdit_EQ_Freq2),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q2),
+        W(9, MSlider, horizontalSlider_DB2),
+        W(7, QFrame, frame_EQ3),
+        W(8, QHBoxLayout, horizontalLayout_6),
+        W(9, QVBoxLayout, verticalLayout_9),
+        W(10, QLabel, label_20),
+        S(10, spacer_EQ3_top, "v", 50, 13),
+        W(10, QLineEdit, lineEdit_EQ_DB3),
+        W(10, QLineEdit, lineEdit_EQ_Freq3),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q3),
+        W(9, MSlider, horizontalSlider_DB3),
+        W(7, QFrame, frame_EQ5),
+        W(8, QHBoxLayout, horizontalLayout_25),
+        W(9, QVBoxLayout, verticalLayout_12),
+        W(10, QLabel, label_22),
+        S(10, spacer_EQ5_top, "v", 50, 13),
+        W(10, QHBoxLayout, horizontalLayout_28),
+        S(11, spacer_pass5_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_pass5),
+        S(11, spacer_pass5_right, "h", 18, 20),
+        W(10, QHBoxLayout, horizontalLayout_29),
+        S(11, spacer_ls5_left, "h", 18, 20),
+        W(11, QToolButton, toolButton_ls5),
+        S(11, spacer_ls5_right, "h", 18, 20),
+        W(10, QLineEdit, lineEdit_EQ_DB4),
+        W(10, QLineEdit, lineEdit_EQ_Freq4),
+        W(10, MDoubleSpinBox, doubleSpinBox_Q4),
+        W(9, MSlider, horizontalSlider_DB4),
+        S(6, spacer_EQ_end, "h", 0, 0),
+    };
+}
+#undef W
+#undef S
+
+const int inf = QWIDGETSIZE_MAX;
+
+const QString returnSwitch(const char *radius)
+{
+    return QStringLiteral("QToolButton\n{\n    border-radius: %1;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}").arg(QLatin1String(radius));
+}
+
+// Every widget that carries a sheet, as the form writes it; all others carry none.
+QMap<QString, QString> expectedSheets()
+{
+    QMap<QString, QString> s;
+    for (int i = 3; i <= 8; ++i)
+        s[QStringLiteral("line_%1").arg(i)] = QStringLiteral("color: rgb(0, 0, 0);");
+    s["label_title"] = QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}");
+    for (const char *b : {"toolButton_Phase", "toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw"})
+        s[b] = returnSwitch("6px");
+    for (int i = 1; i <= 8; ++i)
+        s[QStringLiteral("toolButton_to_SUB%1").arg(i)] = returnSwitch("6px");
+    s["toolButton_pass1"] = s["toolButton_pass5"] = returnSwitch("3px");
+    s["toolButton_ls1"] = s["toolButton_ls5"] = QStringLiteral(
+        "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n");
+    s["frame_2"] = QStringLiteral("QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}");
+    s["scrollArea"] = QStringLiteral("QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n");
+    s["scrollAreaWidgetContents"] = QStringLiteral(
+        "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}");
+    s["frame_EQ"] = QStringLiteral(
+        "QFrame#frame_EQ{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid rgb(100,100,100);\n}");
+    for (const char *f : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        s[f] = QStringLiteral("QFrame#%1\n{\n\tborder:1px solid rgb(180,180,180);\n\tborder-radius:4px;\n}")
+                   .arg(QLatin1String(f));
+    s["horizontalSlider_LCut"] = s["horizontalSlider_HCut"] = QStringLiteral(
+        "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n\n\n");
+    for (int i = 1; i <= 4; ++i)
+        s[QStringLiteral("horizontalSlider_DB%1").arg(i)] = QStringLiteral(
+            "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }");
+    for (const char *l : {"label_HPF_T", "label_LCut", "label_LPF_T", "label_HCut"})
+        s[l] = QStringLiteral("background-color: rgb(211, 211, 211,0);");
+    return s;
+}
+
+QMap<QString, QString> expectedTexts()
+{
+    QMap<QString, QString> t{
+        {"label_title", "返回通道"}, {"toolButton_Phase", "正相"}, {"toolButton_to_L", "L"}, {"toolButton_to_R", "R"},
+        {"label_EQ_T", "均衡器"}, {"toolButton_eq_sw", "开"},
+        {"label_HPF_T", "高通："}, {"label_LPF_T", "低通："}, {"label_LCut", "100Hz"}, {"label_HCut", "100Hz"},
+        {"label_GAIN_T", "增益（dB）："}, {"label_FREQ_T", "频率（Hz）："}, {"label_Q_T", "Q值："},
+        {"label_18", "1"}, {"label_19", "2"}, {"label_20", "3"}, {"label_22", "4"},
+        {"toolButton_pass1", "P"}, {"toolButton_pass5", "P"}, {"toolButton_ls1", "LS"}, {"toolButton_ls5", "HS"},
+    };
+    for (int i = 1; i <= 8; ++i)
+        t[QStringLiteral("toolButton_to_SUB%1").arg(i)] = QStringLiteral("SUB%1").arg(i);
+    return t;
+}
+
+QString textOf(QObject *object)
+{
+    if (auto *label = qobject_cast<QLabel *>(object))
+        return label->text();
+    if (auto *button = qobject_cast<QToolButton *>(object))
+        return button->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->text();
+    return QString();
+}
+
+// A page with the 20 slots the form connects by name; each logs its call.
+class SlotProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+public slots:
+    void on_horizontalSlider_DB1_valueChanged(int) { log("horizontalSlider_DB1_valueChanged"); }
+    void on_horizontalSlider_DB2_valueChanged(int) { log("horizontalSlider_DB2_valueChanged"); }
+    void on_horizontalSlider_DB3_valueChanged(int) { log("horizontalSlider_DB3_valueChanged"); }
+    void on_horizontalSlider_DB4_valueChanged(int) { log("horizontalSlider_DB4_valueChanged"); }
+    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1_editingFinished"); }
+    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2_editingFinished"); }
+    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3_editingFinished"); }
+    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4_editingFinished"); }
+    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1_editingFinished"); }
+    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2_editingFinished"); }
+    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3_editingFinished"); }
+    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4_editingFinished"); }
+    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1_editingFinished"); }
+    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished"); }
+    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished"); }
+    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished"); }
+    void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
+    void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
+    void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
+    void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
+
+private:
+    void log(const char *what) { calls << QLatin1String(what); }
+};
+
+QtMessageHandler previousHandler = nullptr;
+QStringList *capturedWarnings = nullptr;
+void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && capturedWarnings && message.contains(QLatin1String("connectSlotsByName")))
+        *capturedWarnings << message;
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestReturnForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void treeMatchesForm();
+    void countsByClass_data();
+    void countsByClass();
+    void everyNameOnce();
+    void pageProperties();
+    void existingObjectNameKept();
+    void gridCells();
+    void sizes_data();
+    void sizes();
+    void sliders_data();
+    void sliders();
+    void bandEntries();
+    void cutTypeBoxes_data();
+    void cutTypeBoxes();
+    void layouts_data();
+    void layouts();
+    void fonts_data();
+    void fonts();
+    void styleSheets();
+    void texts();
+    void noButtonCheckable();
+    void slotsConnectedByNameOnce();
+
+private:
+    QObject *named(const QString &name) const;
+
+    std::unique_ptr<QWidget> m_page;
+    Ui_Return m_ui;
+    QVector<Node> m_tree;
+    QStringList m_parentFaults;
+};
+
+void TestReturnForm::initTestCase()
+{
+    m_page.reset(new QWidget);
+    m_ui.setupUi(m_page.get());
+    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+}
+
+QObject *TestReturnForm::named(const QString &name) const
+{
+    if (m_page->objectName() == name)
+        return m_page.get();
+    return m_page->findChild<QObject *>(name);
+}
+
+void TestReturnForm::treeMatchesForm()
+{
+    const QVector<Node> expected = expectedTree(m_ui);
+    QCOMPARE(expected.size(), 109);
+    QCOMPARE(m_tree.size(), 109);
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
+        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
+    }
+    QCOMPARE(m_parentFaults, QStringList());
+    // The members stand in creation order: the first is the page's layout.
+    QCOMPARE(static_cast<const void *>(m_ui.gridLayout_4), m_tree.first().item);
+}
+
+void TestReturnForm::countsByClass_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("count");
+    const QList<QPair<const char *, int>> rows = {
+        {"QHBoxLayout", 16}, {"QVBoxLayout", 10}, {"QGridLayout", 2}, {"QSpacerItem", 17},
+        {"QLabel", 13},      {"QToolButton", 16}, {"QFrame", 13},     {"QScrollArea", 1},
+        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 6},     {"MDoubleSpinBox", 4},
+        {"MComboBox", 2},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void TestReturnForm::countsByClass()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, count);
+    int found = 0;
+    for (const Node &node : m_tree)
+        found += node.cls == cls;
+    QCOMPARE(found, count);
+}
+
+void TestReturnForm::everyNameOnce()
+{
+    QStringList names;
+    for (const Node &node : m_tree) {
+        if (node.cls != QLatin1String("QSpacerItem"))
+            names << node.name;
+    }
+    QCOMPARE(names.size(), 92);
+    QCOMPARE(names.removeDuplicates(), 0);
+}
+
+void TestReturnForm::pageProperties()
+{
+    QCOMPARE(m_page->objectName(), QStringLiteral("Return"));
+    QCOMPARE(m_page->size(), QSize(980, 380));
+    QCOMPARE(m_page->minimumSize(), QSize(690, 380));
+    QCOMPARE(m_page->maximumSize(), QSize(inf, inf));
+    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
+    QVERIFY(m_ui.scrollArea->widgetResizable());
+    QCOMPARE(m_ui.frame->frameShape(), QFrame::StyledPanel);
+    QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
+    QCOMPARE(m_ui.frame_2->frameShadow(), QFrame::Raised);
+    QCOMPARE(m_ui.frame_EQ->frameShape(), QFrame::NoFrame);
+    for (QFrame *band : {m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
+        QCOMPARE(band->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(band->frameShadow(), QFrame::Raised);
+    }
+    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8}) {
+        QCOMPARE(line->frameShape(), QFrame::HLine);
+        QCOMPARE(line->frameShadow(), QFrame::Plain);
+        QCOMPARE(line->lineWidth(), 3);
+        QCOMPARE(line->midLineWidth(), 3);
+    }
+    QCOMPARE(m_ui.label_title->alignment(), Qt::Alignment(Qt::AlignCenter));
+    for (QLabel *number : {m_ui.label_18, m_ui.label_19, m_ui.label_20, m_ui.label_22})
+        QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
+    // Stretches set once the four items stand in the layout.
+    QCOMPARE(QVector<int>({m_ui.horizontalLayout_3->stretch(0), m_ui.horizontalLayout_3->stretch(1),
+                           m_ui.horizontalLayout_3->stretch(2), m_ui.horizontalLayout_3->stretch(3)}),
+             QVector<int>({1, 2, 1, 7}));
+    QStringList cells;
+    for (const Node &node : m_tree) {
+        if (node.layout == QLatin1String("gridLayout_4"))
+            cells << node.name + QLatin1Char(' ') + formtree::describePlace(node);
+    }
+    QCOMPARE(cells, QStringList({"horizontalLayout gridLayout_4 0 0,0 1x1", "frame gridLayout_4 1 1,0 1x1",
+                                 "scrollArea gridLayout_4 2 2,0 1x1"}));
+}
+
+void TestReturnForm::existingObjectNameKept()
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("ownName"));
+    Ui_Return ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
+}
+
+void TestReturnForm::gridCells()
+{
+    QStringList cells;
+    for (const Node &node : m_tree) {
+        if (node.layout == QLatin1String("gridLayout"))
+            cells << node.name + QLatin1Char(' ') + formtree::describePlace(node);
+    }
+    QCOMPARE(cells, QStringList({"toolButton_Phase gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
+                                 "frame_2 gridLayout 2 0,2 1x1"}));
+}
+
+void TestReturnForm::sizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    auto row = [](const QString &name, QSize min, QSize max) {
+        QTest::newRow(qPrintable(name)) << name << min << max;
+    };
+    auto fixed = [&](const QString &name, int w, int h) { row(name, QSize(w, h), QSize(w, h)); };
+    for (int i = 3; i <= 8; ++i)
+        row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(inf, 3));
+    fixed("label_title", 150, 30);
+    row("frame", QSize(0, 36), QSize(inf, 36));
+    fixed("toolButton_Phase", 60, 30);
+    row("frame_2", QSize(500, 30), QSize(500, 35));
+    for (const char *b : {"toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw"})
+        fixed(b, 50, 30);
+    for (int i = 1; i <= 8; ++i)
+        fixed(QStringLiteral("toolButton_to_SUB%1").arg(i), 50, 30);
+    row("scrollArea", QSize(0, 277), QSize(inf, 277));
+    row("scrollAreaWidgetContents", QSize(0, 275), QSize(inf, inf));
+    row("frame_EQ", QSize(0, 275), QSize(inf, inf));
+    row("label_EQ_T", QSize(80, 30), QSize(40, 30)); // both stand as set
+    row("label_HPF_T", QSize(40, 0), QSize(40, 20));
+    row("label_LPF_T", QSize(40, 0), QSize(40, 20));
+    row("label_LCut", QSize(0, 0), QSize(inf, inf));
+    fixed("comboBox_L", 110, 20);
+    fixed("comboBox_H", 110, 20);
+    fixed("horizontalSlider_LCut", 225, 20);
+    fixed("horizontalSlider_HCut", 225, 20);
+    for (const char *c : {"label_GAIN_T", "label_FREQ_T", "label_Q_T"})
+        row(c, QSize(0, 0), QSize(73, inf));
+    for (const char *f : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        fixed(f, 98, 250);
+    for (const char *l : {"label_18", "label_19", "label_20", "label_22"})
+        fixed(l, 30, 30);
+    for (const char *b : {"toolButton_pass1", "toolButton_ls1", "toolButton_pass5", "toolButton_ls5"})
+        fixed(b, 30, 30);
+    for (int i = 1; i <= 4; ++i) {
+        fixed(QStringLiteral("lineEdit_EQ_DB%1").arg(i), 60, 20);
+        fixed(QStringLiteral("lineEdit_EQ_Freq%1").arg(i), 60, 20);
+        row(QStringLiteral("doubleSpinBox_Q%1").arg(i), QSize(0, 0), QSize(inf, inf));
+        row(QStringLiteral("horizontalSlider_DB%1").arg(i), QSize(0, 200), QSize(20, 200));
+    }
+}
+
+void TestReturnForm::sizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    auto *widget = qobject_cast<QWidget *>(named(name));
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void TestReturnForm::sliders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("singleStep");
+    QTest::addColumn<int>("pageStep");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("orientation");
+    const int h = Qt::Horizontal, v = Qt::Vertical;
+    auto row = [](const QString &name, int max, int single, int page, int value, int orientation) {
+        QTest::newRow(qPrintable(name)) << name << max << single << page << value << orientation;
+    };
+    row("horizontalSlider_LCut", 1000, 1, 10, 0, h);
+    row("horizontalSlider_HCut", 1000, 1, 10, 0, h);
+    for (int i = 1; i <= 4; ++i)
+        row(QStringLiteral("horizontalSlider_DB%1").arg(i), 240, 1, 10, 50, v);
+}
+
+void TestReturnForm::sliders()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maximum);
+    QFETCH(int, singleStep);
+    QFETCH(int, pageStep);
+    QFETCH(int, value);
+    QFETCH(int, orientation);
+    auto *slider = qobject_cast<MSlider *>(named(name));
+    QVERIFY(slider);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->singleStep(), singleStep);
+    QCOMPARE(slider->pageStep(), pageStep);
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(int(slider->orientation()), orientation);
+    // The cut sliders keep the slider's own focus policy.
+    if (name.endsWith(QLatin1String("Cut")))
+        QCOMPARE(slider->focusPolicy(), MSlider(nullptr).focusPolicy());
+    else
+        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+}
+
+void TestReturnForm::bandEntries()
+{
+    for (int band = 1; band <= 4; ++band) {
+        auto *gain = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_DB%1").arg(band)));
+        auto *freq = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_Freq%1").arg(band)));
+        auto *q = qobject_cast<MDoubleSpinBox *>(named(QStringLiteral("doubleSpinBox_Q%1").arg(band)));
+        QVERIFY(gain && freq && q);
+        QCOMPARE(gain->maxLength(), 5);
+        QCOMPARE(freq->maxLength(), 32767);
+        QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(q->sizeIncrement(), QSize(0, 0));
+        QCOMPARE(q->baseSize(), QSize(0, 0));
+        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(q->decimals(), 1);
+        QCOMPARE(q->minimum(), 0.3);
+        QCOMPARE(q->maximum(), 15.0);
+        QCOMPARE(q->singleStep(), 0.1);
+        QCOMPARE(q->value(), 0.3);
+    }
+}
+
+void TestReturnForm::cutTypeBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("adjusted");
+    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << false;
+    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
+}
+
+void TestReturnForm::cutTypeBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, adjusted);
+    auto *box = qobject_cast<MComboBox *>(named(name));
+    QVERIFY(box);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, QStringList({"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                                 "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"}));
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(box->font().pointSize(), 10);
+    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(box->insertPolicy(), adjusted ? QComboBox::InsertAtCurrent : QComboBox::InsertAtBottom);
+    QCOMPARE(box->sizeAdjustPolicy(), adjusted ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                               : QComboBox::AdjustToContentsOnFirstShow);
+    QCOMPARE(box->testAttribute(Qt::WA_SetLayoutDirection), adjusted);
+}
+
+void TestReturnForm::layouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("spacing"); // -1: not set
+    QTest::addColumn<QMargins>("margins");
+    const QMargins none(0, 0, 0, 0);
+    auto row = [](const char *name, int spacing, QMargins margins) {
+        QTest::newRow(name) << QString::fromLatin1(name) << spacing << margins;
+    };
+    row("gridLayout_4", 2, QMargins(5, 5, 5, 5));
+    row("verticalLayout", 10, none);
+    row("verticalLayout_2", 10, none);
+    row("gridLayout", 0, none);
+    row("horizontalLayout_10", 1, QMargins(1, 1, 1, 1));
+    row("horizontalLayout_24", 2, QMargins(2, 2, 2, 2));
+    row("horizontalLayout_3", -1, QMargins(5, 5, 5, 5));
+    row("verticalLayout_16", 1, none);
+    row("horizontalLayout_21", 0, none);
+    row("verticalLayout_17", 1, none);
+    row("horizontalLayout_22", 0, none);
+    row("horizontalLayout_23", 6, none);
+    row("verticalLayout_14", 15, QMargins(0, 0, 0, 12));
+    for (const char *l : {"horizontalLayout_17", "horizontalLayout_5", "horizontalLayout_6", "horizontalLayout_25"})
+        row(l, -1, QMargins(4, 4, 4, 4));
+}
+
+void TestReturnForm::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, spacing);
+    QFETCH(QMargins, margins);
+    auto *layout = qobject_cast<QLayout *>(named(name));
+    QVERIFY(layout);
+    if (spacing >= 0)
+        QCOMPARE(layout->spacing(), spacing);
+    QCOMPARE(layout->contentsMargins(), margins);
+}
+
+void TestReturnForm::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family"); // empty: not set
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("weight");
+    const QString heading = QStringLiteral("方正兰亭黑简体");
+    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
+    QTest::newRow("label_EQ_T") << "label_EQ_T" << QString() << 11 << 75;
+
+    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
+    QTest::newRow("comboBox_H") << "comboBox_H" << QString() << 10 << int(QFont::Normal);
+}
+
+void TestReturnForm::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(int, weight);
+    auto *widget = qobject_cast<QWidget *>(named(name));
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.pointSize(), pointSize);
+    QCOMPARE(font.weight(), weight);
+    if (family.isEmpty())
+        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
+    else
+        QCOMPARE(font.family(), family);
+}
+
+// Every widget of the tree: its sheet as listed, or none.
+void TestReturnForm::styleSheets()
+{
+    const QMap<QString, QString> sheets = expectedSheets();
+    int carriers = 0;
+    for (const Node &node : m_tree) {
+        auto *widget = qobject_cast<QWidget *>(named(node.name));
+        if (!widget || node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        QCOMPARE(node.name + QLatin1Char(' ') + widget->styleSheet(),
+                 node.name + QLatin1Char(' ') + sheets.value(node.name));
+        carriers += sheets.contains(node.name);
+    }
+    QCOMPARE(carriers, sheets.size());
+}
+
+void TestReturnForm::texts()
+{
+    const QMap<QString, QString> texts = expectedTexts();
+    for (const Node &node : m_tree) {
+        QObject *object = named(node.name);
+        if (!object || node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        QCOMPARE(node.name + QLatin1Char(' ') + textOf(object), node.name + QLatin1Char(' ') + texts.value(node.name));
+    }
+    for (QWidget *widget : m_page->findChildren<QWidget *>())
+        QCOMPARE(widget->toolTip(), QString());
+}
+
+void TestReturnForm::noButtonCheckable()
+{
+    for (QToolButton *button : m_page->findChildren<QToolButton *>())
+        QVERIFY2(!button->isCheckable(), qPrintable(button->objectName()));
+}
+
+// Each slot hears only its own widget, once; the form connects after it has
+// set every value, so building calls none; no slot is left without a signal.
+void TestReturnForm::slotsConnectedByNameOnce()
+{
+    QStringList warnings;
+    capturedWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    SlotProbe probe;
+    Ui_Return ui;
+    ui.setupUi(&probe);
+    qInstallMessageHandler(previousHandler);
+    capturedWarnings = nullptr;
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(probe.calls, QStringList());
+
+    for (MSlider *slider : probe.findChildren<MSlider *>()) {
+        if (slider->objectName().contains(QLatin1String("VOL_SEND")))
+            continue;
+        probe.calls.clear();
+        slider->setValue(slider->value() == 1 ? 2 : 1);
+        QCOMPARE(probe.calls, QStringList({slider->objectName() + QStringLiteral("_valueChanged")}));
+    }
+    for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
+        probe.calls.clear();
+        emit edit->editingFinished();
+        QCOMPARE(probe.calls, QStringList({edit->objectName() + QStringLiteral("_editingFinished")}));
+    }
+    for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
+        probe.calls.clear();
+        emit box->editingFinished();
+        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_editingFinished")}));
+    }
+    for (MComboBox *box : probe.findChildren<MComboBox *>()) {
+        probe.calls.clear();
+        box->setCurrentIndex(3);
+        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_currentIndexChanged")}));
+    }
+}
+
+QTEST_MAIN(TestReturnForm)
+#include "tst_return_form.moc"
