@@ -5,6 +5,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -38,38 +39,9 @@ constexpr int FirstSeq = 10;
 const char *const mixedSheet = "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
 const char *const plainSheet = "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
 
-QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
-QStringList sent(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
-    return out;
-}
-
-// What the mixer must get for these bodies, numbered from FirstSeq.
-QStringList expected(const QStringList &bodies)
-{
-    QStringList out;
-    int seq = FirstSeq;
-    for (const QString &body : bodies) {
-        out << frameText(frame::ackFor(quint8(seq)), frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
-        ++seq;
-    }
-    return out;
-}
-
-QString hex(std::initializer_list<int> bytes)
-{
-    QByteArray b;
-    for (int v : bytes)
-        b.append(char(v));
-    return QString::fromLatin1(b.toHex(' '));
-}
+QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
+QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
+QString hex(std::initializer_list<int> bytes) { return hexBytes(bytes); }
 
 int &word(int group, int index) { return recordWords(output[group])[index]; }
 

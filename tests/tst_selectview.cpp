@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "pages/PageStyles.h"
 #include "pages/SelectView.h"
 #include "pages/SelectViewFormNames.h"
 #include "pages/SelectViewStyles.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyleOptionSlider>
@@ -316,6 +319,10 @@ void TestSelectView::refreshAllShowsTheModelAndSendsNothing()
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
              QStringLiteral("page_MAIN"));
     QCOMPARE(button("toolButton_MAIN_S")->styleSheet(), overviewstyle::selectorSelected);
+    QCOMPARE(child<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(),
+             pagestyle::pageScrollBar);
+    QCOMPARE(child<QScrollArea>("scrollArea_send")->verticalScrollBar()->styleSheet(),
+             overviewstyle::selectorScrollBar);
     QVERIFY(child<QFrame>("Frame_AUX1")->isHidden());
     QVERIFY(child<QFrame>("Frame_AUX2")->isHidden());
 

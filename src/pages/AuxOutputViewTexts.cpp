@@ -1,6 +1,7 @@
 #include "pages/AuxOutputView.h"
 
 #include "pages/OutputControlSection.h"
+#include "pages/OutputPageParts.h"
 #include "pages/Ui_AuxOutputView.h"
 #include "share/LabelText.h"
 
@@ -13,15 +14,10 @@
 // The aux outputs have no copy: the menu stays on the hidden button.
 void AuxOutputView::createCopyMenu()
 {
-    QMenu *previous = copyMenu;
-    copyMenu = new QMenu(this);
+    QStringList texts;
     for (int i = 0; i < AuxCount; ++i)
-        copyActions[i] = copyMenu->addAction(labelText("复制到") + labelText("辅助输出%1").arg(i + 1));
-    ui->toolButton_Copy->setMenu(copyMenu);
-    ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
-    connect(copyMenu, SIGNAL(triggered(QAction*)), this, SLOT(CopyMenu_slot(QAction*)));
-    if (previous)
-        previous->deleteLater();
+        texts << labelText("复制到") + labelText("辅助输出%1").arg(i + 1);
+    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
 }
 
 // Connected, but it copies nothing for an aux output.

@@ -2,7 +2,10 @@
 
 #include "share/gui/StyleSheetSetter.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 
 namespace outputpage {
 
@@ -47,6 +50,20 @@ bool syncEqEcho(OutputControlSection &controls, Chartview *chart, int param, int
     default:
         return false;
     }
+}
+
+QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, const QStringList &texts,
+                       QAction **actions)
+{
+    auto *menu = new QMenu(page);
+    for (int i = 0; i < texts.size(); ++i)
+        actions[i] = menu->addAction(texts.at(i));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    QObject::connect(menu, SIGNAL(triggered(QAction*)), page, SLOT(CopyMenu_slot(QAction*)));
+    if (previous)
+        previous->deleteLater();
+    return menu;
 }
 
 void showMixTitle(QLabel *title, const QString &name, bool mixed)

@@ -5,6 +5,10 @@
 #include "pages/OutputControlSection.h"
 
 #include <QSignalMapper>
+#include <QStringList>
+
+class QMenu;
+class QToolButton;
 
 // What the group and aux output pages build alike on their forms: the
 // equaliser controls of the shared section and the four band mappers.
@@ -77,6 +81,12 @@ enum EchoParam {
 // high-cut handle then moves to its slider's position.
 bool syncEqEcho(OutputControlSection &controls, Chartview *chart, int param, int sub,
                 bool highCutFollowsSlider);
+
+// A new copy menu on the button (instant pop-up), one action per text,
+// its triggered(QAction*) connected to the page's CopyMenu_slot; the menu it
+// replaces is deleted. The actions go into actions, in order.
+QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, const QStringList &texts,
+                       QAction **actions);
 
 // Title of a group or aux output: orange with "(MIX)" while the bus is
 // mixed to the main output, white otherwise.

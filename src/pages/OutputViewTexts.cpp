@@ -1,6 +1,7 @@
 #include "pages/OutputView.h"
 
 #include "pages/OutputControlSection.h"
+#include "pages/OutputPageParts.h"
 #include "pages/Ui_OutputView.h"
 #include "share/CommandSender.h"
 #include "share/LabelText.h"
@@ -22,18 +23,13 @@ constexpr int CopyCommandChannel = 246;
 
 void OutputView::createCopyMenu()
 {
-    QMenu *previous = copyMenu;
-    copyMenu = new QMenu(this);
+    QStringList texts;
     for (int i = 0; i < GroupCount; ++i)
-        copyActions[i] = copyMenu->addAction(labelText("复制到") + labelText("编组") + QString::number(i + 1));
-    ui->toolButton_Copy->setMenu(copyMenu);
-    ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
-    connect(copyMenu, SIGNAL(triggered(QAction*)), this, SLOT(CopyMenu_slot(QAction*)));
+        texts << labelText("复制到") + labelText("编组") + QString::number(i + 1);
+    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
     // The shown group stays no target of its own copy.
     if (isLoaded())
         copyActions[outputIndex]->setEnabled(false);
-    if (previous)
-        previous->deleteLater();
 }
 
 void OutputView::CopyMenu_slot(QAction *action)

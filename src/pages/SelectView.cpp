@@ -130,37 +130,37 @@ void SelectView::send(int type, int channel, int a, int b)
     emitCommand(this, &SelectView::CommunicationWrite, type, channel, a, b);
 }
 
-int *SelectView::muteWord(int channel)
+namespace {
+// The word of a channel's own record: input, effect or output.
+int *channelWord(int channel, int InputChannelRecord::*in, int FxChannelRecord::*effect,
+                 int OutputChannelRecord::*out)
 {
     if (MixerChannel::isInput(channel))
-        return &MixerModel::input[channel].mute;
+        return &(MixerModel::input[channel].*in);
     if (MixerChannel::isFx(channel))
-        return &MixerModel::fx[channel - MixerChannel::FirstFx].mute;
+        return &(MixerModel::fx[channel - MixerChannel::FirstFx].*effect);
     if (MixerChannel::isOutput(channel))
-        return &MixerModel::output[channel - MixerChannel::FirstSub].mute;
+        return &(MixerModel::output[channel - MixerChannel::FirstSub].*out);
     return nullptr;
+}
+} // namespace
+
+int *SelectView::muteWord(int channel)
+{
+    return channelWord(channel, &InputChannelRecord::mute, &FxChannelRecord::mute,
+                       &OutputChannelRecord::mute);
 }
 
 int *SelectView::pflWord(int channel)
 {
-    if (MixerChannel::isInput(channel))
-        return &MixerModel::input[channel].pfl;
-    if (MixerChannel::isFx(channel))
-        return &MixerModel::fx[channel - MixerChannel::FirstFx].pfl;
-    if (MixerChannel::isOutput(channel))
-        return &MixerModel::output[channel - MixerChannel::FirstSub].pfl;
-    return nullptr;
+    return channelWord(channel, &InputChannelRecord::pfl, &FxChannelRecord::pfl,
+                       &OutputChannelRecord::pfl);
 }
 
 int *SelectView::faderWord(int channel)
 {
-    if (MixerChannel::isInput(channel))
-        return &MixerModel::input[channel].fader;
-    if (MixerChannel::isFx(channel))
-        return &MixerModel::fx[channel - MixerChannel::FirstFx].fader;
-    if (MixerChannel::isOutput(channel))
-        return &MixerModel::output[channel - MixerChannel::FirstSub].fader;
-    return nullptr;
+    return channelWord(channel, &InputChannelRecord::fader, &FxChannelRecord::fader,
+                       &OutputChannelRecord::fader);
 }
 
 void SelectView::all_Button_enter_slot(int num)

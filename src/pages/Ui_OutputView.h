@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "pages/BandColumnForm.h"
+#include "pages/OutputFormMembers.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -23,27 +24,7 @@ class Ui_OutputView
 {
 public:
     // 0-20: title row, button bar, scroll area and its panel row.
-    QVBoxLayout *verticalLayout_3;
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
-    QFrame *frame;
-    QHBoxLayout *horizontalLayout_2;
-    QToolButton *toolButton_Copy;
-    QToolButton *toolButton_Phase;
-    QSpacerItem *spacer_buttonBar;
-    QToolButton *toolButton_to_L;
-    QToolButton *toolButton_to_R;
-    QScrollArea *scrollArea;
-    QWidget *scrollAreaWidgetContents;
-    QHBoxLayout *horizontalLayout_24;
+    K47M_OUTPUT_FORM_SKELETON_MEMBERS
 
     // 21-38: delay and frequency-shift panel.
     QFrame *frame_CH;
@@ -66,31 +47,7 @@ public:
     QSlider *horizontalSlider_MF;
 
     // 39-63: equaliser header, cut filters, row captions.
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_4;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QSpacerItem *spacer_EQ_head;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    MComboBox *comboBox_L;
-    MSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    MComboBox *comboBox_H;
-    MSlider *horizontalSlider_HCut;
-    QSpacerItem *spacer_EQ_middle;
-    QVBoxLayout *verticalLayout_12;
-    QSpacerItem *spacer_EQ_captions;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
+    K47M_OUTPUT_FORM_EQ_HEADER_MEMBERS
 
     // 64-168: the fifteen band columns, seven objects each.
     K47M_OUTPUT_BAND_COLUMNS(K47M_BAND_COLUMN_DECLARE)

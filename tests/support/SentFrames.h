@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <initializer_list>
+
 // Checks that the spy on a CommunicationWrite(key, frame) signal caught
 // exactly one frame, numbered sequence, carrying body, with its key.
 inline void verifyOneFrame(const QSignalSpy &spy, int sequence, const QByteArray &body)
@@ -40,4 +42,13 @@ inline QStringList framesFor(const QStringList &bodies, int firstSequence)
         ++sequence;
     }
     return out;
+}
+
+// A body written as bytes in decimal, in the hexadecimal of the lists above.
+inline QString hexBytes(std::initializer_list<int> bytes)
+{
+    QByteArray b;
+    for (int v : bytes)
+        b.append(char(v));
+    return QString::fromLatin1(b.toHex(' '));
 }
