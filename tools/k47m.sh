@@ -1,7 +1,9 @@
 #!/bin/sh
 # Set up a Debian machine, build, and then run the program or the tests.
 #   sh tools/k47m.sh run    build and start K47M
-#   sh tools/k47m.sh test   build and run every test
+#   sh tools/k47m.sh test   build and run every test, then build the
+#                           sanitizer configuration and run them all again
+#                           there, with the fuzz targets
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -29,7 +31,21 @@ case "${1:-run}" in
     cd "$BUILD/run" && exec ../src/K47M
     ;;
   test)
-    cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    # clang++ with ASan, UBSan and libFuzzer, in a build tree of its own.
+    SANITIZE_BUILD=${K47M_SANITIZE_BUILD_DIR:-build-sanitize}
+    # -O1 and line tables only: quicker to build, still exact stack traces.
+    cmake -S . -B "$SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+      -DCMAKE_CXX_COMPILER=clang++ -DK47M_SANITIZE=ON
+    cmake --build "$SANITIZE_BUILD" --parallel
+    failed=0
+    (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^fuzz_[a-z]+$') || failed=1
+    # The fuzz runs last for a fixed time: alone, each gets a core to itself.
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R '^fuzz_[a-z]+$') || failed=1
+    # What each fuzz run reached, from the runs' own output.
+    grep -h " coverage: " "$SANITIZE_BUILD/Testing/Temporary/LastTest.log" || true
+    exit "$failed"
     ;;
   *)
     echo "usage: sh tools/k47m.sh run|test" >&2

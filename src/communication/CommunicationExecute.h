@@ -71,6 +71,9 @@ private slots:
     void timerReadData();
 
 private:
+    // The fuzz target of the dispatch drives the link without its thread.
+    friend class LinkDispatchProbe;
+
     void shutdownInThread(QThread *target);
     void parseReceived(const QByteArray &bytes);
     void resendCheck();

@@ -150,6 +150,14 @@ bool parseStateDump(const QByteArray &dump, QString *error)
     return reader.ok();
 }
 
+QByteArray buildStateDump()
+{
+    bytelayout::Writer writer;
+    writer.out.reserve(StateDumpSize);
+    walkDump(writer);
+    return writer.out;
+}
+
 int stateDumpLayoutSize()
 {
     bytelayout::Counter counter;

@@ -12,5 +12,9 @@ constexpr int StateDumpSize = 2934;
 // StateDumpSize are ignored.
 bool parseStateDump(const QByteArray &dump, QString *error = nullptr);
 
+// The dump the mixer would send for the current model, StateDumpSize bytes;
+// the fake mixer and the fuzz seeds are made from it.
+QByteArray buildStateDump();
+
 // Byte count of the layout as the walker defines it (a self-check for tests).
 int stateDumpLayoutSize();

@@ -2,6 +2,7 @@
 // byte picks the connection state and the model's starting point, the rest
 // is one report body. Any body must be stored without touching memory
 // outside the model, and what it announces must name real channels.
+#include "FuzzCheck.h"
 #include "share/EchoStore.h"
 #include "share/MixerModel.h"
 
@@ -11,12 +12,6 @@
 #include <cstdlib>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 // Effect types 0-31 reach every program group and the types past them.
 void seedModel(uint8_t pick)
 {
@@ -42,15 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const EchoOutcome o = EchoStore::store(body, data[0] & 1);
 
     for (const EchoAnnouncement &a : o.announcements) {
-        require(a.param == quint8(body.at(0)) || quint8(body.at(0)) == 0xF2);
-        require(knownChannel(a.channel));
-        require(a.sub >= 0 && a.sub <= 255);
+        FUZZ_REQUIRE(a.param == quint8(body.at(0)) || quint8(body.at(0)) == 0xF2);
+        FUZZ_REQUIRE(knownChannel(a.channel));
+        FUZZ_REQUIRE(a.sub >= 0 && a.sub <= 255);
     }
     if (o.has(EchoOutcome::ChannelCopied) || o.has(EchoOutcome::EqReset))
-        require(o.channel >= 0 && o.channel < MixerChannel::Count);
+        FUZZ_REQUIRE(o.channel >= 0 && o.channel < MixerChannel::Count);
     if (o.stored)
-        require(MixerChannel::isFx(o.channel));
+        FUZZ_REQUIRE(MixerChannel::isFx(o.channel));
     for (int i = 0; i < MixerModel::LinkableOutputs; ++i)
-        require(MixerModel::output[i].fader >= 0 && MixerModel::output[i].fader <= 255);
+        FUZZ_REQUIRE(MixerModel::output[i].fader >= 0 && MixerModel::output[i].fader <= 255);
     return 0;
 }

@@ -2,6 +2,7 @@
 // read size, the rest is the byte stream from the mixer. Checks that every
 // byte is accounted for, that the buffer stays bounded, and that the items
 // do not depend on how the stream was cut into reads.
+#include "FuzzCheck.h"
 #include "communication/ReceiveParser.h"
 #include "share/DeviceFrame.h"
 
@@ -14,12 +15,6 @@
 using communication::ReceiveParser;
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 struct Result {
     QList<QByteArray> delivered;    // acks and frames, tagged
     long long consumed = 0;
@@ -31,19 +26,19 @@ void drain(ReceiveParser &parser, Result &result)
     while (parser.next(item)) {
         switch (item.kind) {
         case ReceiveParser::Ack:
-            require(item.bytes.size() == frame::AckSize);
-            require(item.bytes.startsWith(frame::ackMarker()));
+            FUZZ_REQUIRE(item.bytes.size() == frame::AckSize);
+            FUZZ_REQUIRE(item.bytes.startsWith(frame::ackMarker()));
             result.delivered.append(QByteArray("a") + item.bytes);
             result.consumed += frame::AckSize;
             break;
         case ReceiveParser::Frame:
-            require(item.bytes.size() <= ReceiveParser::MaxBodySize);
-            require(item.sequence >= 0 && item.sequence <= 255);
+            FUZZ_REQUIRE(item.bytes.size() <= ReceiveParser::MaxBodySize);
+            FUZZ_REQUIRE(item.sequence >= 0 && item.sequence <= 255);
             result.delivered.append(QByteArray("f") + char(item.sequence) + item.bytes);
             result.consumed += item.bytes.size() + frame::Overhead;
             break;
         case ReceiveParser::Junk:
-            require(item.count > 0);
+            FUZZ_REQUIRE(item.count > 0);
             result.consumed += item.count;
             break;
         case ReceiveParser::BadSum:
@@ -53,7 +48,7 @@ void drain(ReceiveParser &parser, Result &result)
         }
     }
     // Only an incomplete item may be left.
-    require(parser.pendingSize() < frame::HeaderSize + ReceiveParser::MaxBodySize + 1);
+    FUZZ_REQUIRE(parser.pendingSize() < frame::HeaderSize + ReceiveParser::MaxBodySize + 1);
 }
 }
 
@@ -70,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         chunked.append(stream.mid(pos, readSize));
         drain(chunked, inReads);
     }
-    require(inReads.consumed + chunked.pendingSize() == stream.size());
+    FUZZ_REQUIRE(inReads.consumed + chunked.pendingSize() == stream.size());
 
     ReceiveParser whole;
     Result atOnce;
     whole.append(stream);
     drain(whole, atOnce);
-    require(atOnce.delivered == inReads.delivered);
-    require(whole.pending() == chunked.pending());
+    FUZZ_REQUIRE(atOnce.delivered == inReads.delivered);
+    FUZZ_REQUIRE(whole.pending() == chunked.pending());
     return 0;
 }

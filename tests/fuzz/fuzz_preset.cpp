@@ -1,6 +1,7 @@
 // libFuzzer entry for the two layouts read from outside: the preset image
 // (files) and the state dump (mixer). Any input must be refused or parsed
 // without touching memory outside the model.
+#include "FuzzCheck.h"
 #include "share/PresetImage.h"
 #include "share/StateDump.h"
 
@@ -22,13 +23,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
 
     const bool image = parsePresetImage(bytes);
-    if (image != (bytes.size() == PresetImageSize))
-        std::abort();
-    // Whatever the image held, writing it out again gives a full image.
-    if (image && buildPresetImage().size() != PresetImageSize)
-        std::abort();
+    FUZZ_REQUIRE(image == (bytes.size() == PresetImageSize));
+    // Whatever the image held, writing it out again gives a full image that
+    // reads back to itself.
+    if (image) {
+        const QByteArray written = buildPresetImage();
+        FUZZ_REQUIRE(written.size() == PresetImageSize);
+        FUZZ_REQUIRE(parsePresetImage(written));
+        FUZZ_REQUIRE(buildPresetImage() == written);
+    }
 
-    if (parseStateDump(bytes) != (bytes.size() >= StateDumpSize))
-        std::abort();
+    FUZZ_REQUIRE(parseStateDump(bytes) == (bytes.size() >= StateDumpSize));
+    if (bytes.size() >= StateDumpSize) {
+        const QByteArray dump = buildStateDump();
+        FUZZ_REQUIRE(dump.size() == StateDumpSize);
+        FUZZ_REQUIRE(parseStateDump(dump));
+        FUZZ_REQUIRE(buildStateDump() == dump);
+    }
     return 0;
 }

@@ -1,40 +1,38 @@
 #!/bin/sh
-# Builds the parser fuzzer with clang++ and runs it; exit 77 (skipped) when
-# clang++ or its libFuzzer is not there.
-#   run_fuzz.sh CLANGXX OUT QT_INCLUDES(colon-separated) QT_CORE_LIB SRC_DIR SOURCES... -- FUZZ_ARGS...
-clangxx=$1 out=$2 qt_includes=$3 qt_core=$4 src_dir=$5
+# Runs one libFuzzer target from its committed seeds and prints the coverage
+# it reached. New inputs go to a scratch corpus in the build tree, emptied
+# first, so every run starts from the seeds and nothing is written back.
+#   run_fuzz.sh NAME FUZZER SEEDS_DIR WORK_DIR MIN_SEED_COVERAGE FUZZER_ARGS...
+name=$1 fuzzer=$2 seeds=$3 work=$4 floor=$5
 shift 5
-if [ -z "$clangxx" ] || ! command -v "$clangxx" >/dev/null 2>&1; then
-  echo "clang++ not found: fuzz target skipped"
-  exit 77
+
+rm -rf "$work"
+mkdir -p "$work"
+log="$work.log"
+"$fuzzer" "$@" "$work" "$seeds" > "$log" 2>&1
+status=$?
+
+# libFuzzer's own lines: "#N INITED cov: C ft: F ..." once the seeds have
+# run, "#N DONE cov: C ft: F ..." at the end.
+figure() { grep -E "^#[0-9]+[[:space:]]+$1 " "$log" | tail -n 1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/\1 \2/'; }
+seeded=$(figure INITED)
+done_=$(figure DONE)
+runs=$(grep -E "^#[0-9]+[[:space:]]+DONE " "$log" | tail -n 1 | sed -E 's/^#([0-9]+).*/\1/')
+seed_count=$(find "$seeds" -type f | wc -l)
+
+if [ "$status" -ne 0 ]; then
+  cat "$log"
+  echo "$name: FAILED (exit $status); the input that failed is named above"
+  exit 1
 fi
-
-probe_dir=$(mktemp -d)
-trap 'rm -rf "$probe_dir"' EXIT
-printf '%s\n' '#include <cstdint>' '#include <cstddef>' \
-  'extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }' > "$probe_dir/probe.cpp"
-if ! "$clangxx" -fsanitize=fuzzer "$probe_dir/probe.cpp" -o "$probe_dir/probe" >/dev/null 2>&1; then
-  echo "$clangxx has no libFuzzer: fuzz target skipped"
-  exit 77
+set -- $seeded
+seed_cov=${1:-0}
+set -- $done_
+echo "$name coverage: ${1:-?} edges, ${2:-?} features after ${runs:-?} runs;" \
+  "$seed_cov edges from its $seed_count seeds (at least $floor expected)"
+if [ "$seed_cov" -lt "$floor" ]; then
+  tail -n 20 "$log"
+  echo "$name: the seeds reach less code than they should; regenerate them (fuzz_seeds)"
+  exit 1
 fi
-
-sources=""
-while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-  sources="$sources $1"
-  shift
-done
-[ "${1:-}" = "--" ] && shift
-
-includes="-I$src_dir"
-old_ifs=$IFS
-IFS=':'
-for dir in $qt_includes; do
-  includes="$includes -I$dir"
-done
-IFS=$old_ifs
-
-# shellcheck disable=SC2086
-"$clangxx" -std=c++17 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined \
-  -fno-sanitize-recover=undefined $includes $sources "$qt_core" -o "$out" || exit 1
-mkdir -p "${out}_corpus"
-exec "$out" "$@" "${out}_corpus"
+exit 0
