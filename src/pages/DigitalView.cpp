@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputPageEq.h"
 #include "pages/PageStyles.h"
 #include "pages/DigitalViewTables.h"
 #include "pages/Ui_DigitalView.h"
@@ -25,20 +26,8 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    EqControls controls;
-    for (const BandNames &b : bandTable)
-        controls.bands.append({form->*b.gainSlider, form->*b.gainEdit, form->*b.freqEdit, form->*b.qSpin});
-    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
-    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
-    controls.eqSwitch = form->toolButton_eq_sw;
-    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
-    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
-    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
-                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
-    eq = std::make_unique<EqFilterSection>(
-        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
-        [this](int type, int a) { send(type, a); });
-    eq->setUpControls(this, this);
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
+                                echoGuard, [this](int type, int a) { send(type, a); });
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -107,34 +96,10 @@ void DigitalView::setChannel(int ch)
     echoGuard = true;
 }
 
-void DigitalView::updateChart()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->reloadBands();
-}
-
-void DigitalView::chartSizeChanged()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->showCutFrequencies();
-}
-
-void DigitalView::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void DigitalView::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->applyChartValue(value);
-}
+void DigitalView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
+void DigitalView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
+void DigitalView::chartBandSelected(int point) { eq->focusBand(point); }
+void DigitalView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool DigitalView::eventFilter(QObject *watched, QEvent *event)
 {
@@ -142,29 +107,6 @@ bool DigitalView::eventFilter(QObject *watched, QEvent *event)
         eq->watchFocus(watched, event);
     return false;
 }
-
-// ---- equaliser and filter controls ---------------------------------------------------
-
-void DigitalView::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
-void DigitalView::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
-void DigitalView::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
-void DigitalView::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
-void DigitalView::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
-void DigitalView::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
-void DigitalView::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
-void DigitalView::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
-void DigitalView::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
-void DigitalView::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
-void DigitalView::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
-void DigitalView::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
-void DigitalView::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
-void DigitalView::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
-void DigitalView::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
-void DigitalView::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
-void DigitalView::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
-void DigitalView::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
-void DigitalView::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
-void DigitalView::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
 
 // ---- switches -------------------------------------------------------------------------------
 

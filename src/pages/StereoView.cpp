@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputPageEq.h"
 #include "pages/PageStyles.h"
 #include "pages/StereoViewTables.h"
 #include "pages/Ui_StereoView.h"
@@ -34,20 +35,8 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    EqControls controls;
-    for (const BandNames &b : bandTable)
-        controls.bands.append({form->*b.gainSlider, form->*b.gainEdit, form->*b.freqEdit, form->*b.qSpin});
-    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
-    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
-    controls.eqSwitch = form->toolButton_eq_sw;
-    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
-    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
-    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
-                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
-    eq = std::make_unique<EqFilterSection>(
-        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
-        [this](int type, int a) { send(type, a); });
-    eq->setUpControls(this, this);
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
+                                echoGuard, [this](int type, int a) { send(type, a); });
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -120,34 +109,10 @@ void StereoView::setChannel(int ch)
     echoGuard = true;
 }
 
-void StereoView::updateChart()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->reloadBands();
-}
-
-void StereoView::chartSizeChanged()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->showCutFrequencies();
-}
-
-void StereoView::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void StereoView::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->applyChartValue(value);
-}
+void StereoView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
+void StereoView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
+void StereoView::chartBandSelected(int point) { eq->focusBand(point); }
+void StereoView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool StereoView::eventFilter(QObject *watched, QEvent *event)
 {
@@ -155,29 +120,6 @@ bool StereoView::eventFilter(QObject *watched, QEvent *event)
         eq->watchFocus(watched, event);
     return false;
 }
-
-// ---- equaliser and filter controls ---------------------------------------------------
-
-void StereoView::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
-void StereoView::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
-void StereoView::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
-void StereoView::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
-void StereoView::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
-void StereoView::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
-void StereoView::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
-void StereoView::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
-void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
-void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
-void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
-void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
-void StereoView::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
-void StereoView::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
-void StereoView::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
-void StereoView::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
-void StereoView::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
-void StereoView::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
-void StereoView::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
-void StereoView::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
 
 // ---- switches -------------------------------------------------------------------------------
 
