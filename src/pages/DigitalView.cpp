@@ -3,6 +3,7 @@
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
 #include "pages/InputPageEq.h"
+#include "pages/InputValueSliders.h"
 #include "pages/PageStyles.h"
 #include "pages/DigitalViewTables.h"
 #include "pages/Ui_DigitalView.h"
@@ -26,8 +27,13 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
+    const auto sender = [this](int type, int a) { send(type, a); };
     eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
-                                echoGuard, [this](int type, int a) { send(type, a); });
+                                echoGuard, sender);
+
+    const ValueSliders::DynamicsRows dynamics = {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}};
+    values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
+    values->connectSliders(this, echoGuard);
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -82,13 +88,13 @@ void DigitalView::setChannel(int ch)
         chart->setCutSelectable(true);
         form->label_title->setText(labelText("数字通道"));
         eq->loadChannel();
-        loadValue(RowPan);
+        values->load(RowPan);
         loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)
             updateSwitch(id);
         for (int id = inputview::FirstButtonId; id <= LastSwitchId; ++id)
             updateSwitch(id);
-        loadCompressor();
+        values->loadCompressor();
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);
     }
@@ -164,31 +170,6 @@ void DigitalView::updateSwitch(int id)
     }
 }
 
-// ---- pan and compressor sliders ---------------------------------------------------------
-
-void DigitalView::valueChanged(int row, int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &r = valueRows[row];
-    word(r.word) = value;
-    r.write(form->*r.label, value);
-    send(r.type);
-}
-
-void DigitalView::loadValue(int row)
-{
-    const ValueRow &r = valueRows[row];
-    (form->*r.slider)->setValue(word(r.word));
-    r.write(form->*r.label, word(r.word));
-}
-
-void DigitalView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
-void DigitalView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
-void DigitalView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
-void DigitalView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
-void DigitalView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
-
 // ---- loading ----------------------------------------------------------------------------
 
 void DigitalView::loadAuxSends()
@@ -197,10 +178,4 @@ void DigitalView::loadAuxSends()
         (form->*aux.slider)->setValue(word(aux.word));
         setFaderLevelText(form->*aux.label, word(aux.word));
     }
-}
-
-void DigitalView::loadCompressor()
-{
-    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
-        loadValue(row);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class EqFilterSection;
+class ValueSliders;
 class QButtonGroup;
 class QSignalMapper;
 class Ui_DigitalView;
@@ -36,11 +37,6 @@ protected:
 
 private slots:
     void allButtonSlot_SW(int num);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
     void setSynchronized(int param, int channel, int sub = 0);
 
 private:
@@ -48,10 +44,7 @@ private:
     void send(int type, int a = -1);
     void updateSwitch(int id);
     void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-    void valueChanged(int row, int value);
-    void loadValue(int row);
     void loadAuxSends();
-    void loadCompressor();
     void retranslate();
 
     Chartview *chart;
@@ -61,4 +54,5 @@ private:
     int channel = -1;
     bool echoGuard = true;
     std::unique_ptr<EqFilterSection> eq;
+    std::unique_ptr<ValueSliders> values;
 };

@@ -3,6 +3,7 @@
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
 #include "pages/InputPageEq.h"
+#include "pages/InputValueSliders.h"
 #include "pages/InputViewTables.h"
 #include "pages/PageStyles.h"
 #include "pages/Ui_InputView.h"
@@ -28,8 +29,16 @@ InputView::InputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
+    const auto sender = [this](int type, int a) { send(type, a); };
     eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(ui, inputeq::inputSwitchIds()), channel,
-                                echoGuard, [this](int type, int a) { send(type, a); });
+                                echoGuard, sender);
+
+    const ValueSliders::DynamicsRows dynamics = {
+        {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
+        {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold},
+    };
+    values = std::make_unique<ValueSliders>(valueSlidersOf(ui, valueRows), channel, sender, dynamics);
+    values->connectSliders(this, echoGuard);
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -89,8 +98,8 @@ void InputView::setChannel(int ch)
             updateSwitch(id);
         for (int id = FirstButtonId; id <= LastButtonId; ++id)
             updateSwitch(id);
-        loadCompressor();
-        loadGate();
+        values->loadCompressor();
+        values->loadGate();
         if (channel < CopyActionCount && copyActions[channel])
             copyActions[channel]->setEnabled(false);
         // Also clears the graph's selection left by the shape displays.
@@ -112,71 +121,6 @@ bool InputView::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// ---- strip, sends and dynamics sliders ------------------------------------------------
-
-void InputView::valueChanged(int row, int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &r = valueRows[row];
-    word(r.word) = value;
-    r.write(ui->*r.label, value);
-    send(r.type, r.sub);
-}
-
-void InputView::loadValue(int row)
-{
-    const ValueRow &r = valueRows[row];
-    (ui->*r.slider)->setValue(word(r.word));
-    r.write(ui->*r.label, word(r.word));
-}
-
-void InputView::on_horizontalSlider_Gain_valueChanged(int value) { valueChanged(RowGain, value); }
-void InputView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
-void InputView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
-void InputView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
-void InputView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
-void InputView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
-void InputView::on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value) { valueChanged(RowFx1, value); }
-void InputView::on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value) { valueChanged(RowFx2, value); }
-void InputView::on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int value) { valueChanged(RowFx3, value); }
-void InputView::on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int value) { valueChanged(RowFx4, value); }
-void InputView::on_horizontalSlider_Limiter_Gate_valueChanged(int value) { valueChanged(RowGateThreshold, value); }
-void InputView::on_horizontalSlider_Hold_valueChanged(int value) { valueChanged(RowGateHold, value); }
-void InputView::on_horizontalSlider_Delay_valueChanged(int value) { valueChanged(RowDelay, value); }
-
-// The gate's release never rises above its attack: a lower attack pulls the
-// release down with it (the release slider's own slot sends once more).
-void InputView::on_horizontalSlider_Start_time_Gate_valueChanged(int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &attack = valueRows[RowGateAttack];
-    const ValueRow &release = valueRows[RowGateRelease];
-    word(attack.word) = value;
-    attack.write(ui->*attack.label, value);
-    ui->horizontalSlider_release_Gate->setLimit(value);
-    if (word(release.word) > word(attack.word)) {
-        word(release.word) = value;
-        ui->horizontalSlider_release_Gate->setValue(value);
-        release.write(ui->*release.label, value);
-    }
-    send(attack.type);
-}
-
-void InputView::on_horizontalSlider_release_Gate_valueChanged(int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &attack = valueRows[RowGateAttack];
-    const ValueRow &release = valueRows[RowGateRelease];
-    if (value <= word(attack.word)) {
-        word(release.word) = value;
-        release.write(ui->*release.label, value);
-    }
-    send(release.type);
-}
-
 // ---- loading ----------------------------------------------------------------------------
 
 void InputView::showAuxSend(int aux)
@@ -186,8 +130,7 @@ void InputView::showAuxSend(int aux)
 
 void InputView::loadStrip()
 {
-    for (int row : {RowGain, RowPan, RowDelay, RowFx1, RowFx2, RowFx3, RowFx4})
-        loadValue(row);
+    values->load({RowGain, RowPan, RowDelay, RowFx1, RowFx2, RowFx3, RowFx4});
     loadAuxSends();
 }
 
@@ -197,20 +140,6 @@ void InputView::loadAuxSends()
         (ui->*auxRows[aux].slider)->setValue(word(auxRows[aux].word));
         showAuxSend(aux);
     }
-}
-
-void InputView::loadCompressor()
-{
-    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
-        loadValue(row);
-}
-
-void InputView::loadGate()
-{
-    loadValue(RowGateAttack);
-    ui->horizontalSlider_release_Gate->setLimit(word(valueRows[RowGateAttack].word));
-    for (int row : {RowGateRelease, RowGateThreshold, RowGateHold})
-        loadValue(row);
 }
 
 // ---- switches -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <memory>
 
 class EqFilterSection;
+class ValueSliders;
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -43,21 +44,6 @@ protected:
 private slots:
     void CopyMenu_slot(QAction *action);
     void allButtonSlot_SW(int id);
-    void on_horizontalSlider_Gain_valueChanged(int value);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
-    void on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_Start_time_Gate_valueChanged(int value);
-    void on_horizontalSlider_release_Gate_valueChanged(int value);
-    void on_horizontalSlider_Limiter_Gate_valueChanged(int value);
-    void on_horizontalSlider_Hold_valueChanged(int value);
-    void on_horizontalSlider_Delay_valueChanged(int value);
     void setSynchronized(int param, int ch, int sub = 0);
 
 private:
@@ -66,15 +52,11 @@ private:
 
     int &word(int index);
     void send(int type, int a = -1);
-    void valueChanged(int row, int value);
-    void loadValue(int row);
     void updateSwitch(int id);
     bool applySwitch(int id);
     void mapSliderToId(QObject *sender, QSignalMapper *mapper, int id);
     void loadStrip();
     void loadAuxSends();
-    void loadCompressor();
-    void loadGate();
     void showAuxSend(int aux);
     void createCopyMenu();
     void retranslate();
@@ -89,4 +71,5 @@ private:
     int channel = -1;
     bool echoGuard = false;
     std::unique_ptr<EqFilterSection> eq;
+    std::unique_ptr<ValueSliders> values;
 };

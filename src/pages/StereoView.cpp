@@ -3,6 +3,7 @@
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
 #include "pages/InputPageEq.h"
+#include "pages/InputValueSliders.h"
 #include "pages/PageStyles.h"
 #include "pages/StereoViewTables.h"
 #include "pages/Ui_StereoView.h"
@@ -35,8 +36,16 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
+    const auto sender = [this](int type, int a) { send(type, a); };
     eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
-                                echoGuard, [this](int type, int a) { send(type, a); });
+                                echoGuard, sender);
+
+    const ValueSliders::DynamicsRows dynamics = {
+        {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
+        {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold},
+    };
+    values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
+    values->connectSliders(this, echoGuard);
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -93,15 +102,14 @@ void StereoView::setChannel(int ch)
         showTitle();
         eq->loadChannel();
         updateSwitch(SwitchPhantom);
-        loadValue(RowGain);
-        loadValue(RowPan);
+        values->load({RowGain, RowPan});
         loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)
             updateSwitch(id);
         for (int id = inputview::FirstButtonId; id <= inputview::LastButtonId; ++id)
             updateSwitch(id);
-        loadCompressor();
-        loadGate();
+        values->loadCompressor();
+        values->loadGate();
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);
     }
@@ -184,67 +192,6 @@ void StereoView::updateSwitch(int id)
     }
 }
 
-// ---- gain, pan and dynamics sliders ---------------------------------------------------------
-
-void StereoView::valueChanged(int row, int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &r = valueRows[row];
-    word(r.word) = value;
-    r.write(form->*r.label, value);
-    send(r.type);
-}
-
-void StereoView::loadValue(int row)
-{
-    const ValueRow &r = valueRows[row];
-    (form->*r.slider)->setValue(word(r.word));
-    r.write(form->*r.label, word(r.word));
-}
-
-void StereoView::on_horizontalSlider_Gain_valueChanged(int value) { valueChanged(RowGain, value); }
-void StereoView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
-void StereoView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
-void StereoView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
-void StereoView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
-void StereoView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
-void StereoView::on_horizontalSlider_Limiter_Gate_valueChanged(int value) { valueChanged(RowGateThreshold, value); }
-void StereoView::on_horizontalSlider_Hold_valueChanged(int value) { valueChanged(RowGateHold, value); }
-
-// The gate's release never rises above its attack: a lower attack pulls the
-// release down with it (the release slider's own slot sends once more).
-void StereoView::on_horizontalSlider_Start_time_Gate_valueChanged(int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &attack = valueRows[RowGateAttack];
-    const ValueRow &release = valueRows[RowGateRelease];
-    word(attack.word) = value;
-    attack.write(form->*attack.label, value);
-    form->horizontalSlider_release_Gate->setLimit(value);
-    if (word(release.word) > word(attack.word)) {
-        word(release.word) = value;
-        form->horizontalSlider_release_Gate->setValue(value);
-        release.write(form->*release.label, value);
-    }
-    send(attack.type);
-}
-
-// A release above the attack is refused, but the gate is sent all the same.
-void StereoView::on_horizontalSlider_release_Gate_valueChanged(int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &attack = valueRows[RowGateAttack];
-    const ValueRow &release = valueRows[RowGateRelease];
-    if (value <= word(attack.word)) {
-        word(release.word) = value;
-        release.write(form->*release.label, value);
-    }
-    send(release.type);
-}
-
 // ---- loading ----------------------------------------------------------------------------
 
 void StereoView::loadAuxSends()
@@ -253,18 +200,4 @@ void StereoView::loadAuxSends()
         (form->*aux.slider)->setValue(word(aux.word));
         setFaderLevelText(form->*aux.label, word(aux.word));
     }
-}
-
-void StereoView::loadCompressor()
-{
-    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
-        loadValue(row);
-}
-
-void StereoView::loadGate()
-{
-    loadValue(RowGateAttack);
-    form->horizontalSlider_release_Gate->setLimit(word(valueRows[RowGateAttack].word));
-    for (int row : {RowGateRelease, RowGateThreshold, RowGateHold})
-        loadValue(row);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class EqFilterSection;
+class ValueSliders;
 class QButtonGroup;
 class QSignalMapper;
 class Ui_StereoView;
@@ -37,16 +38,6 @@ protected:
 
 private slots:
     void allButtonSlot_SW(int num);
-    void on_horizontalSlider_Gain_valueChanged(int value);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
-    void on_horizontalSlider_Start_time_Gate_valueChanged(int value);
-    void on_horizontalSlider_release_Gate_valueChanged(int value);
-    void on_horizontalSlider_Limiter_Gate_valueChanged(int value);
-    void on_horizontalSlider_Hold_valueChanged(int value);
     void setSynchronized(int param, int channel, int sub = 0);
 
 private:
@@ -54,11 +45,7 @@ private:
     void send(int type, int a = -1);
     void updateSwitch(int id);
     void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-    void valueChanged(int row, int value);
-    void loadValue(int row);
     void loadAuxSends();
-    void loadCompressor();
-    void loadGate();
     void showTitle();
     void retranslate();
 
@@ -69,4 +56,5 @@ private:
     int channel = -1;
     bool echoGuard = true;
     std::unique_ptr<EqFilterSection> eq;
+    std::unique_ptr<ValueSliders> values;
 };
