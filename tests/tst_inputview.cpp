@@ -703,9 +703,12 @@ void TestInputView::chartDragCut()
     m_chart->setSelectedCutFreq(point == 100 ? 0 : 1, 1000);
     m_view->chartValueChanged(GEQ_Param{0.0f, 0.0f, 1000, qint16(point)});
     QCOMPARE(point == 100 ? input[Ch].hpfFreq : input[Ch].lpfFreq, 471);
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("1000Hz"));
+    // The label shows the stored step (471 is 998 Hz), as a later load does.
+    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("998Hz"));
     QCOMPARE(w<MSlider>(slider.toLatin1())->value(), m_chart->cutSliderValue(point == 100 ? 0 : 1));
     QCOMPARE(sent(*m_spy), expected({body}));
+    m_view->setChannel(Ch);
+    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("998Hz"));
 }
 
 void TestInputView::chartDragClampsFrequency_data()

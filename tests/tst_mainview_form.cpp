@@ -1,6 +1,8 @@
-// Widget tree of the main page form: names, classes, nesting, sizes, ranges.
+// Widget tree of the main page form against the list of its objects (class,
+// name, nesting, place), then sizes, ranges, sheets, texts and slots.
 #include "pages/MainView.h"
 #include "pages/Ui_MainView.h"
+#include "support/FormTree.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -11,85 +13,114 @@
 #include <QLayout>
 #include <QMetaMethod>
 #include <QProgressBar>
-#include <QSet>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
 
-// Every named object of the form with its class.
-const char *const kNames[][2] = {
-    {"verticalLayout_3", "QVBoxLayout"},
-    {"widget_EQ_Frame", "QWidget"},
-    {"horizontalLayout", "QHBoxLayout"},
-    {"widget_EQ_View", "Chartview"},
-    {"horizontalLayout_5", "QHBoxLayout"},
-    {"verticalLayout_6", "QVBoxLayout"},
-    {"toolButton_Reset", "QToolButton"},
-    {"horizontalLayout_2", "QHBoxLayout"},
-    {"frame", "QFrame"},
-    {"verticalLayout_4", "QVBoxLayout"},
-    {"comboBox_INCH", "MComboBox"},
-    {"horizontalLayout_3", "QHBoxLayout"},
-    {"verticalLayout", "QVBoxLayout"},
-    {"toolButton_Input_enter", "QToolButton"},
-    {"toolButton_Mute_Input", "QToolButton"},
-    {"toolButton_PFL_Input", "QToolButton"},
-    {"label_Input_Vol", "QLabel"},
-    {"gridLayout_74", "QGridLayout"},
-    {"horizontalSlider_Input", "MSlider"},
-    {"gridWidget_54", "QWidget"},
-    {"gridLayout_91", "QGridLayout"},
-    {"widget_157", "QWidget"},
-    {"vumeter_in_L", "Vumeter2"},
-    {"widget_159", "QWidget"},
-    {"gridWidget_55", "QWidget"},
-    {"gridLayout_92", "QGridLayout"},
-    {"widget_160", "QWidget"},
-    {"vumeter_in_R", "Vumeter2"},
-    {"widget_162", "QWidget"},
-    {"widget_control", "QWidget"},
-    {"frame_3", "QFrame"},
-    {"verticalLayout_5", "QVBoxLayout"},
-    {"comboBox_OUTCH", "MComboBox"},
-    {"horizontalLayout_4", "QHBoxLayout"},
-    {"verticalLayout_2", "QVBoxLayout"},
-    {"toolButton_Output_enter", "QToolButton"},
-    {"toolButton_Mute_Output", "QToolButton"},
-    {"toolButton_PFL_Output", "QToolButton"},
-    {"label_Output_Vol", "QLabel"},
-    {"gridLayout_75", "QGridLayout"},
-    {"horizontalSlider_Output", "MSlider"},
-    {"gridWidget_56", "QWidget"},
-    {"gridLayout_93", "QGridLayout"},
-    {"widget_163", "QWidget"},
-    {"vumeter_out_L", "Vumeter2"},
-    {"widget_165", "QWidget"},
-    {"gridWidget_57", "QWidget"},
-    {"gridLayout_94", "QGridLayout"},
-    {"widget_166", "QWidget"},
-    {"vumeter_out_R", "Vumeter2"},
-    {"widget_168", "QWidget"},
-    {"frame_LR", "QFrame"},
-    {"horizontalLayout_17", "QHBoxLayout"},
-    {"progressBar_L", "QFrame"},
-    {"verticalLayout_7", "QVBoxLayout"},
-    {"progressBar_L3", "QProgressBar"},
-    {"progressBar_L2", "QProgressBar"},
-    {"progressBar_L1", "QProgressBar"},
-    {"progressBar_R", "QFrame"},
-    {"verticalLayout_8", "QVBoxLayout"},
-    {"progressBar_R3", "QProgressBar"},
-    {"progressBar_R2", "QProgressBar"},
-    {"progressBar_R1", "QProgressBar"},
-};
-constexpr int NameCount = int(sizeof(kNames) / sizeof(kNames[0]));
+using formtree::Node;
 
-QSet<QString> formNames()
+struct Placed
 {
-    QSet<QString> names;
-    for (const auto &row : kNames)
-        names.insert(QString::fromLatin1(row[0]));
+    Node node;
+    const char *place; // "layout index" (and "row,column 1x1" in a grid); empty for a widget's own layout
+};
+
+#define W(depth, Class, name, place) Placed{FORM_WIDGET(ui, depth, Class, name), place}
+#define S(depth, member, dir, w, h, place) Placed{FORM_SPACER(ui, depth, member, dir, w, h), place}
+
+// Every node of the form in walk order: the graph on top, then the input
+// strip, the page area, the output strip and the main bus bars.
+QVector<Placed> expectedTree(const Ui_MainView &ui)
+{
+    return {
+        W(0, QVBoxLayout, verticalLayout_3, ""),
+        W(1, QWidget, widget_EQ_Frame, "verticalLayout_3 0"),
+        W(2, QHBoxLayout, horizontalLayout, ""),
+        W(3, Chartview, widget_EQ_View, "horizontalLayout 0"),
+        W(4, QHBoxLayout, horizontalLayout_5, ""),
+        S(5, horizontalSpacer, "h", 840, 20, "horizontalLayout_5 0"),
+        W(5, QVBoxLayout, verticalLayout_6, "horizontalLayout_5 1"),
+        S(6, verticalSpacer, "v", 20, 40, "verticalLayout_6 0"),
+        W(6, QToolButton, toolButton_Reset, "verticalLayout_6 1"),
+        W(1, QHBoxLayout, horizontalLayout_2, "verticalLayout_3 1"),
+
+        W(2, QFrame, frame, "horizontalLayout_2 0"),
+        W(3, QVBoxLayout, verticalLayout_4, ""),
+        W(4, MComboBox, comboBox_INCH, "verticalLayout_4 0"),
+        W(4, QHBoxLayout, horizontalLayout_3, "verticalLayout_4 1"),
+        S(5, horizontalSpacer_2, "?", 9, 17, "horizontalLayout_3 0"),
+        W(5, QVBoxLayout, verticalLayout, "horizontalLayout_3 1"),
+        W(6, QToolButton, toolButton_Input_enter, "verticalLayout 0"),
+        W(6, QToolButton, toolButton_Mute_Input, "verticalLayout 1"),
+        W(6, QToolButton, toolButton_PFL_Input, "verticalLayout 2"),
+        W(6, QLabel, label_Input_Vol, "verticalLayout 3"),
+        W(6, QGridLayout, gridLayout_74, "verticalLayout 4"),
+        W(7, MSlider, horizontalSlider_Input, "gridLayout_74 0 0,0 1x1"),
+        W(7, QWidget, gridWidget_54, "gridLayout_74 1 0,1 1x1"),
+        W(8, QGridLayout, gridLayout_91, ""),
+        W(9, QWidget, widget_157, "gridLayout_91 0 0,0 1x1"),
+        W(9, Vumeter2, vumeter_in_L, "gridLayout_91 1 1,0 1x1"),
+        W(9, QWidget, widget_159, "gridLayout_91 2 2,0 1x1"),
+        W(7, QWidget, gridWidget_55, "gridLayout_74 2 0,2 1x1"),
+        W(8, QGridLayout, gridLayout_92, ""),
+        W(9, QWidget, widget_160, "gridLayout_92 0 0,0 1x1"),
+        W(9, Vumeter2, vumeter_in_R, "gridLayout_92 1 1,0 1x1"),
+        W(9, QWidget, widget_162, "gridLayout_92 2 2,0 1x1"),
+        S(5, horizontalSpacer_3, "?", 9, 17, "horizontalLayout_3 2"),
+
+        W(2, QWidget, widget_control, "horizontalLayout_2 1"),
+
+        W(2, QFrame, frame_3, "horizontalLayout_2 2"),
+        W(3, QVBoxLayout, verticalLayout_5, ""),
+        W(4, MComboBox, comboBox_OUTCH, "verticalLayout_5 0"),
+        W(4, QHBoxLayout, horizontalLayout_4, "verticalLayout_5 1"),
+        S(5, horizontalSpacer_4, "?", 9, 20, "horizontalLayout_4 0"),
+        W(5, QVBoxLayout, verticalLayout_2, "horizontalLayout_4 1"),
+        W(6, QToolButton, toolButton_Output_enter, "verticalLayout_2 0"),
+        W(6, QToolButton, toolButton_Mute_Output, "verticalLayout_2 1"),
+        W(6, QToolButton, toolButton_PFL_Output, "verticalLayout_2 2"),
+        W(6, QLabel, label_Output_Vol, "verticalLayout_2 3"),
+        W(6, QGridLayout, gridLayout_75, "verticalLayout_2 4"),
+        W(7, MSlider, horizontalSlider_Output, "gridLayout_75 0 0,0 1x1"),
+        W(7, QWidget, gridWidget_56, "gridLayout_75 1 0,1 1x1"),
+        W(8, QGridLayout, gridLayout_93, ""),
+        W(9, QWidget, widget_163, "gridLayout_93 0 0,0 1x1"),
+        W(9, Vumeter2, vumeter_out_L, "gridLayout_93 1 1,0 1x1"),
+        W(9, QWidget, widget_165, "gridLayout_93 2 2,0 1x1"),
+        W(7, QWidget, gridWidget_57, "gridLayout_75 2 0,2 1x1"),
+        W(8, QGridLayout, gridLayout_94, ""),
+        W(9, QWidget, widget_166, "gridLayout_94 0 0,0 1x1"),
+        W(9, Vumeter2, vumeter_out_R, "gridLayout_94 1 1,0 1x1"),
+        W(9, QWidget, widget_168, "gridLayout_94 2 2,0 1x1"),
+        S(5, horizontalSpacer_5, "?", 9, 20, "horizontalLayout_4 2"),
+
+        W(2, QFrame, frame_LR, "horizontalLayout_2 3"),
+        W(3, QHBoxLayout, horizontalLayout_17, ""),
+        W(4, QFrame, progressBar_L, "horizontalLayout_17 0"),
+        W(5, QVBoxLayout, verticalLayout_7, ""),
+        W(6, QProgressBar, progressBar_L3, "verticalLayout_7 0"),
+        W(6, QProgressBar, progressBar_L2, "verticalLayout_7 1"),
+        W(6, QProgressBar, progressBar_L1, "verticalLayout_7 2"),
+        W(4, QFrame, progressBar_R, "horizontalLayout_17 1"),
+        W(5, QVBoxLayout, verticalLayout_8, ""),
+        W(6, QProgressBar, progressBar_R3, "verticalLayout_8 0"),
+        W(6, QProgressBar, progressBar_R2, "verticalLayout_8 1"),
+        W(6, QProgressBar, progressBar_R1, "verticalLayout_8 2"),
+    };
+}
+
+#undef W
+#undef S
+
+// The names of the golden list: every named object of the form.
+QStringList formNames(const Ui_MainView &ui)
+{
+    QStringList names;
+    for (const Placed &p : expectedTree(ui)) {
+        if (p.node.cls != QLatin1String("QSpacerItem"))
+            names << p.node.name;
+    }
     return names;
 }
 
@@ -101,12 +132,11 @@ class TestMainViewForm : public QObject
 private slots:
     void init();
     void cleanup();
-    void everyNameOnceWithItsClass_data();
-    void everyNameOnceWithItsClass();
-    void noOtherNamedObjects();
-    void layoutOfEachWidget_data();
-    void layoutOfEachWidget();
-    void meterColumnsAndParents();
+    void treeMatchesForm();
+    void countsByClass_data();
+    void countsByClass();
+    void everyNameOnce();
+    void meterColumns();
     void stripSizesAndRanges();
     void levelBars_data();
     void levelBars();
@@ -119,6 +149,8 @@ private slots:
 private:
     QWidget *page = nullptr;
     Ui_MainView *form = nullptr;
+    QVector<Node> tree;
+    QStringList parentFaults;
 };
 
 void TestMainViewForm::init()
@@ -126,6 +158,7 @@ void TestMainViewForm::init()
     page = new QWidget;
     form = new Ui_MainView;
     form->setupUi(page);
+    tree = formtree::walk(page, &parentFaults);
 }
 
 void TestMainViewForm::cleanup()
@@ -134,30 +167,75 @@ void TestMainViewForm::cleanup()
     delete page;
     form = nullptr;
     page = nullptr;
+    tree.clear();
+    parentFaults.clear();
 }
 
-void TestMainViewForm::everyNameOnceWithItsClass_data()
+void TestMainViewForm::treeMatchesForm()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("className");
-    for (const auto &row : kNames)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    const QVector<Placed> expected = expectedTree(*form);
+    QCOMPARE(expected.size(), 69);
+    QCOMPARE(tree.size(), 69);
+    for (int i = 0; i < expected.size(); ++i) {
+        const Node &found = tree.at(i);
+        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
+        // The member is the object found at that place of the tree.
+        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
+        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
+        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
+    }
+    QCOMPARE(parentFaults, QStringList());
+
+    // A nested layout is also a child of the layout that holds it.
+    QStringList strayLayouts;
+    for (const Node &node : tree) {
+        if (node.index < 0 || !node.cls.endsWith(QLatin1String("Layout")))
+            continue;
+        const auto *layout = static_cast<const QLayout *>(node.item);
+        if (!layout->parent() || layout->parent()->objectName() != node.layout)
+            strayLayouts << node.name;
+    }
+    QCOMPARE(strayLayouts, QStringList());
 }
 
-void TestMainViewForm::everyNameOnceWithItsClass()
+void TestMainViewForm::countsByClass_data()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, className);
-    const QList<QObject *> found = page->findChildren<QObject *>(name);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("count");
+    const QList<QPair<const char *, int>> rows = {
+        {"QVBoxLayout", 8}, {"QHBoxLayout", 6},  {"QGridLayout", 6},  {"QSpacerItem", 6},
+        {"QWidget", 14},    {"QFrame", 5},       {"QToolButton", 7},  {"QProgressBar", 6},
+        {"QLabel", 2},      {"Vumeter2", 4},     {"MSlider", 2},      {"MComboBox", 2},
+        {"Chartview", 1},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
 }
 
-void TestMainViewForm::noOtherNamedObjects()
+void TestMainViewForm::countsByClass()
+{
+    QFETCH(QString, cls);
+    QFETCH(int, count);
+    int found = 0;
+    for (const Node &node : tree)
+        found += node.cls == cls;
+    QCOMPARE(found, count);
+}
+
+void TestMainViewForm::everyNameOnce()
 {
     QCOMPARE(page->objectName(), QStringLiteral("MainView"));
-    QCOMPARE(NameCount, 63);
-    const QSet<QString> expected = formNames();
+    QStringList names = formNames(*form);
+    QCOMPARE(names.size(), 63);
+    QCOMPARE(names.removeDuplicates(), 0);
+    QStringList notOnce;
+    for (const QString &name : names) {
+        if (page->findChildren<QObject *>(name).size() != 1)
+            notOnce << name;
+    }
+    QCOMPARE(notOnce, QStringList());
+
+    // Every other named object belongs to the widgets' own insides.
     QStringList strays;
     int named = 0;
     for (QObject *o : page->findChildren<QObject *>()) {
@@ -165,91 +243,25 @@ void TestMainViewForm::noOtherNamedObjects()
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_")))
             continue;
         ++named;
-        if (!expected.contains(n))
+        if (!names.contains(n))
             strays << n;
     }
     QCOMPARE(strays, QStringList());
     QCOMPARE(named, 63);
-
-    // Classes counted as the name table of the form gives them.
-    QMap<QString, int> byClass;
-    for (const auto &row : kNames)
-        byClass[QString::fromLatin1(row[1])]++;
-    QCOMPARE(byClass.value("QWidget"), 14);
-    QCOMPARE(byClass.value("QFrame"), 5);
-    QCOMPARE(byClass.value("QToolButton"), 7);
-    QCOMPARE(byClass.value("QProgressBar"), 6);
-    QCOMPARE(byClass.value("Vumeter2"), 4);
-    QCOMPARE(byClass.value("QVBoxLayout"), 8);
-    QCOMPARE(byClass.value("QHBoxLayout"), 6);
-    QCOMPARE(byClass.value("QGridLayout"), 6);
+    // No two names differ by letter case only; the combo boxes' own unnamed
+    // parts and Qt's scroll area parts are no form objects.
+    QCOMPARE(formtree::nameClashes(page).filter(QRegExp(QStringLiteral("^(?!<unnamed|qt_)"))),
+             QStringList());
 }
 
-void TestMainViewForm::layoutOfEachWidget_data()
+void TestMainViewForm::meterColumns()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("layout");
-    const char *const rows[][2] = {
-        {"MainView", "verticalLayout_3"},
-        {"widget_EQ_Frame", "horizontalLayout"},
-        {"widget_EQ_View", "horizontalLayout_5"},
-        {"frame", "verticalLayout_4"},
-        {"gridWidget_54", "gridLayout_91"},
-        {"gridWidget_55", "gridLayout_92"},
-        {"frame_3", "verticalLayout_5"},
-        {"gridWidget_56", "gridLayout_93"},
-        {"gridWidget_57", "gridLayout_94"},
-        {"frame_LR", "horizontalLayout_17"},
-        {"progressBar_L", "verticalLayout_7"},
-        {"progressBar_R", "verticalLayout_8"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
-}
-
-void TestMainViewForm::layoutOfEachWidget()
-{
-    QFETCH(QString, widget);
-    QFETCH(QString, layout);
-    QWidget *w = widget == QLatin1String("MainView") ? page : page->findChild<QWidget *>(widget);
-    QVERIFY(w);
-    QVERIFY(w->layout());
-    QCOMPARE(w->layout()->objectName(), layout);
-}
-
-void TestMainViewForm::meterColumnsAndParents()
-{
-    // Nested layouts hang under the layout that holds them.
-    QCOMPARE(form->horizontalLayout_2->parent(), form->verticalLayout_3);
-    QCOMPARE(form->horizontalLayout_3->parent(), form->verticalLayout_4);
-    QCOMPARE(form->verticalLayout->parent(), form->horizontalLayout_3);
-    QCOMPARE(form->gridLayout_74->parent(), form->verticalLayout);
-    QCOMPARE(form->gridLayout_75->parent(), form->verticalLayout_2);
-    QCOMPARE(form->verticalLayout_6->parent(), form->horizontalLayout_5);
-
-    QCOMPARE(form->horizontalSlider_Input->parentWidget(), form->frame);
-    QCOMPARE(form->vumeter_out_R->parentWidget(), form->gridWidget_57);
-    QCOMPARE(form->progressBar_L3->parentWidget(), form->progressBar_L);
-    QCOMPARE(form->progressBar_R1->parentWidget(), form->progressBar_R);
-
-    // Fader in column 0, the two meter columns beside it.
-    int row, column, rowSpan, columnSpan;
-    form->gridLayout_74->getItemPosition(form->gridLayout_74->indexOf(form->gridWidget_55), &row, &column,
-                                         &rowSpan, &columnSpan);
-    QCOMPARE(column, 2);
-    form->gridLayout_75->getItemPosition(form->gridLayout_75->indexOf(form->horizontalSlider_Output), &row,
-                                         &column, &rowSpan, &columnSpan);
-    QCOMPARE(column, 0);
-
     // A meter in row 1 between two fillers, rows stretched 4 : 7 : 3.
-    QGridLayout *grid = form->gridLayout_93;
-    grid->getItemPosition(grid->indexOf(form->vumeter_out_L), &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE(row, 1);
-    grid->getItemPosition(grid->indexOf(form->widget_165), &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE(row, 2);
-    QCOMPARE(grid->rowStretch(0), 4);
-    QCOMPARE(grid->rowStretch(1), 7);
-    QCOMPARE(grid->rowStretch(2), 3);
+    for (QGridLayout *grid : {form->gridLayout_91, form->gridLayout_92, form->gridLayout_93, form->gridLayout_94}) {
+        QCOMPARE(grid->rowStretch(0), 4);
+        QCOMPARE(grid->rowStretch(1), 7);
+        QCOMPARE(grid->rowStretch(2), 3);
+    }
     QCOMPARE(form->gridWidget_54->minimumSize(), QSize(0, 100));
     QCOMPARE(form->gridWidget_54->maximumSize(), QSize(7, 296));
 }
@@ -371,7 +383,7 @@ void TestMainViewForm::pageKeepsItsOwnName()
 void TestMainViewForm::slotsNameFormObjects()
 {
     // Every on_<object>_<signal> slot of the page names an object of the form.
-    const QSet<QString> names = formNames();
+    const QStringList names = formNames(*form);
     const QMetaObject &mo = MainView::staticMetaObject;
     int slotCount = 0;
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {

@@ -5,6 +5,7 @@
 #include "widgets/Vumeter2.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -126,6 +127,9 @@ private slots:
     void pressElsewhereEmitsNothing();
     void stripShowsModelWords();
     void stripPaints43MetersInOrder();
+    void stripRepaintsOnlyChangedMeters_data();
+    void stripRepaintsOnlyChangedMeters();
+    void stripPaintedInPartsMatchesFullRender();
 
 private:
     void showStrip(TitelAllLevel &strip, const QSize &size);
@@ -557,6 +561,142 @@ void TestMeters::stripPaints43MetersInOrder()
         QVERIFY2(qAbs(measured - expected) <= 4,
                  qPrintable(QStringLiteral("bar %1 (meter %2): lit %3, expected %4")
                                 .arg(i).arg(bars[i].channel).arg(measured).arg(expected)));
+    }
+}
+
+namespace {
+// Paint events per watched meter.
+struct PaintLog : QObject {
+    QHash<QObject *, int> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+int *meterWord(int k, bool right)
+{
+    if (k < 28)
+        return right ? &MixerModel::input[k].meterR : &MixerModel::input[k].meterL;
+    if (k < 32)
+        return right ? &MixerModel::fx[k - 28].meterR : &MixerModel::fx[k - 28].meterL;
+    return right ? &MixerModel::output[k - 32].meterR : &MixerModel::output[k - 32].meterL;
+}
+
+// The strip's window as the screen shows it: what the partial repaints left
+// in the backing store, not a fresh rendering.
+QImage onScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+struct WordChange {
+    int meter;
+    bool right;
+    int word;
+};
+}
+
+Q_DECLARE_METATYPE(QVector<WordChange>)
+
+void TestMeters::stripRepaintsOnlyChangedMeters_data()
+{
+    QTest::addColumn<QVector<WordChange>>("changes");
+    QTest::addColumn<QList<int>>("painted");
+
+    // Every word starts at 50.
+    QTest::newRow("nothing changed") << QVector<WordChange>{} << QList<int>{};
+    QTest::newRow("same word again") << QVector<WordChange>{{7, false, 50}} << QList<int>{};
+    QTest::newRow("one mono meter") << QVector<WordChange>{{7, false, 51}} << QList<int>{7};
+    QTest::newRow("unshown right word of a mono meter")
+        << QVector<WordChange>{{7, true, 90}} << QList<int>{};
+    QTest::newRow("right bar of a two-bar meter")
+        << QVector<WordChange>{{25, true, 0}} << QList<int>{25};
+    QTest::newRow("left bar of the main output")
+        << QVector<WordChange>{{42, false, 127}} << QList<int>{42};
+    QTest::newRow("first and last")
+        << QVector<WordChange>{{0, false, 1}, {42, true, 2}} << QList<int>{0, 42};
+    QTest::newRow("fx and sub") << QVector<WordChange>{{30, false, 10}, {33, false, 10}}
+                                << QList<int>{30, 33};
+    QVector<WordChange> all;
+    QList<int> every;
+    for (int k = 0; k < 43; ++k) {
+        all.append({k, false, k});
+        every.append(k);
+    }
+    QTest::newRow("every meter") << all << every;
+}
+
+void TestMeters::stripRepaintsOnlyChangedMeters()
+{
+    QFETCH(QVector<WordChange>, changes);
+    QFETCH(QList<int>, painted);
+
+    for (int k = 0; k < 43; ++k)
+        *meterWord(k, false) = *meterWord(k, true) = 50;
+    TitelAllLevel strip;
+    showStrip(strip, QSize(1306, 135));
+    setLevels(strip);
+    QCoreApplication::processEvents();
+
+    PaintLog log;
+    QWidget *meters[43];
+    for (int k = 0; k < 43; ++k) {
+        meters[k] = strip.findChild<QWidget *>(QStringLiteral("widget_LEV_%1").arg(k));
+        meters[k]->installEventFilter(&log);
+    }
+    for (const WordChange &c : changes)
+        *meterWord(c.meter, c.right) = c.word;
+    setLevels(strip);
+    QCoreApplication::processEvents();
+
+    QList<int> seen;
+    for (int k = 0; k < 43; ++k) {
+        if (log.paints.value(meters[k]) > 0)
+            seen.append(k);
+        QVERIFY2(log.paints.value(meters[k]) <= 1, qPrintable(meters[k]->objectName()));
+    }
+    QCOMPARE(seen, painted);
+}
+
+void TestMeters::stripPaintedInPartsMatchesFullRender()
+{
+    TitelAllLevel strip;
+    showStrip(strip, QSize(1306, 135));
+    setLevels(strip);
+    QCoreApplication::processEvents();
+
+    // A run of reports as the mixer sends them: most bars still, some
+    // moving a step or jumping, the ends of the range, words past it.
+    quint32 seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) & 0x7fff);
+    };
+    for (int report = 0; report < 40; ++report) {
+        for (int k = 0; k < 43; ++k) {
+            for (bool right : {false, true}) {
+                const int roll = next() % 10;
+                int *word = meterWord(k, right);
+                if (roll < 5)
+                    continue;
+                if (roll < 8)
+                    *word += (next() % 2) ? 1 : -1;
+                else if (roll == 8)
+                    *word = next() % 128;
+                else
+                    *word = (next() % 2) ? 200 : -5;
+            }
+        }
+        setLevels(strip);
+        QCoreApplication::processEvents();
+        const QImage shown = onScreen(strip);
+        const QImage full = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), full.size());
+        QVERIFY2(shown == full, qPrintable(QStringLiteral("report %1").arg(report)));
     }
 }
 

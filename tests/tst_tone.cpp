@@ -129,12 +129,6 @@ QStringList expectedStates(const QString &codes, int eq, const Inserts &inserts)
     return out;
 }
 
-QByteArray bodyOf(const QSignalSpy &spy, int i)
-{
-    const QByteArray frame = spy.at(i).at(1).toByteArray();
-    return frame.mid(frame::HeaderSize, frame.size() - frame::Overhead);
-}
-
 bool openDialog(QDialog *dialog)
 {
     dialog->show();

@@ -48,7 +48,8 @@ namespace eqgraph {
 using Sender = std::function<void(int type, int a)>;
 
 // What store wrote: the graph point (ChartPoint::None for a point the page
-// lacks) and the frequency in Hz after clamping.
+// lacks) and the frequency of the stored step in Hz, which the mixer and
+// every later view get rather than the dragged one.
 struct StoredPoint
 {
     int point = ChartPoint::None;

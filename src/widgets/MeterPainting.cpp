@@ -61,6 +61,13 @@ int litHeight(double value, double minValue, double maxValue, int fullHeight)
     return int(lit);
 }
 
+bool storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight)
+{
+    const int before = litHeight(stored, minValue, maxValue, fullHeight);
+    stored = clampToRange(value, minValue, maxValue);
+    return litHeight(stored, minValue, maxValue, fullHeight) != before;
+}
+
 void begin(QPainter &painter, QWidget *widget)
 {
     painter.begin(widget);

@@ -25,6 +25,11 @@ void setRangeMax(double &minValue, double &maxValue, double value);
 // the bar.
 int litHeight(double value, double minValue, double maxValue, int fullHeight);
 
+// Stores value, clamped to the range, and tells whether the bar's lit height
+// changed: meter reports arrive ten times a second and most bars stand still,
+// so a meter repaints only when this is true.
+bool storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight);
+
 // Opens the painter on the widget with the logical window and antialiasing.
 void begin(QPainter &painter, QWidget *widget);
 

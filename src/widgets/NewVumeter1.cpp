@@ -59,14 +59,14 @@ void NewVumeter1::setValueDim(int dim)
 
 void NewVumeter1::setLeftValue(double value)
 {
-    leftValue = MeterPainting::clampToRange(value, minValue, maxValue);
-    update();
+    if (MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight))
+        update();
 }
 
 void NewVumeter1::setRightValue(double value)
 {
+    // Kept for callers; this meter draws one bar, the left one.
     rightValue = MeterPainting::clampToRange(value, minValue, maxValue);
-    update();
 }
 
 void NewVumeter1::setMinValue(double value)

@@ -59,14 +59,14 @@ void NewVumeter2::setValueDim(int dim)
 
 void NewVumeter2::setLeftValue(double value)
 {
-    leftValue = MeterPainting::clampToRange(value, minValue, maxValue);
-    update();
+    if (MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight))
+        update();
 }
 
 void NewVumeter2::setRightValue(double value)
 {
-    rightValue = MeterPainting::clampToRange(value, minValue, maxValue);
-    update();
+    if (MeterPainting::storeLevel(rightValue, value, minValue, maxValue, BarHeight))
+        update();
 }
 
 void NewVumeter2::setMinValue(double value)

@@ -58,14 +58,14 @@ void Vumeter2::setValueDim(int dim)
 
 void Vumeter2::setLeftValue(double value)
 {
-    leftValue = MeterPainting::clampToRange(value, minValue, maxValue);
-    update();
+    if (MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight))
+        update();
 }
 
 void Vumeter2::setRightValue(double value)
 {
+    // Kept for callers; this meter draws one bar, the left one.
     rightValue = MeterPainting::clampToRange(value, minValue, maxValue);
-    update();
 }
 
 void Vumeter2::setMinValue(double value)
