@@ -9,6 +9,8 @@
 // the loopback address; nothing is connected.
 //   QT_QPA_PLATFORM=offscreen ./bench_dump [repetitions]
 
+#include "BenchSupport.h"
+
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
 #include "share/DeviceFrame.h"
@@ -20,12 +22,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,19 +35,6 @@ namespace {
 
 constexpr double BaudRate = 115200;
 constexpr int BitsPerByte = 10; // 8N1
-
-void waitUntilExposed(QWidget &window)
-{
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // A second mixer state, different from the start values in every word the
 // main page and its channel pages show.
@@ -100,8 +87,7 @@ void changeModel()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreen();
     // The decoder logs every body it gets; the text is made, not printed.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication app(argc, argv);
@@ -110,13 +96,8 @@ int main(int argc, char *argv[])
     textfit::fitEveryWindow();
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("translations")))
+    if (!bench::enterLoopbackSandbox(dir))
         return 1;
-    QFile settings(QStringLiteral("translations/user.ini"));
-    if (!settings.open(QIODevice::WriteOnly))
-        return 1;
-    settings.write("[config]\nIP=127.0.0.1\nPORT=9\nlanguage=0\n");
-    settings.close();
 
     // Only the first dump opens a box (the connection notice); it is
     // answered, and the timed dumps are counted for any other.
@@ -135,7 +116,7 @@ int main(int argc, char *argv[])
         MainWindow window;
         installStoredLanguage(app, window, translator);
         window.show();
-        waitUntilExposed(window);
+        bench::waitUntilExposed(window);
 
         const QByteArray code = QByteArray::fromHex("F200");
         const QByteArray first = code + buildStateDump();
@@ -172,13 +153,13 @@ int main(int argc, char *argv[])
             parsed.push_back(timer.nsecsElapsed() / 1e6);
         }
 
-        const double decodeMs = median(decoded);
-        const double totalMs = median(painted);
+        const double decodeMs = bench::median(decoded);
+        const double totalMs = bench::median(painted);
         std::printf("state dump frame: %d bytes, %.1f ms on the wire at 115200 baud 8N1\n", frameBytes,
                     wireMs);
         std::printf("dumps applied: %d, alternating between two states (median)\n", repetitions);
-        std::printf("  model only (parse):          %.4f ms (%.3f %% of the wire time)\n", median(parsed),
-                    100 * median(parsed) / wireMs);
+        std::printf("  model only (parse):          %.4f ms (%.3f %% of the wire time)\n", bench::median(parsed),
+                    100 * bench::median(parsed) / wireMs);
         std::printf("  reply decoder:               %.3f ms (%.2f %% of the wire time)\n", decodeMs,
                     100 * decodeMs / wireMs);
         std::printf("  decoder and repaint:         %.3f ms (%.2f %% of the wire time, goal: under 2 %%)\n",

@@ -9,16 +9,18 @@
 // the loopback address; nothing is connected.
 //   QT_QPA_PLATFORM=offscreen ./bench_startup [repetitions]
 
+#include "BenchSupport.h"
+
 #include "app/QSingleApplication.h"
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
 #include "share/gui/FontSubstitutes.h"
 #include "share/gui/TextFit.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,12 +30,11 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolButton>
 #include <QTranslator>
 #include <QUuid>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,20 +59,6 @@ double msSinceProcessStart()
     const double startTicks = fields.at(19).toDouble();
     const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
     return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
-
-void waitUntilExposed(QWidget &window)
-{
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    // The language change and the first paint.
-    QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // The baseline: a form of channel strips on the pages of a stacked widget,
@@ -130,9 +117,8 @@ private:
 
     QLabel *label(QWidget *parent, int number)
     {
-        auto *label = take(new QLabel(QString::number(number + 1), parent),
-                           "QLabel { color: rgb(200,200,200); font: 9pt; }");
-        return label;
+        return take(new QLabel(QString::number(number + 1), parent),
+                    "QLabel { color: rgb(200,200,200); font: 9pt; }");
     }
 
     QFrame *strip(QWidget *parent, int number)
@@ -181,7 +167,7 @@ void measure(Timing &timing, Make make)
     make([&](QWidget &window) {
         timing.builds.push_back(phase.nsecsElapsed() / 1e6);
         window.show();
-        waitUntilExposed(window);
+        bench::waitUntilExposed(window);
         timing.shows.push_back(phase.nsecsElapsed() / 1e6);
     });
 }
@@ -194,7 +180,7 @@ int main(int argc, char *argv[])
     sinceMain.start();
     const double beforeMain = msSinceProcessStart();
 
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::preferOffscreen();
     qputenv("K47M_INSTANCE_SUFFIX", QUuid::createUuid().toByteArray(QUuid::Id128).left(12));
     QSingleApplication app(argc, argv);
     if (app.isRunning())
@@ -205,13 +191,8 @@ int main(int argc, char *argv[])
     textfit::fitEveryWindow();
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("translations")))
+    if (!bench::enterLoopbackSandbox(dir))
         return 1;
-    QFile settings(QStringLiteral("translations/user.ini"));
-    if (!settings.open(QIODevice::WriteOnly))
-        return 1;
-    settings.write("[config]\nIP=127.0.0.1\nPORT=9\nlanguage=0\n");
-    settings.close();
     const qint64 appReady = sinceMain.nsecsElapsed();
 
     QTextStream out(stdout);
@@ -226,7 +207,7 @@ int main(int argc, char *argv[])
         const qint64 built = phase.nsecsElapsed();
         installStoredLanguage(app, window, translator);
         window.show();
-        waitUntilExposed(window);
+        bench::waitUntilExposed(window);
         const qint64 shown = phase.nsecsElapsed();
         const double total = sinceMain.nsecsElapsed() / 1e6;
 
@@ -278,10 +259,10 @@ int main(int argc, char *argv[])
             measure(programTiming, program);
         }
     }
-    const double programBuild = median(programTiming.builds);
-    const double programShown = median(programTiming.shows);
-    const double baselineBuild = median(baselineTiming.builds);
-    const double baselineShown = median(baselineTiming.shows);
+    const double programBuild = bench::median(programTiming.builds);
+    const double programShown = bench::median(programTiming.shows);
+    const double baselineBuild = bench::median(baselineTiming.builds);
+    const double baselineShown = bench::median(baselineTiming.shows);
     out << QStringLiteral("later windows (%1, median)\n").arg(repetitions)
         << QStringLiteral("  construction:               %1 ms\n").arg(programBuild, 0, 'f', 1)
         << QStringLiteral("  construction and shown:     %1 ms\n").arg(programShown, 0, 'f', 1)
