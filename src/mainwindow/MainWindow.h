@@ -112,6 +112,9 @@ private:
     static void writeModelStartValues();
     void showPage(QWidget *page);
     void showOverviewPage();
+    // After the whole model changed (state dump, preset file): the main page
+    // reloads its channel, the overview page all its strips.
+    void refreshPageInFront();
 
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;

@@ -282,10 +282,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::applyDeviceState()
 {
-    if (pageStack->currentWidget() == mainView)
-        enterInterface(MixerModel::selectedChannel);
-    else
-        selectView->refreshAll();
+    refreshPageInFront();
     Mp3PlayMode(MixerModel::mp3PlayMode);
     applyOutputLinkMenu();
 

@@ -173,6 +173,14 @@ void MainWindow::showOverviewPage()
     pageStack->setCurrentWidget(selectView);
 }
 
+void MainWindow::refreshPageInFront()
+{
+    if (pageStack->currentWidget() == mainView)
+        enterInterface(MixerModel::selectedChannel);
+    else
+        selectView->refreshAll();
+}
+
 void MainWindow::enterSelectWindow()
 {
     if (pageStack->currentWidget() != selectView)

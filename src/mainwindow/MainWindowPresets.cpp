@@ -144,10 +144,7 @@ void MainWindow::loadPresetFile()
         return;
     }
 
-    if (pageStack->currentWidget() == mainView)
-        enterInterface(MixerModel::selectedChannel);
-    else
-        selectView->refreshAll();
+    refreshPageInFront();
     heartbeatTimer->stop();
     MixerModel::presetImage = image;
     // Set only now that an upload goes out: the decoder then skips the dump
