@@ -5,6 +5,8 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/MetaMethods.h"
+#include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -67,7 +69,7 @@ void fillOutput(int i)
 }
 }
 
-class TestAuxOutputView : public QObject
+class TestAuxOutputView : public PageTest<AuxOutputView>
 {
     Q_OBJECT
 private slots:
@@ -100,42 +102,12 @@ private slots:
     void languages();
 
 private:
-    template <typename T>
-    T *w(const QString &name) const
-    {
-        T *found = m_view->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
-    void echo(int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch), Q_ARG(int, sub));
-    }
     void show(int channel)
     {
         selectedChannel = channel;
         m_view->setChannel(channel);
-        m_spy->clear();
-        setFrameSequence(FirstSeq - 1);
+        restartFrames(FirstSeq);
     }
-    void focus(QWidget *widget)
-    {
-        widget->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(widget->hasFocus());
-    }
-    void typeInto(QWidget *edit, const QString &text)
-    {
-        focus(edit);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    AuxOutputView *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
 };
 
 void TestAuxOutputView::initTestCase()
@@ -151,28 +123,13 @@ void TestAuxOutputView::init()
         fillOutput(i);
     selectedChannel = MixerChannel::Main;
 
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new AuxOutputView(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(900, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QVERIFY(openPage());
     setFrameSequence(FirstSeq - 1);
 }
 
 void TestAuxOutputView::cleanup()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    closePage();
 }
 
 // ---- interface and construction --------------------------------------------------------
@@ -197,16 +154,8 @@ void TestAuxOutputView::metaObjectMethods()
         "s all_DoubleSpinBox_Q_slot(int) num",
         "s setSynchronized(int,int,int) ,,",
     };
-    QStringList got;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        QVERIFY(m.access() == (m.methodType() == QMetaMethod::Signal ? QMetaMethod::Public : QMetaMethod::Private));
-        got << QStringLiteral("%1 %2 %3")
-                   .arg(m.methodType() == QMetaMethod::Signal ? "S" : "s")
-                   .arg(QString::fromLatin1(m.methodSignature()))
-                   .arg(QString::fromLatin1(m.parameterNames().join(',')));
-    }
-    QCOMPARE(got, want);
+    QVERIFY(metamethods::signalsPublicOthersPrivate(meta));
+    QCOMPARE(metamethods::described(meta), want);
 }
 
 void TestAuxOutputView::constructionFittings()

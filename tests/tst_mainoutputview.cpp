@@ -10,6 +10,8 @@
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
+#include "support/MetaMethods.h"
+#include "support/PageTest.h"
 #include "support/SentFrames.h"
 
 #include <QApplication>
@@ -81,22 +83,11 @@ bool sameGraph(const GEQ_Data &a, const GEQ_Data &b)
     return memcmp(&a, &b, sizeof a) == 0;
 }
 
-void wheel(QWidget *w, int steps)
-{
-    const QPoint pos = w->rect().center();
-    QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &event);
-}
-
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
+using pageevents::wheel;
+using pageevents::dragTo;
 } // namespace
 
-class TestMainOutputView : public QObject
+class TestMainOutputView : public PageTest<MainOutputView>
 {
     Q_OBJECT
 private slots:
@@ -150,30 +141,10 @@ private slots:
     void languageBeforeFirstLoad();
 
 private:
-    template <typename T>
-    T *w(const char *name) const
-    {
-        T *found = m_view->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
-    }
-    void echo(MainOutputView *view, int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch), Q_ARG(int, sub));
-    }
     void reload()
     {
         m_view->setChannel(Main);
-        m_spy->clear();
-        setFrameSequence(FirstSeq - 1);
-    }
-    void typeInto(QWidget *edit, const QString &text, Qt::Key finish = Qt::Key_Return)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, finish);
+        restartFrames(FirstSeq);
     }
     QPoint bandPoint(int band) const
     {
@@ -181,11 +152,6 @@ private:
         return ChartGeometry::forSize(m_chart->width(), m_chart->height())
             .pointOf(d.freq[band], d.gain[band]).toPoint();
     }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    MainOutputView *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
 };
 
 void TestMainOutputView::initTestCase()
@@ -200,32 +166,18 @@ void TestMainOutputView::init()
         fillPattern(r);
     selectedChannel = Main;
 
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new MainOutputView(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    // The main page routes the graph to the page shown.
-    connect(m_chart, &Chartview::valueChange, m_view, &MainOutputView::chartValueChanged);
-    connect(m_chart, &Chartview::selectChang, m_view, &MainOutputView::chartBandSelected);
-    connect(m_chart, &Chartview::sizeChange, m_view, &MainOutputView::chartSizeChanged);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(1000, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, &MainOutputView::CommunicationWrite);
+    QVERIFY(openPage(QSize(1000, 620), true, [this](MainOutputView *view) {
+        // The main page routes the graph to the page shown.
+        connect(m_chart, &Chartview::valueChange, view, &MainOutputView::chartValueChanged);
+        connect(m_chart, &Chartview::selectChang, view, &MainOutputView::chartBandSelected);
+        connect(m_chart, &Chartview::sizeChange, view, &MainOutputView::chartSizeChanged);
+    }));
     reload();
 }
 
 void TestMainOutputView::cleanup()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    closePage();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -284,17 +236,14 @@ void TestMainOutputView::metaMethodsInOrder()
         "all_DoubleSpinBox_Q_slot(int)", "on_horizontalSlider_Pan_valueChanged(int)",
         "on_horizontalSlider_Delay_L_valueChanged(int)", "on_horizontalSlider_Delay_R_valueChanged(int)",
         "setSynchronized(int,int,int)", "setSynchronized(int,int)"};
-    QStringList got;
-    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
-        got << QString::fromLatin1(mo->method(i).methodSignature());
-    QCOMPARE(got, want);
+    QCOMPARE(metamethods::signatures(mo), want);
 }
 
 // A page never loaded: nothing it has touches the record, the graph or the link.
 void TestMainOutputView::nothingBeforeFirstLoad()
 {
     selectedChannel = 31;
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     const OutputChannelRecord before = output[Out];
     m_chart->setDrawEnabled(true);
@@ -310,7 +259,7 @@ void TestMainOutputView::nothingBeforeFirstLoad()
     fresh.chartBandSelected(4);
     fresh.chartSizeChanged();
     fresh.updateChart();
-    echo(&fresh, 9, Main, 2);
+    pageevents::echo(&fresh, 9, Main, 2);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(memcmp(&output[Out], &before, sizeof before), 0);
     QCOMPARE(m_chart->selectedPoint(), -1);
@@ -320,7 +269,7 @@ void TestMainOutputView::nothingBeforeFirstLoad()
 
 void TestMainOutputView::refusedChannelLeavesPage()
 {
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     fresh.setChannel(41);
     QCOMPARE(fresh.findChild<QLabel *>(QStringLiteral("label_title"))->text(), QStringLiteral("主输出通道"));
@@ -491,7 +440,7 @@ void TestMainOutputView::bandControls()
     bodies << bandBody(band);
 
     // Leaving elsewhere finishes nothing a second time.
-    m_host->setFocus();
+    host()->setFocus();
     QTest::qWait(10);
     QCOMPARE(sent(*m_spy), expected(bodies));
     QCOMPARE(m_chart->selectedPoint(), band);
@@ -533,7 +482,7 @@ void TestMainOutputView::guardClearedSendsNothing()
     QSignalSpy spy(m_view, &MainOutputView::CommunicationWrite);
     // Inside an echo the guard is down: a slider moved by it sends nothing.
     output[Out].eqGain[5] = 200;
-    echo(m_view, 9, Main, 5);
+    echo(9, Main, 5);
     QCOMPARE(w<MSlider>("horizontalSlider_DB6")->value(), 200);
     QCOMPARE(spy.count(), 0);
 }
@@ -590,7 +539,7 @@ void TestMainOutputView::graphDragSendsThreeBandFrames()
     QCOMPARE(m_chart->selectedPoint(), band);
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
-    moveTo(m_chart, from + QPoint(0, -20));
+    dragTo(m_chart, from + QPoint(0, -20));
     QTest::mouseRelease(m_chart, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, -20));
     QVERIFY(m_spy->count() >= 3);
     QCOMPARE(m_spy->count() % 3, 0);
@@ -694,7 +643,7 @@ void TestMainOutputView::updateChartOnlyWhenShown()
 
 void TestMainOutputView::chartSizeChangedPlacesCutSliders()
 {
-    m_host->resize(1200, 700);
+    host()->resize(1200, 700);
     QTest::qWait(50);
     QCOMPARE(w<MSlider>("horizontalSlider_LCut")->value(), m_chart->cutSliderValue(0));
     QCOMPARE(w<MSlider>("horizontalSlider_HCut")->value(), m_chart->cutSliderValue(1));
@@ -865,7 +814,7 @@ void TestMainOutputView::focusSliders()
 
 void TestMainOutputView::focusSlidersMovedByCodeSendNothing()
 {
-    m_host->setFocus();
+    host()->setFocus();
     const OutputChannelRecord before = output[Out];
     for (const char *name : {"horizontalSlider_Start_time", "horizontalSlider_release", "horizontalSlider_Limiter",
                              "horizontalSlider_ratio", "horizontalSlider_Pan", "horizontalSlider_Delay_L",
@@ -915,7 +864,7 @@ void TestMainOutputView::echoes()
     QFETCH(QString, shown);
     QFETCH(int, selected);
     recordWords(output[Out])[wordIndex] = value;
-    echo(m_view, param, Main, sub);
+    echo(param, Main, sub);
     QObject *target = w<QWidget>(qPrintable(widget));
     QString text = target->property("text").toString();
     if (auto *combo = qobject_cast<QComboBox *>(target))
@@ -979,7 +928,7 @@ void TestMainOutputView::echoIgnored()
     output[Out].delayL = output[Out].delayR = 90;
     output[Out].balance = 0;
     const GEQ_Data graph = m_chart->eqData();
-    echo(m_view, param, ch, sub);
+    echo(param, ch, sub);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB3")->text(), QStringLiteral("-1.0"));
     QCOMPARE(w<QSlider>("horizontalSlider_Delay_L")->value(), 10);
     QCOMPARE(w<QSlider>("horizontalSlider_Delay_R")->value(), 20);
@@ -994,15 +943,15 @@ void TestMainOutputView::echoIgnored()
 void TestMainOutputView::echoBeforeFirstLoadIgnored()
 {
     selectedChannel = 31;
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     const GEQ_Data graph = m_chart->eqData();
     for (int param : {4, 5, 6, 7, 8, 9, 10, 11, 14, 16, 24}) {
-        echo(&fresh, param, Main, 0);
-        echo(&fresh, param, 31, 0);
+        pageevents::echo(&fresh, param, Main, 0);
+        pageevents::echo(&fresh, param, 31, 0);
     }
     selectedChannel = Main;
-    echo(&fresh, 9, Main, 0);
+    pageevents::echo(&fresh, 9, Main, 0);
     QCOMPARE(fresh.findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB1"))->text(), QString());
     QCOMPARE(fresh.findChild<QToolButton *>(QStringLiteral("toolButton_Phase"))->text(), QStringLiteral("正相"));
     QVERIFY(sameGraph(graph, m_chart->eqData()));
@@ -1062,7 +1011,7 @@ void TestMainOutputView::languages()
     QCOMPARE(w<QLabel>("label_title")->text(), title);
     QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 0 °"));
     output[Out].phase = 127;
-    echo(m_view, 24, Main, 0);
+    echo(24, Main, 0);
     QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 180 °"));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(m_spy->count(), 0);
@@ -1070,7 +1019,7 @@ void TestMainOutputView::languages()
 
 void TestMainOutputView::languageBeforeFirstLoad()
 {
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/translations/en.qm")));
     QVERIFY(QCoreApplication::installTranslator(&translator));

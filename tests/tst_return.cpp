@@ -6,6 +6,9 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/PageEvents.h"
+#include "support/PageHost.h"
+#include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MSlider.h"
 
@@ -14,7 +17,6 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -30,30 +32,8 @@ using MixerChannel::FxReturn;
 namespace {
 constexpr int FirstSeq = 10;
 
-QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
-QStringList sent(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
-    return out;
-}
-
-QStringList expected(const QStringList &bodies)
-{
-    QStringList out;
-    int seq = FirstSeq;
-    for (const QString &body : bodies) {
-        out << frameText(frame::ackFor(quint8(seq)),
-                         frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
-        ++seq;
-    }
-    return out;
-}
+QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
+QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
 
 int &word(int ch, int index) { return recordWords(input[ch])[index]; }
 }
@@ -90,16 +70,9 @@ private:
     template <typename T>
     T *w(QWidget *page, const char *name) const
     {
-        T *found = page->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return pageevents::child<T>(page, QLatin1String(name));
     }
-    void echo(QObject *page, int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(page, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch),
-                                  Q_ARG(int, sub));
-    }
+    void echo(QObject *page, int param, int ch, int sub) { pageevents::echo(page, param, ch, sub); }
     void show(QWidget *page, int ch)
     {
         m_digital->setVisible(page == m_digital);
@@ -114,7 +87,7 @@ private:
         setFrameSequence(FirstSeq - 1);
     }
 
-    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<PageHost> m_host;
     Chartview *m_chart = nullptr;
     DigitalView *m_digital = nullptr;
     Return *m_return = nullptr;
@@ -143,21 +116,13 @@ void TestDigitalAndReturn::init()
         r.routeL = 127;
         r.phase = 0;
     }
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_digital = new DigitalView(m_chart, m_host.get());
-    m_return = new Return(m_chart, m_host.get());
-    layout->addWidget(m_digital);
-    layout->addWidget(m_return);
-    m_host->resize(1000, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_digitalSpy = std::make_unique<QSignalSpy>(m_digital, &DigitalView::CommunicationWrite);
-    m_returnSpy = std::make_unique<QSignalSpy>(m_return, &Return::CommunicationWrite);
+    m_host = std::make_unique<PageHost>(QSize(1000, 620), false);
+    m_chart = m_host->chart();
+    m_digital = m_host->add<DigitalView>();
+    m_return = m_host->add<Return>();
+    QVERIFY(m_host->show());
+    m_digitalSpy = frameSpy(m_digital);
+    m_returnSpy = frameSpy(m_return);
     show(m_digital, Digital);
 }
 
@@ -196,7 +161,7 @@ void TestDigitalAndReturn::digitalRefusesOtherChannels()
     QTest::mouseClick(w<QToolButton>(m_digital, "toolButton_to_R"), Qt::LeftButton);
     QCOMPARE(sent(*m_digitalSpy), expected({"12 1A 01 7F"}));
 
-    DigitalView fresh(m_chart, m_host.get());
+    DigitalView fresh(m_chart, m_host->window());
     QSignalSpy spy(&fresh, &DigitalView::CommunicationWrite);
     fresh.setChannel(25);
     fresh.findChild<QToolButton *>("toolButton_to_R")->click();
@@ -367,7 +332,7 @@ void TestDigitalAndReturn::digitalLanguages()
     QCOMPARE(w<QLabel>(m_digital, "label_GAIN_T")->text(), QStringLiteral("增益(dB):"));
 
     // Before its first load a page sets its title and captions only.
-    DigitalView fresh(m_chart, m_host.get());
+    DigitalView fresh(m_chart, m_host->window());
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&fresh, &change);
     QCOMPARE(fresh.findChild<QLabel *>("label_Limit_T")->text(), QStringLiteral("压缩阀值："));
@@ -393,7 +358,7 @@ void TestDigitalAndReturn::returnLoads()
 
 void TestDigitalAndReturn::returnRefusedBeforeLoadIsInert()
 {
-    Return fresh(m_chart, m_host.get());
+    Return fresh(m_chart, m_host->window());
     QSignalSpy spy(&fresh, &Return::CommunicationWrite);
     fresh.setChannel(26);
     QTest::mouseClick(fresh.findChild<QToolButton *>("toolButton_to_L"), Qt::LeftButton);
