@@ -6,6 +6,7 @@
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/MetaMethods.h"
+#include "support/OutputRecords.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
@@ -28,7 +29,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace MixerModel;
@@ -292,8 +292,7 @@ void TestAuxOutputView::controls()
     QFETCH(int, value);
     const int index = channel - 32;
     show(channel);
-    OutputChannelRecord before[OutputCount];
-    std::copy(std::begin(output), std::end(output), std::begin(before));
+    const outputrecords::Snapshot before;
 
     auto keyOn = [this](QWidget *widget, Qt::Key key) {
         focus(widget);
@@ -323,21 +322,14 @@ void TestAuxOutputView::controls()
 
     if (value < 0) {
         // A cut slider: the label's frequency, stored as its step, sent with its parameter id.
-        const QString label = wordIndex == 6 ? QStringLiteral("label_LCut") : QStringLiteral("label_HCut");
-        const int hz = w<QLabel>(label)->text().chopped(2).toInt();
-        QCOMPARE(w<QLabel>(label)->text(), QString::number(hz) + QLatin1String("Hz"));
-        value = hzToFreqIndex(hz);
-        const int id = bodies.at(0).mid(4).toInt();
-        bodies = QStringList{hex({id, channel, value >> 8, value & 0xFF})};
-        QCOMPARE(m_chart->selectedPoint(), wordIndex == 6 ? 100 : 200);
+        outputrecords::resolveCutRow(m_view, m_chart, channel, wordIndex, bodies, value);
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(sent(*m_spy), expected(bodies));
     QCOMPARE(word(index, wordIndex), value);
-    recordWords(before[index])[wordIndex] = value;
-    for (int r = 0; r < OutputCount; ++r) {
-        for (int i = 0; i < recordWordCount<OutputChannelRecord>(); ++i)
-            QVERIFY2(recordWords(output[r])[i] == recordWords(before[r])[i], qPrintable(QStringLiteral("%1:%2").arg(r).arg(i)));
-    }
+    const QString moved = before.otherChange(index, wordIndex, value);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 // The routing words belong to the overview page; the aux outputs have no copy.
@@ -430,17 +422,7 @@ void TestAuxOutputView::echoes()
     word(9, wordIndex) = value;
     echo(param, 41, sub);
 
-    QObject *target = m_view->findChild<QObject *>(widget);
-    QString text;
-    if (auto *label = qobject_cast<QLabel *>(target))
-        text = label->text();
-    else if (auto *edit = qobject_cast<QLineEdit *>(target))
-        text = edit->text();
-    else if (auto *box = qobject_cast<QComboBox *>(target))
-        text = box->currentText();
-    else if (auto *button = qobject_cast<QToolButton *>(target))
-        text = button->text();
-    QCOMPARE(text, shown);
+    QCOMPARE(pageevents::shownText(m_view->findChild<QObject *>(widget)), shown);
     if (selected >= 0)
         QCOMPARE(m_chart->selectedPoint(), selected);
     QCOMPARE(sent(*m_spy), QStringList());

@@ -10,6 +10,7 @@
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
+#include "support/CutSliderRows.h"
 #include "support/MetaMethods.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
@@ -701,21 +702,7 @@ void TestMainOutputView::cutTypes()
 
 void TestMainOutputView::cutSliders_data()
 {
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("point");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("low cut top") << "horizontalSlider_LCut" << int(Qt::Key_End) << 2855 << "label_LCut"
-                                 << "20000Hz" << 100 << "04 2a 0b 27";
-    QTest::newRow("low cut bottom") << "horizontalSlider_LCut" << int(Qt::Key_Home) << 0 << "label_LCut"
-                                    << "20Hz" << 100 << "04 2a 00 00";
-    QTest::newRow("high cut bottom") << "horizontalSlider_HCut" << int(Qt::Key_Home) << 0 << "label_HCut"
-                                     << "20Hz" << 200 << "05 2a 00 00";
-    QTest::newRow("high cut top") << "horizontalSlider_HCut" << int(Qt::Key_End) << 2855 << "label_HCut"
-                                  << "20000Hz" << 200 << "05 2a 0b 27";
+    addCutSliderRows(Main);
 }
 
 void TestMainOutputView::cutSliders()
@@ -865,13 +852,7 @@ void TestMainOutputView::echoes()
     QFETCH(int, selected);
     recordWords(output[Out])[wordIndex] = value;
     echo(param, Main, sub);
-    QObject *target = w<QWidget>(qPrintable(widget));
-    QString text = target->property("text").toString();
-    if (auto *combo = qobject_cast<QComboBox *>(target))
-        text = combo->currentText();
-    if (auto *spin = qobject_cast<QDoubleSpinBox *>(target))
-        text = QString::number(spin->value());
-    QCOMPARE(text, shown);
+    QCOMPARE(pageevents::shownText(w<QWidget>(qPrintable(widget))), shown);
     QCOMPARE(m_chart->selectedPoint(), selected);
     QCOMPARE(m_spy->count(), 0);
 

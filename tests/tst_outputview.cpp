@@ -6,6 +6,7 @@
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/MetaMethods.h"
+#include "support/OutputRecords.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
@@ -331,8 +332,7 @@ void TestOutputView::controls()
     QFETCH(int, wordIndex);
     QFETCH(int, value);
     show(group);
-    OutputChannelRecord before[OutputCount];
-    std::copy(std::begin(output), std::end(output), std::begin(before));
+    const outputrecords::Snapshot before;
 
     auto keyOn = [this](QWidget *widget, Qt::Key key) {
         focus(widget);
@@ -378,22 +378,15 @@ void TestOutputView::controls()
 
     if (value < 0) {
         // A cut slider: the label's frequency, stored as its step, sent with its parameter id.
-        const QString label = wordIndex == 6 ? QStringLiteral("label_LCut") : QStringLiteral("label_HCut");
-        const int hz = w<QLabel>(label)->text().chopped(2).toInt();
-        QCOMPARE(w<QLabel>(label)->text(), QString::number(hz) + QLatin1String("Hz"));
-        value = hzToFreqIndex(hz);
-        const int id = bodies.at(0).mid(4).toInt();
-        bodies = QStringList{hex({id, 32 + group, value >> 8, value & 0xFF})};
-        QCOMPARE(m_chart->selectedPoint(), wordIndex == 6 ? 100 : 200);
+        outputrecords::resolveCutRow(m_view, m_chart, 32 + group, wordIndex, bodies, value);
+        if (QTest::currentTestFailed())
+            return;
     }
     QCOMPARE(sent(*m_spy), expected(bodies));
     QCOMPARE(word(group, wordIndex), value);
     // Only that word of the shown group's record moved.
-    recordWords(before[group])[wordIndex] = value;
-    for (int r = 0; r < OutputCount; ++r) {
-        for (int i = 0; i < recordWordCount<OutputChannelRecord>(); ++i)
-            QVERIFY2(recordWords(output[r])[i] == recordWords(before[r])[i], qPrintable(QStringLiteral("%1:%2").arg(r).arg(i)));
-    }
+    const QString moved = before.otherChange(group, wordIndex, value);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 void TestOutputView::focusGatedSlidersSilentWithoutFocus_data()
@@ -582,19 +575,9 @@ void TestOutputView::echoes()
     echo(param, 33, sub);
 
     QObject *target = m_view->findChild<QObject *>(widget);
-    QString text;
-    if (auto *label = qobject_cast<QLabel *>(target))
-        text = label->text();
-    else if (auto *edit = qobject_cast<QLineEdit *>(target))
-        text = edit->text();
-    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(target))
-        text = QString::number(spin->value());
-    else if (auto *box = qobject_cast<QComboBox *>(target))
-        text = box->currentText();
-    else if (auto *button = qobject_cast<QToolButton *>(target))
-        text = widget.startsWith(QLatin1String("toolButton_to_"))
-            ? (button->styleSheet() == pagestyle::switchOn ? QStringLiteral("on") : QStringLiteral("off"))
-            : button->text();
+    QString text = pageevents::shownText(target);
+    if (auto *button = qobject_cast<QToolButton *>(target); button && widget.startsWith(QLatin1String("toolButton_to_")))
+        text = button->styleSheet() == pagestyle::switchOn ? QStringLiteral("on") : QStringLiteral("off");
     QCOMPARE(text, shown);
     if (selected >= 0)
         QCOMPARE(m_chart->selectedPoint(), selected);

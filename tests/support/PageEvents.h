@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QTest>
@@ -47,6 +49,19 @@ inline bool echo(QObject *page, int param, int channel, int sub)
 {
     return QMetaObject::invokeMethod(page, "setSynchronized", Qt::DirectConnection, Q_ARG(int, param),
                                      Q_ARG(int, channel), Q_ARG(int, sub));
+}
+
+// What a control shows as text: a label's, an edit's or a button's text, a
+// combo box's current text, a spin box's value; empty for none.
+inline QString shownText(const QObject *target)
+{
+    if (!target)
+        return QString();
+    if (auto *box = qobject_cast<const QComboBox *>(target))
+        return box->currentText();
+    if (auto *spin = qobject_cast<const QDoubleSpinBox *>(target))
+        return QString::number(spin->value());
+    return target->property("text").toString();
 }
 
 // The named child, or a fatal error naming it.

@@ -6,6 +6,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/CutSliderRows.h"
 #include "support/SentFrames.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -450,21 +451,7 @@ void StripPageTest::cutTypes()
 
 void StripPageTest::cutSliders_data()
 {
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("point");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("low cut top") << "horizontalSlider_LCut" << int(Qt::Key_End) << 2855 << "label_LCut"
-                                 << "20000Hz" << 100 << b("04 %1 0B 27");
-    QTest::newRow("low cut bottom") << "horizontalSlider_LCut" << int(Qt::Key_Home) << 0 << "label_LCut"
-                                    << "20Hz" << 100 << b("04 %1 00 00");
-    QTest::newRow("high cut bottom") << "horizontalSlider_HCut" << int(Qt::Key_Home) << 0
-                                     << "label_HCut" << "20Hz" << 200 << b("05 %1 00 00");
-    QTest::newRow("high cut top") << "horizontalSlider_HCut" << int(Qt::Key_End) << 2855
-                                  << "label_HCut" << "20000Hz" << 200 << b("05 %1 0B 27");
+    addCutSliderRows(m_ch);
 }
 
 void StripPageTest::cutSliders()
