@@ -5,8 +5,10 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/EchoRow.h"
 #include "support/MetaMethods.h"
 #include "support/OutputRecords.h"
+#include "support/OutputSheets.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
@@ -38,12 +40,6 @@ using namespace MixerModel;
 
 namespace {
 constexpr int FirstSeq = 10;
-const char *const mixedSheet = "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
-const char *const plainSheet = "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
-
-QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
-QString hex(std::initializer_list<int> bytes) { return hexBytes(bytes); }
 
 // Record index 8 or 9 of AUX1 or AUX2.
 int &word(int index, int w) { return recordWords(output[index])[w]; }
@@ -188,7 +184,7 @@ void TestAuxOutputView::nothingBeforeFirstLoad()
     echo(8, 40, 0);
     m_view->updateChart();
     m_view->updateMixLabel();
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(output[8].eqOn, 0);
     QCOMPARE(output[8].phase, 0);
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出"));
@@ -213,7 +209,7 @@ void TestAuxOutputView::loadsEachAux()
     output[other - 32].hpfType = 6;
     show(other);
     show(channel);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出%1").arg(channel - 39));
     QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 91 + i);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QString::number(gainCodeToDb(91 + i), 'f', 1));
@@ -249,7 +245,7 @@ void TestAuxOutputView::refusedChannelLeavesPage()
     auto *slider = w<MSlider>("horizontalSlider_DB1");
     focus(slider);
     QTest::keyClick(slider, Qt::Key_Up);
-    QCOMPARE(sent(*m_spy), expected({hex({9, 41, 0, 20, 100, 1, 53})}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({hexBytes({9, 41, 0, 20, 100, 1, 53})}, FirstSeq));
 }
 
 // ---- controls through real events ----------------------------------------------------
@@ -268,18 +264,18 @@ void TestAuxOutputView::controls_data()
                      << ch << QString::fromLatin1(what));
         };
         const int f7 = 300 + 700 + i;
-        *row("gain slider") << QStringList{hex({9, ch, 7, 27, 98 + i, f7 >> 8, f7 & 0xFF})} << 18 << 98 + i;
-        const QString typed = hex({9, ch, 7, 27, 0, f7 >> 8, f7 & 0xFF});
+        *row("gain slider") << QStringList{hexBytes({9, ch, 7, 27, 98 + i, f7 >> 8, f7 & 0xFF})} << 18 << 98 + i;
+        const QString typed = hexBytes({9, ch, 7, 27, 0, f7 >> 8, f7 & 0xFF});
         *row("gain edit") << QStringList{typed, typed} << 18 << 0;
         const int hz = hzToFreqIndex(20000);
-        *row("frequency edit") << QStringList{hex({9, ch, 7, 27, 97 + i, hz >> 8, hz & 0xFF})} << 48 << hz;
-        *row("Q box") << QStringList{hex({9, ch, 7, 150, 97 + i, f7 >> 8, f7 & 0xFF})} << 33 << 150;
+        *row("frequency edit") << QStringList{hexBytes({9, ch, 7, 27, 97 + i, hz >> 8, hz & 0xFF})} << 48 << hz;
+        *row("Q box") << QStringList{hexBytes({9, ch, 7, 150, 97 + i, f7 >> 8, f7 & 0xFF})} << 33 << 150;
         *row("low cut") << QStringList{QStringLiteral("cut 4")} << 6 << -1;
         *row("high cut") << QStringList{QStringLiteral("cut 5")} << 7 << -1;
-        *row("high-pass type") << QStringList{hex({6, ch, 4})} << 8 << 4;
-        *row("low-pass type") << QStringList{hex({7, ch, 3})} << 9 << 3;
-        *row("equaliser switch") << QStringList{hex({8, ch, 1})} << 10 << 1;
-        *row("phase") << QStringList{hex({24, ch, 127})} << 56 << 127;
+        *row("high-pass type") << QStringList{hexBytes({6, ch, 4})} << 8 << 4;
+        *row("low-pass type") << QStringList{hexBytes({7, ch, 3})} << 9 << 3;
+        *row("equaliser switch") << QStringList{hexBytes({8, ch, 1})} << 10 << 1;
+        *row("phase") << QStringList{hexBytes({24, ch, 127})} << 56 << 127;
     }
 }
 
@@ -326,7 +322,7 @@ void TestAuxOutputView::controls()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
     QCOMPARE(word(index, wordIndex), value);
     const QString moved = before.otherChange(index, wordIndex, value);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
@@ -345,7 +341,7 @@ void TestAuxOutputView::routingAndCopyDoNothing()
     w<QToolButton>("toolButton_Copy")->menu()->actions().at(1)->trigger();
     QTest::qWait(50);
     QCOMPARE(boxes.texts(), QStringList());
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(output[9].eqGain[0], 99);
 }
 
@@ -359,7 +355,7 @@ void TestAuxOutputView::eqSwitchTwice()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(output[9].eqOn, 0);
     QCOMPARE(button->text(), QStringLiteral("开"));
-    QCOMPARE(sent(*m_spy), expected({hex({8, 41, 1}), hex({8, 41, 0})}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({hexBytes({8, 41, 1}), hexBytes({8, 41, 0})}, FirstSeq));
 }
 
 // ---- title -------------------------------------------------------------------------------
@@ -379,25 +375,19 @@ void TestAuxOutputView::mixMark()
     show(channel);
     auto *title = w<QLabel>("label_title");
     QCOMPARE(title->text(), QStringLiteral("辅助输出%1(MIX)").arg(i - 7));
-    QCOMPARE(title->styleSheet(), QString::fromUtf8(mixedSheet));
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(outputsheets::mixed));
     outputLinked[i] = 0;
     m_view->updateMixLabel();
     QCOMPARE(title->text(), QStringLiteral("辅助输出%1").arg(i - 7));
-    QCOMPARE(title->styleSheet(), QString::fromUtf8(plainSheet));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(outputsheets::plain));
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 // ---- echoes ------------------------------------------------------------------------------
 
 void TestAuxOutputView::echoes_data()
 {
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("selected");
+    EchoRow::addColumns();
     QTest::newRow("high-pass frequency") << 4 << 0 << 6 << 700 << "label_LCut"
                                          << QString::number(freqIndexToHz(700)) + "Hz" << 100;
     QTest::newRow("low-pass frequency") << 5 << 0 << 7 << 2855 << "label_HCut" << "20000Hz" << 200;
@@ -411,13 +401,7 @@ void TestAuxOutputView::echoes_data()
 
 void TestAuxOutputView::echoes()
 {
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QString, shown);
-    QFETCH(int, selected);
+    const auto [param, sub, wordIndex, value, widget, shown, selected] = EchoRow::fetch();
     show(41);
     word(9, wordIndex) = value;
     echo(param, 41, sub);
@@ -425,7 +409,7 @@ void TestAuxOutputView::echoes()
     QCOMPARE(pageevents::shownText(m_view->findChild<QObject *>(widget)), shown);
     if (selected >= 0)
         QCOMPARE(m_chart->selectedPoint(), selected);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     auto *slider = w<MSlider>("horizontalSlider_DB2");
     focus(slider);
     QTest::keyClick(slider, Qt::Key_Up);
@@ -462,7 +446,7 @@ void TestAuxOutputView::echoesIgnored()
     echo(param, channel, sub);
     QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 99);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 // ---- languages --------------------------------------------------------------------------
@@ -506,7 +490,7 @@ void TestAuxOutputView::languages()
     QCOMPARE(got, texts);
     QCOMPARE(m_view->windowTitle(), QStringLiteral("Form"));
     QCOMPARE(w<QLabel>("label_37")->text(), QStringLiteral("15"));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     if (loaded) {
         show(41);
         QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 180 °"));

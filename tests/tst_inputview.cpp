@@ -3,6 +3,7 @@
 #include "share/Codecs.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/LanguageScope.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SentFrames.h"
 #include "support/StripPageTest.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace MixerModel;
@@ -212,10 +212,8 @@ void TestInputView::englishTexts()
 {
     input[m_ch].compOn = 127;
     reload();
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
 
     QCOMPARE(w<QLabel>("label_T_LIMIT")->text(), QStringLiteral("LimitLevel："));
     QCOMPARE(w<QLabel>("label_T_RATIO")->text(), QStringLiteral("LimitRatio："));
@@ -241,8 +239,7 @@ void TestInputView::englishTexts()
     QTest::mouseClick(w<QToolButton>("toolButton_48V"), Qt::LeftButton);
     QCOMPARE(box.texts(), QStringList{QStringLiteral("You are operating 48V!")});
 
-    QCoreApplication::removeTranslator(&english);
-    QCoreApplication::processEvents();
+    english.end();
     QCOMPARE(w<QLabel>("label_T_LIMIT")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(m_spy->count(), 0);
 }

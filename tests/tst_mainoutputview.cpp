@@ -11,6 +11,7 @@
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
 #include "support/CutSliderRows.h"
+#include "support/EchoRow.h"
 #include "support/MetaMethods.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
@@ -39,9 +40,6 @@ namespace {
 constexpr int Main = 42;
 constexpr int Out = 10; // record index
 constexpr int FirstSeq = 10;
-
-QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
 
 QString hex2(int v) { return QStringLiteral("%1").arg(v & 0xff, 2, 16, QLatin1Char('0')); }
 
@@ -288,7 +286,7 @@ void TestMainOutputView::refusedChannelLeavesPage()
     own->setFocus();
     QTest::keyClick(own, Qt::Key_Up);
     QCOMPARE(output[Out].eqGain[0], 101);
-    QCOMPARE(sent(*m_spy), expected({bandBody(0)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(0)}, FirstSeq));
 }
 
 void TestMainOutputView::loadFillsEveryWidget()
@@ -414,7 +412,7 @@ void TestMainOutputView::bandControls()
     QCOMPARE(m_chart->selectedPoint(), band);
     QCOMPARE(m_chart->eqData().gain[band], float(gainCodeToDb(code + 1)));
     bodies << bandBody(band);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
 
     // A new code moves the slider, whose own slot sends first.
     typeInto(gain, "2.5");
@@ -443,7 +441,7 @@ void TestMainOutputView::bandControls()
     // Leaving elsewhere finishes nothing a second time.
     host()->setFocus();
     QTest::qWait(10);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
     QCOMPARE(m_chart->selectedPoint(), band);
 }
 
@@ -452,20 +450,20 @@ void TestMainOutputView::gainEditSameCodeSendsOnce()
     output[Out].eqGain[3] = 0;
     reload();
     typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "-12");
-    QCOMPARE(sent(*m_spy), expected({bandBody(3)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(3)}, FirstSeq));
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
     // Above the range: clamped to +12 dB, and the slider sends as it moves.
     typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "20");
     QCOMPARE(output[Out].eqGain[3], 240);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB4")->text(), QStringLiteral("12.0"));
-    QCOMPARE(sent(*m_spy), expected({bandBody(3), bandBody(3)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(3), bandBody(3)}, FirstSeq));
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
     typeInto(w<QLineEdit>("lineEdit_EQ_Freq1"), "5");
     QCOMPARE(output[Out].eqFreq[0], 0);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq1")->text(), QStringLiteral("20"));
-    QCOMPARE(sent(*m_spy), expected({bandBody(0)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(0)}, FirstSeq));
 }
 
 void TestMainOutputView::qBoxArrowStepKeepsFocus()
@@ -475,7 +473,7 @@ void TestMainOutputView::qBoxArrowStepKeepsFocus()
     QTest::keyClick(q, Qt::Key_Up);
     QCOMPARE(output[Out].eqQ[8], 16);
     QVERIFY(q->hasFocus());
-    QCOMPARE(sent(*m_spy), expected({bandBody(8)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(8)}, FirstSeq));
 }
 
 void TestMainOutputView::guardClearedSendsNothing()
@@ -523,7 +521,7 @@ void TestMainOutputView::switches()
     QCOMPARE(b->text(), text);
     QCOMPARE(b->styleSheet(), onLook ? pagestyle::switchOn : pagestyle::switchOff);
     QVERIFY(!b->isChecked());
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
     if (button == "toolButton_eq_sw") {
         // The graph shows the bypass: its curve drawing is the graph's own
         // business, so only the switch state is checked here.
@@ -547,7 +545,7 @@ void TestMainOutputView::graphDragSendsThreeBandFrames()
     QCOMPARE(output[Out].eqQ[band], 7);
     QVERIFY(output[Out].eqGain[band] > 100);
     const QString body = bandBody(band);
-    QCOMPARE(sent(*m_spy).mid(0, 3), expected({body, body, body}));
+    QCOMPARE(sentFrames(*m_spy).mid(0, 3), framesFor({body, body, body}, FirstSeq));
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), output[Out].eqGain[band]);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB1")->text(), QString::number(gainCodeToDb(output[Out].eqGain[band]), 'f', 1));
 
@@ -581,7 +579,7 @@ void TestMainOutputView::graphDragCut()
     QCOMPARE(point == 100 ? output[Out].hpfFreq : output[Out].lpfFreq, hzToFreqIndex(100));
     QCOMPARE(w<QLabel>(qPrintable(label))->text(), QStringLiteral("100Hz"));
     QCOMPARE(w<MSlider>(qPrintable(slider))->value(), m_chart->cutSliderValue(point == 100 ? 0 : 1));
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::graphOtherPointIgnored()
@@ -697,7 +695,7 @@ void TestMainOutputView::cutTypes()
     QTest::keyClick(combo, Qt::Key(key));
     QCOMPARE(box == "comboBox_L" ? output[Out].hpfType : output[Out].lpfType, type);
     QCOMPARE(m_chart->eqData().cutType[box == "comboBox_L" ? 0 : 1], type);
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::cutSliders_data()
@@ -722,7 +720,7 @@ void TestMainOutputView::cutSliders()
     QCOMPARE(w<QLabel>(qPrintable(label))->text(), text);
     QCOMPARE(m_chart->selectedPoint(), point);
     QCOMPARE(m_chart->eqData().cutFreq[point == 100 ? 0 : 1], float(freqIndexToHz(step)));
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::focusSliders_data()
@@ -784,7 +782,7 @@ void TestMainOutputView::focusSliders()
     QVERIFY(clicked < start);
     QCOMPARE(word, clicked);
     QCOMPARE(w<QLabel>(qPrintable(label))->text(), focusLabel(wordIndex, clicked));
-    QCOMPARE(sent(*m_spy), expected({focusBody(wordIndex)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({focusBody(wordIndex)}, FirstSeq));
 
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
@@ -796,7 +794,7 @@ void TestMainOutputView::focusSliders()
     for (int i = 0; i < m_spy->count(); ++i)
         bodies << focusBody(wordIndex);
     QCOMPARE(m_spy->count(), 1);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
 }
 
 void TestMainOutputView::focusSlidersMovedByCodeSendNothing()
@@ -817,13 +815,7 @@ void TestMainOutputView::focusSlidersMovedByCodeSendNothing()
 
 void TestMainOutputView::echoes_data()
 {
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("selected"); // graph point after the echo
+    EchoRow::addColumns();
     QTest::newRow("low-cut frequency") << 4 << 0 << 6 << 605 << "label_LCut" << "1400Hz" << 100;
     QTest::newRow("high-cut frequency") << 5 << 0 << 7 << 1255 << "label_HCut" << "4000Hz" << 200;
     QTest::newRow("low-cut type") << 6 << 0 << 8 << 5 << "comboBox_L" << "Bessel-24dB" << -1;
@@ -843,13 +835,7 @@ void TestMainOutputView::echoes_data()
 
 void TestMainOutputView::echoes()
 {
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QString, shown);
-    QFETCH(int, selected);
+    const auto [param, sub, wordIndex, value, widget, shown, selected] = EchoRow::fetch();
     recordWords(output[Out])[wordIndex] = value;
     echo(param, Main, sub);
     QCOMPARE(pageevents::shownText(w<QWidget>(qPrintable(widget))), shown);

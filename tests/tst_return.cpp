@@ -6,6 +6,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/LanguageScope.h"
 #include "support/PageEvents.h"
 #include "support/PageHost.h"
 #include "support/SentFrames.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -31,9 +31,6 @@ using MixerChannel::FxReturn;
 
 namespace {
 constexpr int FirstSeq = 10;
-
-QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
 
 int &word(int ch, int index) { return recordWords(input[ch])[index]; }
 }
@@ -159,7 +156,7 @@ void TestDigitalAndReturn::digitalRefusesOtherChannels()
     QCOMPARE(w<QLabel>(m_digital, "label_PAN")->text(), QStringLiteral("L = R "));
     // Still live on channel 26.
     QTest::mouseClick(w<QToolButton>(m_digital, "toolButton_to_R"), Qt::LeftButton);
-    QCOMPARE(sent(*m_digitalSpy), expected({"12 1A 01 7F"}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({"12 1A 01 7F"}, FirstSeq));
 
     DigitalView fresh(m_chart, m_host->window());
     QSignalSpy spy(&fresh, &DigitalView::CommunicationWrite);
@@ -201,7 +198,7 @@ void TestDigitalAndReturn::digitalSwitches()
     QCOMPARE(word(Digital, wordIndex), value);
     QCOMPARE(b->styleSheet(), sheet);
     QCOMPARE(b->text(), text);
-    QCOMPARE(sent(*m_digitalSpy), expected({body}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({body}, FirstSeq));
 }
 
 void TestDigitalAndReturn::digitalSliders_data()
@@ -234,7 +231,7 @@ void TestDigitalAndReturn::digitalSliders()
     QTest::keyClick(s, Qt::Key(key));
     QCOMPARE(word(Digital, wordIndex), value);
     QCOMPARE(w<QLabel>(m_digital, label.toLatin1())->text(), text);
-    QCOMPARE(sent(*m_digitalSpy), expected({body}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({body}, FirstSeq));
 }
 
 void TestDigitalAndReturn::digitalEqualiser()
@@ -247,7 +244,7 @@ void TestDigitalAndReturn::digitalEqualiser()
     m_digital->chartValueChanged(GEQ_Param{3.0f, 0.7f, 1000, 1});
     QCOMPARE(input[Digital].eqQ[1], 7);
     const QString band = "09 1A 01 07 96 01 D7";
-    QCOMPARE(sent(*m_digitalSpy), expected({"09 1A 02 0A 79 01 F4", band, band, band}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({"09 1A 02 0A 79 01 F4", band, band, band}, FirstSeq));
     w<MSlider>(m_digital, "horizontalSlider_HCut")->setFocus();
     QCOMPARE(m_chart->selectedPoint(), 200);
 }
@@ -309,10 +306,8 @@ void TestDigitalAndReturn::digitalLanguages()
 {
     input[Digital].compOn = 127;
     show(m_digital, Digital);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
     QCOMPARE(w<QLabel>(m_digital, "label_title")->text(), QStringLiteral("DIGITAL"));
     QCOMPARE(w<QLabel>(m_digital, "label_Limit_T")->text(), QStringLiteral("LimitLevel："));
     QCOMPARE(w<QLabel>(m_digital, "label_Ratio_T")->text(), QStringLiteral("LimitRatio："));
@@ -320,12 +315,10 @@ void TestDigitalAndReturn::digitalLanguages()
     QCOMPARE(w<QLabel>(m_digital, "label_Q_T")->text(), QStringLiteral("Q："));
     QCOMPARE(w<QToolButton>(m_digital, "toolButton_comp_sw")->text(), QStringLiteral("ON"));
     QCOMPARE(w<QToolButton>(m_digital, "toolButton_auxiliary_Fader1")->text(), QStringLiteral("Pre"));
-    QCoreApplication::removeTranslator(&english);
+    english.end();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
+    LanguageScope chinese("ch");
+    QVERIFY(chinese.isLoaded());
     QCOMPARE(w<QLabel>(m_digital, "label_Limit_T")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(w<QLabel>(m_digital, "label_Ratio_T")->text(), QStringLiteral("压缩比率："));
     QCOMPARE(w<QLabel>(m_digital, "label_Q_T")->text(), QStringLiteral("Q："));
@@ -337,8 +330,7 @@ void TestDigitalAndReturn::digitalLanguages()
     QCoreApplication::sendEvent(&fresh, &change);
     QCOMPARE(fresh.findChild<QLabel *>("label_Limit_T")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(fresh.findChild<QToolButton *>("toolButton_comp_sw")->text(), QStringLiteral("开"));
-    QCoreApplication::removeTranslator(&chinese);
-    QCoreApplication::processEvents();
+    chinese.end();
     QCOMPARE(m_digitalSpy->count(), 0);
 }
 
@@ -389,7 +381,7 @@ void TestDigitalAndReturn::returnSwitches()
     show(m_return, FxReturn);
     QTest::mouseClick(w<QToolButton>(m_return, button.toLatin1()), Qt::LeftButton);
     QCOMPARE(word(FxReturn, wordIndex), value);
-    QCOMPARE(sent(*m_returnSpy), expected({body}));
+    QCOMPARE(sentFrames(*m_returnSpy), framesFor({body}, FirstSeq));
 }
 
 void TestDigitalAndReturn::returnPhaseToggles()
@@ -404,7 +396,7 @@ void TestDigitalAndReturn::returnPhaseToggles()
     QCOMPARE(input[FxReturn].phase, 0);
     QCOMPARE(phase->text(), QStringLiteral("正相"));
     QCOMPARE(phase->styleSheet(), pagestyle::switchOn);
-    QCOMPARE(sent(*m_returnSpy), expected({"18 1B 7F", "18 1B 00"}));
+    QCOMPARE(sentFrames(*m_returnSpy), framesFor({"18 1B 7F", "18 1B 00"}, FirstSeq));
 }
 
 void TestDigitalAndReturn::returnEqSwitchIs108()
@@ -414,7 +406,7 @@ void TestDigitalAndReturn::returnEqSwitchIs108()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(input[FxReturn].eqOn, 1);
     QCOMPARE(button->text(), QStringLiteral("关"));
-    QCOMPARE(sent(*m_returnSpy), expected({"08 1B 01"}));
+    QCOMPARE(sentFrames(*m_returnSpy), framesFor({"08 1B 01"}, FirstSeq));
 }
 
 void TestDigitalAndReturn::returnEchoes()
@@ -442,27 +434,22 @@ void TestDigitalAndReturn::returnEchoes()
 void TestDigitalAndReturn::returnLanguages()
 {
     show(m_return, FxReturn);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
     QCOMPARE(w<QLabel>(m_return, "label_title")->text(), QStringLiteral("RET"));
     QCOMPARE(w<QLabel>(m_return, "label_Q_T")->text(), QStringLiteral("Q："));
     QCOMPARE(w<QLabel>(m_return, "label_FREQ_T")->text(), QStringLiteral("Freq(Hz)："));
     QCOMPARE(w<QToolButton>(m_return, "toolButton_eq_sw")->text(), QStringLiteral("ON"));
     show(m_return, FxReturn);
     QCOMPARE(w<QToolButton>(m_return, "toolButton_Phase")->text(), QStringLiteral(" 0 °"));
-    QCoreApplication::removeTranslator(&english);
+    english.end();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
+    LanguageScope chinese("ch");
+    QVERIFY(chinese.isLoaded());
     QCOMPARE(w<QLabel>(m_return, "label_Q_T")->text(), QStringLiteral("Q："));
     QTest::mouseClick(w<QToolButton>(m_return, "toolButton_Phase"), Qt::LeftButton);
     QCOMPARE(w<QToolButton>(m_return, "toolButton_Phase")->text(), QStringLiteral(" 180 °"));
-    QCoreApplication::removeTranslator(&chinese);
-    QCoreApplication::processEvents();
+    chinese.end();
 }
 
 QTEST_MAIN(TestDigitalAndReturn)

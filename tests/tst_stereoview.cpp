@@ -1,6 +1,7 @@
 #include "pages/PageStyles.h"
 #include "pages/StereoView.h"
 #include "share/MixerModel.h"
+#include "support/LanguageScope.h"
 #include "support/PageEvents.h"
 #include "support/SentFrames.h"
 #include "support/StripPageTest.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace MixerModel;
@@ -74,10 +74,8 @@ void TestStereoView::englishTexts()
 {
     input[m_ch].compOn = 127;
     reload();
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
 
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("ST1"));
     QCOMPARE(w<QLabel>("label_T_LIMIT")->text(), QStringLiteral("LimitLevel："));
@@ -98,8 +96,7 @@ void TestStereoView::englishTexts()
     page()->setChannel(25);
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("ST2"));
 
-    QCoreApplication::removeTranslator(&english);
-    QCoreApplication::processEvents();
+    english.end();
     QCOMPARE(w<QLabel>("label_T_LIMIT")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("立体声通道2"));
     QCOMPARE(m_spy->count(), 0);
@@ -107,16 +104,13 @@ void TestStereoView::englishTexts()
 
 void TestStereoView::chineseTexts()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
+    LanguageScope chinese("ch");
+    QVERIFY(chinese.isLoaded());
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("立体声通道1"));
     QCOMPARE(w<QLabel>("label_T_LIMIT_2")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(w<QLabel>("label_T_GAIN")->text(), QStringLiteral("增益(dB)："));
     QCOMPARE(w<QToolButton>("toolButton_comp_sw")->text(), QStringLiteral("关"));
-    QCoreApplication::removeTranslator(&chinese);
-    QCoreApplication::processEvents();
+    chinese.end();
 }
 
 // The phantom-power button is hidden on the stereo inputs; a click that
