@@ -272,13 +272,5 @@
         <source>Q:</source>
         <translation>Q：</translation>
     </message>
-    <message>
-        <source>正相</source>
-        <translation> 0 °</translation>
-    </message>
-    <message>
-        <source>反相</source>
-        <translation> 180 °</translation>
-    </message>
 </context>
 </TS>
