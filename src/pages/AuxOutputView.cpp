@@ -15,13 +15,12 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
     ui->setupUi(this);
 
     OutputControls c;
-    c.eq = outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns);
     c.phase = ui->toolButton_Phase;
     // The routing buttons are filed in the group but have no function here:
     // the routing words of the aux outputs belong to the overview page.
-    core.setUp(this, c,
-               {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL}, {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
-    outputpage::mapBandColumns(this, ui, AuxOutputViewForm::bandColumns);
+    outputpage::setUpPage(core, this, ui, AuxOutputViewForm::bandColumns, c,
+                          {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
+                           {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
 
     createCopyMenu();
     // No routing and no copy for the aux outputs.

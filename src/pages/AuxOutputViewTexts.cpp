@@ -30,8 +30,5 @@ void AuxOutputView::retranslate()
     createCopyMenu();
     core.retextSwitches();
     ui->toolButton_Copy->setText(labelText("复制"));
-    outputpage::setCaptions({
-        {ui->label_T_EQ, "均衡器"},       {ui->label_T_GAIN, "增益(dB)："}, {ui->label_T_FREQ, "频率(Hz)："},
-        {ui->label_T_Q, "Q："},           {ui->label_T_HPF, "高通："},      {ui->label_T_LPF, "低通："},
-    });
+    outputpage::setEqCaptions(ui);
 }

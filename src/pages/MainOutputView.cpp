@@ -19,13 +19,11 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     ui->setupUi(this);
 
     OutputControls c;
-    c.eq = outputpage::eqControlsOf(ui, MainOutputViewForm::bandColumns);
     outputpage::addCompressorControls(c, ui);
     c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
     c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    core.setUp(this, c);
-    outputpage::mapBandColumns(this, ui, MainOutputViewForm::bandColumns);
+    outputpage::setUpPage(core, this, ui, MainOutputViewForm::bandColumns, c);
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }

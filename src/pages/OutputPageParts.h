@@ -3,6 +3,7 @@
 #include "pages/BandColumnForm.h"
 #include "pages/EqFilterSection.h"
 #include "pages/OutputControlSection.h"
+#include "pages/OutputPageCore.h"
 
 #include <QSignalMapper>
 #include <QStringList>
@@ -14,7 +15,7 @@ class QMenu;
 class QToolButton;
 
 // What the output pages build alike on their forms: the controls of the
-// shared section and the four band mappers.
+// shared section, the four band mappers and the common captions.
 namespace outputpage {
 
 // The equaliser widgets of a form whose members carry the common names.
@@ -65,6 +66,18 @@ void mapBandColumns(QObject *page, Ui *ui, const BandColumnMembers<Ui> (&columns
     map(&BandColumnMembers<Ui>::qBox, mapSpinBoxToId, SLOT(all_DoubleSpinBox_Q_slot(int)));
 }
 
+// Builds the page's core on its form: the equaliser controls of the band
+// columns and cut filters together with the page's other controls, then the
+// band mappers.
+template <class Page, class Ui>
+void setUpPage(OutputPageCore &core, Page *page, Ui *ui, const BandColumnMembers<Ui> (&columns)[OutputBandCount],
+               OutputControls controls, const OutputPageCore::RouteButtons &routes = {})
+{
+    controls.eq = eqControlsOf(ui, columns);
+    core.setUp(page, controls, routes);
+    mapBandColumns(page, ui, columns);
+}
+
 // A new copy menu on the button (instant pop-up), one action per text,
 // its triggered(QAction*) connected to the page's CopyMenu_slot; the menu it
 // replaces is deleted. The actions go into actions, in order.
@@ -73,6 +86,21 @@ QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, cons
 
 // Each label's text, looked up in the current language.
 void setCaptions(std::initializer_list<std::pair<QLabel *, const char *>> captions);
+
+// The captions of the equaliser and cut filters, and of the compressor.
+template <class Ui>
+void setEqCaptions(Ui *ui)
+{
+    setCaptions({{ui->label_T_EQ, "均衡器"}, {ui->label_T_GAIN, "增益(dB)："}, {ui->label_T_FREQ, "频率(Hz)："},
+                 {ui->label_T_Q, "Q："}, {ui->label_T_HPF, "高通："}, {ui->label_T_LPF, "低通："}});
+}
+
+template <class Ui>
+void setCompressorCaptions(Ui *ui)
+{
+    setCaptions({{ui->label_T_COMP, "压限器"}, {ui->label_T_ATTACK, "启动时间："}, {ui->label_T_RATIO, "压缩比率："},
+                 {ui->label_T_RELEASE, "释放时间："}, {ui->label_T_LIMIT, "压缩阀值："}});
+}
 
 // Title of a group or aux output: orange with "(MIX)" while the bus is
 // mixed to the main output, white otherwise.

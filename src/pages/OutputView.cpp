@@ -25,16 +25,15 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
     ui->setupUi(this);
 
     OutputControls c;
-    c.eq = outputpage::eqControlsOf(ui, OutputViewForm::bandColumns);
     outputpage::addCompressorControls(c, ui);
     // The group's one delay is the left delay word; the hidden right-hand
     // row keeps the second word current.
     c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    core.setUp(this, c,
-               {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL}, {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
+    outputpage::setUpPage(core, this, ui, OutputViewForm::bandColumns, c,
+                          {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
+                           {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
     core.setHighCutFollowsSlider(true);
-    outputpage::mapBandColumns(this, ui, OutputViewForm::bandColumns);
 
     createCopyMenu();
     // The frequency-shift row is kept current but never shown.

@@ -58,13 +58,7 @@ void OutputView::retranslate()
     createCopyMenu();
     core.retextSwitches();
     ui->toolButton_Copy->setText(labelText("复制"));
-    outputpage::setCaptions({
-        {ui->label_T_EQ, "均衡器"},          {ui->label_T_COMP, "压限器"},
-        {ui->label_T_GAIN, "增益(dB)："},    {ui->label_T_FREQ, "频率(Hz)："},
-        {ui->label_T_Q, "Q："},              {ui->label_T_ATTACK, "启动时间："},
-        {ui->label_T_RATIO, "压缩比率："},   {ui->label_T_RELEASE, "释放时间："},
-        {ui->label_T_LIMIT, "压缩阀值："},   {ui->label_T_HPF, "高通："},
-        {ui->label_T_LPF, "低通："},         {ui->label_T_MF, "移频"},
-        {ui->label_T_DELAY, "延时："},
-    });
+    outputpage::setEqCaptions(ui);
+    outputpage::setCompressorCaptions(ui);
+    outputpage::setCaptions({{ui->label_T_MF, "移频"}, {ui->label_T_DELAY, "延时："}});
 }
