@@ -43,9 +43,6 @@ public:
         });
     }
 
-    OutputControlSection &controls() { return *m_controls; }
-    EqFilterSection &eq() { return m_controls->eq(); }
-
     bool isLoaded() const { return m_index >= m_first && m_index < m_first + m_count; }
     int index() const { return m_index; }
     int channel() const;
@@ -99,6 +96,7 @@ public:
     bool syncEcho(int param, int sub);
 
 private:
+    EqFilterSection &eq() { return m_controls->eq(); }
     void setUp(QWidget *page, const OutputControls &controls, const RouteButtons &routes,
                OutputControlSection::Sender send);
 
