@@ -1,24 +1,40 @@
 // Start-up cost of the program: from process start to the main window
 // shown, the share of the window's construction, and how many widgets the
-// window builds (for later pages to be compared against).
+// window builds (for later pages to be compared against). In the same run a
+// plain window with as many widgets, each with a one-line style sheet, is
+// built and shown the same way; the program's start-up is printed as a ratio
+// to it. Goal: at most 1.3.
 //
 // Runs headless in a temporary working directory whose settings name only
 // the loopback address; nothing is connected.
 //   QT_QPA_PLATFORM=offscreen ./bench_startup [repetitions]
 
+#include "BenchSupport.h"
+
 #include "app/QSingleApplication.h"
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
+#include "share/gui/FontSubstitutes.h"
+#include "share/gui/TextFit.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolButton>
 #include <QTranslator>
 #include <QUuid>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,18 +61,115 @@ double msSinceProcessStart()
     return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
-void waitUntilExposed(QWidget &window)
+// The baseline: a form of channel strips on the pages of a stacked widget,
+// every widget with a one-line sheet of its own, as a form builder sets it.
+class BaselineBuilder
 {
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    // The language change and the first paint.
-    QCoreApplication::processEvents();
-}
+public:
+    // A strip: its frame, name, two switches, fader, value edit, level.
+    static constexpr int StripWidgets = 7;
+    static constexpr int StripsPerRow = 16;
+    static constexpr int RowsPerPage = 2;
 
-double median(std::vector<double> v)
+    explicit BaselineBuilder(int widgetCount) : target(widgetCount) {}
+
+    // The window with widgetCount widgets, itself included.
+    void build(QMainWindow &window)
+    {
+        take(&window, "QMainWindow { background-color: rgb(30,30,30); }");
+        take(window.menuBar(), "QMenuBar { background-color: rgb(50,50,50); color: white; }");
+        take(window.statusBar(), "QStatusBar { background-color: rgb(50,50,50); color: white; }");
+        // The bars bring widgets of their own (extension button, size grip).
+        left = target - (window.findChildren<QWidget *>().size() + 1);
+        auto *central = take(new QWidget, "QWidget { background-color: rgb(35,35,35); }");
+        window.setCentralWidget(central);
+        auto *pages = take(new QStackedWidget(central), "QStackedWidget { border: none; }");
+        auto *centralLayout = new QVBoxLayout(central);
+        centralLayout->setContentsMargins(0, 0, 0, 0);
+        centralLayout->addWidget(pages);
+        while (left > 0)
+            pages->addWidget(page());
+    }
+
+private:
+    template <class W>
+    W *take(W *widget, const char *sheet)
+    {
+        widget->setStyleSheet(QString::fromLatin1(sheet));
+        --left;
+        return widget;
+    }
+
+    QWidget *page()
+    {
+        auto *page = take(new QWidget, "QWidget { background-color: rgb(40,40,40); }");
+        auto *grid = new QGridLayout(page);
+        grid->setSpacing(2);
+        for (int row = 0; row < RowsPerPage; ++row) {
+            for (int column = 0; column < StripsPerRow && left >= StripWidgets; ++column)
+                grid->addWidget(strip(page, row * StripsPerRow + column), row, column);
+        }
+        // Fewer than a strip's widgets remain: single labels make up the count.
+        for (int n = 0; left > 0 && left < StripWidgets; ++n)
+            grid->addWidget(label(page, n), RowsPerPage, n);
+        return page;
+    }
+
+    QLabel *label(QWidget *parent, int number)
+    {
+        return take(new QLabel(QString::number(number + 1), parent),
+                    "QLabel { color: rgb(200,200,200); font: 9pt; }");
+    }
+
+    QFrame *strip(QWidget *parent, int number)
+    {
+        auto *frame = take(new QFrame(parent),
+                           "QFrame { background-color: rgb(45,45,45); border: 1px solid rgb(80,80,80); }");
+        auto *column = new QVBoxLayout(frame);
+        column->setContentsMargins(2, 2, 2, 2);
+        column->addWidget(label(frame, number));
+        for (const char *text : {"MUTE", "PFL"}) {
+            auto *button = take(new QToolButton(frame),
+                                number % 2 ? "QToolButton { background-color: rgb(70,70,70); color: white; border-radius: 3px; }"
+                                           : "QToolButton:checked { background-color: rgb(160,51,51); color: white; }");
+            button->setText(QString::fromLatin1(text));
+            button->setCheckable(true);
+            column->addWidget(button);
+        }
+        auto *fader = take(new QSlider(Qt::Vertical, frame),
+                           "QSlider::groove:vertical { background: rgb(20,20,20); width: 6px; }");
+        fader->setRange(0, 250);
+        column->addWidget(fader, 1);
+        auto *value = take(new QLineEdit(QStringLiteral("-10.0"), frame),
+                           "QLineEdit { background-color: black; color: rgb(0,230,0); border: none; }");
+        column->addWidget(value);
+        auto *level = take(new QLabel(frame), "QLabel { background-color: rgb(0,120,0); min-height: 4px; }");
+        column->addWidget(level);
+        return frame;
+    }
+
+    int target;
+    int left = 0;
+};
+
+struct Timing {
+    std::vector<double> builds;
+    std::vector<double> shows;
+};
+
+// Construction, then construction and shown, of one window: make builds the
+// window and hands it to the callback it is given.
+template <class Make>
+void measure(Timing &timing, Make make)
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    QElapsedTimer phase;
+    phase.start();
+    make([&](QWidget &window) {
+        timing.builds.push_back(phase.nsecsElapsed() / 1e6);
+        window.show();
+        bench::waitUntilExposed(window);
+        timing.shows.push_back(phase.nsecsElapsed() / 1e6);
+    });
 }
 
 } // namespace
@@ -67,21 +180,19 @@ int main(int argc, char *argv[])
     sinceMain.start();
     const double beforeMain = msSinceProcessStart();
 
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::preferOffscreen();
     qputenv("K47M_INSTANCE_SUFFIX", QUuid::createUuid().toByteArray(QUuid::Id128).left(12));
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 1;
-    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    // As the program's main does before its window.
+    installFontSubstitutes();
+    textfit::fitEveryWindow();
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()) || !QDir().mkpath(QStringLiteral("translations")))
+    if (!bench::enterLoopbackSandbox(dir))
         return 1;
-    QFile settings(QStringLiteral("translations/user.ini"));
-    if (!settings.open(QIODevice::WriteOnly))
-        return 1;
-    settings.write("[config]\nIP=127.0.0.1\nPORT=9\nlanguage=0\n");
-    settings.close();
     const qint64 appReady = sinceMain.nsecsElapsed();
 
     QTextStream out(stdout);
@@ -96,7 +207,7 @@ int main(int argc, char *argv[])
         const qint64 built = phase.nsecsElapsed();
         installStoredLanguage(app, window, translator);
         window.show();
-        waitUntilExposed(window);
+        bench::waitUntilExposed(window);
         const qint64 shown = phase.nsecsElapsed();
         const double total = sinceMain.nsecsElapsed() / 1e6;
 
@@ -115,24 +226,59 @@ int main(int argc, char *argv[])
             out << QStringLiteral("  process start to shown:     %1 ms\n").arg(msSinceProcessStart(), 0, 'f', 0);
     }
 
-    std::vector<double> builds;
-    std::vector<double> shows;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer phase;
-        phase.start();
+    const auto program = [](const auto &shown) {
         MainWindow window;
-        builds.push_back(phase.nsecsElapsed() / 1e6);
-        window.show();
-        waitUntilExposed(window);
-        shows.push_back(phase.nsecsElapsed() / 1e6);
+        shown(window);
+    };
+    const auto baseline = [widgets](const auto &shown) {
+        QMainWindow window;
+        BaselineBuilder(widgets).build(window);
+        // Sized as the program's window is.
+        window.setWindowState(Qt::WindowMaximized);
+        shown(window);
+    };
+    int baselineWidgets = 0;
+    {
+        // Not measured: the first plain window would pay for what the
+        // program's first one paid already.
+        QMainWindow window;
+        BaselineBuilder(widgets).build(window);
+        baselineWidgets = window.findChildren<QWidget *>().size() + 1;
     }
+
+    // Alternated, in either order, so that noise of the machine falls on
+    // both.
+    Timing programTiming;
+    Timing baselineTiming;
+    for (int i = 0; i < repetitions; ++i) {
+        if (i % 2 == 0) {
+            measure(programTiming, program);
+            measure(baselineTiming, baseline);
+        } else {
+            measure(baselineTiming, baseline);
+            measure(programTiming, program);
+        }
+    }
+    const double programBuild = bench::median(programTiming.builds);
+    const double programShown = bench::median(programTiming.shows);
+    const double baselineBuild = bench::median(baselineTiming.builds);
+    const double baselineShown = bench::median(baselineTiming.shows);
     out << QStringLiteral("later windows (%1, median)\n").arg(repetitions)
-        << QStringLiteral("  construction:               %1 ms\n").arg(median(builds), 0, 'f', 1)
-        << QStringLiteral("  construction and shown:     %1 ms\n").arg(median(shows), 0, 'f', 1)
+        << QStringLiteral("  construction:               %1 ms\n").arg(programBuild, 0, 'f', 1)
+        << QStringLiteral("  construction and shown:     %1 ms\n").arg(programShown, 0, 'f', 1)
         << "widget tree of the window\n"
         << QStringLiteral("  widgets:                    %1\n").arg(widgets)
         << QStringLiteral("  layouts:                    %1\n").arg(layouts)
-        << QStringLiteral("  objects:                    %1\n").arg(objects);
+        << QStringLiteral("  objects:                    %1\n").arg(objects)
+        << QStringLiteral("baseline: plain window of %1 widgets, each with a one-line sheet (%2, median)\n")
+               .arg(baselineWidgets)
+               .arg(repetitions)
+        << QStringLiteral("  construction:               %1 ms\n").arg(baselineBuild, 0, 'f', 1)
+        << QStringLiteral("  construction and shown:     %1 ms\n").arg(baselineShown, 0, 'f', 1)
+        << "program against the baseline\n"
+        << QStringLiteral("  construction:               %1\n").arg(programBuild / baselineBuild, 0, 'f', 2)
+        << QStringLiteral("  start-up (construction and shown): %1 (goal: at most 1.3)\n")
+               .arg(programShown / baselineShown, 0, 'f', 2);
     out.flush();
     QDir::setCurrent(QDir::tempPath());
     return 0;

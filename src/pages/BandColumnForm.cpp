@@ -52,39 +52,21 @@ BandColumn buildBandColumn(const BandColumnNames &names, const BandColumnLook &l
     c.gainSlider = named(new MSlider(c.frame), names.gainSlider);
     c.gainSlider->setMinimumSize(QSize(0, 150));
     c.gainSlider->setMaximumSize(QSize(100, 150));
-    c.gainSlider->setFocusPolicy(Qt::WheelFocus);
-    c.gainSlider->setStyleSheet(QString::fromLatin1(gainSliderSheet));
-    c.gainSlider->setMinimum(0);
-    c.gainSlider->setMaximum(240);
-    c.gainSlider->setValue(50);
-    c.gainSlider->setOrientation(Qt::Vertical);
+    formbuild::styleBandSlider(c.gainSlider, QString::fromLatin1(gainSliderSheet));
     c.layout->addWidget(c.gainSlider);
 
     c.gainEdit = named(new QLineEdit(c.frame), names.gainEdit);
-    setFixed(c.gainEdit, 50, 20);
-    c.gainEdit->setMaxLength(5);
-    c.gainEdit->setAlignment(Qt::AlignCenter);
+    formbuild::styleGainEdit(c.gainEdit, 50);
     c.layout->addWidget(c.gainEdit);
 
     c.freqEdit = named(new QLineEdit(c.frame), names.freqEdit);
-    setFixed(c.freqEdit, 50, 20);
-    c.freqEdit->setAlignment(Qt::AlignCenter);
+    formbuild::styleFreqEdit(c.freqEdit, 50);
     c.layout->addWidget(c.freqEdit);
 
     c.qBox = named(new MDoubleSpinBox(c.frame), names.qBox);
     c.qBox->setMinimumSize(QSize(50, 0));
     c.qBox->setMaximumSize(QSize(50, QWIDGETSIZE_MAX));
-    if (look.qSizeIncrement.isValid())
-        c.qBox->setSizeIncrement(look.qSizeIncrement);
-    if (look.qBaseSize.isValid())
-        c.qBox->setBaseSize(look.qBaseSize);
-    c.qBox->setFocusPolicy(Qt::StrongFocus);
-    if (look.qEmptySheet)
-        c.qBox->setStyleSheet(QString());
-    c.qBox->setDecimals(1);
-    c.qBox->setMinimum(0.3);
-    c.qBox->setMaximum(15.0);
-    c.qBox->setSingleStep(0.1);
+    formbuild::styleQBox(c.qBox, look.qSizeIncrement, look.qBaseSize, look.qEmptySheet);
     c.layout->addWidget(c.qBox);
     return c;
 }

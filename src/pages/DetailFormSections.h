@@ -59,13 +59,12 @@ QGridLayout *buildBar(Ui &ui, QWidget *page)
     return grid;
 }
 
+// The dark strip of the ten routing switches, in the bar's grid at column.
 template <class Ui>
-void finishBar(Ui &ui, QGridLayout *grid, const TextButton<Ui> (&routing)[10],
-               const QString &stripSheet, const QString &buttonSheet)
+void addRoutingStrip(Ui &ui, QGridLayout *grid, int column, const TextButton<Ui> (&routing)[10],
+                     const QString &stripSheet, const QString &buttonSheet)
 {
-    QWidget *bar = ui.frame;
-    grid->addItem(makeSpacer(ui, &Ui::spacer_bar, Qt::Horizontal, 100, 20), 0, 1, 1, 1);
-    QFrame *strip = makeWidget(ui, FORM_MEMBER(Ui, frame_2), bar);
+    QFrame *strip = makeWidget(ui, FORM_MEMBER(Ui, frame_2), ui.frame);
     setSizes(strip, QSize(500, 30), QSize(500, 35));
     strip->setStyleSheet(stripSheet);
     strip->setFrameShape(QFrame::StyledPanel);
@@ -79,7 +78,15 @@ void finishBar(Ui &ui, QGridLayout *grid, const TextButton<Ui> (&routing)[10],
         b->setStyleSheet(buttonSheet);
         buttons->addWidget(b);
     }
-    grid->addWidget(strip, 0, 2, 1, 1);
+    grid->addWidget(strip, 0, column, 1, 1);
+}
+
+template <class Ui>
+void finishBar(Ui &ui, QGridLayout *grid, const TextButton<Ui> (&routing)[10],
+               const QString &stripSheet, const QString &buttonSheet)
+{
+    grid->addItem(makeSpacer(ui, &Ui::spacer_bar, Qt::Horizontal, 100, 20), 0, 1, 1, 1);
+    addRoutingStrip(ui, grid, 2, routing, stripSheet, buttonSheet);
 }
 
 template <class Ui>
@@ -148,11 +155,7 @@ QFrame *buildEqSection(Ui &ui, const EqSectionNames<Ui> &names, const EqSectionL
     QVBoxLayout *filters = makeLayout(ui, FORM_MEMBER(Ui, verticalLayout_18));
     QHBoxLayout *head = makeLayout(ui, FORM_MEMBER(Ui, horizontalLayout_2));
     QLabel *heading = makeWidget(ui, names.heading, section);
-    // The maximum width below the minimum width is how the form has always had it.
-    heading->setMinimumSize(QSize(80, 30));
-    heading->setMaximumSize(QSize(40, 30));
-    heading->setFont(boldFont(11, false));
-    heading->setAlignment(Qt::AlignCenter);
+    styleEqHeading(heading);
     head->addWidget(heading);
     QToolButton *eqSwitch = makeWidget(ui, FORM_MEMBER(Ui, toolButton_eq_sw), section);
     setFixed(eqSwitch, 50, 30);

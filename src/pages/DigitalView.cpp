@@ -2,6 +2,8 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputPageEq.h"
+#include "pages/InputValueSliders.h"
 #include "pages/PageStyles.h"
 #include "pages/DigitalViewTables.h"
 #include "pages/Ui_DigitalView.h"
@@ -25,20 +27,13 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    EqControls controls;
-    for (const BandNames &b : bandTable)
-        controls.bands.append({form->*b.gainSlider, form->*b.gainEdit, form->*b.freqEdit, form->*b.qSpin});
-    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
-    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
-    controls.eqSwitch = form->toolButton_eq_sw;
-    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
-    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
-    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
-                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
-    eq = std::make_unique<EqFilterSection>(
-        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
-        [this](int type, int a) { send(type, a); });
-    eq->setUpControls(this, this);
+    const auto sender = [this](int type, int a) { send(type, a); };
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
+                                echoGuard, sender);
+
+    const ValueSliders::DynamicsRows dynamics = {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}};
+    values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
+    values->connectSliders(this, echoGuard);
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -93,13 +88,13 @@ void DigitalView::setChannel(int ch)
         chart->setCutSelectable(true);
         form->label_title->setText(labelText("数字通道"));
         eq->loadChannel();
-        loadValue(RowPan);
+        values->load(RowPan);
         loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)
             updateSwitch(id);
         for (int id = inputview::FirstButtonId; id <= LastSwitchId; ++id)
             updateSwitch(id);
-        loadCompressor();
+        values->loadCompressor();
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);
     }
@@ -107,34 +102,10 @@ void DigitalView::setChannel(int ch)
     echoGuard = true;
 }
 
-void DigitalView::updateChart()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->reloadBands();
-}
-
-void DigitalView::chartSizeChanged()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->showCutFrequencies();
-}
-
-void DigitalView::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void DigitalView::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->applyChartValue(value);
-}
+void DigitalView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
+void DigitalView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
+void DigitalView::chartBandSelected(int point) { eq->focusBand(point); }
+void DigitalView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool DigitalView::eventFilter(QObject *watched, QEvent *event)
 {
@@ -142,29 +113,6 @@ bool DigitalView::eventFilter(QObject *watched, QEvent *event)
         eq->watchFocus(watched, event);
     return false;
 }
-
-// ---- equaliser and filter controls ---------------------------------------------------
-
-void DigitalView::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
-void DigitalView::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
-void DigitalView::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
-void DigitalView::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
-void DigitalView::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
-void DigitalView::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
-void DigitalView::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
-void DigitalView::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
-void DigitalView::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
-void DigitalView::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
-void DigitalView::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
-void DigitalView::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
-void DigitalView::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
-void DigitalView::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
-void DigitalView::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
-void DigitalView::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
-void DigitalView::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
-void DigitalView::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
-void DigitalView::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
-void DigitalView::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
 
 // ---- switches -------------------------------------------------------------------------------
 
@@ -222,31 +170,6 @@ void DigitalView::updateSwitch(int id)
     }
 }
 
-// ---- pan and compressor sliders ---------------------------------------------------------
-
-void DigitalView::valueChanged(int row, int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &r = valueRows[row];
-    word(r.word) = value;
-    r.write(form->*r.label, value);
-    send(r.type);
-}
-
-void DigitalView::loadValue(int row)
-{
-    const ValueRow &r = valueRows[row];
-    (form->*r.slider)->setValue(word(r.word));
-    r.write(form->*r.label, word(r.word));
-}
-
-void DigitalView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
-void DigitalView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
-void DigitalView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
-void DigitalView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
-void DigitalView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
-
 // ---- loading ----------------------------------------------------------------------------
 
 void DigitalView::loadAuxSends()
@@ -255,10 +178,4 @@ void DigitalView::loadAuxSends()
         (form->*aux.slider)->setValue(word(aux.word));
         setFaderLevelText(form->*aux.label, word(aux.word));
     }
-}
-
-void DigitalView::loadCompressor()
-{
-    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
-        loadValue(row);
 }

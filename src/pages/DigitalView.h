@@ -8,6 +8,7 @@
 #include <memory>
 
 class EqFilterSection;
+class ValueSliders;
 class QButtonGroup;
 class QSignalMapper;
 class Ui_DigitalView;
@@ -35,32 +36,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void on_horizontalSlider_DB1_valueChanged(int value);
-    void on_horizontalSlider_DB2_valueChanged(int value);
-    void on_horizontalSlider_DB3_valueChanged(int value);
-    void on_horizontalSlider_DB4_valueChanged(int value);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int num);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
     void setSynchronized(int param, int channel, int sub = 0);
 
 private:
@@ -68,10 +44,7 @@ private:
     void send(int type, int a = -1);
     void updateSwitch(int id);
     void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-    void valueChanged(int row, int value);
-    void loadValue(int row);
     void loadAuxSends();
-    void loadCompressor();
     void retranslate();
 
     Chartview *chart;
@@ -81,4 +54,5 @@ private:
     int channel = -1;
     bool echoGuard = true;
     std::unique_ptr<EqFilterSection> eq;
+    std::unique_ptr<ValueSliders> values;
 };

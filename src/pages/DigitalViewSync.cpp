@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputValueSliders.h"
 #include "pages/DigitalViewTables.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
@@ -24,10 +25,10 @@ void DigitalView::setSynchronized(int param, int ch, int sub)
         updateSwitch(inputview::SwitchComp);
         break;
     case PidCompValues:
-        loadCompressor();
+        values->loadCompressor();
         break;
     case PidPan:
-        loadValue(RowPan);
+        values->load(RowPan);
         break;
     case PidRouteMain:
         if (sub == 0 || sub == 1)

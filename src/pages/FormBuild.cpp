@@ -4,19 +4,21 @@
 
 namespace formbuild {
 
-namespace {
-// Item index = cut-filter type code. Looked up in each form's context,
-// where the catalogues hold no entries for them.
-const char *const CutTypeNames[7] = {
+// Item index = cut-filter type code. Looked up in each form's context.
+const char *const cutTypeNames[7] = {
     "Bypass",     "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
     "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB",
 };
-}
 
 void setSheet(QWidget *widget, Sheet sheet)
 {
     if (sheet != Sheet::None)
         widget->setStyleSheet(formsheet::styleSheet(sheet, widget->objectName()));
+}
+
+void setSheet(QWidget *widget, const char *sheet)
+{
+    widget->setStyleSheet(QString::fromUtf8(sheet));
 }
 
 QFont boldFont(int pointSize, bool withFamily)
@@ -56,13 +58,25 @@ void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum)
     label->setAlignment(Qt::AlignCenter);
 }
 
-void styleCutType(MComboBox *box, bool adjusted)
+void styleEqHeading(QLabel *heading)
+{
+    // The maximum width below the minimum width is how the form has always
+    // had it; the minimum wins.
+    heading->setMinimumSize(QSize(80, 30));
+    heading->setMaximumSize(QSize(40, 30));
+    heading->setFont(boldFont(11, false));
+    heading->setAlignment(Qt::AlignCenter);
+}
+
+void styleCutType(MComboBox *box, bool adjusted, bool emptySheet)
 {
     setFixed(box, 110, 20);
     QFont font;
     font.setPointSize(10);
     box->setFont(font);
     box->setFocusPolicy(Qt::StrongFocus);
+    if (emptySheet)
+        box->setStyleSheet(QString());
     if (adjusted) {
         box->setLayoutDirection(Qt::LeftToRight);
         box->setInsertPolicy(QComboBox::InsertAtCurrent);
@@ -78,26 +92,29 @@ void styleBandFrame(QFrame *frame, const QString &sheet)
     frame->setFrameShadow(QFrame::Raised);
 }
 
-void styleGainEdit(QLineEdit *edit)
+void styleGainEdit(QLineEdit *edit, int width)
 {
-    setFixed(edit, 60, 20);
+    setFixed(edit, width, 20);
     edit->setMaxLength(5);
     edit->setAlignment(Qt::AlignCenter);
 }
 
-void styleFreqEdit(QLineEdit *edit)
+void styleFreqEdit(QLineEdit *edit, int width)
 {
-    setFixed(edit, 60, 20);
+    setFixed(edit, width, 20);
     edit->setAlignment(Qt::AlignCenter);
 }
 
-void styleQBox(MDoubleSpinBox *box, bool withSizeHints)
+void styleQBox(MDoubleSpinBox *box, const QSize &sizeIncrement, const QSize &baseSize,
+               bool emptySheet)
 {
-    if (withSizeHints) {
-        box->setSizeIncrement(QSize(60, 20));
-        box->setBaseSize(QSize(60, 20));
-    }
+    if (sizeIncrement.isValid())
+        box->setSizeIncrement(sizeIncrement);
+    if (baseSize.isValid())
+        box->setBaseSize(baseSize);
     box->setFocusPolicy(Qt::StrongFocus);
+    if (emptySheet)
+        box->setStyleSheet(QString());
     box->setDecimals(1);
     box->setMinimum(0.3);
     box->setMaximum(15.0);
@@ -106,7 +123,6 @@ void styleQBox(MDoubleSpinBox *box, bool withSizeHints)
 
 void styleBandSlider(MSlider *slider, const QString &sheet)
 {
-    setSizes(slider, QSize(0, 200), QSize(20, 200));
     slider->setFocusPolicy(Qt::WheelFocus);
     slider->setStyleSheet(sheet);
     slider->setMinimum(0);
@@ -118,7 +134,7 @@ void styleBandSlider(MSlider *slider, const QString &sheet)
 QStringList cutTypeItems(const char *context)
 {
     QStringList items;
-    for (const char *name : CutTypeNames)
+    for (const char *name : cutTypeNames)
         items << QCoreApplication::translate(context, name);
     return items;
 }

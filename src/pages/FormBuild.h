@@ -101,19 +101,28 @@ using formsheet::Sheet;
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 
 void setSheet(QWidget *widget, Sheet sheet);
+// A sheet text kept as the form has always had it (UTF-8).
+void setSheet(QWidget *widget, const char *sheet);
 // Bold heading font; withFamily adds the forms' heading family.
 QFont boldFont(int pointSize, bool withFamily);
 // One of the three black rules left and right of a page title.
 void styleTitleLine(QFrame *line, const QString &sheet);
 void styleTitle(QLabel *title, const QString &sheet);
 void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum);
-void styleCutType(MComboBox *box, bool adjusted);
+// The equaliser heading beside its switch.
+void styleEqHeading(QLabel *heading);
+// adjusted: direction and policies set, as on the low cut; emptySheet: an empty sheet of its own.
+void styleCutType(MComboBox *box, bool adjusted, bool emptySheet = false);
 void styleBandFrame(QFrame *frame, const QString &sheet);
-void styleGainEdit(QLineEdit *edit);
-void styleFreqEdit(QLineEdit *edit);
-void styleQBox(MDoubleSpinBox *box, bool withSizeHints);
+void styleGainEdit(QLineEdit *edit, int width);
+void styleFreqEdit(QLineEdit *edit, int width);
+// The Q box of a band: an invalid size is not set; emptySheet sets an empty sheet.
+void styleQBox(MDoubleSpinBox *box, const QSize &sizeIncrement, const QSize &baseSize,
+               bool emptySheet);
+// Focus, sheet and range of a vertical band gain slider; sizes stay the caller's.
 void styleBandSlider(MSlider *slider, const QString &sheet);
 // The seven cut-filter types, index = type code, looked up in context.
+extern const char *const cutTypeNames[7];
 QStringList cutTypeItems(const char *context);
 void fillCutTypes(MComboBox *box, const char *context);
 
@@ -149,6 +158,7 @@ struct RowLook
     QSize sliderMin, sliderMax;
     Sheet labelSheet, sliderSheet;
     bool sliderWheelFocus;
+    bool cutTypeEmptySheet = false; // the cut-type box gets an empty sheet of its own
 };
 
 // -1 keeps the slider's default.
@@ -158,9 +168,11 @@ struct SliderRange
     int value;
     int singleStep;
     int pageStep;
+    bool setsMinimum = false; // the minimum 0 is set before the maximum
 };
 
 constexpr SliderRange upTo(int maximum, int value = -1) { return {maximum, value, -1, -1}; }
+constexpr SliderRange zeroTo(int maximum, int value = -1) { return {maximum, value, -1, -1, true}; }
 // Attack sliders: the arrow keys leave them, Page Up and Down move by one.
 constexpr SliderRange attackUpTo(int maximum) { return {maximum, -1, 0, 1}; }
 
@@ -213,7 +225,7 @@ QVBoxLayout *addValueRow(Ui &ui, const ValueRow<Ui> &row, QWidget *panel, QBoxLa
     inner->addWidget(value);
     if (row.cutType.ptr) {
         MComboBox *box = makeWidget(ui, row.cutType, panel);
-        styleCutType(box, row.cutTypeAdjusted);
+        styleCutType(box, row.cutTypeAdjusted, look.cutTypeEmptySheet);
         inner->addWidget(box);
     }
     if (row.prePost.ptr)
@@ -231,6 +243,8 @@ QVBoxLayout *addValueRow(Ui &ui, const ValueRow<Ui> &row, QWidget *panel, QBoxLa
     if (look.sliderWheelFocus)
         slider->setFocusPolicy(Qt::WheelFocus);
     setSheet(slider, look.sliderSheet);
+    if (row.range.setsMinimum)
+        slider->setMinimum(0);
     slider->setMaximum(row.range.maximum);
     if (row.range.singleStep >= 0)
         slider->setSingleStep(row.range.singleStep);
@@ -287,17 +301,29 @@ struct Band
     Member<Ui, MSlider> slider;
     ShapeButtonRow<Ui> peak = {};
     ShapeButtonRow<Ui> shelf = {};
+    bool qEmptySheet = false;
 };
 
-// frameSheet and sliderSheet are the sheets of the band frame (which names
-// the frame) and of the gain slider; qSizeHints sets the Q box's size
-// increment and base size.
-template <class Ui>
-void addBand(Ui &ui, const Band<Ui> &band, QWidget *eqPanel, QBoxLayout *into,
-             const QString &frameSheet, const QString &sliderSheet, bool qSizeHints)
+// What the four-band forms style differently on a band column; an invalid
+// size is not set.
+struct FourBandLook
 {
-    QFrame *frame = makeWidget(ui, band.frame, eqPanel);
-    styleBandFrame(frame, frameSheet);
+    QString frameSheet;
+    QString peakSheet;
+    QString shelfSheet;
+    QString faderSheet;
+    QSize qSizeIncrement;
+    QSize qBaseSize;
+};
+
+// One band column of the four-band equaliser forms. BandRow: a form's
+// band-table row (frame, frameLayout, column, number, topSpacer, peak and
+// shelf rows, gain, frequency, q, qEmptySheet, slider).
+template <class Ui, class BandRow>
+QFrame *buildFourBandColumn(Ui &ui, const BandRow &band, QWidget *panel, const FourBandLook &look)
+{
+    QFrame *frame = makeWidget(ui, band.frame, panel);
+    styleBandFrame(frame, look.frameSheet);
     QHBoxLayout *frameLayout = makeLayout(ui, band.frameLayout, frame);
     frameLayout->setContentsMargins(4, 4, 4, 4);
     QVBoxLayout *column = makeLayout(ui, band.column);
@@ -308,32 +334,56 @@ void addBand(Ui &ui, const Band<Ui> &band, QWidget *eqPanel, QBoxLayout *into,
     column->addWidget(number);
     column->addItem(makeSpacer(ui, band.topSpacer, Qt::Vertical, 50, 13));
 
-    for (const ShapeButtonRow<Ui> *shape : {&band.peak, &band.shelf}) {
-        if (!shape->button.ptr)
+    const struct {
+        const std::remove_reference_t<decltype(band.peak)> *row;
+        const QString *sheet;
+    } shapes[] = {{&band.peak, &look.peakSheet}, {&band.shelf, &look.shelfSheet}};
+    for (const auto &shape : shapes) {
+        if (!shape.row->button.ptr)
             continue;
-        QHBoxLayout *row = makeLayout(ui, shape->row);
-        row->addItem(makeSpacer(ui, shape->left, Qt::Horizontal, 18, 20));
-        row->addWidget(makeButton(ui, shape->button, frame, 30, 30, shape->sheet));
-        row->addItem(makeSpacer(ui, shape->right, Qt::Horizontal, 18, 20));
+        QHBoxLayout *row = makeLayout(ui, shape.row->row);
+        row->addItem(makeSpacer(ui, shape.row->left, Qt::Horizontal, 18, 20));
+        QToolButton *button = makeWidget(ui, shape.row->button, frame);
+        setFixed(button, 30, 30);
+        button->setStyleSheet(*shape.sheet);
+        row->addWidget(button);
+        row->addItem(makeSpacer(ui, shape.row->right, Qt::Horizontal, 18, 20));
         column->addLayout(row);
     }
 
     QLineEdit *gain = makeWidget(ui, band.gain, frame);
-    styleGainEdit(gain);
+    styleGainEdit(gain, 60);
     column->addWidget(gain);
     QLineEdit *frequency = makeWidget(ui, band.frequency, frame);
-    styleFreqEdit(frequency);
+    styleFreqEdit(frequency, 60);
     column->addWidget(frequency);
     MDoubleSpinBox *q = makeWidget(ui, band.q, frame);
-    styleQBox(q, qSizeHints);
+    styleQBox(q, look.qSizeIncrement, look.qBaseSize, band.qEmptySheet);
     column->addWidget(q);
     frameLayout->addLayout(column);
 
     MSlider *slider = makeWidget(ui, band.slider, frame);
-    styleBandSlider(slider, sliderSheet);
+    setSizes(slider, QSize(0, 200), QSize(20, 200));
+    styleBandSlider(slider, look.faderSheet);
     frameLayout->addWidget(slider);
+    return frame;
+}
 
-    into->addWidget(frame);
+// frameSheet and sliderSheet are the sheets of the band frame (which names
+// the frame) and of the gain slider; qSizeHints sets the Q box's size
+// increment and base size.
+template <class Ui>
+void addBand(Ui &ui, const Band<Ui> &band, QWidget *eqPanel, QBoxLayout *into,
+             const QString &frameSheet, const QString &sliderSheet, bool qSizeHints)
+{
+    const QSize qHint = qSizeHints ? QSize(60, 20) : QSize();
+    const FourBandLook look{frameSheet,
+                            formsheet::styleSheet(band.peak.sheet),
+                            formsheet::styleSheet(band.shelf.sheet),
+                            sliderSheet,
+                            qHint,
+                            qHint};
+    into->addWidget(buildFourBandColumn(ui, band, eqPanel, look));
 }
 
 template <class Ui>

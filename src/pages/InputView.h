@@ -8,6 +8,7 @@
 #include <memory>
 
 class EqFilterSection;
+class ValueSliders;
 class QAction;
 class QButtonGroup;
 class QLabel;
@@ -42,42 +43,7 @@ protected:
 
 private slots:
     void CopyMenu_slot(QAction *action);
-    void on_horizontalSlider_DB1_valueChanged(int value);
-    void on_horizontalSlider_DB2_valueChanged(int value);
-    void on_horizontalSlider_DB3_valueChanged(int value);
-    void on_horizontalSlider_DB4_valueChanged(int value);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int id);
-    void on_horizontalSlider_Gain_valueChanged(int value);
-    void on_horizontalSlider_Pan_valueChanged(int value);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
-    void on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int value);
-    void on_horizontalSlider_Start_time_Gate_valueChanged(int value);
-    void on_horizontalSlider_release_Gate_valueChanged(int value);
-    void on_horizontalSlider_Limiter_Gate_valueChanged(int value);
-    void on_horizontalSlider_Hold_valueChanged(int value);
-    void on_horizontalSlider_Delay_valueChanged(int value);
     void setSynchronized(int param, int ch, int sub = 0);
 
 private:
@@ -86,15 +52,11 @@ private:
 
     int &word(int index);
     void send(int type, int a = -1);
-    void valueChanged(int row, int value);
-    void loadValue(int row);
     void updateSwitch(int id);
     bool applySwitch(int id);
     void mapSliderToId(QObject *sender, QSignalMapper *mapper, int id);
     void loadStrip();
     void loadAuxSends();
-    void loadCompressor();
-    void loadGate();
     void showAuxSend(int aux);
     void createCopyMenu();
     void retranslate();
@@ -109,4 +71,5 @@ private:
     int channel = -1;
     bool echoGuard = false;
     std::unique_ptr<EqFilterSection> eq;
+    std::unique_ptr<ValueSliders> values;
 };

@@ -14,34 +14,24 @@ const QSize Unset;
 } // namespace
 
 namespace {
-// Fields: outer spacing; caption min, max; value min, max, centred; slider min, max; sheets.
+// Fields: outer spacing; caption min, max; value min, max, centred; slider
+// min, max; label and slider sheets; wheel focus; cut-type box empty sheet.
 const RowLook channelLook{1, Unset, QSize(40, 20), QSize(0, 20), QSize(Unlimited, 20), false,
-                          QSize(200, 20), QSize(300, 20), Sheet::ValueLabel, Sheet::HorizontalSlider};
+                          QSize(200, 20), QSize(300, 20), Sheet::ValueLabel, Sheet::HorizontalSlider, true};
 const RowLook panLook{0, Unset, Unset, QSize(50, 20), QSize(2000, 20), true,
-                      QSize(200, 0), QSize(Unlimited, Unlimited), Sheet::PanLabel, Sheet::PanSlider};
+                      QSize(200, 0), QSize(Unlimited, Unlimited), Sheet::PanLabel, Sheet::PanSlider, true};
 const RowLook cutLook{1, QSize(40, 0), QSize(40, 20), Unset, Unset, false,
-                      QSize(225, 20), QSize(225, 20), Sheet::ValueLabel, Sheet::HorizontalSlider};
+                      QSize(225, 20), QSize(225, 20), Sheet::ValueLabel, Sheet::HorizontalSlider, true, true};
 const RowLook fxLook{1, QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(160, 20), false,
-                     QSize(210, 20), QSize(210, 20), Sheet::ValueLabel, Sheet::Empty};
+                     QSize(210, 20), QSize(210, 20), Sheet::ValueLabel, Sheet::Empty, true};
 const RowLook auxLook{1, QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(110, 20), false,
-                      QSize(210, 20), QSize(210, 20), Sheet::ValueLabel, Sheet::Empty};
+                      QSize(210, 20), QSize(210, 20), Sheet::ValueLabel, Sheet::Empty, true};
 const RowLook dynamicsLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(Unlimited, 20), false,
-                           QSize(250, 20), QSize(300, 20), Sheet::Empty, Sheet::Empty};
+                           QSize(250, 20), QSize(300, 20), Sheet::Empty, Sheet::Empty, true};
 
-// "upTo" sets only the maximum; "zeroTo" sets the minimum 0 first.
-constexpr SliderRange upTo(int maximum, int value = -1)
-{
-    return {false, maximum, value, -1, -1};
-}
-constexpr SliderRange zeroTo(int maximum, int value = -1)
-{
-    return {true, maximum, value, -1, -1};
-}
-// Attack sliders: single step 0, page step 1.
-constexpr SliderRange attackUpTo(int maximum)
-{
-    return {false, maximum, -1, 0, 1};
-}
+using formbuild::attackUpTo;
+using formbuild::upTo;
+using formbuild::zeroTo;
 
 const ValueRow gateRows[DynamicsRowCount] = {
     {M(verticalLayout_27), M(horizontalLayout_30), M(label_T_ATTACK), TR("启动时间："),
@@ -93,7 +83,7 @@ const ValueRow cutRows[2] = {
      M(comboBox_L), true},
     {M(verticalLayout_17), M(horizontalLayout_22), M(label_T_LPF), TR("低通："),
      M(label_HCut), TR("100Hz"), M(horizontalSlider_HCut), zeroTo(1000), &cutLook,
-     M(comboBox_H), false, {}, nullptr, /*outerBottomMargin*/ 0},
+     M(comboBox_H), false, {}, nullptr, QMargins(-1, -1, -1, 0)},
 };
 
 const Member<QLabel> bandCaptions[3] = {M(label_T_GAIN), M(label_T_FREQ), M(label_T_Q)};
@@ -102,20 +92,21 @@ const Member<QLabel> bandCaptions[3] = {M(label_T_GAIN), M(label_T_FREQ), M(labe
 const Band bands[4] = {
     {M(frame_EQ1), M(horizontalLayout_17), M(verticalLayout_7), M(label_18), TR("1"),
      &Ui_InputView::spacer_EQ1_top, M(lineEdit_EQ_DB1), M(lineEdit_EQ_Freq1),
-     M(doubleSpinBox_Q1), true, M(horizontalSlider_DB1),
+     M(doubleSpinBox_Q1), M(horizontalSlider_DB1),
      {M(horizontalLayout_7), &Ui_InputView::spacer_pass1_left, M(toolButton_pass1),
       &Ui_InputView::spacer_pass1_right, TR("P"), Sheet::GreenButton},
      {M(horizontalLayout_4), &Ui_InputView::spacer_ls1_left, M(toolButton_ls1),
-      &Ui_InputView::spacer_ls1_right, TR("LS"), Sheet::GreyButton}},
+      &Ui_InputView::spacer_ls1_right, TR("LS"), Sheet::GreyButton},
+     /*qEmptySheet*/ true},
     {M(frame_EQ2), M(horizontalLayout_5), M(verticalLayout_8), M(label_19), TR("2"),
      &Ui_InputView::spacer_EQ2_top, M(lineEdit_EQ_DB2), M(lineEdit_EQ_Freq2),
-     M(doubleSpinBox_Q2), false, M(horizontalSlider_DB2)},
+     M(doubleSpinBox_Q2), M(horizontalSlider_DB2)},
     {M(frame_EQ3), M(horizontalLayout_6), M(verticalLayout_9), M(label_20), TR("3"),
      &Ui_InputView::spacer_EQ3_top, M(lineEdit_EQ_DB3), M(lineEdit_EQ_Freq3),
-     M(doubleSpinBox_Q3), false, M(horizontalSlider_DB3)},
+     M(doubleSpinBox_Q3), M(horizontalSlider_DB3)},
     {M(frame_EQ5), M(horizontalLayout_34), M(verticalLayout_13), M(label_26), TR("4"),
      &Ui_InputView::spacer_EQ5_top, M(lineEdit_EQ_DB4), M(lineEdit_EQ_Freq4),
-     M(doubleSpinBox_Q4), false, M(horizontalSlider_DB4),
+     M(doubleSpinBox_Q4), M(horizontalSlider_DB4),
      {M(horizontalLayout_35), &Ui_InputView::spacer_pass5_left, M(toolButton_pass5),
       &Ui_InputView::spacer_pass5_right, TR("P"), Sheet::GreenButton},
      {M(horizontalLayout_36), &Ui_InputView::spacer_ls5_left, M(toolButton_ls5),
@@ -148,12 +139,6 @@ const DynamicsPanel dynamicsPanels[2] = {
      M(toolButton_gate_sw), &Ui_InputView::spacer_gate_head, gateRows},
     {M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26), M(label_T_COMP), TR("压限器"),
      M(toolButton_comp_sw), &Ui_InputView::spacer_comp_head, compressorRows},
-};
-
-// Item index = cut-filter type code.
-const char *const cutTypeNames[7] = {
-    TR("Bypass"),      TR("Bworth-12dB"), TR("Bessel-12dB"), TR("Lnkwtz-12dB"),
-    TR("Bwoth-24dB"),  TR("Bessel-24dB"), TR("Lnkwtz-24dB"),
 };
 
 #undef M

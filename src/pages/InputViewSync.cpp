@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputValueSliders.h"
 #include "pages/InputViewTables.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
@@ -24,24 +25,23 @@ void InputView::setSynchronized(int param, int ch, int sub)
         updateSwitch(SwitchComp);
         break;
     case PidCompValues:
-        loadCompressor();
+        values->loadCompressor();
         break;
     case PidGateOn:
         updateSwitch(SwitchGate);
         break;
     case PidGateValues:
         if (own)
-            loadGate();
+            values->loadGate();
         break;
     case PidDelay:
-        loadValue(RowDelay);
+        values->load(RowDelay);
         break;
     case PidPan:
-        loadValue(RowPan);
+        values->load(RowPan);
         break;
     case PidFxSend:
-        for (int row : {RowFx1, RowFx2, RowFx3, RowFx4})
-            loadValue(row);
+        values->load({RowFx1, RowFx2, RowFx3, RowFx4});
         break;
     case PidRouteMain:
         if (sub == 0 || sub == 1)
@@ -62,7 +62,7 @@ void InputView::setSynchronized(int param, int ch, int sub)
         updateSwitch(SwitchPhantom);
         break;
     case PidGain:
-        loadValue(RowGain);
+        values->load(RowGain);
         break;
     default:
         break;

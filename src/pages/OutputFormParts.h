@@ -12,6 +12,7 @@
 
 #include <type_traits>
 
+#include "pages/DetailFormSections.h"
 #include "pages/FormBuild.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -23,59 +24,23 @@
 // these members alike, so one template builds either form's members.
 namespace outputform {
 
-// A form member together with its object name.
+// The shared creation and property steps.
 template <class Ui, class T>
-struct Member
-{
-    T *Ui::*ptr;
-    const char *name;
-};
+using Member = formbuild::Member<Ui, T>;
 
-#define OUTPUTFORM_MEMBER(Ui, name)                                                         \
-    ::outputform::Member<Ui, std::remove_pointer_t<decltype(Ui::name)>>                     \
-    {                                                                                       \
-        &Ui::name, #name                                                                    \
-    }
+#define OUTPUTFORM_MEMBER(Ui, name) FORM_MEMBER(Ui, name)
 
-// The shared creation steps, with the spacing a layout gets before its name.
+using formbuild::boldFont;
+using formbuild::makeLayout;
+using formbuild::makeSpacer;
 using formbuild::makeWidget;
+using formbuild::setFixed;
+using formbuild::setSheet;
 
-template <class Ui, class T>
-T *makeLayout(Ui &ui, const Member<Ui, T> &member, QWidget *host = nullptr, int spacing = -1)
-{
-    T *layout = formbuild::makeLayout(ui, member, host);
-    if (spacing >= 0)
-        layout->setSpacing(spacing);
-    return layout;
-}
-
-// A spacer grows along its direction and keeps its hint across it.
-QSpacerItem *newSpacer(Qt::Orientation direction, int width, int height);
-
-template <class Ui>
-QSpacerItem *makeSpacer(Ui &ui, QSpacerItem *Ui::*member, Qt::Orientation direction, int width,
-                        int height)
-{
-    QSpacerItem *spacer = newSpacer(direction, width, height);
-    ui.*member = spacer;
-    return spacer;
-}
-
-// Property steps of the shared objects, in the order the forms set them.
-void setFixed(QWidget *widget, int width, int height);
-void setSheet(QWidget *widget, const char *sheet);
-// Bold heading font, with the title family or without a family.
-QFont boldFont(int pointSize, bool withFamily);
-void styleTitleLine(QFrame *line);
-void styleTitle(QLabel *title);
 void styleButtonBar(QFrame *bar);
-void styleScrollArea(QScrollArea *area);
-void styleScrollContents(QWidget *content, const QRect &geometry);
 void styleEqFrame(QFrame *frame, const QSize &maximum);
-void styleEqHeading(QLabel *heading);
 void styleSwitch(QToolButton *button, int width, const char *sheet);
 void styleCutCaption(QLabel *caption);
-void styleCutType(MComboBox *box, bool adjusted);
 void styleCutSlider(MSlider *slider, bool setsValue);
 void styleBandCaption(QLabel *caption);
 
@@ -108,28 +73,16 @@ inline const CutRow<Ui> cutRows[2] = {
 };
 
 template <class Ui>
-inline const Member<Ui, QFrame> titleLines[2][3] = {
-    {OUTPUTFORM_M(line_3), OUTPUTFORM_M(line_4), OUTPUTFORM_M(line_5)},
-    {OUTPUTFORM_M(line_6), OUTPUTFORM_M(line_7), OUTPUTFORM_M(line_8)},
-};
-
-template <class Ui>
 inline const Member<Ui, QLabel> bandCaptions[3] = {
     OUTPUTFORM_M(label_T_GAIN), OUTPUTFORM_M(label_T_FREQ), OUTPUTFORM_M(label_T_Q),
 };
 
-// The seven cut-filter types in CutFilterType order, as the lists show them.
-extern const char *const cutTypeNames[7];
-
 template <class Ui>
-void addTitleLines(Ui &ui, const Member<Ui, QFrame> (&lines)[3], QWidget *page, QVBoxLayout *column)
-{
-    for (const Member<Ui, QFrame> &member : lines) {
-        QFrame *line = makeWidget(ui, member, page);
-        styleTitleLine(line);
-        column->addWidget(line);
-    }
-}
+inline const Member<Ui, QFrame> titleLinesLeft[3] = {OUTPUTFORM_M(line_3), OUTPUTFORM_M(line_4),
+                                                     OUTPUTFORM_M(line_5)};
+template <class Ui>
+inline const Member<Ui, QFrame> titleLinesRight[3] = {OUTPUTFORM_M(line_6), OUTPUTFORM_M(line_7),
+                                                      OUTPUTFORM_M(line_8)};
 
 // Indexes 0-20: root layout, title row, button bar, scroll area with its
 // content widget and panel row. The scroll area joins the root layout later,
@@ -140,17 +93,11 @@ QWidget *buildSkeleton(Ui &ui, QWidget *page, const QRect &contentGeometry)
     QVBoxLayout *rows = makeLayout(ui, OUTPUTFORM_M(verticalLayout_3), page, 2);
     rows->setContentsMargins(5, 5, 5, 2);
 
-    QHBoxLayout *titleRow = makeLayout(ui, OUTPUTFORM_M(horizontalLayout));
-    QVBoxLayout *left = makeLayout(ui, OUTPUTFORM_M(verticalLayout), nullptr, 10);
-    addTitleLines(ui, titleLines<Ui>[0], page, left);
-    titleRow->addLayout(left);
-    QLabel *title = makeWidget(ui, OUTPUTFORM_M(label_title), page);
-    styleTitle(title);
-    titleRow->addWidget(title);
-    QVBoxLayout *right = makeLayout(ui, OUTPUTFORM_M(verticalLayout_2), nullptr, 10);
-    addTitleLines(ui, titleLines<Ui>[1], page, right);
-    titleRow->addLayout(right);
-    rows->addLayout(titleRow);
+    const formbuild::TitleRowNames<Ui> titleNames{
+        OUTPUTFORM_M(horizontalLayout), OUTPUTFORM_M(verticalLayout), titleLinesLeft<Ui>,
+        OUTPUTFORM_M(verticalLayout_2), titleLinesRight<Ui>};
+    rows->addLayout(formbuild::buildTitleRow(ui, titleNames, page, QString::fromUtf8(lineSheet),
+                                             QString::fromUtf8(groupTitleSheet)));
 
     QFrame *bar = makeWidget(ui, OUTPUTFORM_M(frame), page);
     styleButtonBar(bar);
@@ -170,14 +117,8 @@ QWidget *buildSkeleton(Ui &ui, QWidget *page, const QRect &contentGeometry)
     }
     rows->addWidget(bar);
 
-    QScrollArea *area = makeWidget(ui, OUTPUTFORM_M(scrollArea), page);
-    styleScrollArea(area);
-    // Built without a parent; the scroll area takes it once it is complete.
-    QWidget *content = makeWidget(ui, OUTPUTFORM_M(scrollAreaWidgetContents), nullptr);
-    styleScrollContents(content, contentGeometry);
-    QHBoxLayout *panels = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_24), content, 2);
-    panels->setContentsMargins(2, 2, 2, 2);
-    return content;
+    return formbuild::buildStrip(ui, page, 295, QString::fromUtf8(scrollAreaSheet), contentGeometry,
+                                 QString::fromUtf8(scrollContentsSheet));
 }
 
 template <class Ui>
@@ -199,7 +140,7 @@ void addCutRow(Ui &ui, const CutRow<Ui> &row, QWidget *panel, QBoxLayout *into)
     labels->addWidget(caption);
     labels->addWidget(makeWidget(ui, row.value, panel));
     MComboBox *type = makeWidget(ui, row.type, panel);
-    styleCutType(type, row.adjusted);
+    formbuild::styleCutType(type, row.adjusted, true);
     labels->addWidget(type);
     column->addLayout(labels);
 
@@ -223,7 +164,7 @@ QFrame *buildEqHeader(Ui &ui, QWidget *content, const QSize &frameMaximum)
     QVBoxLayout *header = makeLayout(ui, OUTPUTFORM_M(verticalLayout_18));
     QHBoxLayout *titleRow = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_4));
     QLabel *heading = makeWidget(ui, OUTPUTFORM_M(label_T_EQ), panel);
-    styleEqHeading(heading);
+    formbuild::styleEqHeading(heading);
     titleRow->addWidget(heading);
     QToolButton *eqSwitch = makeWidget(ui, OUTPUTFORM_M(toolButton_eq_sw), panel);
     styleSwitch(eqSwitch, 50, outputform::switchSheet);

@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputPageEq.h"
 #include "pages/InputViewTables.h"
 #include "pages/PageStyles.h"
 #include "pages/Ui_Return.h"
@@ -47,24 +48,10 @@ Return::Return(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    EqControls controls;
-    controls.bands = {
-        {form->horizontalSlider_DB1, form->lineEdit_EQ_DB1, form->lineEdit_EQ_Freq1, form->doubleSpinBox_Q1},
-        {form->horizontalSlider_DB2, form->lineEdit_EQ_DB2, form->lineEdit_EQ_Freq2, form->doubleSpinBox_Q2},
-        {form->horizontalSlider_DB3, form->lineEdit_EQ_DB3, form->lineEdit_EQ_Freq3, form->doubleSpinBox_Q3},
-        {form->horizontalSlider_DB4, form->lineEdit_EQ_DB4, form->lineEdit_EQ_Freq4, form->doubleSpinBox_Q4},
-    };
-    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
-    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
-    controls.eqSwitch = form->toolButton_eq_sw;
-    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
-    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
-    controls.switchIds = {ReturnEqId, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
-                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
-    eq = std::make_unique<EqFilterSection>(
-        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
-        [this](int type, int a) { send(type, a); });
-    eq->setUpControls(this, this);
+    EqSwitchIds returnIds = inputeq::inputSwitchIds();
+    returnIds.eqOn = ReturnEqId;
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, returnIds), channel, echoGuard,
+                                [this](int type, int a) { send(type, a); });
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -121,34 +108,10 @@ void Return::setChannel(int ch)
     echoGuard = true;
 }
 
-void Return::updateChart()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->reloadBands();
-}
-
-void Return::chartSizeChanged()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->showCutFrequencies();
-}
-
-void Return::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void Return::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->applyChartValue(value);
-}
+void Return::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
+void Return::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
+void Return::chartBandSelected(int point) { eq->focusBand(point); }
+void Return::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool Return::eventFilter(QObject *watched, QEvent *event)
 {
@@ -156,29 +119,6 @@ bool Return::eventFilter(QObject *watched, QEvent *event)
         eq->watchFocus(watched, event);
     return false;
 }
-
-// ---- equaliser and filter controls ---------------------------------------------------
-
-void Return::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
-void Return::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
-void Return::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
-void Return::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
-void Return::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
-void Return::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
-void Return::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
-void Return::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
-void Return::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
-void Return::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
-void Return::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
-void Return::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
-void Return::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
-void Return::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
-void Return::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
-void Return::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
-void Return::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
-void Return::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
-void Return::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
-void Return::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
 
 // ---- switches -------------------------------------------------------------------------------
 

@@ -34,26 +34,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void on_horizontalSlider_DB1_valueChanged(int value);
-    void on_horizontalSlider_DB2_valueChanged(int value);
-    void on_horizontalSlider_DB3_valueChanged(int value);
-    void on_horizontalSlider_DB4_valueChanged(int value);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int num);
     void setSynchronized(int param, int channel, int sub = 0);
 

@@ -2,6 +2,8 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputPageEq.h"
+#include "pages/InputValueSliders.h"
 #include "pages/PageStyles.h"
 #include "pages/StereoViewTables.h"
 #include "pages/Ui_StereoView.h"
@@ -34,20 +36,16 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    EqControls controls;
-    for (const BandNames &b : bandTable)
-        controls.bands.append({form->*b.gainSlider, form->*b.gainEdit, form->*b.freqEdit, form->*b.qSpin});
-    controls.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
-    controls.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
-    controls.eqSwitch = form->toolButton_eq_sw;
-    controls.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
-    controls.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
-    controls.switchIds = {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
-                          inputview::SwitchLowPeak, inputview::SwitchHighPeak};
-    eq = std::make_unique<EqFilterSection>(
-        chart, controls, [this] { return eqWordsOf(MixerModel::input[channel]); },
-        [this](int type, int a) { send(type, a); });
-    eq->setUpControls(this, this);
+    const auto sender = [this](int type, int a) { send(type, a); };
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
+                                echoGuard, sender);
+
+    const ValueSliders::DynamicsRows dynamics = {
+        {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
+        {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold},
+    };
+    values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
+    values->connectSliders(this, echoGuard);
 
     switchGroup = new QButtonGroup(this);
     for (int id = 0; id < RouteCount; ++id)
@@ -104,15 +102,14 @@ void StereoView::setChannel(int ch)
         showTitle();
         eq->loadChannel();
         updateSwitch(SwitchPhantom);
-        loadValue(RowGain);
-        loadValue(RowPan);
+        values->load({RowGain, RowPan});
         loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)
             updateSwitch(id);
         for (int id = inputview::FirstButtonId; id <= inputview::LastButtonId; ++id)
             updateSwitch(id);
-        loadCompressor();
-        loadGate();
+        values->loadCompressor();
+        values->loadGate();
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);
     }
@@ -120,34 +117,10 @@ void StereoView::setChannel(int ch)
     echoGuard = true;
 }
 
-void StereoView::updateChart()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->reloadBands();
-}
-
-void StereoView::chartSizeChanged()
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->showCutFrequencies();
-}
-
-void StereoView::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void StereoView::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(echoGuard);
-    eq->applyChartValue(value);
-}
+void StereoView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
+void StereoView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
+void StereoView::chartBandSelected(int point) { eq->focusBand(point); }
+void StereoView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool StereoView::eventFilter(QObject *watched, QEvent *event)
 {
@@ -155,29 +128,6 @@ bool StereoView::eventFilter(QObject *watched, QEvent *event)
         eq->watchFocus(watched, event);
     return false;
 }
-
-// ---- equaliser and filter controls ---------------------------------------------------
-
-void StereoView::on_horizontalSlider_DB1_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(0, value); }
-void StereoView::on_horizontalSlider_DB2_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(1, value); }
-void StereoView::on_horizontalSlider_DB3_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(2, value); }
-void StereoView::on_horizontalSlider_DB4_valueChanged(int value) { if (echoGuard) eq->gainSliderMoved(3, value); }
-void StereoView::on_lineEdit_EQ_DB1_editingFinished() { if (echoGuard) eq->gainEditFinished(0); }
-void StereoView::on_lineEdit_EQ_DB2_editingFinished() { if (echoGuard) eq->gainEditFinished(1); }
-void StereoView::on_lineEdit_EQ_DB3_editingFinished() { if (echoGuard) eq->gainEditFinished(2); }
-void StereoView::on_lineEdit_EQ_DB4_editingFinished() { if (echoGuard) eq->gainEditFinished(3); }
-void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { if (echoGuard) eq->freqEditFinished(0); }
-void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { if (echoGuard) eq->freqEditFinished(1); }
-void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { if (echoGuard) eq->freqEditFinished(2); }
-void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { if (echoGuard) eq->freqEditFinished(3); }
-void StereoView::on_doubleSpinBox_Q1_editingFinished() { if (echoGuard) eq->qEditFinished(0); }
-void StereoView::on_doubleSpinBox_Q2_editingFinished() { if (echoGuard) eq->qEditFinished(1); }
-void StereoView::on_doubleSpinBox_Q3_editingFinished() { if (echoGuard) eq->qEditFinished(2); }
-void StereoView::on_doubleSpinBox_Q4_editingFinished() { if (echoGuard) eq->qEditFinished(3); }
-void StereoView::on_comboBox_L_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(0, index); }
-void StereoView::on_comboBox_H_currentIndexChanged(int index) { if (echoGuard) eq->cutTypeChosen(1, index); }
-void StereoView::on_horizontalSlider_LCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(0, value); }
-void StereoView::on_horizontalSlider_HCut_valueChanged(int value) { if (echoGuard) eq->cutSliderMoved(1, value); }
 
 // ---- switches -------------------------------------------------------------------------------
 
@@ -242,67 +192,6 @@ void StereoView::updateSwitch(int id)
     }
 }
 
-// ---- gain, pan and dynamics sliders ---------------------------------------------------------
-
-void StereoView::valueChanged(int row, int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &r = valueRows[row];
-    word(r.word) = value;
-    r.write(form->*r.label, value);
-    send(r.type);
-}
-
-void StereoView::loadValue(int row)
-{
-    const ValueRow &r = valueRows[row];
-    (form->*r.slider)->setValue(word(r.word));
-    r.write(form->*r.label, word(r.word));
-}
-
-void StereoView::on_horizontalSlider_Gain_valueChanged(int value) { valueChanged(RowGain, value); }
-void StereoView::on_horizontalSlider_Pan_valueChanged(int value) { valueChanged(RowPan, value); }
-void StereoView::on_horizontalSlider_Start_time_valueChanged(int value) { valueChanged(RowCompAttack, value); }
-void StereoView::on_horizontalSlider_release_valueChanged(int value) { valueChanged(RowCompRelease, value); }
-void StereoView::on_horizontalSlider_Limiter_valueChanged(int value) { valueChanged(RowCompThreshold, value); }
-void StereoView::on_horizontalSlider_ratio_valueChanged(int value) { valueChanged(RowCompRatio, value); }
-void StereoView::on_horizontalSlider_Limiter_Gate_valueChanged(int value) { valueChanged(RowGateThreshold, value); }
-void StereoView::on_horizontalSlider_Hold_valueChanged(int value) { valueChanged(RowGateHold, value); }
-
-// The gate's release never rises above its attack: a lower attack pulls the
-// release down with it (the release slider's own slot sends once more).
-void StereoView::on_horizontalSlider_Start_time_Gate_valueChanged(int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &attack = valueRows[RowGateAttack];
-    const ValueRow &release = valueRows[RowGateRelease];
-    word(attack.word) = value;
-    attack.write(form->*attack.label, value);
-    form->horizontalSlider_release_Gate->setLimit(value);
-    if (word(release.word) > word(attack.word)) {
-        word(release.word) = value;
-        form->horizontalSlider_release_Gate->setValue(value);
-        release.write(form->*release.label, value);
-    }
-    send(attack.type);
-}
-
-// A release above the attack is refused, but the gate is sent all the same.
-void StereoView::on_horizontalSlider_release_Gate_valueChanged(int value)
-{
-    if (!echoGuard)
-        return;
-    const ValueRow &attack = valueRows[RowGateAttack];
-    const ValueRow &release = valueRows[RowGateRelease];
-    if (value <= word(attack.word)) {
-        word(release.word) = value;
-        release.write(form->*release.label, value);
-    }
-    send(release.type);
-}
-
 // ---- loading ----------------------------------------------------------------------------
 
 void StereoView::loadAuxSends()
@@ -311,18 +200,4 @@ void StereoView::loadAuxSends()
         (form->*aux.slider)->setValue(word(aux.word));
         setFaderLevelText(form->*aux.label, word(aux.word));
     }
-}
-
-void StereoView::loadCompressor()
-{
-    for (int row : {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio})
-        loadValue(row);
-}
-
-void StereoView::loadGate()
-{
-    loadValue(RowGateAttack);
-    form->horizontalSlider_release_Gate->setLimit(word(valueRows[RowGateAttack].word));
-    for (int row : {RowGateRelease, RowGateThreshold, RowGateHold})
-        loadValue(row);
 }

@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputValueSliders.h"
 #include "pages/StereoViewTables.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
@@ -24,17 +25,17 @@ void StereoView::setSynchronized(int param, int ch, int sub)
         updateSwitch(inputview::SwitchComp);
         break;
     case PidCompValues:
-        loadCompressor();
+        values->loadCompressor();
         break;
     case PidGateOn:
         updateSwitch(inputview::SwitchGate);
         break;
     case PidGateValues:
         if (own)
-            loadGate();
+            values->loadGate();
         break;
     case PidPan:
-        loadValue(RowPan);
+        values->load(RowPan);
         break;
     case PidRouteMain:
         if (sub == 0 || sub == 1)
@@ -55,7 +56,7 @@ void StereoView::setSynchronized(int param, int ch, int sub)
         updateSwitch(inputview::SwitchPhantom);
         break;
     case PidGain:
-        loadValue(RowGain);
+        values->load(RowGain);
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "pages/FormMemberBlocks.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -25,16 +26,7 @@ public:
     QVBoxLayout *verticalLayout_3;
 
     // Title row.
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    K47M_TITLE_ROW_MEMBERS(horizontalLayout, verticalLayout, verticalLayout_2)
 
     // Pan and routing bar.
     QFrame *frame;
@@ -44,155 +36,27 @@ public:
     QLabel *label_PAN;
     MSlider *horizontalSlider_Pan;
     QSpacerItem *spacer_bar;
-    QFrame *frame_2;
-    QHBoxLayout *horizontalLayout_10;
-    QToolButton *toolButton_to_L;
-    QToolButton *toolButton_to_R;
-    QToolButton *toolButton_to_SUB1;
-    QToolButton *toolButton_to_SUB2;
-    QToolButton *toolButton_to_SUB3;
-    QToolButton *toolButton_to_SUB4;
-    QToolButton *toolButton_to_SUB5;
-    QToolButton *toolButton_to_SUB6;
-    QToolButton *toolButton_to_SUB7;
-    QToolButton *toolButton_to_SUB8;
-    QScrollArea *scrollArea;
-    QWidget *scrollAreaWidgetContents;
-    QHBoxLayout *horizontalLayout_24;
+    K47M_ROUTING_STRIP_MEMBERS
+    K47M_SCROLL_STRIP_MEMBERS
 
-    // Equaliser section: switch, cut filters, band captions.
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_3;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_2;
-    QLabel *label_EQ_T;
-    QToolButton *toolButton_eq_sw;
-    QSpacerItem *spacer_EQ_head;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_HPF_T;
-    QLabel *label_LCut;
-    MComboBox *comboBox_L;
-    MSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_LPF_T;
-    QLabel *label_HCut;
-    MComboBox *comboBox_H;
-    MSlider *horizontalSlider_HCut;
-    QSpacerItem *spacer_EQ_middle;
-    QHBoxLayout *horizontalLayout_23;
-    QVBoxLayout *verticalLayout_14;
-    QSpacerItem *spacer_EQ_captions;
-    QLabel *label_GAIN_T;
-    QLabel *label_FREQ_T;
-    QLabel *label_Q_T;
-
-    // Band 1 (peak and low-shelf buttons).
-    QFrame *frame_EQ1;
-    QHBoxLayout *horizontalLayout_17;
-    QVBoxLayout *verticalLayout_7;
-    QLabel *label_18;
-    QSpacerItem *spacer_EQ1_top;
-    QHBoxLayout *horizontalLayout_7;
-    QSpacerItem *spacer_pass1_left;
-    QToolButton *toolButton_pass1;
-    QSpacerItem *spacer_pass1_right;
-    QHBoxLayout *horizontalLayout_4;
-    QSpacerItem *spacer_ls1_left;
-    QToolButton *toolButton_ls1;
-    QSpacerItem *spacer_ls1_right;
-    QLineEdit *lineEdit_EQ_DB1;
-    QLineEdit *lineEdit_EQ_Freq1;
-    MDoubleSpinBox *doubleSpinBox_Q1;
-    MSlider *horizontalSlider_DB1;
-
-    // Band 2.
-    QFrame *frame_EQ2;
-    QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_8;
-    QLabel *label_19;
-    QSpacerItem *spacer_EQ2_top;
-    QLineEdit *lineEdit_EQ_DB2;
-    QLineEdit *lineEdit_EQ_Freq2;
-    MDoubleSpinBox *doubleSpinBox_Q2;
-    MSlider *horizontalSlider_DB2;
-
-    // Band 3.
-    QFrame *frame_EQ3;
-    QHBoxLayout *horizontalLayout_6;
-    QVBoxLayout *verticalLayout_9;
-    QLabel *label_20;
-    QSpacerItem *spacer_EQ3_top;
-    QLineEdit *lineEdit_EQ_DB3;
-    QLineEdit *lineEdit_EQ_Freq3;
-    MDoubleSpinBox *doubleSpinBox_Q3;
-    MSlider *horizontalSlider_DB3;
-
-    // Band 4, in frame_EQ5 with the buttons numbered 5.
-    QFrame *frame_EQ5;
-    QHBoxLayout *horizontalLayout_25;
-    QVBoxLayout *verticalLayout_12;
-    QLabel *label_22;
-    QSpacerItem *spacer_EQ5_top;
-    QHBoxLayout *horizontalLayout_28;
-    QSpacerItem *spacer_pass5_left;
-    QToolButton *toolButton_pass5;
-    QSpacerItem *spacer_pass5_right;
-    QHBoxLayout *horizontalLayout_29;
-    QSpacerItem *spacer_ls5_left;
-    QToolButton *toolButton_ls5;
-    QSpacerItem *spacer_ls5_right;
-    QLineEdit *lineEdit_EQ_DB4;
-    QLineEdit *lineEdit_EQ_Freq4;
-    MDoubleSpinBox *doubleSpinBox_Q4;
-    MSlider *horizontalSlider_DB4;
+    // Equaliser section and its four bands.
+    K47M_EQ_SECTION_MEMBERS(horizontalLayout_3, horizontalLayout_2, label_EQ_T, label_HPF_T,
+                            label_LPF_T, label_GAIN_T, label_FREQ_T, label_Q_T)
+    K47M_BANDS_1_TO_3_MEMBERS
+    K47M_BAND_4_MEMBERS(horizontalLayout_25, verticalLayout_12, label_22, horizontalLayout_28,
+                        horizontalLayout_29)
 
     // Send section.
     QFrame *frame_send;
     QVBoxLayout *verticalLayout_4;
     QLabel *label_SEND_T;
     QSpacerItem *spacer_send_head;
-    QVBoxLayout *verticalLayout_50;
-    QHBoxLayout *horizontalLayout_53;
-    QLabel *label_AUX1_T;
-    QLabel *label_AUX1_VOL;
-    QToolButton *toolButton_auxiliary_Fader1;
-    MSlider *horizontalSlider_AUX1_VOL_SEND;
-    QVBoxLayout *verticalLayout_51;
-    QHBoxLayout *horizontalLayout_54;
-    QLabel *label_AUX2_T;
-    QLabel *label_AUX2_VOL;
-    QToolButton *toolButton_auxiliary_Fader2;
-    MSlider *horizontalSlider_AUX2_VOL_SEND;
+    K47M_AUX_SEND_ROW_MEMBERS(1, verticalLayout_50, horizontalLayout_53, label_AUX1_T)
+    K47M_AUX_SEND_ROW_MEMBERS(2, verticalLayout_51, horizontalLayout_54, label_AUX2_T)
 
     // Compressor section.
-    QFrame *frame_limiter;
-    QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_26;
-    QLabel *label_COMP_T;
-    QToolButton *toolButton_comp_sw;
-    QSpacerItem *spacer_comp_head;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_Attack_T;
-    QLabel *label_Start_time;
-    MSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_Release_T;
-    QLabel *label_release;
-    MSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_Limit_T;
-    QLabel *label_Limiter;
-    MSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_Ratio_T;
-    QLabel *label_ratio;
-    MSlider *horizontalSlider_ratio;
+    K47M_COMPRESSOR_MEMBERS(label_COMP_T, label_Attack_T, label_Release_T, label_Limit_T,
+                            label_Ratio_T)
     QSpacerItem *spacer_strip_end;
 
     void setupUi(QWidget *DigitalView);

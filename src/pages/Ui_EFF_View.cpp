@@ -4,7 +4,6 @@
 #include <QMetaObject>
 
 #include "pages/EffViewFormNames.h"
-#include "pages/FourBandColumnForm.h"
 
 #define M EFFVIEW_MEMBER
 

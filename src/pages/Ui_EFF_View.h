@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "pages/FormMemberBlocks.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -24,23 +25,12 @@ class Ui_EFF_View
 public:
     // Page, title row and tool bar.
     QGridLayout *gridLayout_9;
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    K47M_TITLE_ROW_MEMBERS(horizontalLayout, verticalLayout, verticalLayout_2)
     QFrame *frame;
     QHBoxLayout *horizontalLayout_25;
     QSpacerItem *spacer_toolBar;
     QToolButton *toolButton_Save;
-    QScrollArea *scrollArea;
-    QWidget *scrollAreaWidgetContents;
-    QHBoxLayout *horizontalLayout_24;
+    K47M_SCROLL_STRIP_MEMBERS
 
     // Equaliser panel: switch and cut filters.
     QFrame *frame_EQ;
@@ -50,18 +40,7 @@ public:
     QLabel *label_T_EQ;
     QToolButton *toolButton_eq_sw;
     QSpacerItem *spacer_eqSwitch;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    MComboBox *comboBox_L;
-    MSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    MComboBox *comboBox_H;
-    MSlider *horizontalSlider_HCut;
+    K47M_CUT_FILTER_MEMBERS(label_T_HPF, label_T_LPF)
     QSpacerItem *spacer_filters;
     QHBoxLayout *horizontalLayout_23;
     QVBoxLayout *verticalLayout_14;

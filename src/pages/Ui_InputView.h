@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "pages/FormMemberBlocks.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -24,143 +25,34 @@ class Ui_InputView
 public:
     // Page: title row and tool bar.
     QVBoxLayout *verticalLayout_25;
-    QHBoxLayout *horizontalLayout_8;
-    QVBoxLayout *verticalLayout_12;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_24;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    K47M_TITLE_ROW_MEMBERS(horizontalLayout_8, verticalLayout_12, verticalLayout_24)
     QFrame *frame;
     QGridLayout *gridLayout;
     QToolButton *toolButton_Copy;
     QToolButton *toolButton_48V;
     QSpacerItem *spacer_toolBar;
-    QFrame *frame_2;
-    QHBoxLayout *horizontalLayout_10;
-    QToolButton *toolButton_to_L;
-    QToolButton *toolButton_to_R;
-    QToolButton *toolButton_to_SUB1;
-    QToolButton *toolButton_to_SUB2;
-    QToolButton *toolButton_to_SUB3;
-    QToolButton *toolButton_to_SUB4;
-    QToolButton *toolButton_to_SUB5;
-    QToolButton *toolButton_to_SUB6;
-    QToolButton *toolButton_to_SUB7;
-    QToolButton *toolButton_to_SUB8;
-    QScrollArea *scrollArea;
-    QWidget *scrollAreaWidgetContents;
-    QHBoxLayout *horizontalLayout_24;
+    K47M_ROUTING_STRIP_MEMBERS
+    K47M_SCROLL_STRIP_MEMBERS
 
     // Channel panel: gain, delay, pan.
     QFrame *frame_CH;
     QVBoxLayout *verticalLayout_3;
     QSpacerItem *spacer_CH;
-    QVBoxLayout *verticalLayout;
-    QHBoxLayout *horizontalLayout;
-    QLabel *label_T_GAIN_2;
-    QLabel *label_Gain;
-    MSlider *horizontalSlider_Gain;
-    QVBoxLayout *verticalLayout_5;
-    QHBoxLayout *horizontalLayout_9;
-    QLabel *label_T_Delay;
-    QLabel *label_Delay;
-    MSlider *horizontalSlider_Delay;
+    K47M_VALUE_ROW_MEMBERS(verticalLayout, horizontalLayout, label_T_GAIN_2, label_Gain,
+                           horizontalSlider_Gain)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_5, horizontalLayout_9, label_T_Delay, label_Delay,
+                           horizontalSlider_Delay)
     QVBoxLayout *verticalLayout_11;
     QHBoxLayout *horizontalLayout_27;
     QLabel *label_PAN;
     MSlider *horizontalSlider_Pan;
 
-    // Equaliser panel: switch, cut filters, band captions.
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_28;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_3;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QSpacerItem *spacer_EQ_head;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    MComboBox *comboBox_L;
-    MSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    MComboBox *comboBox_H;
-    MSlider *horizontalSlider_HCut;
-    QSpacerItem *spacer_EQ_middle;
-    QHBoxLayout *horizontalLayout_23;
-    QVBoxLayout *verticalLayout_14;
-    QSpacerItem *spacer_EQ_captions;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
-
-    // Band 1 (with peak and low-shelf buttons).
-    QFrame *frame_EQ1;
-    QHBoxLayout *horizontalLayout_17;
-    QVBoxLayout *verticalLayout_7;
-    QLabel *label_18;
-    QSpacerItem *spacer_EQ1_top;
-    QHBoxLayout *horizontalLayout_7;
-    QSpacerItem *spacer_pass1_left;
-    QToolButton *toolButton_pass1;
-    QSpacerItem *spacer_pass1_right;
-    QHBoxLayout *horizontalLayout_4;
-    QSpacerItem *spacer_ls1_left;
-    QToolButton *toolButton_ls1;
-    QSpacerItem *spacer_ls1_right;
-    QLineEdit *lineEdit_EQ_DB1;
-    QLineEdit *lineEdit_EQ_Freq1;
-    MDoubleSpinBox *doubleSpinBox_Q1;
-    MSlider *horizontalSlider_DB1;
-
-    // Band 2.
-    QFrame *frame_EQ2;
-    QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_8;
-    QLabel *label_19;
-    QSpacerItem *spacer_EQ2_top;
-    QLineEdit *lineEdit_EQ_DB2;
-    QLineEdit *lineEdit_EQ_Freq2;
-    MDoubleSpinBox *doubleSpinBox_Q2;
-    MSlider *horizontalSlider_DB2;
-
-    // Band 3.
-    QFrame *frame_EQ3;
-    QHBoxLayout *horizontalLayout_6;
-    QVBoxLayout *verticalLayout_9;
-    QLabel *label_20;
-    QSpacerItem *spacer_EQ3_top;
-    QLineEdit *lineEdit_EQ_DB3;
-    QLineEdit *lineEdit_EQ_Freq3;
-    MDoubleSpinBox *doubleSpinBox_Q3;
-    MSlider *horizontalSlider_DB3;
-
-    // Band 4: its frame and buttons are numbered 5, its entries 4.
-    QFrame *frame_EQ5;
-    QHBoxLayout *horizontalLayout_34;
-    QVBoxLayout *verticalLayout_13;
-    QLabel *label_26;
-    QSpacerItem *spacer_EQ5_top;
-    QHBoxLayout *horizontalLayout_35;
-    QSpacerItem *spacer_pass5_left;
-    QToolButton *toolButton_pass5;
-    QSpacerItem *spacer_pass5_right;
-    QHBoxLayout *horizontalLayout_36;
-    QSpacerItem *spacer_ls5_left;
-    QToolButton *toolButton_ls5;
-    QSpacerItem *spacer_ls5_right;
-    QLineEdit *lineEdit_EQ_DB4;
-    QLineEdit *lineEdit_EQ_Freq4;
-    MDoubleSpinBox *doubleSpinBox_Q4;
-    MSlider *horizontalSlider_DB4;
+    // Equaliser panel and its four bands.
+    K47M_EQ_SECTION_MEMBERS(horizontalLayout_28, horizontalLayout_3, label_T_EQ, label_T_HPF,
+                            label_T_LPF, label_T_GAIN, label_T_FREQ, label_T_Q)
+    K47M_BANDS_1_TO_3_MEMBERS
+    K47M_BAND_4_MEMBERS(horizontalLayout_34, verticalLayout_13, label_26, horizontalLayout_35,
+                        horizontalLayout_36)
 
     // Send panel: four effect sends, two aux sends with pre/post.
     QFrame *frame_send;
@@ -169,40 +61,18 @@ public:
     QSpacerItem *spacer_send_head;
     QHBoxLayout *horizontalLayout_2;
     QVBoxLayout *verticalLayout_36;
-    QVBoxLayout *verticalLayout_37;
-    QHBoxLayout *horizontalLayout_39;
-    QLabel *label_T_Fx1;
-    QLabel *label_EFF_VOL_SEND;
-    MSlider *horizontalSlider_EFF1_VOL_SEND;
-    QVBoxLayout *verticalLayout_38;
-    QHBoxLayout *horizontalLayout_40;
-    QLabel *label_T_Fx2;
-    QLabel *label_EFF2_VOL_SEND;
-    MSlider *horizontalSlider_EFF2_VOL_SEND;
-    QVBoxLayout *verticalLayout_46;
-    QHBoxLayout *horizontalLayout_47;
-    QLabel *label_T_Fx3;
-    QLabel *label_EFF3_VOL_SEND;
-    MSlider *horizontalSlider_EFF3_VOL_SEND;
-    QVBoxLayout *verticalLayout_47;
-    QHBoxLayout *horizontalLayout_48;
-    QLabel *label_T_Fx4;
-    QLabel *label_EFF4_VOL_SEND;
-    MSlider *horizontalSlider_EFF4_VOL_SEND;
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_37, horizontalLayout_39, label_T_Fx1, label_EFF_VOL_SEND,
+                           horizontalSlider_EFF1_VOL_SEND)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_38, horizontalLayout_40, label_T_Fx2, label_EFF2_VOL_SEND,
+                           horizontalSlider_EFF2_VOL_SEND)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_46, horizontalLayout_47, label_T_Fx3, label_EFF3_VOL_SEND,
+                           horizontalSlider_EFF3_VOL_SEND)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_47, horizontalLayout_48, label_T_Fx4, label_EFF4_VOL_SEND,
+                           horizontalSlider_EFF4_VOL_SEND)
     QVBoxLayout *verticalLayout_2;
     QSpacerItem *spacer_aux_top;
-    QVBoxLayout *verticalLayout_39;
-    QHBoxLayout *horizontalLayout_41;
-    QLabel *label_T_AUX1;
-    QLabel *label_AUX1_VOL;
-    QToolButton *toolButton_auxiliary_Fader1;
-    MSlider *horizontalSlider_AUX1_VOL_SEND;
-    QVBoxLayout *verticalLayout_40;
-    QHBoxLayout *horizontalLayout_42;
-    QLabel *label_T_AUX2;
-    QLabel *label_AUX2_VOL;
-    QToolButton *toolButton_auxiliary_Fader2;
-    MSlider *horizontalSlider_AUX2_VOL_SEND;
+    K47M_AUX_SEND_ROW_MEMBERS(1, verticalLayout_39, horizontalLayout_41, label_T_AUX1)
+    K47M_AUX_SEND_ROW_MEMBERS(2, verticalLayout_40, horizontalLayout_42, label_T_AUX2)
 
     // Gate panel.
     QFrame *frame_Gate;
@@ -211,26 +81,14 @@ public:
     QLabel *label_T_GATE;
     QToolButton *toolButton_gate_sw;
     QSpacerItem *spacer_gate_head;
-    QVBoxLayout *verticalLayout_27;
-    QHBoxLayout *horizontalLayout_30;
-    QLabel *label_T_ATTACK;
-    QLabel *label_Start_time_Gate;
-    MSlider *horizontalSlider_Start_time_Gate;
-    QVBoxLayout *verticalLayout_28;
-    QHBoxLayout *horizontalLayout_31;
-    QLabel *label_T_RELEASE;
-    QLabel *label_release_Gate;
-    MSlider *horizontalSlider_release_Gate;
-    QVBoxLayout *verticalLayout_29;
-    QHBoxLayout *horizontalLayout_32;
-    QLabel *label_T_LIMIT;
-    QLabel *label_Limiter_Gate;
-    MSlider *horizontalSlider_Limiter_Gate;
-    QVBoxLayout *verticalLayout_30;
-    QHBoxLayout *horizontalLayout_33;
-    QLabel *label_T_HOLD;
-    QLabel *label_Hold;
-    MSlider *horizontalSlider_Hold;
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_27, horizontalLayout_30, label_T_ATTACK,
+                           label_Start_time_Gate, horizontalSlider_Start_time_Gate)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_28, horizontalLayout_31, label_T_RELEASE,
+                           label_release_Gate, horizontalSlider_release_Gate)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_29, horizontalLayout_32, label_T_LIMIT,
+                           label_Limiter_Gate, horizontalSlider_Limiter_Gate)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_30, horizontalLayout_33, label_T_HOLD, label_Hold,
+                           horizontalSlider_Hold)
 
     // Compressor panel.
     QFrame *frame_limiter;
@@ -239,26 +97,14 @@ public:
     QLabel *label_T_COMP;
     QToolButton *toolButton_comp_sw;
     QSpacerItem *spacer_comp_head;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_T_ATTACK_2;
-    QLabel *label_Start_time_Comp;
-    MSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_T_RELEASE_2;
-    QLabel *label_release_Comp;
-    MSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_T_LIMIT_2;
-    QLabel *label_Limiter_Comp;
-    MSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_T_RATIO;
-    QLabel *label_ratio_Comp;
-    MSlider *horizontalSlider_ratio;
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_19, horizontalLayout_13, label_T_ATTACK_2,
+                           label_Start_time_Comp, horizontalSlider_Start_time)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_20, horizontalLayout_14, label_T_RELEASE_2,
+                           label_release_Comp, horizontalSlider_release)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_21, horizontalLayout_15, label_T_LIMIT_2,
+                           label_Limiter_Comp, horizontalSlider_Limiter)
+    K47M_VALUE_ROW_MEMBERS(verticalLayout_22, horizontalLayout_16, label_T_RATIO,
+                           label_ratio_Comp, horizontalSlider_ratio)
 
     // Builds the whole tree into the page, sets its texts and connects the
     // page's on_<object>_<signal> slots.

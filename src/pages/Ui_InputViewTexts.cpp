@@ -1,7 +1,6 @@
 #include "pages/Ui_InputView.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include "pages/InputViewFormNames.h"
 
@@ -13,32 +12,16 @@ QString text(const char *source)
     return QCoreApplication::translate("InputView", source);
 }
 
+constexpr const char *Context = "InputView";
+
 void retranslateRow(Ui_InputView &ui, const ValueRow &row)
 {
-    if (row.caption.ptr)
-        (ui.*row.caption.ptr)->setText(text(row.captionText));
-    (ui.*row.value.ptr)->setText(row.valueText ? text(row.valueText) : QString());
-    if (row.cutType.ptr) {
-        MComboBox *box = ui.*row.cutType.ptr;
-        box->clear();
-        QStringList items;
-        for (const char *name : cutTypeNames)
-            items << text(name);
-        box->insertItems(0, items);
-    }
-    if (row.prePost.ptr)
-        (ui.*row.prePost.ptr)->setText(text(row.prePostText));
+    formbuild::retranslateRow(ui, row, Context);
 }
 
 void retranslateBand(Ui_InputView &ui, const Band &band)
 {
-    (ui.*band.number.ptr)->setText(text(band.numberText));
-    for (const ShapeButtonRow *shape : {&band.peak, &band.shelf}) {
-        if (shape->button.ptr)
-            (ui.*shape->button.ptr)->setText(text(shape->text));
-    }
-    (ui.*band.gain.ptr)->setText(QString());
-    (ui.*band.frequency.ptr)->setText(QString());
+    formbuild::retranslateBand(ui, band, Context);
 }
 } // namespace
 

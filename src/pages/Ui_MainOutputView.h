@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "pages/BandColumnForm.h"
+#include "pages/OutputFormMembers.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -25,16 +26,7 @@ class Ui_MainOutputView
 public:
     // Page: title row.
     QVBoxLayout *verticalLayout_3;
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    K47M_TITLE_ROW_MEMBERS(horizontalLayout, verticalLayout, verticalLayout_2)
 
     // Control bar: phase, balance, delays.
     QFrame *frame;
@@ -56,67 +48,16 @@ public:
     QLabel *label_Delay_R;
     QSlider *horizontalSlider_Delay_R;
 
-    QScrollArea *scrollArea;
-    QWidget *scrollAreaWidgetContents;
-    QHBoxLayout *horizontalLayout_24;
+    K47M_SCROLL_STRIP_MEMBERS
 
     // Equaliser block: switch, cut filters, row captions.
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_4;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QSpacerItem *spacer_EQ_head;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    MComboBox *comboBox_L;
-    MSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    MComboBox *comboBox_H;
-    MSlider *horizontalSlider_HCut;
-    QSpacerItem *spacer_EQ_middle;
-    QVBoxLayout *verticalLayout_12;
-    QSpacerItem *spacer_EQ_captions;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
+    K47M_OUTPUT_FORM_EQ_HEADER_MEMBERS
 
     // The fifteen band columns (see BandColumnForm.h for the names).
     K47M_OUTPUT_BAND_COLUMNS(K47M_BAND_COLUMN_DECLARE)
 
     // Compressor block.
-    QFrame *frame_limiter;
-    QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_26;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_comp_sw;
-    QSpacerItem *spacer_comp_head;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_T_ATTACK;
-    QLabel *label_Start_time;
-    MSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_T_RELEASE;
-    QLabel *label_release;
-    MSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_T_LIMIT;
-    QLabel *label_Limiter;
-    MSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_T_RATIO;
-    QLabel *label_ratio;
-    MSlider *horizontalSlider_ratio;
+    K47M_OUTPUT_FORM_COMPRESSOR_MEMBERS
 
     void setupUi(QWidget *MainOutputView);
     void retranslateUi(QWidget *MainOutputView);

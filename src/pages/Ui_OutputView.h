@@ -53,32 +53,7 @@ public:
     K47M_OUTPUT_BAND_COLUMNS(K47M_BAND_COLUMN_DECLARE)
 
     // 169-194: compressor panel.
-    QFrame *frame_limiter;
-    QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_26;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_comp_sw;
-    QSpacerItem *spacer_comp_head;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_T_ATTACK;
-    QLabel *label_Start_time;
-    MSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_T_RELEASE;
-    QLabel *label_release;
-    MSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_T_LIMIT;
-    QLabel *label_Limiter;
-    MSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_T_RATIO;
-    QLabel *label_ratio;
-    MSlider *horizontalSlider_ratio;
+    K47M_OUTPUT_FORM_COMPRESSOR_MEMBERS
 
     void setupUi(QWidget *OutputView);
     void retranslateUi(QWidget *OutputView);

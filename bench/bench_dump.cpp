@@ -1,0 +1,172 @@
+// Cost of a full state dump applied through the main window's reply decoder
+// with the main page in front, as after connecting: the model stored, the
+// page refreshed and repainted. Printed as a share of the dump's own wire
+// time at 115200 baud, ten bits a byte, for the whole frame the mixer sends.
+// Two different dumps alternate, so every refresh changes what is shown.
+// Goal: under 2 %.
+//
+// Runs headless in a temporary working directory whose settings name only
+// the loopback address; nothing is connected.
+//   QT_QPA_PLATFORM=offscreen ./bench_dump [repetitions]
+
+#include "BenchSupport.h"
+
+#include "app/StartUp.h"
+#include "mainwindow/MainWindow.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "share/StateDump.h"
+#include "share/gui/FontSubstitutes.h"
+#include "share/gui/TextFit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double BaudRate = 115200;
+constexpr int BitsPerByte = 10; // 8N1
+
+// A second mixer state, different from the start values in every word the
+// main page and its channel pages show.
+void changeModel()
+{
+    using namespace MixerModel;
+    for (int c = 0; c < InputCount; ++c) {
+        InputChannelRecord &r = input[c];
+        r.mute = c % 2 ? SwitchOff : SwitchOn;
+        r.pfl = c % 2 ? SwitchOn : SwitchOff;
+        r.phantom48v = SwitchOn;
+        r.gain = 20 + c;
+        r.fader = FaderZeroDb - c;
+        r.hpfFreq = 100 + c;
+        r.lpfFreq = 2000 - c;
+        for (int b = 0; b < 5; ++b) {
+            r.eqGain[b] = EqGainZero + 10 + b;
+            r.eqFreq[b] += 30;
+        }
+        r.gateOn = SwitchOn;
+        r.compOn = SwitchOn;
+        r.delay = 5;
+        r.pan = PanCentre + 20;
+        for (int &send : r.fxSend)
+            send = 80;
+        for (int &send : r.auxSend)
+            send = 100;
+        r.routeL = SwitchOn;
+        r.routeR = SwitchOn;
+    }
+    for (FxChannelRecord &r : fx) {
+        r.mute = SwitchOff;
+        r.fader = FaderZeroDb;
+        r.mainSend = 150;
+    }
+    for (OutputChannelRecord &r : output) {
+        r.mute = SwitchOff;
+        r.pfl = SwitchOff;
+        r.fader = FaderZeroDb;
+        r.hpfFreq = 200;
+        for (int b = 0; b < 15; ++b) {
+            r.eqGain[b] = EqGainZero - 10 - b;
+            r.eqFreq[b] += 20;
+        }
+        r.compOn = SwitchOn;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bench::preferOffscreen();
+    // The decoder logs every body it gets; the text is made, not printed.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(2, atoi(argv[1])) : 200;
+    installFontSubstitutes();
+    textfit::fitEveryWindow();
+
+    QTemporaryDir dir;
+    if (!bench::enterLoopbackSandbox(dir))
+        return 1;
+
+    // Only the first dump opens a box (the connection notice); it is
+    // answered, and the timed dumps are counted for any other.
+    int boxes = 0;
+    QTimer boxCloser;
+    QObject::connect(&boxCloser, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->done(QMessageBox::Ok);
+        }
+    });
+    boxCloser.start(10);
+
+    {
+        QTranslator translator;
+        MainWindow window;
+        installStoredLanguage(app, window, translator);
+        window.show();
+        bench::waitUntilExposed(window);
+
+        const QByteArray code = QByteArray::fromHex("F200");
+        const QByteArray first = code + buildStateDump();
+        changeModel();
+        const QByteArray second = code + buildStateDump();
+        const int frameBytes = frame::wrap(2, first).size();
+        const double wireMs = frameBytes * BitsPerByte * 1000.0 / BaudRate;
+
+        // The main page in front, on the first channel, then the first dump
+        // with its notice.
+        window.enterInterface(0);
+        window.onResponseHandle(first);
+        QCoreApplication::processEvents();
+        const int warmUpBoxes = boxes;
+
+        std::vector<double> parsed;
+        std::vector<double> decoded;
+        std::vector<double> painted;
+        for (int i = 0; i < repetitions; ++i) {
+            const QByteArray &body = i % 2 ? first : second;
+            QElapsedTimer timer;
+            timer.start();
+            window.onResponseHandle(body);
+            decoded.push_back(timer.nsecsElapsed() / 1e6);
+            QCoreApplication::processEvents();
+            painted.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        // The model's share of it, for comparison.
+        for (int i = 0; i < repetitions; ++i) {
+            const QByteArray dump = (i % 2 ? first : second).mid(2);
+            QElapsedTimer timer;
+            timer.start();
+            parseStateDump(dump);
+            parsed.push_back(timer.nsecsElapsed() / 1e6);
+        }
+
+        const double decodeMs = bench::median(decoded);
+        const double totalMs = bench::median(painted);
+        std::printf("state dump frame: %d bytes, %.1f ms on the wire at 115200 baud 8N1\n", frameBytes,
+                    wireMs);
+        std::printf("dumps applied: %d, alternating between two states (median)\n", repetitions);
+        std::printf("  model only (parse):          %.4f ms (%.3f %% of the wire time)\n", bench::median(parsed),
+                    100 * bench::median(parsed) / wireMs);
+        std::printf("  reply decoder:               %.3f ms (%.2f %% of the wire time)\n", decodeMs,
+                    100 * decodeMs / wireMs);
+        std::printf("  decoder and repaint:         %.3f ms (%.2f %% of the wire time, goal: under 2 %%)\n",
+                    totalMs, 100 * totalMs / wireMs);
+        std::printf("message boxes: %d at the first dump, %d during the timed dumps\n", warmUpBoxes,
+                    boxes - warmUpBoxes);
+    }
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}
