@@ -1,7 +1,7 @@
 #include "pages/Ui_AuxOutputView.h"
-#include "support/FormDump.h"
-#include "support/OutputFormGolden.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/OutputFormGolden.h"
 
 #include <QImage>
 #include <QLayout>
@@ -132,65 +132,28 @@ void TestAuxOutputViewForm::initTestCase()
 
 void TestAuxOutputViewForm::treeDump()
 {
-    const QStringList actual = formdump::dump(m_page.get(), sheetKeys());
-    const QStringList golden = goldenDump();
-    if (qEnvironmentVariableIsSet("K47M_PRINT_DUMP"))
-        qInfo().noquote() << actual.join(QLatin1Char('\n'));
-    QCOMPARE(actual.size(), golden.size());
-    QCOMPARE(actual.size(), AuxOutputViewFormObjectCount + 1);
-    for (int i = 0; i < golden.size(); ++i)
-        QCOMPARE(actual.at(i), golden.at(i));
+    formchecks::compareDump(m_page.get(), goldenDump(), sheetKeys(), AuxOutputViewFormObjectCount);
 }
 
 // The record holds one pointer per object, at the object's creation index.
 void TestAuxOutputViewForm::recordInCreationOrder()
 {
-    const QVector<formtree::Node> nodes = formtree::walk(m_page.get());
-    QCOMPARE(nodes.size(), AuxOutputViewFormObjectCount);
-    const auto *record = reinterpret_cast<void *const *>(&m_ui);
-    for (int i = 0; i < nodes.size(); ++i)
-        QVERIFY2(record[i] == nodes.at(i).item, qPrintable(formtree::describe(nodes.at(i))));
+    formchecks::checkRecordInCreationOrder(&m_ui, formtree::walk(m_page.get()), AuxOutputViewFormObjectCount);
 }
 
 // Siblings appear among their parent's children in the order they were made.
 void TestAuxOutputViewForm::parentsCreatedInOrder()
 {
-    const QVector<formtree::Node> nodes = formtree::walk(m_page.get());
-    QHash<const QObject *, int> last;
-    for (const formtree::Node &node : nodes) {
-        if (node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        auto *object = static_cast<const QObject *>(node.item);
-        if (node.name == QLatin1String("scrollAreaWidgetContents"))
-            continue; // taken over by the scroll area's viewport
-        const QObject *parent = object->parent();
-        const int position = parent->children().indexOf(const_cast<QObject *>(object));
-        QVERIFY2(position > last.value(parent, -1), qPrintable(node.name));
-        last[parent] = position;
-    }
+    formchecks::checkSiblingsInCreationOrder(formtree::walk(m_page.get()));
 }
 
 void TestAuxOutputViewForm::everyNameOnce()
 {
     // Every object of the form is named, once; other names belong to the
     // widgets' own insides.
-    QMap<QString, int> seen;
-    for (QObject *object : m_page->findChildren<QObject *>())
-        ++seen[object->objectName()];
-    QStringList notOnce;
-    int named = 0;
-    for (const formtree::Node &node : formtree::walk(m_page.get())) {
-        if (node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        ++named;
-        if (seen.value(node.name) != 1)
-            notOnce << node.name;
-        seen.remove(node.name);
-    }
-    QCOMPARE(named, AuxOutputViewFormObjectCount - 5);
-    QCOMPARE(notOnce, QStringList());
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        QVERIFY2(it.key().isEmpty() || it.key().startsWith(QLatin1String("qt_")), qPrintable(it.key()));
+    const QStringList names = formchecks::objectNames(formtree::walk(m_page.get()), {m_page->objectName()});
+    QCOMPARE(names.size() - 1, AuxOutputViewFormObjectCount - 5);
+    formchecks::checkNamesOnce(m_page.get(), names);
 }
 
 void TestAuxOutputViewForm::existingObjectNameKept()
@@ -205,25 +168,7 @@ void TestAuxOutputViewForm::existingObjectNameKept()
 
 void TestAuxOutputViewForm::firstState()
 {
-    const QStringList types = {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                               "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
-    for (QComboBox *box : {static_cast<QComboBox *>(m_ui.comboBox_L), static_cast<QComboBox *>(m_ui.comboBox_H)}) {
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
-        QCOMPARE(items, types);
-        QCOMPARE(box->currentIndex(), 0);
-        QVERIFY(!box->isEditable());
-    }
-    QStringList numbers, edits;
-    for (const BandNumbers &n : bandNumbers)
-        numbers << m_page->findChild<QLabel *>(QStringLiteral("label_%1").arg(n.label))->text();
-    for (int band = 1; band <= 15; ++band) {
-        edits << m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB%1").arg(band))->text();
-        edits << m_page->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_Freq%1").arg(band))->text();
-    }
-    QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
-    QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
+    FORM_CHECK(checkFirstState(m_page.get()));
     // The form hides nothing; the page does.
     for (QWidget *button : {m_ui.toolButton_Copy, m_ui.toolButton_to_L, m_ui.toolButton_to_R})
         QVERIFY(!button->isHidden());
@@ -231,9 +176,7 @@ void TestAuxOutputViewForm::firstState()
 
 void TestAuxOutputViewForm::slotsConnectedByName_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("call");
+    slotColumns();
     QTest::newRow("high-pass type") << "comboBox_L" << 3 << "comboBox_L=3";
     QTest::newRow("low-pass type") << "comboBox_H" << 6 << "comboBox_H=6";
     QTest::newRow("low cut") << "horizontalSlider_LCut" << 500 << "LCut=500";
@@ -242,21 +185,8 @@ void TestAuxOutputViewForm::slotsConnectedByName_data()
 
 void TestAuxOutputViewForm::slotsConnectedByName()
 {
-    QFETCH(QString, widget);
-    QFETCH(int, value);
-    QFETCH(QString, call);
-    SlotProbe page;
-    Ui_AuxOutputView ui;
-    ui.setupUi(&page);
     // Filling the lists while building reaches no slot.
-    QCOMPARE(page.calls, QStringList());
-    QObject *target = page.findChild<QObject *>(widget);
-    QVERIFY(target);
-    if (auto *box = qobject_cast<QComboBox *>(target))
-        box->setCurrentIndex(value);
-    else
-        qobject_cast<QAbstractSlider *>(target)->setValue(value);
-    QCOMPARE(page.calls, QStringList{call});
+    checkSlotByName<Ui_AuxOutputView, SlotProbe>();
 }
 
 // The page's band slots come through its mappers, not by name.
@@ -316,19 +246,12 @@ void TestAuxOutputViewForm::panelsSideBySide()
 
 void TestAuxOutputViewForm::handleImagesCompiledIn_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("horizontal handle") << ":/new/prefix1/image/RUVAD_Fader_H.png" << QSize(32, 16);
-    QTest::newRow("gain handle") << ":/new/prefix1/image/RUVAD_Fader_Red.png" << QSize(16, 32);
+    handleImageRows();
 }
 
 void TestAuxOutputViewForm::handleImagesCompiledIn()
 {
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    const QImage image(path);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    checkHandleImage();
 }
 
 QTEST_MAIN(TestAuxOutputViewForm)

@@ -1,4 +1,5 @@
 #include "pages/Ui_DigitalView.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
 
 #include <QLayout>
@@ -282,64 +283,17 @@ QMap<QString, QString> expectedTexts()
     return t;
 }
 
-QString textOf(QObject *object)
-{
-    if (auto *label = qobject_cast<QLabel *>(object))
-        return label->text();
-    if (auto *button = qobject_cast<QToolButton *>(object))
-        return button->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
-        return edit->text();
-    return QString();
-}
-
 // A page with the 25 slots the form connects by name; each logs its call.
-class SlotProbe : public QWidget
+class SlotProbe : public formchecks::BandSlotProbe
 {
     Q_OBJECT
-public:
-    QStringList calls;
-
 public slots:
-    void on_horizontalSlider_DB1_valueChanged(int) { log("horizontalSlider_DB1_valueChanged"); }
-    void on_horizontalSlider_DB2_valueChanged(int) { log("horizontalSlider_DB2_valueChanged"); }
-    void on_horizontalSlider_DB3_valueChanged(int) { log("horizontalSlider_DB3_valueChanged"); }
-    void on_horizontalSlider_DB4_valueChanged(int) { log("horizontalSlider_DB4_valueChanged"); }
-    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1_editingFinished"); }
-    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2_editingFinished"); }
-    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3_editingFinished"); }
-    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4_editingFinished"); }
-    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1_editingFinished"); }
-    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2_editingFinished"); }
-    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3_editingFinished"); }
-    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4_editingFinished"); }
-    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1_editingFinished"); }
-    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished"); }
-    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished"); }
-    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished"); }
-    void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
-    void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
-    void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
-    void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
     void on_horizontalSlider_Pan_valueChanged(int) { log("horizontalSlider_Pan_valueChanged"); }
     void on_horizontalSlider_Start_time_valueChanged(int) { log("horizontalSlider_Start_time_valueChanged"); }
     void on_horizontalSlider_release_valueChanged(int) { log("horizontalSlider_release_valueChanged"); }
     void on_horizontalSlider_Limiter_valueChanged(int) { log("horizontalSlider_Limiter_valueChanged"); }
     void on_horizontalSlider_ratio_valueChanged(int) { log("horizontalSlider_ratio_valueChanged"); }
-
-private:
-    void log(const char *what) { calls << QLatin1String(what); }
 };
-
-QtMessageHandler previousHandler = nullptr;
-QStringList *capturedWarnings = nullptr;
-void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && capturedWarnings && message.contains(QLatin1String("connectSlotsByName")))
-        *capturedWarnings << message;
-    else if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 } // namespace
 
@@ -372,8 +326,6 @@ private slots:
     void slotsConnectedByNameOnce();
 
 private:
-    QObject *named(const QString &name) const;
-
     std::unique_ptr<QWidget> m_page;
     Ui_DigitalView m_ui;
     QVector<Node> m_tree;
@@ -387,49 +339,26 @@ void TestDigitalViewForm::initTestCase()
     m_tree = formtree::walk(m_page.get(), &m_parentFaults);
 }
 
-QObject *TestDigitalViewForm::named(const QString &name) const
-{
-    if (m_page->objectName() == name)
-        return m_page.get();
-    return m_page->findChild<QObject *>(name);
-}
-
 void TestDigitalViewForm::treeMatchesForm()
 {
-    const QVector<Node> expected = expectedTree(m_ui);
-    QCOMPARE(expected.size(), 154);
-    QCOMPARE(m_tree.size(), 154);
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
-        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
-    }
-    QCOMPARE(m_parentFaults, QStringList());
+    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 154, m_parentFaults));
     // The members stand in creation order: the first is the page's layout.
     QCOMPARE(static_cast<const void *>(m_ui.verticalLayout_3), m_tree.first().item);
 }
 
 void TestDigitalViewForm::countsByClass_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    const QList<QPair<const char *, int>> rows = {
+    formchecks::countRows({
         {"QHBoxLayout", 24}, {"QVBoxLayout", 20}, {"QGridLayout", 1}, {"QSpacerItem", 19},
         {"QLabel", 28},      {"QToolButton", 18}, {"QFrame", 15},     {"QScrollArea", 1},
         {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 13},    {"MDoubleSpinBox", 4},
         {"MComboBox", 2},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+    });
 }
 
 void TestDigitalViewForm::countsByClass()
 {
-    QFETCH(QString, cls);
-    QFETCH(int, count);
-    int found = 0;
-    for (const Node &node : m_tree)
-        found += node.cls == cls;
-    QCOMPARE(found, count);
+    formchecks::checkCount(m_tree);
 }
 
 void TestDigitalViewForm::everyNameOnce()
@@ -464,12 +393,8 @@ void TestDigitalViewForm::pageProperties()
         QCOMPARE(band->frameShape(), QFrame::StyledPanel);
         QCOMPARE(band->frameShadow(), QFrame::Raised);
     }
-    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8}) {
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Plain);
-        QCOMPARE(line->lineWidth(), 3);
-        QCOMPARE(line->midLineWidth(), 3);
-    }
+    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8})
+        FORM_CHECK(formchecks::checkRule(line));
     QCOMPARE(m_ui.label_PAN->alignment(), Qt::Alignment(Qt::AlignCenter));
     for (QLabel *number : {m_ui.label_18, m_ui.label_19, m_ui.label_20, m_ui.label_22})
         QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
@@ -493,24 +418,16 @@ void TestDigitalViewForm::existingObjectNameKept()
 
 void TestDigitalViewForm::gridCells()
 {
-    QStringList cells;
-    for (const Node &node : m_tree) {
-        if (node.layout == QLatin1String("gridLayout"))
-            cells << node.name + QLatin1Char(' ') + formtree::describePlace(node);
-    }
-    QCOMPARE(cells, QStringList({"verticalLayout_11 gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
-                                 "frame_2 gridLayout 2 0,2 1x1"}));
+    QCOMPARE(formchecks::cellsOf(m_tree, QStringLiteral("gridLayout")),
+             QStringList({"verticalLayout_11 gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
+                          "frame_2 gridLayout 2 0,2 1x1"}));
 }
 
 void TestDigitalViewForm::sizes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QSize>("maximum");
-    auto row = [](const QString &name, QSize min, QSize max) {
-        QTest::newRow(qPrintable(name)) << name << min << max;
-    };
-    auto fixed = [&](const QString &name, int w, int h) { row(name, QSize(w, h), QSize(w, h)); };
+    formchecks::sizeColumns();
+    const auto row = &formchecks::sizeRow;
+    const auto fixed = &formchecks::fixedSizeRow;
     for (int i = 3; i <= 8; ++i)
         row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(inf, 3));
     fixed("label_title", 150, 30);
@@ -567,26 +484,17 @@ void TestDigitalViewForm::sizes_data()
 
 void TestDigitalViewForm::sizes()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, minimum);
-    QFETCH(QSize, maximum);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), minimum);
-    QCOMPARE(widget->maximumSize(), maximum);
+    formchecks::checkSize(m_page.get());
 }
 
 void TestDigitalViewForm::sliders_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("singleStep");
-    QTest::addColumn<int>("pageStep");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("orientation");
-    const int h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [](const QString &name, int max, int single, int page, int value, int orientation) {
-        QTest::newRow(qPrintable(name)) << name << max << single << page << value << orientation;
+    formchecks::sliderColumns();
+    const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
+    // The cut sliders keep the slider's own focus policy.
+    auto row = [](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        formchecks::sliderRow(name, 0, max, single, page, value, orientation,
+                              name.endsWith(QLatin1String("Cut")) ? MSlider(nullptr).focusPolicy() : Qt::WheelFocus);
     };
     row("horizontalSlider_Pan", 200, 1, 10, 50, h);
     row("horizontalSlider_LCut", 1000, 1, 10, 0, h);
@@ -603,86 +511,30 @@ void TestDigitalViewForm::sliders_data()
 
 void TestDigitalViewForm::sliders()
 {
-    QFETCH(QString, name);
-    QFETCH(int, maximum);
-    QFETCH(int, singleStep);
-    QFETCH(int, pageStep);
-    QFETCH(int, value);
-    QFETCH(int, orientation);
-    auto *slider = qobject_cast<MSlider *>(named(name));
-    QVERIFY(slider);
-    QCOMPARE(slider->minimum(), 0);
-    QCOMPARE(slider->maximum(), maximum);
-    QCOMPARE(slider->singleStep(), singleStep);
-    QCOMPARE(slider->pageStep(), pageStep);
-    QCOMPARE(slider->value(), value);
-    QCOMPARE(int(slider->orientation()), orientation);
-    // The cut sliders keep the slider's own focus policy.
-    if (name.endsWith(QLatin1String("Cut")))
-        QCOMPARE(slider->focusPolicy(), MSlider(nullptr).focusPolicy());
-    else
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+    formchecks::checkSlider(m_page.get());
 }
 
 void TestDigitalViewForm::bandEntries()
 {
-    for (int band = 1; band <= 4; ++band) {
-        auto *gain = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_DB%1").arg(band)));
-        auto *freq = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_Freq%1").arg(band)));
-        auto *q = qobject_cast<MDoubleSpinBox *>(named(QStringLiteral("doubleSpinBox_Q%1").arg(band)));
-        QVERIFY(gain && freq && q);
-        QCOMPARE(gain->maxLength(), 5);
-        QCOMPARE(freq->maxLength(), 32767);
-        QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
-        QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
-        QCOMPARE(q->sizeIncrement(), QSize(60, 20));
-        QCOMPARE(q->baseSize(), QSize(60, 20));
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
-    }
+    for (int band = 1; band <= 4; ++band)
+        FORM_CHECK(formchecks::checkBandEntries(m_page.get(), band, QSize(60, 20)));
 }
 
 void TestDigitalViewForm::cutTypeBoxes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("adjusted");
-    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << true;
-    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
+    formchecks::cutTypeBoxRows(true);
 }
 
 void TestDigitalViewForm::cutTypeBoxes()
 {
-    QFETCH(QString, name);
-    QFETCH(bool, adjusted);
-    auto *box = qobject_cast<MComboBox *>(named(name));
-    QVERIFY(box);
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    QCOMPARE(items, QStringList({"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                                 "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"}));
-    QCOMPARE(box->currentIndex(), 0);
-    QCOMPARE(box->font().pointSize(), 10);
-    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(box->insertPolicy(), adjusted ? QComboBox::InsertAtCurrent : QComboBox::InsertAtBottom);
-    QCOMPARE(box->sizeAdjustPolicy(), adjusted ? QComboBox::AdjustToMinimumContentsLengthWithIcon
-                                               : QComboBox::AdjustToContentsOnFirstShow);
-    QCOMPARE(box->testAttribute(Qt::WA_SetLayoutDirection), adjusted);
+    formchecks::checkCutTypeBox(m_page.get());
 }
 
 void TestDigitalViewForm::layouts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("spacing"); // -1: not set
-    QTest::addColumn<QMargins>("margins");
+    formchecks::layoutColumns();
     const QMargins none(0, 0, 0, 0);
-    auto row = [](const char *name, int spacing, QMargins margins) {
-        QTest::newRow(name) << QString::fromLatin1(name) << spacing << margins;
-    };
+    const auto row = &formchecks::layoutRow;
     row("verticalLayout_3", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout", 10, none);
     row("verticalLayout_2", 10, none);
@@ -710,22 +562,12 @@ void TestDigitalViewForm::layouts_data()
 
 void TestDigitalViewForm::layouts()
 {
-    QFETCH(QString, name);
-    QFETCH(int, spacing);
-    QFETCH(QMargins, margins);
-    auto *layout = qobject_cast<QLayout *>(named(name));
-    QVERIFY(layout);
-    if (spacing >= 0)
-        QCOMPARE(layout->spacing(), spacing);
-    QCOMPARE(layout->contentsMargins(), margins);
+    formchecks::checkLayout(m_page.get());
 }
 
 void TestDigitalViewForm::fonts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family"); // empty: not set
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<int>("weight");
+    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
     QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
     QTest::newRow("label_EQ_T") << "label_EQ_T" << QString() << 11 << 75;
@@ -737,93 +579,30 @@ void TestDigitalViewForm::fonts_data()
 
 void TestDigitalViewForm::fonts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-    QFETCH(int, weight);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.pointSize(), pointSize);
-    QCOMPARE(font.weight(), weight);
-    if (family.isEmpty())
-        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
-    else
-        QCOMPARE(font.family(), family);
+    formchecks::checkFont(m_page.get());
 }
 
 // Every widget of the tree: its sheet as listed, or none.
 void TestDigitalViewForm::styleSheets()
 {
-    const QMap<QString, QString> sheets = expectedSheets();
-    int carriers = 0;
-    for (const Node &node : m_tree) {
-        auto *widget = qobject_cast<QWidget *>(named(node.name));
-        if (!widget || node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        QCOMPARE(node.name + QLatin1Char(' ') + widget->styleSheet().simplified(),
-                 node.name + QLatin1Char(' ') + sheets.value(node.name));
-        carriers += sheets.contains(node.name);
-    }
-    QCOMPARE(carriers, sheets.size());
+    formchecks::checkTreeSheets(m_page.get(), m_tree, expectedSheets(), formchecks::Sheet::Simplified);
 }
 
 void TestDigitalViewForm::texts()
 {
-    const QMap<QString, QString> texts = expectedTexts();
-    for (const Node &node : m_tree) {
-        QObject *object = named(node.name);
-        if (!object || node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        QCOMPARE(node.name + QLatin1Char(' ') + textOf(object), node.name + QLatin1Char(' ') + texts.value(node.name));
-    }
-    for (QWidget *widget : m_page->findChildren<QWidget *>())
-        QCOMPARE(widget->toolTip(), QString());
+    formchecks::checkTreeTexts(m_page.get(), m_tree, expectedTexts());
 }
 
 void TestDigitalViewForm::noButtonCheckable()
 {
-    for (QToolButton *button : m_page->findChildren<QToolButton *>())
-        QVERIFY2(!button->isCheckable(), qPrintable(button->objectName()));
+    formchecks::checkNoButtonCheckable(m_page.get());
 }
 
 // Each slot hears only its own widget, once; the form connects after it has
 // set every value, so building calls none; no slot is left without a signal.
 void TestDigitalViewForm::slotsConnectedByNameOnce()
 {
-    QStringList warnings;
-    capturedWarnings = &warnings;
-    previousHandler = qInstallMessageHandler(captureWarnings);
-    SlotProbe probe;
-    Ui_DigitalView ui;
-    ui.setupUi(&probe);
-    qInstallMessageHandler(previousHandler);
-    capturedWarnings = nullptr;
-    QCOMPARE(warnings, QStringList());
-    QCOMPARE(probe.calls, QStringList());
-
-    for (MSlider *slider : probe.findChildren<MSlider *>()) {
-        if (slider->objectName().contains(QLatin1String("VOL_SEND")))
-            continue;
-        probe.calls.clear();
-        slider->setValue(slider->value() == 1 ? 2 : 1);
-        QCOMPARE(probe.calls, QStringList({slider->objectName() + QStringLiteral("_valueChanged")}));
-    }
-    for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
-        probe.calls.clear();
-        emit edit->editingFinished();
-        QCOMPARE(probe.calls, QStringList({edit->objectName() + QStringLiteral("_editingFinished")}));
-    }
-    for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
-        probe.calls.clear();
-        emit box->editingFinished();
-        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_editingFinished")}));
-    }
-    for (MComboBox *box : probe.findChildren<MComboBox *>()) {
-        probe.calls.clear();
-        box->setCurrentIndex(3);
-        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_currentIndexChanged")}));
-    }
+    formchecks::checkSlotsConnectedByNameOnce<Ui_DigitalView, SlotProbe>();
 }
 
 QTEST_MAIN(TestDigitalViewForm)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMargins>
 #include <QMetaType>
 #include <QSize>
@@ -60,6 +61,17 @@ QString describePlace(const Node &node);
 // Every object below root (widgets, layouts) whose name is empty or is
 // shared with another, also when letter case is ignored.
 QStringList nameClashes(QWidget *root);
+
+// The walk as text, one line per node in walk order after a line for root,
+// for golden comparisons: class, name, parent, holding layout and place, and
+// every property that differs from a freshly made object of the same class
+// (layouts: spacing and margins always; spacers: hint and policies).
+// Style sheets print as the key they have in sheetKeys, or raw with a "?"
+// when the table has none.
+QStringList dump(QWidget *root, const QMap<QString, QString> &sheetKeys = {});
+
+// Text with line breaks and tabs written as \n and \t.
+QString escaped(const QString &text);
 
 } // namespace formtree
 

@@ -1,5 +1,12 @@
 #include "support/OutputFormGolden.h"
 
+#include "support/FormChecks.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSize>
+
 namespace outputformgolden {
 
 namespace {
@@ -104,5 +111,48 @@ const BandNumbers bandNumbers[15] = {
     {12, 24, 33}, {13, 25, 34}, {14, 26, 35}, {15, 27, 36}, {16, 28, 37},
 };
 
+void checkFirstState(QWidget *root)
+{
+    for (const char *name : {"comboBox_L", "comboBox_H"}) {
+        auto *box = formchecks::named<QComboBox>(root, QLatin1String(name));
+        QVERIFY(box);
+        QCOMPARE(formchecks::itemsOf(box), formchecks::cutTypes());
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->isEditable());
+    }
+    QStringList numbers, edits;
+    for (const BandNumbers &n : bandNumbers)
+        numbers << root->findChild<QLabel *>(QStringLiteral("label_%1").arg(n.label))->text();
+    for (int band = 1; band <= 15; ++band) {
+        edits << root->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB%1").arg(band))->text();
+        edits << root->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_Freq%1").arg(band))->text();
+    }
+    QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
+    QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
+}
+
+void handleImageRows()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("horizontal handle") << ":/new/prefix1/image/RUVAD_Fader_H.png" << QSize(32, 16);
+    QTest::newRow("gain handle") << ":/new/prefix1/image/RUVAD_Fader_Red.png" << QSize(16, 32);
+}
+
+void checkHandleImage()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage image(path);
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.hasAlphaChannel());
+}
+
+void slotColumns()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("call");
+}
 
 } // namespace outputformgolden

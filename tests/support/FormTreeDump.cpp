@@ -1,6 +1,5 @@
-#include "support/FormDump.h"
-
 #include "support/FormTree.h"
+
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -18,7 +17,7 @@
 
 #include <memory>
 
-namespace formdump {
+namespace formtree {
 
 namespace {
 
@@ -168,11 +167,11 @@ QStringList dump(QWidget *root, const QMap<QString, QString> &sheetKeys)
     lines << QStringLiteral("root %1 size=%2 %3")
                  .arg(root->objectName(), sizeText(root->size()),
                       widgetProps(root, QStringLiteral("QWidget"), sheetKeys));
-    const QVector<formtree::Node> nodes = formtree::walk(root);
+    const QVector<Node> nodes = walk(root);
     for (int i = 0; i < nodes.size(); ++i) {
-        const formtree::Node &node = nodes.at(i);
+        const Node &node = nodes.at(i);
         QString line = QStringLiteral("%1 %2 %3").arg(i).arg(node.cls, node.name);
-        const QString place = node.index >= 0 ? formtree::describePlace(node) : QStringLiteral("-");
+        const QString place = node.index >= 0 ? describePlace(node) : QStringLiteral("-");
         if (node.cls == QLatin1String("QSpacerItem")) {
             auto *spacer = static_cast<QSpacerItem *>(const_cast<void *>(node.item));
             const QSizePolicy policy = spacer->sizePolicy();
@@ -198,4 +197,4 @@ QStringList dump(QWidget *root, const QMap<QString, QString> &sheetKeys)
     return lines;
 }
 
-} // namespace formdump
+} // namespace formtree

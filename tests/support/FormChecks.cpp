@@ -1,0 +1,494 @@
+#include "support/FormChecks.h"
+
+#include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
+
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace formchecks {
+
+using formtree::Node;
+
+QObject *named(QWidget *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    return root->findChild<QObject *>(name);
+}
+
+void compareTree(const QVector<Node> &tree, const QVector<Node> &expected, int count,
+                 const QStringList &parentFaults)
+{
+    QCOMPARE(expected.size(), count);
+    QCOMPARE(tree.size(), count);
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(formtree::describe(tree.at(i)), formtree::describe(expected.at(i)));
+        // The member is the object found at that place of the tree.
+        QVERIFY2(tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
+    }
+    QCOMPARE(parentFaults, QStringList());
+}
+
+QStringList objectNames(const QVector<Node> &nodes, const QStringList &first)
+{
+    QStringList names = first;
+    for (const Node &node : nodes) {
+        if (node.cls != QLatin1String("QSpacerItem"))
+            names << node.name;
+    }
+    return names;
+}
+
+void checkNamesOnce(QWidget *root, const QStringList &names)
+{
+    QList<QObject *> all = root->findChildren<QObject *>();
+    all << root;
+    QMap<QString, int> seen;
+    for (QObject *object : all)
+        ++seen[object->objectName()];
+    QStringList notOnce;
+    for (const QString &name : names) {
+        if (seen.value(name) != 1)
+            notOnce << name;
+    }
+    QCOMPARE(notOnce, QStringList());
+    // Every other named object belongs to the widgets' own insides.
+    QStringList strangers;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        if (!it.key().isEmpty() && !names.contains(it.key()) && !it.key().startsWith(QLatin1String("qt_")))
+            strangers << it.key();
+    }
+    QCOMPARE(strangers, QStringList());
+}
+
+QStringList cellsOf(const QVector<Node> &tree, const QString &layout)
+{
+    QStringList cells;
+    for (const Node &node : tree) {
+        if (node.layout == layout)
+            cells << node.name + QLatin1Char(' ') + formtree::describePlace(node);
+    }
+    return cells;
+}
+
+void compareDump(QWidget *root, const QStringList &golden, const QMap<QString, QString> &sheetKeys, int count)
+{
+    const QStringList actual = formtree::dump(root, sheetKeys);
+    if (qEnvironmentVariableIsSet("K47M_PRINT_DUMP"))
+        qInfo().noquote() << actual.join(QLatin1Char('\n'));
+    QCOMPARE(actual.size(), golden.size());
+    QCOMPARE(actual.size(), count + 1);
+    for (int i = 0; i < golden.size(); ++i)
+        QCOMPARE(actual.at(i), golden.at(i));
+}
+
+void checkRecordInCreationOrder(const void *record, const QVector<Node> &tree, int count)
+{
+    QCOMPARE(tree.size(), count);
+    const auto *members = static_cast<void *const *>(record);
+    for (int i = 0; i < tree.size(); ++i)
+        QVERIFY2(members[i] == tree.at(i).item, qPrintable(formtree::describe(tree.at(i))));
+}
+
+void checkSiblingsInCreationOrder(const QVector<Node> &tree)
+{
+    QHash<const QObject *, int> last;
+    for (const Node &node : tree) {
+        if (node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        auto *object = static_cast<const QObject *>(node.item);
+        if (node.name == QLatin1String("scrollAreaWidgetContents"))
+            continue; // taken over by the scroll area's viewport
+        const QObject *parent = object->parent();
+        const int position = parent->children().indexOf(const_cast<QObject *>(object));
+        QVERIFY2(position > last.value(parent, -1), qPrintable(node.name));
+        last[parent] = position;
+    }
+}
+
+void countRows(const QList<QPair<const char *, int>> &rows)
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("count");
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void checkCount(const QVector<Node> &tree)
+{
+    QFETCH(QString, cls);
+    QFETCH(int, count);
+    int found = 0;
+    for (const Node &node : tree)
+        found += node.cls == cls;
+    QCOMPARE(found, count);
+}
+
+void sizeColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+}
+
+void sizeRow(const QString &name, const QSize &minimum, const QSize &maximum)
+{
+    QTest::newRow(qPrintable(name)) << name << minimum << maximum;
+}
+
+void fixedSizeRow(const QString &name, int width, int height)
+{
+    sizeRow(name, QSize(width, height), QSize(width, height));
+}
+
+void checkSize(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    auto *widget = named<QWidget>(root, name);
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+void sliderColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("singleStep");
+    QTest::addColumn<int>("pageStep");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("focus");
+}
+
+void sliderRow(const QString &name, int minimum, int maximum, int singleStep, int pageStep, int value,
+               Qt::Orientation orientation, Qt::FocusPolicy focus, const QString &cls)
+{
+    QTest::newRow(qPrintable(name)) << name << cls << minimum << maximum << singleStep << pageStep << value
+                                    << int(orientation) << int(focus);
+}
+
+void checkSlider(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cls);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, singleStep);
+    QFETCH(int, pageStep);
+    QFETCH(int, value);
+    QFETCH(int, orientation);
+    QFETCH(int, focus);
+    auto *slider = named<QSlider>(root, name);
+    QVERIFY(slider);
+    QCOMPARE(QString::fromLatin1(slider->metaObject()->className()), cls);
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->singleStep(), singleStep);
+    QCOMPARE(slider->pageStep(), pageStep);
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(int(slider->orientation()), orientation);
+    QCOMPARE(int(slider->focusPolicy()), focus);
+}
+
+void layoutColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("hSpacing");
+    QTest::addColumn<int>("vSpacing");
+    QTest::addColumn<QMargins>("margins");
+}
+
+void layoutRow(const QString &name, int spacing, const QMargins &margins)
+{
+    gridLayoutRow(name, spacing, spacing, margins);
+}
+
+void gridLayoutRow(const QString &name, int hSpacing, int vSpacing, const QMargins &margins)
+{
+    QTest::newRow(qPrintable(name)) << name << hSpacing << vSpacing << margins;
+}
+
+void checkLayout(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(int, hSpacing);
+    QFETCH(int, vSpacing);
+    QFETCH(QMargins, margins);
+    auto *layout = named<QLayout>(root, name);
+    QVERIFY(layout);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        if (hSpacing >= 0)
+            QCOMPARE(grid->horizontalSpacing(), hSpacing);
+        if (vSpacing >= 0)
+            QCOMPARE(grid->verticalSpacing(), vSpacing);
+    } else if (hSpacing >= 0) {
+        QCOMPARE(layout->spacing(), hSpacing);
+    }
+    auto resolved = [](int side) { return side < 0 ? 0 : side; };
+    QCOMPARE(layout->contentsMargins(), QMargins(resolved(margins.left()), resolved(margins.top()),
+                                                 resolved(margins.right()), resolved(margins.bottom())));
+}
+
+void fontColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("weight");
+}
+
+void fontRow(const QString &name, const QString &family, int pointSize, int weight)
+{
+    QTest::newRow(qPrintable(name)) << name << family << pointSize << weight;
+}
+
+void checkFont(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(int, weight);
+    auto *widget = named<QWidget>(root, name);
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.pointSize(), pointSize);
+    QCOMPARE(font.weight(), weight);
+    if (family.isEmpty())
+        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
+    else
+        QCOMPARE(font.family(), family);
+}
+
+void sheetColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sheet");
+}
+
+void sheetRow(const QString &name, const QString &sheet)
+{
+    QTest::newRow(qPrintable(name)) << name << sheet;
+}
+
+void checkSheet(QWidget *root, Sheet compare)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sheet);
+    auto *widget = named<QWidget>(root, name);
+    QVERIFY(widget);
+    if (compare == Sheet::Simplified)
+        QCOMPARE(widget->styleSheet().simplified(), sheet);
+    else
+        QCOMPARE(widget->styleSheet(), sheet);
+}
+
+void textColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+}
+
+void textRow(const QString &name, const QString &text)
+{
+    QTest::newRow(qPrintable(name)) << name << text;
+}
+
+void checkText(QWidget *root, ToolTip toolTip)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QObject *object = named(root, name);
+    QVERIFY(object);
+    QCOMPARE(object->property("text").toString(), text);
+    if (toolTip == ToolTip::None)
+        QCOMPARE(object->property("toolTip").toString(), QString());
+}
+
+void checkTreeSheets(QWidget *root, const QVector<Node> &tree, const QMap<QString, QString> &sheets,
+                     Sheet compare)
+{
+    int carriers = 0;
+    for (const Node &node : tree) {
+        auto *widget = named<QWidget>(root, node.name);
+        if (!widget || node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        const QString sheet = compare == Sheet::Simplified ? widget->styleSheet().simplified()
+                                                           : widget->styleSheet();
+        QCOMPARE(node.name + QLatin1Char(' ') + sheet, node.name + QLatin1Char(' ') + sheets.value(node.name));
+        carriers += sheets.contains(node.name);
+    }
+    QCOMPARE(carriers, sheets.size());
+}
+
+void checkTreeTexts(QWidget *root, const QVector<Node> &tree, const QMap<QString, QString> &texts)
+{
+    for (const Node &node : tree) {
+        QObject *object = named(root, node.name);
+        if (!object || node.cls == QLatin1String("QSpacerItem"))
+            continue;
+        QCOMPARE(node.name + QLatin1Char(' ') + textOf(object), node.name + QLatin1Char(' ') + texts.value(node.name));
+    }
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        QCOMPARE(widget->toolTip(), QString());
+}
+
+QString textOf(QObject *object)
+{
+    if (auto *label = qobject_cast<QLabel *>(object))
+        return label->text();
+    if (auto *button = qobject_cast<QToolButton *>(object))
+        return button->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return edit->text();
+    return QString();
+}
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QStringList cutTypes()
+{
+    return {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB", "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+}
+
+void cutTypeBoxRows(bool lowAdjusted)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("adjusted");
+    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << lowAdjusted;
+    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
+}
+
+void checkCutTypeBox(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(bool, adjusted);
+    auto *box = named<MComboBox>(root, name);
+    QVERIFY(box);
+    QCOMPARE(itemsOf(box), cutTypes());
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(box->font().pointSize(), 10);
+    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(box->insertPolicy(), adjusted ? QComboBox::InsertAtCurrent : QComboBox::InsertAtBottom);
+    QCOMPARE(box->sizeAdjustPolicy(), adjusted ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                               : QComboBox::AdjustToContentsOnFirstShow);
+    QCOMPARE(box->testAttribute(Qt::WA_SetLayoutDirection), adjusted);
+}
+
+void checkBandEntries(QWidget *root, int band, const QSize &qIncrement)
+{
+    auto *gain = named<QLineEdit>(root, QStringLiteral("lineEdit_EQ_DB%1").arg(band));
+    auto *freq = named<QLineEdit>(root, QStringLiteral("lineEdit_EQ_Freq%1").arg(band));
+    auto *q = named<MDoubleSpinBox>(root, QStringLiteral("doubleSpinBox_Q%1").arg(band));
+    QVERIFY(gain && freq && q);
+    QCOMPARE(gain->maxLength(), 5);
+    QCOMPARE(freq->maxLength(), 32767); // no limit
+    QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(gain->text(), QString());
+    QCOMPARE(freq->text(), QString());
+    if (qIncrement.isValid()) {
+        QCOMPARE(q->sizeIncrement(), qIncrement);
+        QCOMPARE(q->baseSize(), qIncrement);
+    }
+    QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(q->decimals(), 1);
+    QCOMPARE(q->minimum(), 0.3);
+    QCOMPARE(q->maximum(), 15.0);
+    QCOMPARE(q->singleStep(), 0.1);
+    QCOMPARE(q->value(), 0.3);
+}
+
+void checkRule(const QFrame *line)
+{
+    QCOMPARE(line->frameShape(), QFrame::HLine);
+    QCOMPARE(line->frameShadow(), QFrame::Plain);
+    QCOMPARE(line->lineWidth(), 3);
+    QCOMPARE(line->midLineWidth(), 3);
+}
+
+void checkNoButtonCheckable(QWidget *root)
+{
+    for (QToolButton *button : root->findChildren<QToolButton *>())
+        QVERIFY2(!button->isCheckable(), qPrintable(button->objectName()));
+}
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QStringList capturedWarnings;
+
+void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("connectSlotsByName")))
+        capturedWarnings << message;
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+SlotWarnings::SlotWarnings()
+{
+    capturedWarnings.clear();
+    previousHandler = qInstallMessageHandler(captureWarnings);
+}
+
+SlotWarnings::~SlotWarnings()
+{
+    take();
+}
+
+QStringList SlotWarnings::take()
+{
+    if (m_active) {
+        qInstallMessageHandler(previousHandler);
+        m_active = false;
+    }
+    QStringList caught;
+    caught.swap(capturedWarnings);
+    return caught;
+}
+
+void checkEachSlotHearsItsWidget(SlotLog &probe)
+{
+    for (MSlider *slider : probe.findChildren<MSlider *>()) {
+        if (slider->objectName().contains(QLatin1String("VOL_SEND")))
+            continue;
+        probe.calls.clear();
+        slider->setValue(slider->value() == 1 ? 2 : 1);
+        QCOMPARE(probe.calls, QStringList({slider->objectName() + QStringLiteral("_valueChanged")}));
+    }
+    for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
+        probe.calls.clear();
+        emit edit->editingFinished();
+        QCOMPARE(probe.calls, QStringList({edit->objectName() + QStringLiteral("_editingFinished")}));
+    }
+    for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
+        probe.calls.clear();
+        emit box->editingFinished();
+        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_editingFinished")}));
+    }
+    for (MComboBox *box : probe.findChildren<MComboBox *>()) {
+        probe.calls.clear();
+        box->setCurrentIndex(3);
+        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_currentIndexChanged")}));
+    }
+}
+
+} // namespace formchecks

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "support/FormTree.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <QTest>
+
+class QComboBox;
+class QFrame;
+
+// Property checks the form tests share: each form test lists its expected
+// values in data rows (or maps), these helpers hold the one way to compare
+// them with the built form. A helper records its failure through QTest;
+// callers that go on using what it checked stop after it with
+// FORM_CHECK(...).
+namespace formchecks {
+
+// The page itself or the object of that name below it.
+QObject *named(QWidget *root, const QString &name);
+template <class T>
+T *named(QWidget *root, const QString &name)
+{
+    return qobject_cast<T *>(named(root, name));
+}
+
+// The walk against the golden list: the length, each node's description and
+// object, and no widget outside the widget whose layout holds it.
+void compareTree(const QVector<formtree::Node> &tree, const QVector<formtree::Node> &expected, int count,
+                 const QStringList &parentFaults);
+
+// The names of the nodes that are objects (all but spacers), after first.
+QStringList objectNames(const QVector<formtree::Node> &nodes, const QStringList &first = {});
+
+// Each of names stands once among root and the objects below it; every other
+// named object there is one of Qt's own ("qt_...").
+void checkNamesOnce(QWidget *root, const QStringList &names);
+
+// "name layout index cell" of every node held by the layout of that name.
+QStringList cellsOf(const QVector<formtree::Node> &tree, const QString &layout);
+
+// The dump of root against its golden lines, line by line; count is the
+// number of the form's objects (the dump has one line more, for root).
+// K47M_PRINT_DUMP set in the environment prints the dump.
+void compareDump(QWidget *root, const QStringList &golden, const QMap<QString, QString> &sheetKeys, int count);
+
+// A form record that holds one pointer per object, at the object's index in
+// the walk.
+void checkRecordInCreationOrder(const void *record, const QVector<formtree::Node> &tree, int count);
+// Siblings stand among their parent's children in the order of the walk.
+void checkSiblingsInCreationOrder(const QVector<formtree::Node> &tree);
+
+// Counts of nodes by class: columns cls, count.
+void countRows(const QList<QPair<const char *, int>> &rows);
+void checkCount(const QVector<formtree::Node> &tree);
+
+// Minimum and maximum sizes: columns name, minimum, maximum.
+void sizeColumns();
+void sizeRow(const QString &name, const QSize &minimum, const QSize &maximum);
+void fixedSizeRow(const QString &name, int width, int height);
+void checkSize(QWidget *root);
+
+// Slider ranges: columns name, cls, minimum, maximum, singleStep, pageStep,
+// value, orientation, focus.
+void sliderColumns();
+void sliderRow(const QString &name, int minimum, int maximum, int singleStep, int pageStep, int value,
+               Qt::Orientation orientation, Qt::FocusPolicy focus = Qt::WheelFocus,
+               const QString &cls = QStringLiteral("MSlider"));
+void checkSlider(QWidget *root);
+
+// Layout spacing and margins: columns name, hSpacing, vSpacing, margins.
+// Spacing -1: not checked; a grid's two spacings are checked apart, other
+// layouts have one. A margin side -1 is unset, which a nested layout
+// resolves to 0.
+void layoutColumns();
+void layoutRow(const QString &name, int spacing, const QMargins &margins);
+void gridLayoutRow(const QString &name, int hSpacing, int vSpacing, const QMargins &margins);
+void checkLayout(QWidget *root);
+
+// Fonts: columns name, family (empty: not set), pointSize, weight.
+void fontColumns();
+void fontRow(const QString &name, const QString &family, int pointSize, int weight);
+void checkFont(QWidget *root);
+
+// Style sheets and texts, one data row per widget: columns name, sheet or
+// name, text. Simplified compares the rules without their line breaks.
+enum class Sheet { Exact, Simplified };
+void sheetColumns();
+void sheetRow(const QString &name, const QString &sheet);
+void checkSheet(QWidget *root, Sheet compare);
+enum class ToolTip { Any, None };
+void textColumns();
+void textRow(const QString &name, const QString &text);
+void checkText(QWidget *root, ToolTip toolTip = ToolTip::Any);
+
+// Every widget of the tree carries its sheet of sheets, or none; every
+// listed sheet is carried.
+void checkTreeSheets(QWidget *root, const QVector<formtree::Node> &tree, const QMap<QString, QString> &sheets,
+                     Sheet compare);
+// Every label, button and edit of the tree shows its text of texts, or none;
+// no widget has a tool tip.
+void checkTreeTexts(QWidget *root, const QVector<formtree::Node> &tree, const QMap<QString, QString> &texts);
+// A label's, button's or edit's text; empty for other objects.
+QString textOf(QObject *object);
+
+// The items of a box, and the cut filter types every cut box lists.
+QStringList itemsOf(const QComboBox *box);
+QStringList cutTypes();
+// The two cut type boxes: columns name, adjusted (comboBox_L's extra
+// settings: inserts at the current item, sized to its minimum contents,
+// its own layout direction; comboBox_H never has them).
+void cutTypeBoxRows(bool lowAdjusted);
+void checkCutTypeBox(QWidget *root);
+
+// A band's gain, frequency and Q entries as the equaliser forms build them:
+// empty centred edits (gain at most 5 characters), Q 0.3..15 in steps of
+// 0.1 with one decimal. qIncrement: the Q box's size increment and base
+// size, not checked when invalid.
+void checkBandEntries(QWidget *root, int band, const QSize &qIncrement);
+
+// The title bar's rules: plain horizontal lines 3 px wide.
+void checkRule(const QFrame *line);
+void checkNoButtonCheckable(QWidget *root);
+
+// Warnings of connectSlotsByName while it lives; the others go on to the
+// handler that was there before.
+class SlotWarnings
+{
+public:
+    SlotWarnings();
+    ~SlotWarnings();
+    // Stops capturing and returns what was caught.
+    QStringList take();
+
+private:
+    bool m_active = true;
+};
+
+// A page whose slots log their own names ("<object>_<signal>"), for forms
+// that connect by name.
+class SlotLog : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+protected:
+    void log(const char *what) { calls << QLatin1String(what); }
+};
+
+// The twenty slots every four-band equaliser page has.
+class BandSlotProbe : public SlotLog
+{
+    Q_OBJECT
+public slots:
+    void on_horizontalSlider_DB1_valueChanged(int) { log("horizontalSlider_DB1_valueChanged"); }
+    void on_horizontalSlider_DB2_valueChanged(int) { log("horizontalSlider_DB2_valueChanged"); }
+    void on_horizontalSlider_DB3_valueChanged(int) { log("horizontalSlider_DB3_valueChanged"); }
+    void on_horizontalSlider_DB4_valueChanged(int) { log("horizontalSlider_DB4_valueChanged"); }
+    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1_editingFinished"); }
+    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2_editingFinished"); }
+    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3_editingFinished"); }
+    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4_editingFinished"); }
+    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1_editingFinished"); }
+    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2_editingFinished"); }
+    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3_editingFinished"); }
+    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4_editingFinished"); }
+    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1_editingFinished"); }
+    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished"); }
+    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished"); }
+    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished"); }
+    void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
+    void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
+    void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
+    void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
+};
+
+// After the form is built on probe: each slider (but the send sliders), edit,
+// Q box and cut box reaches the one slot named after it, once.
+void checkEachSlotHearsItsWidget(SlotLog &probe);
+
+// Builds the form on a fresh Probe: connectSlotsByName finds a signal for
+// every slot, building calls none, and each slot hears only its own widget.
+template <class Ui, class Probe>
+void checkSlotsConnectedByNameOnce()
+{
+    SlotWarnings warnings;
+    Probe probe;
+    Ui ui;
+    ui.setupUi(&probe);
+    QCOMPARE(warnings.take(), QStringList());
+    QCOMPARE(probe.calls, QStringList());
+    checkEachSlotHearsItsWidget(probe);
+}
+
+} // namespace formchecks
+
+// Runs a helper check and leaves the test function when it failed.
+#define FORM_CHECK(call)                                                                          \
+    do {                                                                                          \
+        call;                                                                                     \
+        if (QTest::currentTestFailed())                                                           \
+            return;                                                                               \
+    } while (false)
