@@ -5,6 +5,11 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/EchoRow.h"
+#include "support/MetaMethods.h"
+#include "support/OutputRecords.h"
+#include "support/OutputSheets.h"
+#include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -26,7 +31,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace MixerModel;
@@ -36,12 +40,6 @@ using namespace MixerModel;
 
 namespace {
 constexpr int FirstSeq = 10;
-const char *const mixedSheet = "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
-const char *const plainSheet = "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
-
-QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
-QString hex(std::initializer_list<int> bytes) { return hexBytes(bytes); }
 
 // Record index 8 or 9 of AUX1 or AUX2.
 int &word(int index, int w) { return recordWords(output[index])[w]; }
@@ -67,7 +65,7 @@ void fillOutput(int i)
 }
 }
 
-class TestAuxOutputView : public QObject
+class TestAuxOutputView : public PageTest<AuxOutputView>
 {
     Q_OBJECT
 private slots:
@@ -100,42 +98,12 @@ private slots:
     void languages();
 
 private:
-    template <typename T>
-    T *w(const QString &name) const
-    {
-        T *found = m_view->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
-    void echo(int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch), Q_ARG(int, sub));
-    }
     void show(int channel)
     {
         selectedChannel = channel;
         m_view->setChannel(channel);
-        m_spy->clear();
-        setFrameSequence(FirstSeq - 1);
+        restartFrames(FirstSeq);
     }
-    void focus(QWidget *widget)
-    {
-        widget->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(widget->hasFocus());
-    }
-    void typeInto(QWidget *edit, const QString &text)
-    {
-        focus(edit);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    AuxOutputView *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
 };
 
 void TestAuxOutputView::initTestCase()
@@ -151,28 +119,13 @@ void TestAuxOutputView::init()
         fillOutput(i);
     selectedChannel = MixerChannel::Main;
 
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new AuxOutputView(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(900, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QVERIFY(openPage());
     setFrameSequence(FirstSeq - 1);
 }
 
 void TestAuxOutputView::cleanup()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    closePage();
 }
 
 // ---- interface and construction --------------------------------------------------------
@@ -197,16 +150,8 @@ void TestAuxOutputView::metaObjectMethods()
         "s all_DoubleSpinBox_Q_slot(int) num",
         "s setSynchronized(int,int,int) ,,",
     };
-    QStringList got;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        QVERIFY(m.access() == (m.methodType() == QMetaMethod::Signal ? QMetaMethod::Public : QMetaMethod::Private));
-        got << QStringLiteral("%1 %2 %3")
-                   .arg(m.methodType() == QMetaMethod::Signal ? "S" : "s")
-                   .arg(QString::fromLatin1(m.methodSignature()))
-                   .arg(QString::fromLatin1(m.parameterNames().join(',')));
-    }
-    QCOMPARE(got, want);
+    QVERIFY(metamethods::signalsPublicOthersPrivate(meta));
+    QCOMPARE(metamethods::described(meta), want);
 }
 
 void TestAuxOutputView::constructionFittings()
@@ -239,7 +184,7 @@ void TestAuxOutputView::nothingBeforeFirstLoad()
     echo(8, 40, 0);
     m_view->updateChart();
     m_view->updateMixLabel();
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(output[8].eqOn, 0);
     QCOMPARE(output[8].phase, 0);
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出"));
@@ -264,7 +209,7 @@ void TestAuxOutputView::loadsEachAux()
     output[other - 32].hpfType = 6;
     show(other);
     show(channel);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("辅助输出%1").arg(channel - 39));
     QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 91 + i);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QString::number(gainCodeToDb(91 + i), 'f', 1));
@@ -300,7 +245,7 @@ void TestAuxOutputView::refusedChannelLeavesPage()
     auto *slider = w<MSlider>("horizontalSlider_DB1");
     focus(slider);
     QTest::keyClick(slider, Qt::Key_Up);
-    QCOMPARE(sent(*m_spy), expected({hex({9, 41, 0, 20, 100, 1, 53})}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({hexBytes({9, 41, 0, 20, 100, 1, 53})}, FirstSeq));
 }
 
 // ---- controls through real events ----------------------------------------------------
@@ -319,18 +264,18 @@ void TestAuxOutputView::controls_data()
                      << ch << QString::fromLatin1(what));
         };
         const int f7 = 300 + 700 + i;
-        *row("gain slider") << QStringList{hex({9, ch, 7, 27, 98 + i, f7 >> 8, f7 & 0xFF})} << 18 << 98 + i;
-        const QString typed = hex({9, ch, 7, 27, 0, f7 >> 8, f7 & 0xFF});
+        *row("gain slider") << QStringList{hexBytes({9, ch, 7, 27, 98 + i, f7 >> 8, f7 & 0xFF})} << 18 << 98 + i;
+        const QString typed = hexBytes({9, ch, 7, 27, 0, f7 >> 8, f7 & 0xFF});
         *row("gain edit") << QStringList{typed, typed} << 18 << 0;
         const int hz = hzToFreqIndex(20000);
-        *row("frequency edit") << QStringList{hex({9, ch, 7, 27, 97 + i, hz >> 8, hz & 0xFF})} << 48 << hz;
-        *row("Q box") << QStringList{hex({9, ch, 7, 150, 97 + i, f7 >> 8, f7 & 0xFF})} << 33 << 150;
+        *row("frequency edit") << QStringList{hexBytes({9, ch, 7, 27, 97 + i, hz >> 8, hz & 0xFF})} << 48 << hz;
+        *row("Q box") << QStringList{hexBytes({9, ch, 7, 150, 97 + i, f7 >> 8, f7 & 0xFF})} << 33 << 150;
         *row("low cut") << QStringList{QStringLiteral("cut 4")} << 6 << -1;
         *row("high cut") << QStringList{QStringLiteral("cut 5")} << 7 << -1;
-        *row("high-pass type") << QStringList{hex({6, ch, 4})} << 8 << 4;
-        *row("low-pass type") << QStringList{hex({7, ch, 3})} << 9 << 3;
-        *row("equaliser switch") << QStringList{hex({8, ch, 1})} << 10 << 1;
-        *row("phase") << QStringList{hex({24, ch, 127})} << 56 << 127;
+        *row("high-pass type") << QStringList{hexBytes({6, ch, 4})} << 8 << 4;
+        *row("low-pass type") << QStringList{hexBytes({7, ch, 3})} << 9 << 3;
+        *row("equaliser switch") << QStringList{hexBytes({8, ch, 1})} << 10 << 1;
+        *row("phase") << QStringList{hexBytes({24, ch, 127})} << 56 << 127;
     }
 }
 
@@ -343,8 +288,7 @@ void TestAuxOutputView::controls()
     QFETCH(int, value);
     const int index = channel - 32;
     show(channel);
-    OutputChannelRecord before[OutputCount];
-    std::copy(std::begin(output), std::end(output), std::begin(before));
+    const outputrecords::Snapshot before;
 
     auto keyOn = [this](QWidget *widget, Qt::Key key) {
         focus(widget);
@@ -374,21 +318,14 @@ void TestAuxOutputView::controls()
 
     if (value < 0) {
         // A cut slider: the label's frequency, stored as its step, sent with its parameter id.
-        const QString label = wordIndex == 6 ? QStringLiteral("label_LCut") : QStringLiteral("label_HCut");
-        const int hz = w<QLabel>(label)->text().chopped(2).toInt();
-        QCOMPARE(w<QLabel>(label)->text(), QString::number(hz) + QLatin1String("Hz"));
-        value = hzToFreqIndex(hz);
-        const int id = bodies.at(0).mid(4).toInt();
-        bodies = QStringList{hex({id, channel, value >> 8, value & 0xFF})};
-        QCOMPARE(m_chart->selectedPoint(), wordIndex == 6 ? 100 : 200);
+        outputrecords::resolveCutRow(m_view, m_chart, channel, wordIndex, bodies, value);
+        if (QTest::currentTestFailed())
+            return;
     }
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
     QCOMPARE(word(index, wordIndex), value);
-    recordWords(before[index])[wordIndex] = value;
-    for (int r = 0; r < OutputCount; ++r) {
-        for (int i = 0; i < recordWordCount<OutputChannelRecord>(); ++i)
-            QVERIFY2(recordWords(output[r])[i] == recordWords(before[r])[i], qPrintable(QStringLiteral("%1:%2").arg(r).arg(i)));
-    }
+    const QString moved = before.otherChange(index, wordIndex, value);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 // The routing words belong to the overview page; the aux outputs have no copy.
@@ -404,7 +341,7 @@ void TestAuxOutputView::routingAndCopyDoNothing()
     w<QToolButton>("toolButton_Copy")->menu()->actions().at(1)->trigger();
     QTest::qWait(50);
     QCOMPARE(boxes.texts(), QStringList());
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(output[9].eqGain[0], 99);
 }
 
@@ -418,7 +355,7 @@ void TestAuxOutputView::eqSwitchTwice()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(output[9].eqOn, 0);
     QCOMPARE(button->text(), QStringLiteral("开"));
-    QCOMPARE(sent(*m_spy), expected({hex({8, 41, 1}), hex({8, 41, 0})}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({hexBytes({8, 41, 1}), hexBytes({8, 41, 0})}, FirstSeq));
 }
 
 // ---- title -------------------------------------------------------------------------------
@@ -438,25 +375,19 @@ void TestAuxOutputView::mixMark()
     show(channel);
     auto *title = w<QLabel>("label_title");
     QCOMPARE(title->text(), QStringLiteral("辅助输出%1(MIX)").arg(i - 7));
-    QCOMPARE(title->styleSheet(), QString::fromUtf8(mixedSheet));
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(outputsheets::mixed));
     outputLinked[i] = 0;
     m_view->updateMixLabel();
     QCOMPARE(title->text(), QStringLiteral("辅助输出%1").arg(i - 7));
-    QCOMPARE(title->styleSheet(), QString::fromUtf8(plainSheet));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(outputsheets::plain));
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 // ---- echoes ------------------------------------------------------------------------------
 
 void TestAuxOutputView::echoes_data()
 {
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("selected");
+    EchoRow::addColumns();
     QTest::newRow("high-pass frequency") << 4 << 0 << 6 << 700 << "label_LCut"
                                          << QString::number(freqIndexToHz(700)) + "Hz" << 100;
     QTest::newRow("low-pass frequency") << 5 << 0 << 7 << 2855 << "label_HCut" << "20000Hz" << 200;
@@ -470,31 +401,15 @@ void TestAuxOutputView::echoes_data()
 
 void TestAuxOutputView::echoes()
 {
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QString, shown);
-    QFETCH(int, selected);
+    const auto [param, sub, wordIndex, value, widget, shown, selected] = EchoRow::fetch();
     show(41);
     word(9, wordIndex) = value;
     echo(param, 41, sub);
 
-    QObject *target = m_view->findChild<QObject *>(widget);
-    QString text;
-    if (auto *label = qobject_cast<QLabel *>(target))
-        text = label->text();
-    else if (auto *edit = qobject_cast<QLineEdit *>(target))
-        text = edit->text();
-    else if (auto *box = qobject_cast<QComboBox *>(target))
-        text = box->currentText();
-    else if (auto *button = qobject_cast<QToolButton *>(target))
-        text = button->text();
-    QCOMPARE(text, shown);
+    QCOMPARE(pageevents::shownText(m_view->findChild<QObject *>(widget)), shown);
     if (selected >= 0)
         QCOMPARE(m_chart->selectedPoint(), selected);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     auto *slider = w<MSlider>("horizontalSlider_DB2");
     focus(slider);
     QTest::keyClick(slider, Qt::Key_Up);
@@ -531,7 +446,7 @@ void TestAuxOutputView::echoesIgnored()
     echo(param, channel, sub);
     QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 99);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 // ---- languages --------------------------------------------------------------------------
@@ -575,7 +490,7 @@ void TestAuxOutputView::languages()
     QCOMPARE(got, texts);
     QCOMPARE(m_view->windowTitle(), QStringLiteral("Form"));
     QCOMPARE(w<QLabel>("label_37")->text(), QStringLiteral("15"));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     if (loaded) {
         show(41);
         QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 180 °"));

@@ -3,6 +3,9 @@
 #include "share/Codecs.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "support/MetaMethods.h"
+#include "support/PageTest.h"
+#include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/ItemDelegate.h"
@@ -37,34 +40,9 @@ namespace {
 
 constexpr int FirstSeq = 20;
 
-QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
-QStringList sent(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
-    return out;
-}
-
-// The frames that the bodies make, numbered from first on.
 QStringList framesOf(const QList<QByteArray> &bodies, int first = FirstSeq)
 {
-    QStringList out;
-    for (int i = 0; i < bodies.size(); ++i)
-        out << frameText(frame::ackFor(quint8(first + i)), frame::wrap(quint8(first + i), bodies.at(i)));
-    return out;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
+    return framesOfBytes(bodies, first);
 }
 
 // Distinct values for every word the page shows, different per processor.
@@ -161,7 +139,7 @@ QString paramText(int fxIndex, int p, int n, int v)
 
 } // namespace
 
-class TestEffView : public QObject
+class TestEffView : public PageTest<EFF_View>
 {
     Q_OBJECT
 private slots:
@@ -216,21 +194,8 @@ private slots:
     void languageChangeBeforeLoad();
 
 private:
-    template <class T>
-    T *w(const char *name) const
-    {
-        T *found = m_view->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no widget %s", name);
-        return found;
-    }
     void open(int channel);
-    QString sentNow() const { return sent(*m_spy).join('\n'); }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    EFF_View *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
+    QString sentNow() const { return sentFrames(*m_spy).join('\n'); }
 };
 
 void TestEffView::init()
@@ -238,27 +203,12 @@ void TestEffView::init()
     clear();
     fillPattern();
     selectedChannel = 28;
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new EFF_View(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(900, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, &EFF_View::CommunicationWrite);
+    QVERIFY(openPage());
 }
 
 void TestEffView::cleanup()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    closePage();
 }
 
 void TestEffView::open(int channel)
@@ -272,9 +222,7 @@ void TestEffView::open(int channel)
 void TestEffView::metaMethodsInOrder()
 {
     const QMetaObject *meta = m_view->metaObject();
-    QStringList methods;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-        methods << QString::fromLatin1(meta->method(i).methodSignature());
+    const QStringList methods = metamethods::signatures(meta);
     QStringList expected{"CommunicationWrite(QByteArray,QByteArray)", "SaveMenu_slot(int)"};
     for (int b = 1; b <= 4; ++b)
         expected << QStringLiteral("on_horizontalSlider_DB%1_valueChanged(int)").arg(b);
@@ -476,7 +424,7 @@ void TestEffView::levelSlidersSend()
     QCOMPARE(slider->value(), value);
     QCOMPARE(id == 0 ? fx[f].mainSend : fx[f].subSend[id - 1], value);
     QCOMPARE(w<QLabel>(levelLabels[id])->text(), faderLevelText(value));
-    const QByteArray body = id == 0 ? bytes({0x12, channel, 0, value}) : bytes({0x13, channel, id - 1, value});
+    const QByteArray body = id == 0 ? bodyBytes({0x12, channel, 0, value}) : bodyBytes({0x13, channel, id - 1, value});
     QCOMPARE(sentNow(), framesOf({body}).join('\n'));
 }
 
@@ -514,7 +462,7 @@ void TestEffView::refusedChannelKeepsPage()
     slider->setFocus();
     QTRY_VERIFY(slider->hasFocus());
     QTest::keyClick(slider, Qt::Key_Right);
-    QCOMPARE(sentNow(), framesOf({bytes({0x13, 30, 2, fx[2].subSend[2]})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({0x13, 30, 2, fx[2].subSend[2]})}).join('\n'));
 }
 
 // ---- programs and parameters -------------------------------------------------------------
@@ -630,7 +578,7 @@ void TestEffView::presetChoiceSends()
     QTest::keyClick(presets, Qt::Key_Down); // CHORUS
     QCOMPARE(fx[0].effectType, 13);
     QCOMPARE(fx[0].userProgram, 17);
-    QCOMPARE(sentNow(), framesOf({bytes({0x1F, 28, 13})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({0x1F, 28, 13})}).join('\n'));
     QVERIFY(w<MSlider>(paramSliders[4])->isEnabled());
     QVERIFY(!w<MSlider>(paramSliders[2])->isEnabled());
 }
@@ -645,7 +593,7 @@ void TestEffView::userChoiceSends()
     QTest::keyClick(users, Qt::Key_Down); // User-5
     QCOMPARE(fx[2].userProgram, 21);
     QCOMPARE(fx[2].effectType, 11);
-    QCOMPARE(sentNow(), framesOf({bytes({0x1F, 30, 21})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({0x1F, 30, 21})}).join('\n'));
     // The memory already shown: no change, nothing sent.
     m_spy->clear();
     users->setCurrentIndex(4);
@@ -691,7 +639,7 @@ void TestEffView::parameterSlidersSend()
     QVERIFY(value > 20);
     QCOMPARE(fx[f].fxParam[n], value);
     QCOMPARE(w<QLabel>(paramLabels[n])->text(), paramText(f, effectType - 1, n, value));
-    QCOMPARE(sentNow(), framesOf({bytes({0x20, channel, 0, slot, value})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({0x20, channel, 0, slot, value})}).join('\n'));
 }
 
 void TestEffView::saveMenuSendsMemoryNumber()
@@ -716,7 +664,7 @@ void TestEffView::saveMenuSendsMemoryNumber()
     for (int i = 1; i <= 20; ++i)
         users << QStringLiteral("User-%1").arg(i);
     QCOMPARE(entries, users);
-    QCOMPARE(sentNow(), framesOf({bytes({0x21, 30, 5})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({0x21, 30, 5})}).join('\n'));
     QCOMPARE(fx[2].userProgram, 20);
     QCOMPARE(w<MComboBox>("comboBox_UserMode")->currentIndex(), 3);
     // Without a connection no notice claims a save.
@@ -730,7 +678,7 @@ namespace {
 QByteArray bandBody(int channel, int b)
 {
     const FxChannelRecord &r = fx[channel - 28];
-    return bytes({0x09, channel, b, r.eqQ[b], r.eqGain[b], r.eqFreq[b] >> 8, r.eqFreq[b] & 0xFF});
+    return bodyBytes({0x09, channel, b, r.eqQ[b], r.eqGain[b], r.eqFreq[b] >> 8, r.eqFreq[b] & 0xFF});
 }
 }
 
@@ -815,11 +763,11 @@ void TestEffView::switchesSend_data()
         const int f = ch - 28;
         const QString fxName = QStringLiteral("FX%1 ").arg(f + 1);
         // eqOn is 0 on FX1 and 1 on FX4.
-        QTest::newRow(qPrintable(fxName + "EQ")) << ch << "toolButton_eq_sw" << bytes({0x08, ch, f == 0 ? 1 : 0}) << -1;
-        QTest::newRow(qPrintable(fxName + "LS")) << ch << "toolButton_ls1" << bytes({0x0F, ch, 0, 127}) << 0;
-        QTest::newRow(qPrintable(fxName + "P1")) << ch << "toolButton_pass1" << bytes({0x0F, ch, 0, 0}) << 0;
-        QTest::newRow(qPrintable(fxName + "HS")) << ch << "toolButton_ls5" << bytes({0x0F, ch, 1, 127}) << 3;
-        QTest::newRow(qPrintable(fxName + "P4")) << ch << "toolButton_pass5" << bytes({0x0F, ch, 1, 0}) << 3;
+        QTest::newRow(qPrintable(fxName + "EQ")) << ch << "toolButton_eq_sw" << bodyBytes({0x08, ch, f == 0 ? 1 : 0}) << -1;
+        QTest::newRow(qPrintable(fxName + "LS")) << ch << "toolButton_ls1" << bodyBytes({0x0F, ch, 0, 127}) << 0;
+        QTest::newRow(qPrintable(fxName + "P1")) << ch << "toolButton_pass1" << bodyBytes({0x0F, ch, 0, 0}) << 0;
+        QTest::newRow(qPrintable(fxName + "HS")) << ch << "toolButton_ls5" << bodyBytes({0x0F, ch, 1, 127}) << 3;
+        QTest::newRow(qPrintable(fxName + "P4")) << ch << "toolButton_pass5" << bodyBytes({0x0F, ch, 1, 0}) << 3;
     }
 }
 
@@ -875,7 +823,7 @@ void TestEffView::cutControlsSend()
         const int type = low ? r.hpfType : r.lpfType;
         QCOMPARE(qAbs(type - before), 1);
         QCOMPARE(m_chart->eqData().cutType[low ? 0 : 1], type);
-        QCOMPARE(sentNow(), framesOf({bytes({low ? 0x06 : 0x07, channel, type})}).join('\n'));
+        QCOMPARE(sentNow(), framesOf({bodyBytes({low ? 0x06 : 0x07, channel, type})}).join('\n'));
         return;
     }
     const bool low = control.endsWith("LCut");
@@ -888,7 +836,7 @@ void TestEffView::cutControlsSend()
     QCOMPARE(w<QLabel>(low ? "label_LCut" : "label_HCut")->text(), QStringLiteral("%1Hz").arg(hz));
     const int index = low ? r.hpfFreq : r.lpfFreq;
     QCOMPARE(index, hzToFreqIndex(hz));
-    QCOMPARE(sentNow(), framesOf({bytes({low ? 0x04 : 0x05, channel, index >> 8, index & 0xFF})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({low ? 0x04 : 0x05, channel, index >> 8, index & 0xFF})}).join('\n'));
 }
 
 void TestEffView::graphDragSendsThreeFrames()
@@ -918,7 +866,7 @@ void TestEffView::graphCutDrag()
     QCOMPARE(w<QLabel>("label_LCut")->text(), QStringLiteral("250Hz"));
     QCOMPARE(w<MSlider>("horizontalSlider_LCut")->value(), m_chart->cutSliderValue(0));
     const int index = fx[0].hpfFreq;
-    QCOMPARE(sentNow(), framesOf({bytes({0x04, 28, index >> 8, index & 0xFF})}).join('\n'));
+    QCOMPARE(sentNow(), framesOf({bodyBytes({0x04, 28, index >> 8, index & 0xFF})}).join('\n'));
 }
 
 void TestEffView::focusRules()

@@ -9,10 +9,8 @@
 #include "pages/MainView.h"
 #include "share/Codecs.h"
 #include "share/MixerModel.h"
-#include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
-#include "support/MessageBoxWatcher.h"
-#include "support/SettingsSandbox.h"
+#include "support/MixerSession.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -51,45 +49,42 @@ private:
     void openEffects(int channel);
     template <class T>
     T *w(const char *name) const { return page->findChild<T *>(QString::fromLatin1(name)); }
-    int framesWith(const QByteArray &start) const;
+    int framesWith(const QByteArray &start) const { return bodiesStartingWith(*mixer, start); }
 
-    std::unique_ptr<FakeMixer> mixer;
-    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<MixerSession> session;
+    FakeMixer *mixer = nullptr;
+    MessageBoxWatcher *boxes = nullptr;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxWatcher> boxes;
     EFF_View *page = nullptr;
 };
 
 void TestEffViewLink::init()
 {
-    mixer = std::make_unique<FakeMixer>();
-    QVERIFY(mixer->listenTcp());
-    sandbox = std::make_unique<SettingsSandbox>(mixer->tcpPort());
-    QVERIFY(sandbox->isValid());
+    session = std::make_unique<MixerSession>();
+    QVERIFY(session->start());
+    mixer = &session->mixer();
+    boxes = &session->boxes();
     MixerModel::clear();
     window = std::make_unique<MainWindow>();
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
-    boxes = std::make_unique<MessageBoxWatcher>();
     page = A::mainView(*window)->findChild<EFF_View *>();
     QVERIFY(page);
 }
 
 void TestEffViewLink::cleanup()
 {
-    boxes.reset();
+    boxes = nullptr;
+    mixer = nullptr;
     window.reset();
-    sandbox.reset();
-    mixer.reset();
+    session.reset();
     page = nullptr;
 }
 
 void TestEffViewLink::connectToMixer()
 {
-    A::ui(*window)->action_C->trigger();
-    QVERIFY(QTest::qWaitFor([this] { return mixer->countBody(hex("F57F")) >= 1 && window->isEnabled(); }, 10000));
+    // Through the connect action, up to the connection notice.
+    QVERIFY(session->connect(*window, 10000));
     QVERIFY(window->isConnected());
-    // The connection notice.
-    QVERIFY(boxes->waitForBoxes(1));
     boxes->clear();
 }
 
@@ -101,14 +96,6 @@ void TestEffViewLink::openEffects(int channel)
     QVERIFY(stack);
     QCOMPARE(stack->currentWidget(), page);
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("效果通道%1").arg(channel - 27));
-}
-
-int TestEffViewLink::framesWith(const QByteArray &start) const
-{
-    int n = 0;
-    for (const FakeMixer::Received &f : mixer->frames())
-        n += f.body.startsWith(start);
-    return n;
 }
 
 void TestEffViewLink::saveNoticeOnlyWhileConnected()

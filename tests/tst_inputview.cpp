@@ -1,289 +1,98 @@
 #include "pages/InputView.h"
 #include "pages/PageStyles.h"
 #include "share/Codecs.h"
-#include "share/CommandEncoder.h"
-#include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/LanguageScope.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/SentFrames.h"
+#include "support/StripPageTest.h"
 #include "support/StyleChanges.h"
-#include "widgets/Chartview.h"
-#include "widgets/MComboBox.h"
-#include "widgets/MDoubleSpinBox.h"
-#include "widgets/MListView.h"
 #include "widgets/MSlider.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
-
-#include <memory>
 
 using namespace MixerModel;
 
-namespace {
-constexpr int Ch = 5;
-constexpr int FirstSeq = 10;
-
-// Answers every modal message box that opens while it lives.
-class ModalAnswer : public QObject
-{
-public:
-    explicit ModalAnswer(QMessageBox::StandardButton answer) : m_answer(answer)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            titles << box->windowTitle();
-            QAbstractButton *b = box->button(m_answer);
-            if (!b)
-                b = box->button(QMessageBox::Ok);
-            if (b)
-                b->click();
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-    QStringList titles;
-
-private:
-    QMessageBox::StandardButton m_answer;
-    QTimer m_timer;
-};
-
-QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
-// The key and frame of each emitted CommunicationWrite.
-QStringList sent(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
-    return out;
-}
-
-// What the mixer must get for these bodies, numbered from FirstSeq.
-QStringList expected(const QStringList &bodies)
-{
-    QStringList out;
-    int seq = FirstSeq;
-    for (const QString &body : bodies) {
-        out << frameText(frame::ackFor(quint8(seq)),
-                         frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
-        ++seq;
-    }
-    return out;
-}
-
-int &word(int ch, int index) { return recordWords(input[ch])[index]; }
-}
-
-class TestInputView : public QObject
+// The mono input page; the checks it shares with the stereo page are in
+// StripPageTest.
+class TestInputView : public StripPageTestOf<InputView>
 {
     Q_OBJECT
+public:
+    TestInputView() : StripPageTestOf({5, 24, 9, QStringLiteral("通道6"), QStringLiteral("_Comp")}) {}
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
-    void constructionFittings();
-    void loadingSendsNothing();
     void reloadKeepsUnchangedSheets();
-    void loadsTheChannel();
-    void outOfRangeChannelLoadsNothing();
-    void noChannelYetDoesNothing();
-    void guardStartsClearedBeforeFirstChannel();
-
-    void bandGainSlider();
-    void bandGainEdit_data();
-    void bandGainEdit();
-    void bandFreqEdit_data();
-    void bandFreqEdit();
-    void bandQSpin_data();
-    void bandQSpin();
-    void unfinishedEditDroppedOnLoad();
-    void shapes_data();
-    void shapes();
-    void eqSwitch();
-    void cutTypes_data();
-    void cutTypes();
-    void cutSliders_data();
-    void cutSliders();
-
-    void chartDragBand();
     void chartDragShowsStoredStep();
-    void chartDragCut_data();
-    void chartDragCut();
-    void chartDragClampsFrequency_data();
-    void chartDragClampsFrequency();
-    void chartOtherPointIgnored();
-    void chartBandSelectedMovesFocus();
-    void focusSelectsGraphPoint_data();
-    void focusSelectsGraphPoint();
-    void updateChartReloadsBands();
-    void chartSizeChangedRewritesCuts();
-
-    void stripSliders_data();
-    void stripSliders();
-    void gateAttackPullsReleaseDown();
-    void gateReleaseAboveAttackFallsBack();
-    void switches_data();
-    void switches();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
 
     void copyToAnotherChannel();
     void copyActionFollowsChannel();
 
-    void echoes_data();
-    void echoes();
-    void echoOfOtherPageIgnored();
-    void echoForOtherChannel_data();
-    void echoForOtherChannel();
-    void echoSubIndexOutOfRangeIgnored_data();
-    void echoSubIndexOutOfRangeIgnored();
-
     void englishTexts();
 
 private:
-    template <typename T>
-    T *w(const char *name) const
-    {
-        T *found = m_view->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
-    }
-    void echo(int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch),
-                                  Q_ARG(int, sub));
-    }
-    void reload() { m_view->setChannel(Ch); m_spy->clear(); setFrameSequence(FirstSeq - 1); }
-    void typeInto(QWidget *edit, const QString &text, Qt::Key finish = Qt::Key_Return)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        if (finish == Qt::Key_Tab)
-            m_host->setFocus();
-        else
-            QTest::keyClick(edit, finish);
-    }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    InputView *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
+    void checkLoadedPageParts() override;
+    void checkFreshPage(QWidget *fresh) override;
+    QList<int> plantOtherChannels() override;
+    void addPageStripSliderRows() override;
+    void addPageEchoRows() override;
+    void addPageOtherChannelEchoRows() override;
 };
 
-void TestInputView::initTestCase()
+void TestInputView::checkLoadedPageParts()
 {
-    QLocale::setDefault(QLocale::c());
+    QCOMPARE(w<QLabel>("label_Delay")->text(), QStringLiteral("3.0ms"));
 }
 
-void TestInputView::init()
+void TestInputView::checkFreshPage(QWidget *fresh)
 {
-    clear();
-    modelTitle = QStringLiteral("K47M-Mixer");
-    for (int c = 0; c < InputCount; ++c) {
-        InputChannelRecord &r = input[c];
-        const int gains[4] = {120, 130, 110, 120};
-        const int qs[4] = {6, 10, 20, 6};
-        const int freqs[4] = {60, 180, 755, 2055};
-        for (int b = 0; b < 4; ++b) {
-            r.eqGain[b] = gains[b];
-            r.eqQ[b] = qs[b];
-            r.eqFreq[b] = freqs[b];
-        }
-        r.gain = 40;
-        r.fader = 190;
-        r.hpfFreq = 100;
-        r.lpfFreq = 2000;
-        r.hpfType = 1;
-        r.lpfType = 2;
-        r.highShelf = 127;
-        r.gateThreshold = 10;
-        r.gateAttack = 20;
-        r.gateHold = 30;
-        r.gateRelease = 15;
-        r.compThreshold = 40;
-        r.compRatio = 30;
-        r.compAttack = 10;
-        r.compRelease = 50;
-        r.delay = 10;
-        r.pan = 100;
-        r.fxSend[1] = 50;
-        r.fxSend[2] = 100;
-        r.fxSend[3] = 190;
-        r.auxPostFader[1] = 127;
-        r.auxSend[0] = 190;
-        r.routeL = 127;
-        r.routeSub[2] = 127;
-    }
-    selectedChannel = Ch;
-
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new InputView(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(900, 620);
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, &InputView::CommunicationWrite);
-    reload();
+    const QList<QAction *> actions = fresh->findChild<QToolButton *>("toolButton_Copy")->menu()->actions();
+    QCOMPARE(actions.size(), 24);
+    for (QAction *a : actions)
+        QVERIFY(a->isEnabled());
 }
 
-void TestInputView::cleanup()
+// Only 0-23 are this page's channels.
+QList<int> TestInputView::plantOtherChannels()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    word(24, 3) = 73;
+    return {-1, 24, 42, 1000};
 }
 
-// ---- loading ---------------------------------------------------------------------------
-
-void TestInputView::constructionFittings()
+void TestInputView::addPageStripSliderRows()
 {
-    QCOMPARE(w<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(),
-             QStringLiteral("QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}"));
-    for (const char *combo : {"comboBox_L", "comboBox_H"}) {
-        auto *view = qobject_cast<MListView *>(w<QComboBox>(combo)->view());
-        QVERIFY(view);
-        QCOMPARE(view->styleSheet(), MComboBox::dropDownViewSheet());
-    }
-    auto *gain = qobject_cast<const QDoubleValidator *>(w<QLineEdit>("lineEdit_EQ_DB4")->validator());
-    QVERIFY(gain);
-    QCOMPARE(gain->decimals(), 1);
-    QCOMPARE(gain->bottom(), -99999.0);
-    auto *freq = qobject_cast<const QIntValidator *>(w<QLineEdit>("lineEdit_EQ_Freq4")->validator());
-    QVERIFY(freq);
-    QCOMPARE(freq->bottom(), 0);
-    QCOMPARE(freq->top(), 99999);
-    // A lone minus sign does not finish the edit.
-    typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "-");
-    QCOMPARE(m_spy->count(), 0);
+    const int end = Qt::Key_End, home = Qt::Key_Home, right = Qt::Key_Right;
+    QTest::newRow("gain top") << "horizontalSlider_Gain" << 3 << 40 << end << 73 << "label_Gain" << "10.0dB" << b("19 %1 49");
+    QTest::newRow("delay step") << "horizontalSlider_Delay" << 40 << 0 << right << 1 << "label_Delay" << "0.3ms" << b("0E %1 00 01");
+    QTest::newRow("delay top") << "horizontalSlider_Delay" << 40 << 10 << end << 100 << "label_Delay" << "30.0ms" << b("0E %1 00 64");
+    QTest::newRow("fx1 send") << "horizontalSlider_EFF1_VOL_SEND" << 43 << 0 << end << 250 << "label_EFF_VOL_SEND" << "+10.0dB" << b("11 %1 00 FA");
+    QTest::newRow("fx2 send off") << "horizontalSlider_EFF2_VOL_SEND" << 44 << 50 << home << 0 << "label_EFF2_VOL_SEND" << "- ∞" << b("11 %1 01 00");
+    QTest::newRow("fx3 send") << "horizontalSlider_EFF3_VOL_SEND" << 45 << 100 << end << 250 << "label_EFF3_VOL_SEND" << "+10.0dB" << b("11 %1 02 FA");
+    QTest::newRow("fx4 send") << "horizontalSlider_EFF4_VOL_SEND" << 46 << 190 << right << 191 << "label_EFF4_VOL_SEND" << "+0.2 dB" << b("11 %1 03 BF");
+}
+
+void TestInputView::addPageEchoRows()
+{
+    QTest::newRow("14 delay top") << 14 << 0 << 40 << 100 << "label_Delay" << QByteArray("text") << QVariant("30.0ms") << -1;
+    QTest::newRow("14 delay step") << 14 << 0 << 40 << 1 << "label_Delay" << QByteArray("text") << QVariant("0.3ms") << -1;
+    QTest::newRow("17 fx send") << 17 << 2 << 45 << 190 << "label_EFF3_VOL_SEND" << QByteArray("text") << QVariant("0dB") << -1;
+    QTest::newRow("17 fx send slider") << 17 << 0 << 43 << 60 << "horizontalSlider_EFF1_VOL_SEND" << QByteArray("value") << QVariant(60) << -1;
+}
+
+void TestInputView::addPageOtherChannelEchoRows()
+{
+    QTest::newRow("19 group, not ours") << 19 << 53 << 127 << "toolButton_to_SUB1" << QByteArray("styleSheet") << QVariant(pagestyle::routeOff);
 }
 
 void TestInputView::reloadKeepsUnchangedSheets()
@@ -292,657 +101,26 @@ void TestInputView::reloadKeepsUnchangedSheets()
                           w<QToolButton>("toolButton_to_SUB3"), w<QToolButton>("toolButton_comp_sw"),
                           w<QToolButton>("toolButton_gate_sw"), w<QToolButton>("toolButton_auxiliary_Fader1"),
                           w<QToolButton>("toolButton_auxiliary_Fader2"), w<QToolButton>("toolButton_eq_sw")});
-    m_view->setChannel(Ch);
+    page()->setChannel(m_ch);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_view, &change);
     QCOMPARE(changes.count(), 0);
     // A change of the model restyles its button once.
-    input[Ch].phantom48v = input[Ch].phantom48v ? 0 : 127;
-    m_view->setChannel(Ch);
+    input[m_ch].phantom48v = input[m_ch].phantom48v ? 0 : 127;
+    page()->setChannel(m_ch);
     QCOMPARE(changes.count(), 1);
-}
-
-void TestInputView::loadingSendsNothing()
-{
-    // Load a channel whose values differ from the widgets', then reload.
-    m_view->setChannel(7);
-    m_view->setChannel(Ch);
-    m_view->updateChart();
-    m_view->chartSizeChanged();
-    QTest::qWait(20);
-    QCOMPARE(m_spy->count(), 0);
-}
-
-void TestInputView::loadsTheChannel()
-{
-    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("通道6"));
-    QCOMPARE(m_chart->selectedPoint(), -1);
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("1.0"));
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("2000"));
-    QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q3")->value(), 2.0);
-    QCOMPARE(w<MSlider>("horizontalSlider_DB3")->value(), 110);
-    QCOMPARE(w<QComboBox>("comboBox_L")->currentIndex(), 1);
-    QCOMPARE(w<QComboBox>("comboBox_H")->currentIndex(), 2);
-    QCOMPARE(w<QLabel>("label_LCut")->text(), QStringLiteral("120Hz"));
-    QCOMPARE(w<MSlider>("horizontalSlider_LCut")->value(), m_chart->cutSliderValue(0));
-    QCOMPARE(w<QToolButton>("toolButton_ls5")->styleSheet(), pagestyle::shapeSelected);
-    QCOMPARE(w<QToolButton>("toolButton_pass5")->styleSheet(), pagestyle::shapeUnselected);
-    QCOMPARE(w<QToolButton>("toolButton_pass1")->styleSheet(), pagestyle::shapeSelected);
-    QCOMPARE(w<QToolButton>("toolButton_to_L")->styleSheet(), pagestyle::routeOn);
-    QCOMPARE(w<QToolButton>("toolButton_to_SUB3")->styleSheet(), pagestyle::routeOn);
-    QCOMPARE(w<QToolButton>("toolButton_to_SUB4")->styleSheet(), pagestyle::routeOff);
-    QCOMPARE(w<QToolButton>("toolButton_48V")->styleSheet(), pagestyle::switchOff);
-    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
-    QCOMPARE(w<QToolButton>("toolButton_auxiliary_Fader2")->text(), QStringLiteral("推子后"));
-    QCOMPARE(w<QLabel>("label_Delay")->text(), QStringLiteral("3.0ms"));
-    QCOMPARE(w<QLabel>("label_PAN")->text(), QStringLiteral("L = R "));
-    QCOMPARE(w<QLabel>("label_AUX1_VOL")->text(), QStringLiteral("0dB"));
-    QCOMPARE(w<QLabel>("label_Limiter_Gate")->text(), QStringLiteral("-105dB"));
-    QCOMPARE(w<MSlider>("horizontalSlider_release_Gate")->value(), 15);
-    QCOMPARE(w<QLabel>("label_ratio_Comp")->text(), QStringLiteral("30%"));
-
-    const GEQ_Data data = m_chart->eqData();
-    QCOMPARE(data.count, 4);
-    QCOMPARE(data.gain[1], 1.0f);
-    QCOMPARE(data.q[2], 2.0f);
-    QCOMPARE(data.freq[3], 12000.0f);
-    QCOMPARE(data.type[3], 127);
-    QCOMPARE(data.cutFreq[1], float(freqIndexToHz(2000)));
-    QCOMPARE(data.cutType[0], 1);
-}
-
-// Only 0-23 are this page's channels; anything else leaves it as it was.
-void TestInputView::outOfRangeChannelLoadsNothing()
-{
-    word(24, 3) = 73;
-    for (int ch : {-1, 24, 42, 1000})
-        m_view->setChannel(ch);
-    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("通道6"));
-    QCOMPARE(w<MSlider>("horizontalSlider_Gain")->value(), 40);
-    // Still live on channel 5.
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    QTest::keyClick(w<MSlider>("horizontalSlider_Gain"), Qt::Key_Right);
-    QCOMPARE(sent(*m_spy), expected({"19 05 29"}));
-}
-
-void TestInputView::noChannelYetDoesNothing()
-{
-    InputView fresh(m_chart, m_host.get());
-    QSignalSpy spy(&fresh, &InputView::CommunicationWrite);
-    fresh.updateChart();
-    fresh.chartSizeChanged();
-    fresh.chartValueChanged(GEQ_Param{3.0f, 1.0f, 1000, 1});
-    fresh.chartValueChanged(GEQ_Param{0.0f, 0.0f, 1000, 100});
-    QMetaObject::invokeMethod(&fresh, "setSynchronized", Q_ARG(int, PidGain), Q_ARG(int, 0),
-                              Q_ARG(int, 0));
-    // The language change at start-up comes before any channel.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&fresh, &change);
-    const QList<QAction *> actions = fresh.findChild<QToolButton *>("toolButton_Copy")->menu()->actions();
-    QCOMPARE(actions.size(), 24);
-    for (QAction *a : actions)
-        QVERIFY(a->isEnabled());
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(input[0].eqGain[1], 130);
-    QCOMPARE(input[0].hpfFreq, 100);
-}
-
-void TestInputView::guardStartsClearedBeforeFirstChannel()
-{
-    InputView fresh(m_chart, m_host.get());
-    QSignalSpy spy(&fresh, &InputView::CommunicationWrite);
-    fresh.findChild<MSlider *>("horizontalSlider_Gain")->setValue(10);
-    fresh.findChild<QToolButton *>("toolButton_to_R")->click();
-    fresh.findChild<MSlider *>("horizontalSlider_DB1")->setValue(10);
-    QCOMPARE(spy.count(), 0);
-}
-
-// ---- equaliser --------------------------------------------------------------------------
-
-void TestInputView::bandGainSlider()
-{
-    auto *slider = w<MSlider>("horizontalSlider_DB2");
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_Up);
-    QCOMPARE(input[Ch].eqGain[1], 131);
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("1.1"));
-    QCOMPARE(m_chart->selectedPoint(), 1);
-    QCOMPARE(m_chart->eqData().gain[1], 1.1f);
-    QCOMPARE(sent(*m_spy), expected({"09 05 01 0A 83 00 B4"}));
-}
-
-void TestInputView::bandGainEdit_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QStringList>("bodies");
-    // The slider's own slot sends first when the code moves it.
-    QTest::newRow("above 12 dB") << "15" << 240 << "12.0"
-                                 << QStringList{"09 05 01 0A F0 00 B4", "09 05 01 0A F0 00 B4"};
-    QTest::newRow("below -12 dB") << "-20" << 0 << "-12.0"
-                                  << QStringList{"09 05 01 0A 00 00 B4", "09 05 01 0A 00 00 B4"};
-    QTest::newRow("negative half") << "-3.5" << 85 << "-3.5"
-                                   << QStringList{"09 05 01 0A 55 00 B4", "09 05 01 0A 55 00 B4"};
-    QTest::newRow("unchanged code") << "1.0" << 130 << "1.0" << QStringList{"09 05 01 0A 82 00 B4"};
-}
-
-void TestInputView::bandGainEdit()
-{
-    QFETCH(QString, text);
-    QFETCH(int, code);
-    QFETCH(QString, shown);
-    QFETCH(QStringList, bodies);
-    auto *edit = w<QLineEdit>("lineEdit_EQ_DB2");
-    typeInto(edit, text);
-    QCOMPARE(input[Ch].eqGain[1], code);
-    QCOMPARE(edit->text(), shown);
-    QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), code);
-    QVERIFY(!edit->hasFocus());
-    // Moving on elsewhere must not finish the edit a second time.
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    QTest::qWait(10);
-    QCOMPARE(sent(*m_spy), expected(bodies));
-}
-
-void TestInputView::bandFreqEdit_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("finish");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("below 20 Hz") << "5" << int(Qt::Key_Return) << 0 << "20" << "09 05 02 14 6E 00 00";
-    QTest::newRow("above 20 kHz") << "25000" << int(Qt::Key_Enter) << 2855 << "20000"
-                                  << "09 05 02 14 6E 0B 27";
-    QTest::newRow("off the grid") << "1003" << int(Qt::Key_Return) << 472 << "1003"
-                                  << "09 05 02 14 6E 01 D8";
-    QTest::newRow("left by focus") << "440" << int(Qt::Key_Tab) << 275 << "440"
-                                   << "09 05 02 14 6E 01 13";
-}
-
-void TestInputView::bandFreqEdit()
-{
-    QFETCH(QString, text);
-    QFETCH(int, finish);
-    QFETCH(int, step);
-    QFETCH(QString, shown);
-    QFETCH(QString, body);
-    auto *edit = w<QLineEdit>("lineEdit_EQ_Freq3");
-    typeInto(edit, text, Qt::Key(finish));
-    QCOMPARE(input[Ch].eqFreq[2], step);
-    QCOMPARE(edit->text(), shown);
-    QVERIFY(!edit->hasFocus());
-    QCOMPARE(m_chart->selectedPoint(), 2);
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    QTest::qWait(10);
-    QCOMPARE(sent(*m_spy), expected({body}));
-}
-
-void TestInputView::bandQSpin_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("qCode");
-    QTest::addColumn<bool>("keepsFocus");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("typed") << "2.5" << int(Qt::Key_Return) << 25 << false << "09 05 00 19 78 00 3C";
-    QTest::newRow("minimum") << "0.3" << int(Qt::Key_Enter) << 3 << false << "09 05 00 03 78 00 3C";
-    QTest::newRow("arrow step") << "" << int(Qt::Key_Up) << 7 << true << "09 05 00 07 78 00 3C";
-}
-
-void TestInputView::bandQSpin()
-{
-    QFETCH(QString, text);
-    QFETCH(int, key);
-    QFETCH(int, qCode);
-    QFETCH(bool, keepsFocus);
-    QFETCH(QString, body);
-    auto *spin = w<MDoubleSpinBox>("doubleSpinBox_Q1");
-    spin->setFocus();
-    if (!text.isEmpty()) {
-        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(spin, text);
-    }
-    QTest::keyClick(spin, Qt::Key(key));
-    QCOMPARE(input[Ch].eqQ[0], qCode);
-    QCOMPARE(spin->hasFocus(), keepsFocus);
-    QCOMPARE(m_chart->eqData().q[0], qCode / 10.0f);
-    QCOMPARE(sent(*m_spy), expected({body}));
-    if (keepsFocus)
-        return;
-    // The spin box gave up its focus itself: that is not another edit.
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    QTest::qWait(10);
-    QCOMPARE(m_spy->count(), 1);
-}
-
-void TestInputView::unfinishedEditDroppedOnLoad()
-{
-    auto *edit = w<QLineEdit>("lineEdit_EQ_Freq1");
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, "999");
-    m_view->setChannel(Ch);
-    QCOMPARE(m_spy->count(), 0);
-    QCOMPARE(input[Ch].eqFreq[0], 60);
-    QCOMPARE(edit->text(), QStringLiteral("80"));
-}
-
-void TestInputView::shapes_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("point");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("band 1 shelf") << "toolButton_ls1" << "toolButton_pass1" << 25 << 127 << 0
-                                  << "0F 05 00 7F";
-    QTest::newRow("band 1 peak again") << "toolButton_pass1" << "toolButton_ls1" << 25 << 0 << 0
-                                       << "0F 05 00 00";
-    QTest::newRow("band 4 peak") << "toolButton_pass5" << "toolButton_ls5" << 26 << 0 << 3
-                                 << "0F 05 01 00";
-    QTest::newRow("band 4 shelf again") << "toolButton_ls5" << "toolButton_pass5" << 26 << 127 << 3
-                                        << "0F 05 01 7F";
-}
-
-void TestInputView::shapes()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, other);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(int, point);
-    QFETCH(QString, body);
-    QTest::mouseClick(w<QToolButton>(button.toLatin1()), Qt::LeftButton);
-    QCOMPARE(word(Ch, wordIndex), value);
-    QCOMPARE(w<QToolButton>(button.toLatin1())->styleSheet(), pagestyle::shapeSelected);
-    QCOMPARE(w<QToolButton>(other.toLatin1())->styleSheet(), pagestyle::shapeUnselected);
-    QCOMPARE(m_chart->selectedPoint(), point);
-    QCOMPARE(m_chart->eqData().type[point], value);
-    QCOMPARE(sent(*m_spy), expected({body}));
-}
-
-void TestInputView::eqSwitch()
-{
-    auto *button = w<QToolButton>("toolButton_eq_sw");
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(input[Ch].eqOn, 1);
-    QCOMPARE(button->text(), QStringLiteral("关"));
-    QCOMPARE(button->styleSheet(), QString::fromLatin1(OffButtonStyle));
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(input[Ch].eqOn, 0);
-    QCOMPARE(button->text(), QStringLiteral("开"));
-    QCOMPARE(button->styleSheet(), QString::fromLatin1(OnButtonStyle));
-    // A mixer value other than 0 or 1 shows as off; a press turns it on.
-    input[Ch].eqOn = 127;
-    reload();
-    QCOMPARE(button->text(), QStringLiteral("关"));
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(input[Ch].eqOn, 0);
-    QCOMPARE(sent(*m_spy), expected({"08 05 00"}));
-}
-
-void TestInputView::cutTypes_data()
-{
-    QTest::addColumn<QString>("combo");
-    QTest::addColumn<int>("cut");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("low cut") << "comboBox_L" << 0 << int(Qt::Key_Down) << 2 << "06 05 02";
-    QTest::newRow("low cut bypass") << "comboBox_L" << 0 << int(Qt::Key_Up) << 0 << "06 05 00";
-    QTest::newRow("high cut") << "comboBox_H" << 1 << int(Qt::Key_Down) << 3 << "07 05 03";
-    QTest::newRow("high cut last") << "comboBox_H" << 1 << int(Qt::Key_End) << 6 << "07 05 06";
-}
-
-void TestInputView::cutTypes()
-{
-    QFETCH(QString, combo);
-    QFETCH(int, cut);
-    QFETCH(int, key);
-    QFETCH(int, type);
-    QFETCH(QString, body);
-    auto *box = w<QComboBox>(combo.toLatin1());
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key(key));
-    QCOMPARE(box->currentIndex(), type);
-    QCOMPARE(cut == 0 ? input[Ch].hpfType : input[Ch].lpfType, type);
-    QCOMPARE(m_chart->eqData().cutType[cut], type);
-    QCOMPARE(sent(*m_spy), expected({body}));
-}
-
-void TestInputView::cutSliders_data()
-{
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("point");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("low cut top") << "horizontalSlider_LCut" << int(Qt::Key_End) << 2855 << "label_LCut"
-                                 << "20000Hz" << 100 << "04 05 0B 27";
-    QTest::newRow("low cut bottom") << "horizontalSlider_LCut" << int(Qt::Key_Home) << 0 << "label_LCut"
-                                    << "20Hz" << 100 << "04 05 00 00";
-    QTest::newRow("high cut bottom") << "horizontalSlider_HCut" << int(Qt::Key_Home) << 0
-                                     << "label_HCut" << "20Hz" << 200 << "05 05 00 00";
-    QTest::newRow("high cut top") << "horizontalSlider_HCut" << int(Qt::Key_End) << 2855
-                                  << "label_HCut" << "20000Hz" << 200 << "05 05 0B 27";
-}
-
-void TestInputView::cutSliders()
-{
-    QFETCH(QString, slider);
-    QFETCH(int, key);
-    QFETCH(int, step);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-    QFETCH(int, point);
-    QFETCH(QString, body);
-    auto *s = w<MSlider>(slider.toLatin1());
-    s->setFocus();
-    QTest::keyClick(s, Qt::Key(key));
-    QCOMPARE(point == 100 ? input[Ch].hpfFreq : input[Ch].lpfFreq, step);
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), text);
-    QCOMPARE(m_chart->selectedPoint(), point);
-    QCOMPARE(sent(*m_spy), expected({body}));
-}
-
-// ---- the graph ---------------------------------------------------------------------------
-
-void TestInputView::chartDragBand()
-{
-    // Q from the graph rounds: 0.7 held as 0.69999 in a float is 7, not 6.
-    m_view->chartValueChanged(GEQ_Param{3.0f, 0.7f, 1000, 1});
-    QCOMPARE(input[Ch].eqFreq[1], 471);
-    QCOMPARE(input[Ch].eqGain[1], 150);
-    QCOMPARE(input[Ch].eqQ[1], 7);
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("3.0"));
-    // The step stored for 1000 Hz.
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("998"));
-    QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 150);
-    QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q2")->value(), 0.7);
-    const QString body = "09 05 01 07 96 01 D7";
-    QCOMPARE(sent(*m_spy), expected({body, body, body}));
-    m_spy->clear();
-    m_view->chartValueChanged(GEQ_Param{0.0f, 1.99f, 1000, 1});
-    QCOMPARE(input[Ch].eqQ[1], 20);
 }
 
 void TestInputView::chartDragShowsStoredStep()
 {
     // 393 Hz lies between two steps: the edit shows the one the frame carries.
-    m_view->chartValueChanged(GEQ_Param{0.0f, 1.0f, 393, 2});
-    const int step = input[Ch].eqFreq[2];
+    page()->chartValueChanged(GEQ_Param{0.0f, 1.0f, 393, 2});
+    const int step = input[m_ch].eqFreq[2];
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString::number(freqIndexToHz(step)));
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("392"));
     // A later load shows the same.
-    m_view->setChannel(Ch);
+    page()->setChannel(m_ch);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("392"));
-}
-
-void TestInputView::chartDragCut_data()
-{
-    QTest::addColumn<int>("point");
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("low cut") << 100 << "horizontalSlider_LCut" << "label_LCut" << "04 05 01 D7";
-    QTest::newRow("high cut") << 200 << "horizontalSlider_HCut" << "label_HCut" << "05 05 01 D7";
-}
-
-void TestInputView::chartDragCut()
-{
-    QFETCH(int, point);
-    QFETCH(QString, slider);
-    QFETCH(QString, label);
-    QFETCH(QString, body);
-    m_chart->selectPoint(point);
-    m_chart->setSelectedCutFreq(point == 100 ? 0 : 1, 1000);
-    m_view->chartValueChanged(GEQ_Param{0.0f, 0.0f, 1000, qint16(point)});
-    QCOMPARE(point == 100 ? input[Ch].hpfFreq : input[Ch].lpfFreq, 471);
-    // The label shows the stored step (471 is 998 Hz), as a later load does.
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("998Hz"));
-    QCOMPARE(w<MSlider>(slider.toLatin1())->value(), m_chart->cutSliderValue(point == 100 ? 0 : 1));
-    QCOMPARE(sent(*m_spy), expected({body}));
-    m_view->setChannel(Ch);
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("998Hz"));
-}
-
-void TestInputView::chartDragClampsFrequency_data()
-{
-    QTest::addColumn<int>("point");
-    QTest::addColumn<int>("freq");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("shownIn");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("bodies");
-    const QString top = "09 05 02 0A 96 0B 27";
-    const QString bottom = "09 05 00 0A 96 00 00";
-    QTest::newRow("band above 20 kHz") << 2 << 30000 << 2855 << "lineEdit_EQ_Freq3" << "20000"
-                                       << QStringList{top, top, top};
-    QTest::newRow("band wrapped negative") << 0 << int(qint16(40000)) << 0 << "lineEdit_EQ_Freq1"
-                                           << "20" << QStringList{bottom, bottom, bottom};
-    QTest::newRow("low cut above 20 kHz") << 100 << 25000 << 2855 << "label_LCut" << "20000Hz"
-                                          << QStringList{"04 05 0B 27"};
-    QTest::newRow("high cut negative") << 200 << -1 << 0 << "label_HCut" << "20Hz"
-                                       << QStringList{"05 05 00 00"};
-}
-
-void TestInputView::chartDragClampsFrequency()
-{
-    QFETCH(int, point);
-    QFETCH(int, freq);
-    QFETCH(int, index);
-    QFETCH(QString, shownIn);
-    QFETCH(QString, text);
-    QFETCH(QStringList, bodies);
-    m_view->chartValueChanged(GEQ_Param{3.0f, 1.0f, qint16(freq), qint16(point)});
-    const int stored = point == 100 ? input[Ch].hpfFreq
-                       : point == 200 ? input[Ch].lpfFreq : input[Ch].eqFreq[point];
-    QCOMPARE(stored, index);
-    QCOMPARE(w<QWidget>(shownIn.toLatin1())->property("text").toString(), text);
-    QCOMPARE(sent(*m_spy), expected(bodies));
-}
-
-void TestInputView::chartOtherPointIgnored()
-{
-    for (qint16 point : {qint16(-1), qint16(4), qint16(50), qint16(150), qint16(300)})
-        m_view->chartValueChanged(GEQ_Param{3.0f, 2.0f, 500, point});
-    QCOMPARE(m_spy->count(), 0);
-    QCOMPARE(input[Ch].eqGain[0], 120);
-    QCOMPARE(input[Ch].eqFreq[3], 2055);
-    QCOMPARE(input[Ch].hpfFreq, 100);
-}
-
-void TestInputView::chartBandSelectedMovesFocus()
-{
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    m_view->chartBandSelected(2);
-    QCOMPARE(QApplication::focusWidget(), w<MSlider>("horizontalSlider_DB3"));
-    for (int point : {100, 200, -1, 4})
-        m_view->chartBandSelected(point);
-    QCOMPARE(QApplication::focusWidget(), w<MSlider>("horizontalSlider_DB3"));
-    QCOMPARE(m_spy->count(), 0);
-}
-
-void TestInputView::focusSelectsGraphPoint_data()
-{
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("point");
-    QTest::newRow("band 2") << "horizontalSlider_DB2" << 1;
-    QTest::newRow("band 4") << "horizontalSlider_DB4" << 3;
-    QTest::newRow("low cut") << "horizontalSlider_LCut" << 100;
-    QTest::newRow("high cut") << "horizontalSlider_HCut" << 200;
-}
-
-void TestInputView::focusSelectsGraphPoint()
-{
-    QFETCH(QString, slider);
-    QFETCH(int, point);
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    QCOMPARE(m_chart->selectedPoint(), -1);
-    w<MSlider>(slider.toLatin1())->setFocus(Qt::TabFocusReason);
-    QCOMPARE(m_chart->selectedPoint(), point);
-    QCOMPARE(m_spy->count(), 0);
-}
-
-void TestInputView::updateChartReloadsBands()
-{
-    input[Ch].eqGain[2] = 200;
-    input[Ch].eqQ[2] = 25;
-    input[Ch].eqFreq[2] = 1255;
-    input[Ch].lowShelf = 127; // shapes stay as the graph holds them
-    m_view->updateChart();
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB3")->text(), QStringLiteral("8.0"));
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("4000"));
-    QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q3")->value(), 2.5);
-    const GEQ_Data data = m_chart->eqData();
-    QCOMPARE(data.gain[2], 8.0f);
-    QCOMPARE(data.freq[2], 4000.0f);
-    QCOMPARE(data.type[0], 0);
-    QCOMPARE(m_chart->selectedPoint(), -1);
-    QCOMPARE(m_spy->count(), 0);
-}
-
-void TestInputView::chartSizeChangedRewritesCuts()
-{
-    input[Ch].hpfFreq = 2855;
-    input[Ch].lpfFreq = 0;
-    m_view->chartSizeChanged();
-    QCOMPARE(w<QLabel>("label_LCut")->text(), QStringLiteral("20000Hz"));
-    QCOMPARE(w<QLabel>("label_HCut")->text(), QStringLiteral("20Hz"));
-    // The slider positions come from the graph, which still holds the old cuts.
-    QCOMPARE(w<MSlider>("horizontalSlider_LCut")->value(), m_chart->cutSliderValue(0));
-    QCOMPARE(w<MSlider>("horizontalSlider_HCut")->value(), m_chart->cutSliderValue(1));
-    QCOMPARE(m_spy->count(), 0);
-}
-
-// ---- strip, sends, dynamics, routing ---------------------------------------------------
-
-void TestInputView::stripSliders_data()
-{
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("body");
-    const int end = Qt::Key_End, home = Qt::Key_Home, right = Qt::Key_Right, left = Qt::Key_Left;
-    const int pageUp = Qt::Key_PageUp;
-    QTest::newRow("gain top") << "horizontalSlider_Gain" << 3 << 40 << end << 73 << "label_Gain" << "10.0dB" << "19 05 49";
-    QTest::newRow("gain bottom") << "horizontalSlider_Gain" << 3 << 40 << home << 0 << "label_Gain" << "-42.0dB" << "19 05 00";
-    QTest::newRow("delay step") << "horizontalSlider_Delay" << 40 << 0 << right << 1 << "label_Delay" << "0.3ms" << "0E 05 00 01";
-    QTest::newRow("delay top") << "horizontalSlider_Delay" << 40 << 10 << end << 100 << "label_Delay" << "30.0ms" << "0E 05 00 64";
-    QTest::newRow("pan left") << "horizontalSlider_Pan" << 42 << 100 << left << 99 << "label_PAN" << "L 1%" << "10 05 63";
-    QTest::newRow("pan right") << "horizontalSlider_Pan" << 42 << 100 << end << 200 << "label_PAN" << "R 100%" << "10 05 C8";
-    QTest::newRow("fx1 send") << "horizontalSlider_EFF1_VOL_SEND" << 43 << 0 << end << 250 << "label_EFF_VOL_SEND" << "+10.0dB" << "11 05 00 FA";
-    QTest::newRow("fx2 send off") << "horizontalSlider_EFF2_VOL_SEND" << 44 << 50 << home << 0 << "label_EFF2_VOL_SEND" << "- ∞" << "11 05 01 00";
-    QTest::newRow("fx3 send") << "horizontalSlider_EFF3_VOL_SEND" << 45 << 100 << end << 250 << "label_EFF3_VOL_SEND" << "+10.0dB" << "11 05 02 FA";
-    QTest::newRow("fx4 send") << "horizontalSlider_EFF4_VOL_SEND" << 46 << 190 << right << 191 << "label_EFF4_VOL_SEND" << "+0.2 dB" << "11 05 03 BF";
-    QTest::newRow("aux1 send") << "horizontalSlider_AUX1_VOL_SEND" << 49 << 190 << end << 250 << "label_AUX1_VOL" << "+10.0dB" << "14 05 00 FA";
-    QTest::newRow("aux2 send") << "horizontalSlider_AUX2_VOL_SEND" << 50 << 0 << right << 1 << "label_AUX2_VOL" << "-118.0dB" << "14 05 01 01";
-    QTest::newRow("comp attack") << "horizontalSlider_Start_time" << 37 << 10 << pageUp << 11 << "label_Start_time_Comp" << "11ms" << "0B 05 28 1E 0B 32";
-    QTest::newRow("comp release") << "horizontalSlider_release" << 38 << 50 << end << 127 << "label_release_Comp" << "127ms" << "0B 05 28 1E 0A 7F";
-    QTest::newRow("comp threshold") << "horizontalSlider_Limiter" << 35 << 40 << end << 56 << "label_Limiter_Comp" << "+6.0dB" << "0B 05 38 1E 0A 32";
-    QTest::newRow("comp ratio") << "horizontalSlider_ratio" << 36 << 30 << home << 0 << "label_ratio_Comp" << "0%" << "0B 05 28 00 0A 32";
-    QTest::newRow("gate threshold bottom") << "horizontalSlider_Limiter_Gate" << 30 << 10 << home << 0 << "label_Limiter_Gate" << "-135dB" << "0D 05 00 14 1E 0F";
-    QTest::newRow("gate threshold top") << "horizontalSlider_Limiter_Gate" << 30 << 10 << end << 32 << "label_Limiter_Gate" << "-39dB" << "0D 05 20 14 1E 0F";
-    QTest::newRow("gate hold") << "horizontalSlider_Hold" << 32 << 30 << end << 127 << "label_Hold" << "127ms" << "0D 05 0A 14 7F 0F";
-    QTest::newRow("gate attack up") << "horizontalSlider_Start_time_Gate" << 31 << 20 << pageUp << 21 << "label_Start_time_Gate" << "21ms" << "0D 05 0A 15 1E 0F";
-}
-
-void TestInputView::stripSliders()
-{
-    QFETCH(QString, slider);
-    QFETCH(int, wordIndex);
-    QFETCH(int, start);
-    QFETCH(int, key);
-    QFETCH(int, value);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-    QFETCH(QString, body);
-    word(Ch, wordIndex) = start;
-    reload();
-    auto *s = w<MSlider>(slider.toLatin1());
-    QCOMPARE(s->value(), start);
-    s->setFocus();
-    QTest::keyClick(s, Qt::Key(key));
-    QCOMPARE(word(Ch, wordIndex), value);
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), text);
-    QCOMPARE(sent(*m_spy), expected({body}));
-}
-
-void TestInputView::gateAttackPullsReleaseDown()
-{
-    input[Ch].gateRelease = 50;
-    input[Ch].gateAttack = 60;
-    reload();
-    auto *attack = w<MSlider>("horizontalSlider_Start_time_Gate");
-    attack->setFocus();
-    QTest::keyClick(attack, Qt::Key_Home);
-    QCOMPARE(input[Ch].gateAttack, 0);
-    QCOMPARE(input[Ch].gateRelease, 0);
-    QCOMPARE(w<QLabel>("label_Start_time_Gate")->text(), QStringLiteral("0ms"));
-    QCOMPARE(w<QLabel>("label_release_Gate")->text(), QStringLiteral("0ms"));
-    QCOMPARE(w<MSlider>("horizontalSlider_release_Gate")->value(), 0);
-    QCOMPARE(sent(*m_spy), expected({"0D 05 0A 00 1E 00", "0D 05 0A 00 1E 00"}));
-}
-
-void TestInputView::gateReleaseAboveAttackFallsBack()
-{
-    auto *release = w<MSlider>("horizontalSlider_release_Gate");
-    release->setFocus();
-    QTest::keyClick(release, Qt::Key_End);
-    QCOMPARE(input[Ch].gateRelease, 15);
-    QCOMPARE(w<QLabel>("label_release_Gate")->text(), QStringLiteral("15ms"));
-    QCOMPARE(sent(*m_spy), expected({"0D 05 0A 14 1E 0F"}));
-    // At its next paint the slider drops to its ceiling, the attack.
-    QPixmap canvas(release->size());
-    release->render(&canvas);
-    QCOMPARE(release->value(), 20);
-    QCOMPARE(input[Ch].gateRelease, 20);
-    QCOMPARE(w<QLabel>("label_release_Gate")->text(), QStringLiteral("20ms"));
-    QCOMPARE(sent(*m_spy), expected({"0D 05 0A 14 1E 0F", "0D 05 0A 14 1E 14"}));
-}
-
-void TestInputView::switches_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("body");
-    const QString keep; // routing buttons keep their text
-    QTest::newRow("main left off") << "toolButton_to_L" << 51 << 0 << pagestyle::routeOff << "L" << "12 05 00 00";
-    QTest::newRow("main right on") << "toolButton_to_R" << 52 << 127 << pagestyle::routeOn << "R" << "12 05 01 7F";
-    QTest::newRow("sub3 off") << "toolButton_to_SUB3" << 55 << 0 << pagestyle::routeOff << "SUB3" << "13 05 02 00";
-    QTest::newRow("sub8 on") << "toolButton_to_SUB8" << 60 << 127 << pagestyle::routeOn << "SUB8" << "13 05 07 7F";
-    QTest::newRow("compressor on") << "toolButton_comp_sw" << 39 << 127 << QString::fromLatin1(OnButtonStyle) << "开" << "0A 05 7F";
-    QTest::newRow("gate on") << "toolButton_gate_sw" << 34 << 127 << QString::fromLatin1(OnButtonStyle) << "开" << "0C 05 7F";
-    QTest::newRow("aux1 post") << "toolButton_auxiliary_Fader1" << 47 << 127 << QString::fromLatin1(PostButtonStyle) << "推子后" << "15 05 00 7F";
-    QTest::newRow("aux2 pre") << "toolButton_auxiliary_Fader2" << 48 << 0 << QString::fromLatin1(PreButtonStyle) << "推子前" << "15 05 01 00";
-}
-
-void TestInputView::switches()
-{
-    QFETCH(QString, button);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, sheet);
-    QFETCH(QString, text);
-    QFETCH(QString, body);
-    auto *b = w<QToolButton>(button.toLatin1());
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCOMPARE(word(Ch, wordIndex), value);
-    QCOMPARE(b->styleSheet(), sheet);
-    QCOMPARE(b->text(), text);
-    QCOMPARE(sent(*m_spy), expected({body}));
 }
 
 void TestInputView::phantomPowerAsksFirst_data()
@@ -952,7 +130,7 @@ void TestInputView::phantomPowerAsksFirst_data()
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QStringList>("bodies");
     QTest::newRow("yes") << int(QMessageBox::Yes) << 127 << QString::fromLatin1(OnButtonStyle)
-                         << QStringList{"16 05 7F"};
+                         << QStringList{b("16 %1 7F")};
     QTest::newRow("no") << int(QMessageBox::No) << 0 << QString::fromLatin1(OffButtonStyle)
                         << QStringList{};
 }
@@ -963,21 +141,20 @@ void TestInputView::phantomPowerAsksFirst()
     QFETCH(int, value);
     QFETCH(QString, sheet);
     QFETCH(QStringList, bodies);
-    ModalAnswer box{QMessageBox::StandardButton(answer)};
+    MessageBoxWatcher box;
+    box.setAnswer(QMessageBox::StandardButton(answer));
     auto *button = w<QToolButton>("toolButton_48V");
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(box.texts, QStringList{QStringLiteral("正在操作48V？")});
-    QCOMPARE(box.titles, QStringList{QString()});
-    QCOMPARE(input[Ch].phantom48v, value);
+    QCOMPARE(box.texts(), QStringList{QStringLiteral("正在操作48V？")});
+    QCOMPARE(box.boxes().at(0).title, QString());
+    QCOMPARE(input[m_ch].phantom48v, value);
     QCOMPARE(button->styleSheet(), sheet);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
 }
-
-// ---- copy ------------------------------------------------------------------------------------
 
 void TestInputView::copyToAnotherChannel()
 {
-    InputChannelRecord &src = input[Ch];
+    InputChannelRecord &src = input[m_ch];
     src.phantom48v = 127;
     src.meterL = 99;
     src.mute = 0;
@@ -989,7 +166,7 @@ void TestInputView::copyToAnotherChannel()
     dst.fader = 33;
     dst.gain = 7;
 
-    ModalAnswer box{QMessageBox::Ok};
+    MessageBoxWatcher box;
     auto *button = w<QToolButton>("toolButton_Copy");
     QTimer::singleShot(50, this, [this] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -999,17 +176,17 @@ void TestInputView::copyToAnotherChannel()
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE(box.texts, QStringList{QStringLiteral("复制完成!    ")});
-    QCOMPARE(box.titles, QStringList{QStringLiteral("K47M-Mixer")});
+    QTRY_COMPARE(box.texts(), QStringList{QStringLiteral("复制完成!    ")});
+    QCOMPARE(box.boxes().at(0).title, QStringLiteral("K47M-Mixer"));
 
-    QCOMPARE(sent(*m_spy), expected({"F6 05 0A"}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({b("F6 %1 0A")}, FirstSeq));
     QCOMPARE(dst.mute, 127);
     QCOMPARE(dst.pfl, 127);
     QCOMPARE(dst.fader, 33);
     for (int i = 0; i < recordWordCount<InputChannelRecord>(); ++i) {
         if (i == 0 || i == 1 || i == 4)
             continue;
-        QCOMPARE(word(10, i), word(Ch, i));
+        QCOMPARE(word(10, i), word(m_ch, i));
     }
     // The page still shows the source channel.
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("通道6"));
@@ -1022,175 +199,21 @@ void TestInputView::copyActionFollowsChannel()
     QCOMPARE(actions.at(0)->text(), QStringLiteral("复制到通道1"));
     QCOMPARE(actions.at(23)->text(), QStringLiteral("复制到通道24"));
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(actions.at(i)->isEnabled(), i != Ch);
-    m_view->setChannel(7);
-    QVERIFY(actions.at(Ch)->isEnabled());
+        QCOMPARE(actions.at(i)->isEnabled(), i != m_ch);
+    page()->setChannel(7);
+    QVERIFY(actions.at(m_ch)->isEnabled());
     QVERIFY(!actions.at(7)->isEnabled());
     // A disabled action copies nothing.
     actions.at(7)->trigger();
     QCOMPARE(m_spy->count(), 0);
 }
 
-// ---- echoes ------------------------------------------------------------------------------------
-
-void TestInputView::echoes_data()
-{
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("shown");
-    QTest::addColumn<int>("point"); // graph selection afterwards, -1 none
-
-    QTest::newRow("4 low cut") << 4 << 0 << 5 << 2855 << "label_LCut" << QByteArray("text") << QVariant("20000Hz") << 100;
-    QTest::newRow("4 low cut slider") << 4 << 0 << 5 << 0 << "horizontalSlider_LCut" << QByteArray("value") << QVariant(0) << 100;
-    QTest::newRow("5 high cut") << 5 << 0 << 6 << 0 << "label_HCut" << QByteArray("text") << QVariant("20Hz") << 200;
-    QTest::newRow("5 high cut slider") << 5 << 0 << 6 << 0 << "horizontalSlider_HCut" << QByteArray("value") << QVariant(0) << 200;
-    QTest::newRow("6 low cut type") << 6 << 0 << 7 << 3 << "comboBox_L" << QByteArray("currentIndex") << QVariant(3) << -1;
-    QTest::newRow("7 high cut type") << 7 << 0 << 8 << 6 << "comboBox_H" << QByteArray("currentIndex") << QVariant(6) << -1;
-    QTest::newRow("8 eq switch") << 8 << 0 << 9 << 1 << "toolButton_eq_sw" << QByteArray("text") << QVariant("关") << -1;
-    QTest::newRow("9 band gain") << 9 << 2 << 12 << 200 << "lineEdit_EQ_DB3" << QByteArray("text") << QVariant("8.0") << 2;
-    QTest::newRow("9 band slider") << 9 << 2 << 12 << 200 << "horizontalSlider_DB3" << QByteArray("value") << QVariant(200) << 2;
-    QTest::newRow("9 band freq") << 9 << 3 << 23 << 1255 << "lineEdit_EQ_Freq4" << QByteArray("text") << QVariant("4000") << 3;
-    QTest::newRow("9 band q") << 9 << 0 << 15 << 25 << "doubleSpinBox_Q1" << QByteArray("value") << QVariant(2.5) << 0;
-    QTest::newRow("10 comp on") << 10 << 0 << 39 << 127 << "toolButton_comp_sw" << QByteArray("text") << QVariant("开") << -1;
-    QTest::newRow("11 comp values") << 11 << 0 << 37 << 40 << "label_Start_time_Comp" << QByteArray("text") << QVariant("40ms") << -1;
-    QTest::newRow("11 comp ratio") << 11 << 0 << 36 << 77 << "horizontalSlider_ratio" << QByteArray("value") << QVariant(77) << -1;
-    QTest::newRow("12 gate on") << 12 << 0 << 34 << 127 << "toolButton_gate_sw" << QByteArray("text") << QVariant("开") << -1;
-    QTest::newRow("13 gate values") << 13 << 0 << 30 << 0 << "label_Limiter_Gate" << QByteArray("text") << QVariant("-135dB") << -1;
-    QTest::newRow("13 gate hold") << 13 << 0 << 32 << 99 << "horizontalSlider_Hold" << QByteArray("value") << QVariant(99) << -1;
-    QTest::newRow("14 delay top") << 14 << 0 << 40 << 100 << "label_Delay" << QByteArray("text") << QVariant("30.0ms") << -1;
-    QTest::newRow("14 delay step") << 14 << 0 << 40 << 1 << "label_Delay" << QByteArray("text") << QVariant("0.3ms") << -1;
-    QTest::newRow("15 band 1 shape") << 15 << 0 << 25 << 127 << "toolButton_ls1" << QByteArray("styleSheet") << QVariant(pagestyle::shapeSelected) << 0;
-    QTest::newRow("15 band 4 shape") << 15 << 1 << 26 << 0 << "toolButton_pass5" << QByteArray("styleSheet") << QVariant(pagestyle::shapeSelected) << 3;
-    QTest::newRow("16 pan") << 16 << 0 << 42 << 80 << "label_PAN" << QByteArray("text") << QVariant("L 20%") << -1;
-    QTest::newRow("16 pan slider") << 16 << 0 << 42 << 80 << "horizontalSlider_Pan" << QByteArray("value") << QVariant(80) << -1;
-    QTest::newRow("17 fx send") << 17 << 2 << 45 << 190 << "label_EFF3_VOL_SEND" << QByteArray("text") << QVariant("0dB") << -1;
-    QTest::newRow("17 fx send slider") << 17 << 0 << 43 << 60 << "horizontalSlider_EFF1_VOL_SEND" << QByteArray("value") << QVariant(60) << -1;
-    QTest::newRow("18 main right") << 18 << 1 << 52 << 127 << "toolButton_to_R" << QByteArray("styleSheet") << QVariant(pagestyle::routeOn) << -1;
-    QTest::newRow("18 main left") << 18 << 0 << 51 << 0 << "toolButton_to_L" << QByteArray("styleSheet") << QVariant(pagestyle::routeOff) << -1;
-    QTest::newRow("19 group 8") << 19 << 7 << 60 << 127 << "toolButton_to_SUB8" << QByteArray("styleSheet") << QVariant(pagestyle::routeOn) << -1;
-    QTest::newRow("20 aux send") << 20 << 1 << 50 << 250 << "label_AUX2_VOL" << QByteArray("text") << QVariant("+10.0dB") << -1;
-    QTest::newRow("20 aux slider") << 20 << 0 << 49 << 250 << "horizontalSlider_AUX1_VOL_SEND" << QByteArray("value") << QVariant(250) << -1;
-    QTest::newRow("21 pre/post") << 21 << 0 << 47 << 127 << "toolButton_auxiliary_Fader1" << QByteArray("text") << QVariant("推子后") << -1;
-    QTest::newRow("22 phantom") << 22 << 0 << 2 << 127 << "toolButton_48V" << QByteArray("styleSheet") << QVariant(QString::fromLatin1(OnButtonStyle)) << -1;
-    QTest::newRow("25 gain") << 25 << 0 << 3 << 58 << "label_Gain" << QByteArray("text") << QVariant("0.0dB") << -1;
-    QTest::newRow("25 gain slider") << 25 << 0 << 3 << 58 << "horizontalSlider_Gain" << QByteArray("value") << QVariant(58) << -1;
-}
-
-void TestInputView::echoes()
-{
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, shown);
-    QFETCH(int, point);
-    word(Ch, wordIndex) = value;
-    echo(param, Ch, sub);
-    QVariant actual = w<QWidget>(widget.toLatin1())->property(property.constData());
-    QCOMPARE(actual.toString(), shown.toString());
-    QCOMPARE(m_chart->selectedPoint(), point);
-    QTest::qWait(20);
-    QCOMPARE(m_spy->count(), 0);
-}
-
-void TestInputView::echoOfOtherPageIgnored()
-{
-    selectedChannel = 24;
-    input[Ch].gain = 73;
-    input[Ch].eqOn = 1;
-    echo(PidGain, Ch, 0);
-    echo(PidEqOn, Ch, 0);
-    QCOMPARE(w<QLabel>("label_Gain")->text(), inputGainText(40));
-    QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
-    // The guard was not touched: controls still send.
-    w<MSlider>("horizontalSlider_Gain")->setFocus();
-    QTest::keyClick(w<MSlider>("horizontalSlider_Gain"), Qt::Key_Left);
-    QCOMPARE(m_spy->count(), 1);
-}
-
-void TestInputView::echoForOtherChannel_data()
-{
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("shown");
-    // Rows bound to the page's channel change nothing; the others show the
-    // page's own values again.
-    QTest::newRow("13 gate, not ours") << 13 << 30 << 0 << "label_Limiter_Gate" << QByteArray("text") << QVariant("-105dB");
-    QTest::newRow("9 band, not ours") << 9 << 10 << 200 << "lineEdit_EQ_DB1" << QByteArray("text") << QVariant("0.0");
-    QTest::newRow("4 low cut, not ours") << 4 << 5 << 2855 << "label_LCut" << QByteArray("text") << QVariant("120Hz");
-    QTest::newRow("5 high cut, not ours") << 5 << 6 << 0 << "horizontalSlider_HCut" << QByteArray("value") << QVariant(919);
-    QTest::newRow("19 group, not ours") << 19 << 53 << 127 << "toolButton_to_SUB1" << QByteArray("styleSheet") << QVariant(pagestyle::routeOff);
-    QTest::newRow("11 comp shows own") << 11 << 37 << 55 << "label_Start_time_Comp" << QByteArray("text") << QVariant("55ms");
-    QTest::newRow("25 gain shows own") << 25 << 3 << 58 << "label_Gain" << QByteArray("text") << QVariant("0.0dB");
-    QTest::newRow("6 low cut type shows own") << 6 << 7 << 4 << "comboBox_L" << QByteArray("currentIndex") << QVariant(4);
-}
-
-void TestInputView::echoForOtherChannel()
-{
-    QFETCH(int, param);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, shown);
-    word(Ch, wordIndex) = value;
-    echo(param, 9, 0);
-    QCOMPARE(w<QWidget>(widget.toLatin1())->property(property.constData()).toString(), shown.toString());
-    QCOMPARE(m_spy->count(), 0);
-}
-
-void TestInputView::echoSubIndexOutOfRangeIgnored_data()
-{
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::newRow("fifth band") << 9 << 4;
-    QTest::newRow("band past the record") << 9 << 255;
-    QTest::newRow("negative band") << 9 << -1;
-    QTest::newRow("shape") << 15 << 2;
-    QTest::newRow("main routing") << 18 << 2;
-    QTest::newRow("group routing") << 19 << 8;
-    QTest::newRow("pre/post") << 21 << 11;
-}
-
-void TestInputView::echoSubIndexOutOfRangeIgnored()
-{
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    const QString shapeSheet = w<QToolButton>("toolButton_ls1")->styleSheet();
-    input[Ch].lowShelf = 127;
-    input[Ch].auxSend[0] = 0;
-    input[Ch].eqGain[0] = 0;
-    input[Ch].phantom48v = 127;
-    input[Ch].routeSub[0] = 127;
-    echo(param, Ch, sub);
-    QCOMPARE(m_chart->selectedPoint(), -1);
-    QCOMPARE(w<QToolButton>("toolButton_ls1")->styleSheet(), shapeSheet);
-    QCOMPARE(w<QLabel>("label_AUX1_VOL")->text(), QStringLiteral("0dB"));
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("0.0"));
-    QCOMPARE(w<QToolButton>("toolButton_48V")->styleSheet(), pagestyle::switchOff);
-    QCOMPARE(w<QToolButton>("toolButton_to_SUB1")->styleSheet(), pagestyle::routeOff);
-    QCOMPARE(m_spy->count(), 0);
-}
-
-// ---- language ----------------------------------------------------------------------------------
-
 void TestInputView::englishTexts()
 {
-    input[Ch].compOn = 127;
+    input[m_ch].compOn = 127;
     reload();
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
 
     QCOMPARE(w<QLabel>("label_T_LIMIT")->text(), QStringLiteral("LimitLevel："));
     QCOMPARE(w<QLabel>("label_T_RATIO")->text(), QStringLiteral("LimitRatio："));
@@ -1208,15 +231,15 @@ void TestInputView::englishTexts()
     QCOMPARE(actions.size(), 24);
     for (int i = 0; i < 24; ++i) {
         QCOMPARE(actions.at(i)->text(), QStringLiteral("CopyToCH%1").arg(i + 1));
-        QCOMPARE(actions.at(i)->isEnabled(), i != Ch);
+        QCOMPARE(actions.at(i)->isEnabled(), i != m_ch);
     }
 
-    ModalAnswer box{QMessageBox::No};
+    MessageBoxWatcher box;
+    box.setAnswer(QMessageBox::No);
     QTest::mouseClick(w<QToolButton>("toolButton_48V"), Qt::LeftButton);
-    QCOMPARE(box.texts, QStringList{QStringLiteral("You are operating 48V!")});
+    QCOMPARE(box.texts(), QStringList{QStringLiteral("You are operating 48V!")});
 
-    QCoreApplication::removeTranslator(&english);
-    QCoreApplication::processEvents();
+    english.end();
     QCOMPARE(w<QLabel>("label_T_LIMIT")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(m_spy->count(), 0);
 }

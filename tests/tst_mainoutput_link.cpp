@@ -1,12 +1,8 @@
-#include "communication/SerialPortLister.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/MainOutputView.h"
 #include "share/MixerModel.h"
-#include "support/FakeMixer.h"
-#include "support/MessageBoxWatcher.h"
-#include "support/SettingsSandbox.h"
+#include "support/MixerSession.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QSlider>
@@ -18,18 +14,8 @@
 // move reaches the mixer, and the mixer's delay echo moves the slider back
 // without a frame in return.
 
-using communication::SerialPortLister;
-
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
-
-int delayFrames(const FakeMixer &mixer)
-{
-    int n = 0;
-    for (const QByteArray &body : mixer.bodies())
-        n += body.startsWith(hex("0e2a"));
-    return n;
-}
 }
 
 class TestMainOutputLink : public QObject
@@ -41,29 +27,19 @@ private slots:
     void delayReachesMixerAndEchoComesBack();
 
 private:
-    std::unique_ptr<FakeMixer> mixer;
-    std::unique_ptr<SettingsSandbox> sandbox;
-    std::unique_ptr<MessageBoxWatcher> boxes;
+    std::unique_ptr<MixerSession> session;
 };
 
 void TestMainOutputLink::initTestCase()
 {
     qApp->setQuitOnLastWindowClosed(false);
-    // No serial port of this machine is ever tried.
-    SerialPortLister::setSource([] { return QList<communication::SerialPortEntry>{}; });
-    mixer = std::make_unique<FakeMixer>();
-    QVERIFY(mixer->listenTcp());
-    sandbox = std::make_unique<SettingsSandbox>(mixer->tcpPort());
-    QVERIFY(sandbox->isValid());
-    boxes = std::make_unique<MessageBoxWatcher>();
+    session = std::make_unique<MixerSession>();
+    QVERIFY(session->start());
 }
 
 void TestMainOutputLink::cleanupTestCase()
 {
-    boxes.reset();
-    mixer.reset();
-    sandbox.reset();
-    SerialPortLister::setSource({});
+    session.reset();
 }
 
 void TestMainOutputLink::delayReachesMixerAndEchoComesBack()
@@ -71,24 +47,11 @@ void TestMainOutputLink::delayReachesMixerAndEchoComesBack()
     MixerModel::clear();
     MainWindow window;
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(session->showConnected(window));
+    FakeMixer *mixer = &session->mixer();
 
-    auto *connect = window.findChild<QAction *>(QStringLiteral("action_C"));
-    QVERIFY(connect);
-    connect->trigger();
-    QVERIFY(QTest::qWaitFor([&] { return mixer->countBody(hex("f57f")) >= 1 && window.isEnabled(); }, 5000));
-    QVERIFY(boxes->waitForBoxes(1));
-    // The notice box had the focus; the window takes it back.
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-
-    window.enterInterface(MixerChannel::Main);
-    auto *page = window.findChild<MainOutputView *>();
+    auto *page = MixerSession::showPage<MainOutputView>(window, MixerChannel::Main);
     QVERIFY(page);
-    QTRY_VERIFY(page->isVisible());
     auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_Delay_L"));
     auto *label = page->findChild<QLabel *>(QStringLiteral("label_Delay_L"));
     QVERIFY(slider && label);
@@ -110,7 +73,7 @@ void TestMainOutputLink::delayReachesMixerAndEchoComesBack()
     QCOMPARE(MixerModel::output[10].delayL, 5);
     QTRY_VERIFY(mixer->acks().contains(7));
     QTest::qWait(300);
-    QCOMPARE(delayFrames(*mixer), 0);
+    QCOMPARE(bodiesStartingWith(*mixer, hex("0e2a")), 0);
     emit window.commclose();
 }
 

@@ -10,6 +10,10 @@
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
+#include "support/CutSliderRows.h"
+#include "support/EchoRow.h"
+#include "support/MetaMethods.h"
+#include "support/PageTest.h"
 #include "support/SentFrames.h"
 
 #include <QApplication>
@@ -36,9 +40,6 @@ namespace {
 constexpr int Main = 42;
 constexpr int Out = 10; // record index
 constexpr int FirstSeq = 10;
-
-QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
 
 QString hex2(int v) { return QStringLiteral("%1").arg(v & 0xff, 2, 16, QLatin1Char('0')); }
 
@@ -81,22 +82,11 @@ bool sameGraph(const GEQ_Data &a, const GEQ_Data &b)
     return memcmp(&a, &b, sizeof a) == 0;
 }
 
-void wheel(QWidget *w, int steps)
-{
-    const QPoint pos = w->rect().center();
-    QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &event);
-}
-
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent event(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
+using pageevents::wheel;
+using pageevents::dragTo;
 } // namespace
 
-class TestMainOutputView : public QObject
+class TestMainOutputView : public PageTest<MainOutputView>
 {
     Q_OBJECT
 private slots:
@@ -150,30 +140,10 @@ private slots:
     void languageBeforeFirstLoad();
 
 private:
-    template <typename T>
-    T *w(const char *name) const
-    {
-        T *found = m_view->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
-    }
-    void echo(MainOutputView *view, int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch), Q_ARG(int, sub));
-    }
     void reload()
     {
         m_view->setChannel(Main);
-        m_spy->clear();
-        setFrameSequence(FirstSeq - 1);
-    }
-    void typeInto(QWidget *edit, const QString &text, Qt::Key finish = Qt::Key_Return)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, finish);
+        restartFrames(FirstSeq);
     }
     QPoint bandPoint(int band) const
     {
@@ -181,11 +151,6 @@ private:
         return ChartGeometry::forSize(m_chart->width(), m_chart->height())
             .pointOf(d.freq[band], d.gain[band]).toPoint();
     }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    MainOutputView *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
 };
 
 void TestMainOutputView::initTestCase()
@@ -200,32 +165,18 @@ void TestMainOutputView::init()
         fillPattern(r);
     selectedChannel = Main;
 
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new MainOutputView(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    // The main page routes the graph to the page shown.
-    connect(m_chart, &Chartview::valueChange, m_view, &MainOutputView::chartValueChanged);
-    connect(m_chart, &Chartview::selectChang, m_view, &MainOutputView::chartBandSelected);
-    connect(m_chart, &Chartview::sizeChange, m_view, &MainOutputView::chartSizeChanged);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(1000, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, &MainOutputView::CommunicationWrite);
+    QVERIFY(openPage(QSize(1000, 620), true, [this](MainOutputView *view) {
+        // The main page routes the graph to the page shown.
+        connect(m_chart, &Chartview::valueChange, view, &MainOutputView::chartValueChanged);
+        connect(m_chart, &Chartview::selectChang, view, &MainOutputView::chartBandSelected);
+        connect(m_chart, &Chartview::sizeChange, view, &MainOutputView::chartSizeChanged);
+    }));
     reload();
 }
 
 void TestMainOutputView::cleanup()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    closePage();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -284,17 +235,14 @@ void TestMainOutputView::metaMethodsInOrder()
         "all_DoubleSpinBox_Q_slot(int)", "on_horizontalSlider_Pan_valueChanged(int)",
         "on_horizontalSlider_Delay_L_valueChanged(int)", "on_horizontalSlider_Delay_R_valueChanged(int)",
         "setSynchronized(int,int,int)", "setSynchronized(int,int)"};
-    QStringList got;
-    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
-        got << QString::fromLatin1(mo->method(i).methodSignature());
-    QCOMPARE(got, want);
+    QCOMPARE(metamethods::signatures(mo), want);
 }
 
 // A page never loaded: nothing it has touches the record, the graph or the link.
 void TestMainOutputView::nothingBeforeFirstLoad()
 {
     selectedChannel = 31;
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     const OutputChannelRecord before = output[Out];
     m_chart->setDrawEnabled(true);
@@ -310,7 +258,7 @@ void TestMainOutputView::nothingBeforeFirstLoad()
     fresh.chartBandSelected(4);
     fresh.chartSizeChanged();
     fresh.updateChart();
-    echo(&fresh, 9, Main, 2);
+    pageevents::echo(&fresh, 9, Main, 2);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(memcmp(&output[Out], &before, sizeof before), 0);
     QCOMPARE(m_chart->selectedPoint(), -1);
@@ -320,7 +268,7 @@ void TestMainOutputView::nothingBeforeFirstLoad()
 
 void TestMainOutputView::refusedChannelLeavesPage()
 {
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     fresh.setChannel(41);
     QCOMPARE(fresh.findChild<QLabel *>(QStringLiteral("label_title"))->text(), QStringLiteral("主输出通道"));
@@ -338,7 +286,7 @@ void TestMainOutputView::refusedChannelLeavesPage()
     own->setFocus();
     QTest::keyClick(own, Qt::Key_Up);
     QCOMPARE(output[Out].eqGain[0], 101);
-    QCOMPARE(sent(*m_spy), expected({bandBody(0)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(0)}, FirstSeq));
 }
 
 void TestMainOutputView::loadFillsEveryWidget()
@@ -464,7 +412,7 @@ void TestMainOutputView::bandControls()
     QCOMPARE(m_chart->selectedPoint(), band);
     QCOMPARE(m_chart->eqData().gain[band], float(gainCodeToDb(code + 1)));
     bodies << bandBody(band);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
 
     // A new code moves the slider, whose own slot sends first.
     typeInto(gain, "2.5");
@@ -491,9 +439,9 @@ void TestMainOutputView::bandControls()
     bodies << bandBody(band);
 
     // Leaving elsewhere finishes nothing a second time.
-    m_host->setFocus();
+    host()->setFocus();
     QTest::qWait(10);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
     QCOMPARE(m_chart->selectedPoint(), band);
 }
 
@@ -502,20 +450,20 @@ void TestMainOutputView::gainEditSameCodeSendsOnce()
     output[Out].eqGain[3] = 0;
     reload();
     typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "-12");
-    QCOMPARE(sent(*m_spy), expected({bandBody(3)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(3)}, FirstSeq));
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
     // Above the range: clamped to +12 dB, and the slider sends as it moves.
     typeInto(w<QLineEdit>("lineEdit_EQ_DB4"), "20");
     QCOMPARE(output[Out].eqGain[3], 240);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB4")->text(), QStringLiteral("12.0"));
-    QCOMPARE(sent(*m_spy), expected({bandBody(3), bandBody(3)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(3), bandBody(3)}, FirstSeq));
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
     typeInto(w<QLineEdit>("lineEdit_EQ_Freq1"), "5");
     QCOMPARE(output[Out].eqFreq[0], 0);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq1")->text(), QStringLiteral("20"));
-    QCOMPARE(sent(*m_spy), expected({bandBody(0)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(0)}, FirstSeq));
 }
 
 void TestMainOutputView::qBoxArrowStepKeepsFocus()
@@ -525,7 +473,7 @@ void TestMainOutputView::qBoxArrowStepKeepsFocus()
     QTest::keyClick(q, Qt::Key_Up);
     QCOMPARE(output[Out].eqQ[8], 16);
     QVERIFY(q->hasFocus());
-    QCOMPARE(sent(*m_spy), expected({bandBody(8)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({bandBody(8)}, FirstSeq));
 }
 
 void TestMainOutputView::guardClearedSendsNothing()
@@ -533,7 +481,7 @@ void TestMainOutputView::guardClearedSendsNothing()
     QSignalSpy spy(m_view, &MainOutputView::CommunicationWrite);
     // Inside an echo the guard is down: a slider moved by it sends nothing.
     output[Out].eqGain[5] = 200;
-    echo(m_view, 9, Main, 5);
+    echo(9, Main, 5);
     QCOMPARE(w<MSlider>("horizontalSlider_DB6")->value(), 200);
     QCOMPARE(spy.count(), 0);
 }
@@ -573,7 +521,7 @@ void TestMainOutputView::switches()
     QCOMPARE(b->text(), text);
     QCOMPARE(b->styleSheet(), onLook ? pagestyle::switchOn : pagestyle::switchOff);
     QVERIFY(!b->isChecked());
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
     if (button == "toolButton_eq_sw") {
         // The graph shows the bypass: its curve drawing is the graph's own
         // business, so only the switch state is checked here.
@@ -590,14 +538,14 @@ void TestMainOutputView::graphDragSendsThreeBandFrames()
     QCOMPARE(m_chart->selectedPoint(), band);
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
-    moveTo(m_chart, from + QPoint(0, -20));
+    dragTo(m_chart, from + QPoint(0, -20));
     QTest::mouseRelease(m_chart, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, -20));
     QVERIFY(m_spy->count() >= 3);
     QCOMPARE(m_spy->count() % 3, 0);
     QCOMPARE(output[Out].eqQ[band], 7);
     QVERIFY(output[Out].eqGain[band] > 100);
     const QString body = bandBody(band);
-    QCOMPARE(sent(*m_spy).mid(0, 3), expected({body, body, body}));
+    QCOMPARE(sentFrames(*m_spy).mid(0, 3), framesFor({body, body, body}, FirstSeq));
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), output[Out].eqGain[band]);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB1")->text(), QString::number(gainCodeToDb(output[Out].eqGain[band]), 'f', 1));
 
@@ -631,7 +579,7 @@ void TestMainOutputView::graphDragCut()
     QCOMPARE(point == 100 ? output[Out].hpfFreq : output[Out].lpfFreq, hzToFreqIndex(100));
     QCOMPARE(w<QLabel>(qPrintable(label))->text(), QStringLiteral("100Hz"));
     QCOMPARE(w<MSlider>(qPrintable(slider))->value(), m_chart->cutSliderValue(point == 100 ? 0 : 1));
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::graphOtherPointIgnored()
@@ -694,7 +642,7 @@ void TestMainOutputView::updateChartOnlyWhenShown()
 
 void TestMainOutputView::chartSizeChangedPlacesCutSliders()
 {
-    m_host->resize(1200, 700);
+    host()->resize(1200, 700);
     QTest::qWait(50);
     QCOMPARE(w<MSlider>("horizontalSlider_LCut")->value(), m_chart->cutSliderValue(0));
     QCOMPARE(w<MSlider>("horizontalSlider_HCut")->value(), m_chart->cutSliderValue(1));
@@ -747,26 +695,12 @@ void TestMainOutputView::cutTypes()
     QTest::keyClick(combo, Qt::Key(key));
     QCOMPARE(box == "comboBox_L" ? output[Out].hpfType : output[Out].lpfType, type);
     QCOMPARE(m_chart->eqData().cutType[box == "comboBox_L" ? 0 : 1], type);
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::cutSliders_data()
 {
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("point");
-    QTest::addColumn<QString>("body");
-    QTest::newRow("low cut top") << "horizontalSlider_LCut" << int(Qt::Key_End) << 2855 << "label_LCut"
-                                 << "20000Hz" << 100 << "04 2a 0b 27";
-    QTest::newRow("low cut bottom") << "horizontalSlider_LCut" << int(Qt::Key_Home) << 0 << "label_LCut"
-                                    << "20Hz" << 100 << "04 2a 00 00";
-    QTest::newRow("high cut bottom") << "horizontalSlider_HCut" << int(Qt::Key_Home) << 0 << "label_HCut"
-                                     << "20Hz" << 200 << "05 2a 00 00";
-    QTest::newRow("high cut top") << "horizontalSlider_HCut" << int(Qt::Key_End) << 2855 << "label_HCut"
-                                  << "20000Hz" << 200 << "05 2a 0b 27";
+    addCutSliderRows(Main);
 }
 
 void TestMainOutputView::cutSliders()
@@ -786,7 +720,7 @@ void TestMainOutputView::cutSliders()
     QCOMPARE(w<QLabel>(qPrintable(label))->text(), text);
     QCOMPARE(m_chart->selectedPoint(), point);
     QCOMPARE(m_chart->eqData().cutFreq[point == 100 ? 0 : 1], float(freqIndexToHz(step)));
-    QCOMPARE(sent(*m_spy), expected({body}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::focusSliders_data()
@@ -848,7 +782,7 @@ void TestMainOutputView::focusSliders()
     QVERIFY(clicked < start);
     QCOMPARE(word, clicked);
     QCOMPARE(w<QLabel>(qPrintable(label))->text(), focusLabel(wordIndex, clicked));
-    QCOMPARE(sent(*m_spy), expected({focusBody(wordIndex)}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({focusBody(wordIndex)}, FirstSeq));
 
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
@@ -860,12 +794,12 @@ void TestMainOutputView::focusSliders()
     for (int i = 0; i < m_spy->count(); ++i)
         bodies << focusBody(wordIndex);
     QCOMPARE(m_spy->count(), 1);
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
 }
 
 void TestMainOutputView::focusSlidersMovedByCodeSendNothing()
 {
-    m_host->setFocus();
+    host()->setFocus();
     const OutputChannelRecord before = output[Out];
     for (const char *name : {"horizontalSlider_Start_time", "horizontalSlider_release", "horizontalSlider_Limiter",
                              "horizontalSlider_ratio", "horizontalSlider_Pan", "horizontalSlider_Delay_L",
@@ -881,13 +815,7 @@ void TestMainOutputView::focusSlidersMovedByCodeSendNothing()
 
 void TestMainOutputView::echoes_data()
 {
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("selected"); // graph point after the echo
+    EchoRow::addColumns();
     QTest::newRow("low-cut frequency") << 4 << 0 << 6 << 605 << "label_LCut" << "1400Hz" << 100;
     QTest::newRow("high-cut frequency") << 5 << 0 << 7 << 1255 << "label_HCut" << "4000Hz" << 200;
     QTest::newRow("low-cut type") << 6 << 0 << 8 << 5 << "comboBox_L" << "Bessel-24dB" << -1;
@@ -907,22 +835,10 @@ void TestMainOutputView::echoes_data()
 
 void TestMainOutputView::echoes()
 {
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QString, shown);
-    QFETCH(int, selected);
+    const auto [param, sub, wordIndex, value, widget, shown, selected] = EchoRow::fetch();
     recordWords(output[Out])[wordIndex] = value;
-    echo(m_view, param, Main, sub);
-    QObject *target = w<QWidget>(qPrintable(widget));
-    QString text = target->property("text").toString();
-    if (auto *combo = qobject_cast<QComboBox *>(target))
-        text = combo->currentText();
-    if (auto *spin = qobject_cast<QDoubleSpinBox *>(target))
-        text = QString::number(spin->value());
-    QCOMPARE(text, shown);
+    echo(param, Main, sub);
+    QCOMPARE(pageevents::shownText(w<QWidget>(qPrintable(widget))), shown);
     QCOMPARE(m_chart->selectedPoint(), selected);
     QCOMPARE(m_spy->count(), 0);
 
@@ -979,7 +895,7 @@ void TestMainOutputView::echoIgnored()
     output[Out].delayL = output[Out].delayR = 90;
     output[Out].balance = 0;
     const GEQ_Data graph = m_chart->eqData();
-    echo(m_view, param, ch, sub);
+    echo(param, ch, sub);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB3")->text(), QStringLiteral("-1.0"));
     QCOMPARE(w<QSlider>("horizontalSlider_Delay_L")->value(), 10);
     QCOMPARE(w<QSlider>("horizontalSlider_Delay_R")->value(), 20);
@@ -994,15 +910,15 @@ void TestMainOutputView::echoIgnored()
 void TestMainOutputView::echoBeforeFirstLoadIgnored()
 {
     selectedChannel = 31;
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     const GEQ_Data graph = m_chart->eqData();
     for (int param : {4, 5, 6, 7, 8, 9, 10, 11, 14, 16, 24}) {
-        echo(&fresh, param, Main, 0);
-        echo(&fresh, param, 31, 0);
+        pageevents::echo(&fresh, param, Main, 0);
+        pageevents::echo(&fresh, param, 31, 0);
     }
     selectedChannel = Main;
-    echo(&fresh, 9, Main, 0);
+    pageevents::echo(&fresh, 9, Main, 0);
     QCOMPARE(fresh.findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB1"))->text(), QString());
     QCOMPARE(fresh.findChild<QToolButton *>(QStringLiteral("toolButton_Phase"))->text(), QStringLiteral("正相"));
     QVERIFY(sameGraph(graph, m_chart->eqData()));
@@ -1062,7 +978,7 @@ void TestMainOutputView::languages()
     QCOMPARE(w<QLabel>("label_title")->text(), title);
     QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 0 °"));
     output[Out].phase = 127;
-    echo(m_view, 24, Main, 0);
+    echo(24, Main, 0);
     QCOMPARE(w<QToolButton>("toolButton_Phase")->text(), QStringLiteral(" 180 °"));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(m_spy->count(), 0);
@@ -1070,7 +986,7 @@ void TestMainOutputView::languages()
 
 void TestMainOutputView::languageBeforeFirstLoad()
 {
-    MainOutputView fresh(m_chart, m_host.get());
+    MainOutputView fresh(m_chart, host());
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/translations/en.qm")));
     QVERIFY(QCoreApplication::installTranslator(&translator));

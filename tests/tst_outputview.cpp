@@ -5,6 +5,11 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/EchoRow.h"
+#include "support/MetaMethods.h"
+#include "support/OutputRecords.h"
+#include "support/OutputSheets.h"
+#include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -36,12 +41,6 @@ using namespace MixerModel;
 
 namespace {
 constexpr int FirstSeq = 10;
-const char *const mixedSheet = "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
-const char *const plainSheet = "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
-
-QStringList sent(const QSignalSpy &spy) { return sentFrames(spy); }
-QStringList expected(const QStringList &bodies) { return framesFor(bodies, FirstSeq); }
-QString hex(std::initializer_list<int> bytes) { return hexBytes(bytes); }
 
 int &word(int group, int index) { return recordWords(output[group])[index]; }
 
@@ -74,7 +73,7 @@ void fillGroup(int g)
 }
 }
 
-class TestOutputView : public QObject
+class TestOutputView : public PageTest<OutputView>
 {
     Q_OBJECT
 private slots:
@@ -111,43 +110,13 @@ private slots:
     void languages();
 
 private:
-    template <typename T>
-    T *w(const QString &name) const
-    {
-        T *found = m_view->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
-    }
-    void echo(int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch), Q_ARG(int, sub));
-    }
     void show(int group)
     {
         selectedChannel = MixerChannel::FirstSub + group;
         m_view->setChannel(MixerChannel::FirstSub + group);
-        m_spy->clear();
-        setFrameSequence(FirstSeq - 1);
-    }
-    void focus(QWidget *widget)
-    {
-        widget->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(widget->hasFocus());
-    }
-    void typeInto(QWidget *edit, const QString &text)
-    {
-        focus(edit);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        restartFrames(FirstSeq);
     }
     QList<QAction *> copyActions() const { return w<QToolButton>("toolButton_Copy")->menu()->actions(); }
-
-    std::unique_ptr<QWidget> m_host;
-    Chartview *m_chart = nullptr;
-    OutputView *m_view = nullptr;
-    std::unique_ptr<QSignalSpy> m_spy;
 };
 
 void TestOutputView::initTestCase()
@@ -163,28 +132,13 @@ void TestOutputView::init()
         fillGroup(g);
     selectedChannel = MixerChannel::Main;
 
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_view = new OutputView(m_chart, m_host.get());
-    layout->addWidget(m_view);
-    m_host->setFocusPolicy(Qt::StrongFocus);
-    m_host->resize(900, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_spy = std::make_unique<QSignalSpy>(m_view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QVERIFY(openPage());
     setFrameSequence(FirstSeq - 1);
 }
 
 void TestOutputView::cleanup()
 {
-    m_spy.reset();
-    m_host.reset();
-    m_view = nullptr;
-    m_chart = nullptr;
+    closePage();
 }
 
 // ---- interface and construction --------------------------------------------------------
@@ -216,16 +170,8 @@ void TestOutputView::metaObjectMethods()
         "s on_horizontalSlider_Delay_R_valueChanged(int) value",
         "s setSynchronized(int,int,int) ,,",
     };
-    QStringList got;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        QVERIFY(m.access() == (m.methodType() == QMetaMethod::Signal ? QMetaMethod::Public : QMetaMethod::Private));
-        got << QStringLiteral("%1 %2 %3")
-                   .arg(m.methodType() == QMetaMethod::Signal ? "S" : "s")
-                   .arg(QString::fromLatin1(m.methodSignature()))
-                   .arg(QString::fromLatin1(m.parameterNames().join(',')));
-    }
-    QCOMPARE(got, want);
+    QVERIFY(metamethods::signalsPublicOthersPrivate(meta));
+    QCOMPARE(metamethods::described(meta), want);
     QCOMPARE(meta->propertyCount(), meta->propertyOffset());
     QCOMPARE(meta->enumeratorCount(), meta->enumeratorOffset());
 }
@@ -266,7 +212,7 @@ void TestOutputView::nothingBeforeFirstLoad()
     echo(9, 32, 0);
     m_view->updateChart();
     m_view->updateMixLabel();
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(output[0].eqOn, 0);
     QCOMPARE(output[0].routeL, 127);
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("编组输出"));
@@ -280,7 +226,7 @@ void TestOutputView::loadsTheGroup()
     output[4].routeR = 127;
     output[4].freqShift = 3;
     show(4);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("编组输出5"));
     QCOMPARE(w<QLabel>("label_T_DELAY")->text(), QStringLiteral("延时："));
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("-1.5"));
@@ -330,7 +276,7 @@ void TestOutputView::refusedChannelLeavesPage()
     auto *slider = w<MSlider>("horizontalSlider_DB1");
     focus(slider);
     QTest::keyClick(slider, Qt::Key_Up);
-    QCOMPARE(sent(*m_spy), expected({hex({9, 34, 0, 10, 103, 0, 202})}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({hexBytes({9, 34, 0, 10, 103, 0, 202})}, FirstSeq));
 }
 
 // ---- controls through real events ----------------------------------------------------
@@ -349,28 +295,28 @@ void TestOutputView::controls_data()
                      << g << QString::fromLatin1(what));
         };
         const int f3 = 200 + 300 + g;
-        *row("gain slider") << QStringList{hex({9, ch, 3, 13, 104 + g, f3 >> 8, f3 & 0xFF})} << 14 << 104 + g;
+        *row("gain slider") << QStringList{hexBytes({9, ch, 3, 13, 104 + g, f3 >> 8, f3 & 0xFF})} << 14 << 104 + g;
         // The slider follows the typed gain first and sends the band itself.
-        const QString typed = hex({9, ch, 3, 13, 155, f3 >> 8, f3 & 0xFF});
+        const QString typed = hexBytes({9, ch, 3, 13, 155, f3 >> 8, f3 & 0xFF});
         *row("gain edit") << QStringList{typed, typed} << 14 << 155;
         const int hz1000 = hzToFreqIndex(1000);
-        *row("frequency edit") << QStringList{hex({9, ch, 3, 13, 103 + g, hz1000 >> 8, hz1000 & 0xFF})} << 44 << hz1000;
-        *row("Q box") << QStringList{hex({9, ch, 3, 25, 103 + g, f3 >> 8, f3 & 0xFF})} << 29 << 25;
+        *row("frequency edit") << QStringList{hexBytes({9, ch, 3, 13, 103 + g, hz1000 >> 8, hz1000 & 0xFF})} << 44 << hz1000;
+        *row("Q box") << QStringList{hexBytes({9, ch, 3, 25, 103 + g, f3 >> 8, f3 & 0xFF})} << 29 << 25;
         // The cut frequency is what the graph makes of the new position.
         *row("low cut") << QStringList{QStringLiteral("cut 4")} << 6 << -1;
         *row("high cut") << QStringList{QStringLiteral("cut 5")} << 7 << -1;
-        *row("high-pass type") << QStringList{hex({6, ch, 2})} << 8 << 2;
-        *row("low-pass type") << QStringList{hex({7, ch, 3})} << 9 << 3;
-        *row("equaliser switch") << QStringList{hex({8, ch, 1})} << 10 << 1;
-        *row("compressor switch") << QStringList{hex({10, ch, 127})} << 63 << 127;
-        *row("phase") << QStringList{hex({24, ch, 127})} << 56 << 127;
-        *row("attack") << QStringList{hex({11, ch, 40 + g, 20 + g, 11 + g, 50 + g})} << 61 << 11 + g;
-        *row("release") << QStringList{hex({11, ch, 40 + g, 20 + g, 10 + g, 51 + g})} << 62 << 51 + g;
-        *row("threshold") << QStringList{hex({11, ch, 41 + g, 20 + g, 10 + g, 50 + g})} << 59 << 41 + g;
-        *row("ratio") << QStringList{hex({11, ch, 40 + g, 21 + g, 10 + g, 50 + g})} << 60 << 21 + g;
-        *row("delay") << QStringList{hex({14, ch, 0, 11 + g})} << 57 << 11 + g;
-        *row("route L") << QStringList{hex({18, ch, 0, 0})} << 65 << 0;
-        *row("route R") << QStringList{hex({18, ch, 1, 127})} << 66 << 127;
+        *row("high-pass type") << QStringList{hexBytes({6, ch, 2})} << 8 << 2;
+        *row("low-pass type") << QStringList{hexBytes({7, ch, 3})} << 9 << 3;
+        *row("equaliser switch") << QStringList{hexBytes({8, ch, 1})} << 10 << 1;
+        *row("compressor switch") << QStringList{hexBytes({10, ch, 127})} << 63 << 127;
+        *row("phase") << QStringList{hexBytes({24, ch, 127})} << 56 << 127;
+        *row("attack") << QStringList{hexBytes({11, ch, 40 + g, 20 + g, 11 + g, 50 + g})} << 61 << 11 + g;
+        *row("release") << QStringList{hexBytes({11, ch, 40 + g, 20 + g, 10 + g, 51 + g})} << 62 << 51 + g;
+        *row("threshold") << QStringList{hexBytes({11, ch, 41 + g, 20 + g, 10 + g, 50 + g})} << 59 << 41 + g;
+        *row("ratio") << QStringList{hexBytes({11, ch, 40 + g, 21 + g, 10 + g, 50 + g})} << 60 << 21 + g;
+        *row("delay") << QStringList{hexBytes({14, ch, 0, 11 + g})} << 57 << 11 + g;
+        *row("route L") << QStringList{hexBytes({18, ch, 0, 0})} << 65 << 0;
+        *row("route R") << QStringList{hexBytes({18, ch, 1, 127})} << 66 << 127;
     }
 }
 
@@ -382,8 +328,7 @@ void TestOutputView::controls()
     QFETCH(int, wordIndex);
     QFETCH(int, value);
     show(group);
-    OutputChannelRecord before[OutputCount];
-    std::copy(std::begin(output), std::end(output), std::begin(before));
+    const outputrecords::Snapshot before;
 
     auto keyOn = [this](QWidget *widget, Qt::Key key) {
         focus(widget);
@@ -429,22 +374,15 @@ void TestOutputView::controls()
 
     if (value < 0) {
         // A cut slider: the label's frequency, stored as its step, sent with its parameter id.
-        const QString label = wordIndex == 6 ? QStringLiteral("label_LCut") : QStringLiteral("label_HCut");
-        const int hz = w<QLabel>(label)->text().chopped(2).toInt();
-        QCOMPARE(w<QLabel>(label)->text(), QString::number(hz) + QLatin1String("Hz"));
-        value = hzToFreqIndex(hz);
-        const int id = bodies.at(0).mid(4).toInt();
-        bodies = QStringList{hex({id, 32 + group, value >> 8, value & 0xFF})};
-        QCOMPARE(m_chart->selectedPoint(), wordIndex == 6 ? 100 : 200);
+        outputrecords::resolveCutRow(m_view, m_chart, 32 + group, wordIndex, bodies, value);
+        if (QTest::currentTestFailed())
+            return;
     }
-    QCOMPARE(sent(*m_spy), expected(bodies));
+    QCOMPARE(sentFrames(*m_spy), framesFor(bodies, FirstSeq));
     QCOMPARE(word(group, wordIndex), value);
     // Only that word of the shown group's record moved.
-    recordWords(before[group])[wordIndex] = value;
-    for (int r = 0; r < OutputCount; ++r) {
-        for (int i = 0; i < recordWordCount<OutputChannelRecord>(); ++i)
-            QVERIFY2(recordWords(output[r])[i] == recordWords(before[r])[i], qPrintable(QStringLiteral("%1:%2").arg(r).arg(i)));
-    }
+    const QString moved = before.otherChange(group, wordIndex, value);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 void TestOutputView::focusGatedSlidersSilentWithoutFocus_data()
@@ -468,7 +406,7 @@ void TestOutputView::focusGatedSlidersSilentWithoutFocus()
     auto *s = w<QSlider>(slider);
     QVERIFY(!s->hasFocus());
     s->setValue(s->value() == 0 ? 1 : s->value() - 1);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCOMPARE(word(1, wordIndex), before);
 }
 
@@ -486,7 +424,7 @@ void TestOutputView::echoOnFocusedSliderSendsNothing()
     echo(14, 38, 0);
     QCOMPARE(delay->value(), 77);
     QCOMPARE(w<QLabel>("label_Delay")->text(), QStringLiteral("30.8ms"));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 void TestOutputView::routingClicksTwice()
@@ -500,7 +438,7 @@ void TestOutputView::routingClicksTwice()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(output[3].routeL, 0);
     QCOMPARE(button->styleSheet(), pagestyle::switchOff);
-    QCOMPARE(sent(*m_spy), expected({hex({18, 35, 0, 127}), hex({18, 35, 0, 0})}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({hexBytes({18, 35, 0, 127}), hexBytes({18, 35, 0, 0})}, FirstSeq));
     QCOMPARE(button->text(), QStringLiteral("L"));
 }
 
@@ -530,7 +468,7 @@ void TestOutputView::copyOntoAnotherGroup()
     QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("K47M-Mixer"));
     QVERIFY(!boxes.boxes().at(0).hasParent);
 
-    QCOMPARE(sent(*m_spy), expected({"f6 20 22"}));
+    QCOMPARE(sentFrames(*m_spy), framesFor({"f6 20 22"}, FirstSeq));
     QCOMPARE(dst.fader, 100);
     QCOMPARE(dst.mute, 127);
     QCOMPARE(dst.pfl, 0);
@@ -548,11 +486,11 @@ void TestOutputView::copyWithoutLoadIsRefused()
     copyActions().at(1)->trigger();
     show(5);
     copyActions().at(5)->trigger();
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     // Another page's action is no target.
     QAction stranger(QStringLiteral("x"), nullptr);
     QMetaObject::invokeMethod(m_view, "CopyMenu_slot", Q_ARG(QAction *, &stranger));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 void TestOutputView::copyActionFollowsGroup()
@@ -574,30 +512,24 @@ void TestOutputView::mixMark()
     show(2);
     auto *title = w<QLabel>("label_title");
     QCOMPARE(title->text(), QStringLiteral("编组输出3(MIX)"));
-    QCOMPARE(title->styleSheet(), QString::fromUtf8(mixedSheet));
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(outputsheets::mixed));
     outputLinked[2] = 0;
     m_view->updateMixLabel();
     QCOMPARE(title->text(), QStringLiteral("编组输出3"));
-    QCOMPARE(title->styleSheet(), QString::fromUtf8(plainSheet));
+    QCOMPARE(title->styleSheet(), QString::fromUtf8(outputsheets::plain));
     // Another group's flag does not mark this one.
     outputLinked[3] = 1;
     m_view->updateMixLabel();
     QCOMPARE(title->text(), QStringLiteral("编组输出3"));
     QCOMPARE(title->font().pointSize(), 12);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 // ---- echoes ------------------------------------------------------------------------------
 
 void TestOutputView::echoes_data()
 {
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("sub");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("selected");
+    EchoRow::addColumns();
     QTest::newRow("high-pass frequency") << 4 << 0 << 6 << 1000 << "label_LCut"
                                          << QString::number(freqIndexToHz(1000)) + "Hz" << 100;
     QTest::newRow("low-pass frequency") << 5 << 0 << 7 << 2500 << "label_HCut"
@@ -620,39 +552,23 @@ void TestOutputView::echoes_data()
 
 void TestOutputView::echoes()
 {
-    QFETCH(int, param);
-    QFETCH(int, sub);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, widget);
-    QFETCH(QString, shown);
-    QFETCH(int, selected);
+    const auto [param, sub, wordIndex, value, widget, shown, selected] = EchoRow::fetch();
     show(1);
     const QString delayBefore = w<QLabel>("label_Delay")->text();
     word(1, wordIndex) = value;
     echo(param, 33, sub);
 
     QObject *target = m_view->findChild<QObject *>(widget);
-    QString text;
-    if (auto *label = qobject_cast<QLabel *>(target))
-        text = label->text();
-    else if (auto *edit = qobject_cast<QLineEdit *>(target))
-        text = edit->text();
-    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(target))
-        text = QString::number(spin->value());
-    else if (auto *box = qobject_cast<QComboBox *>(target))
-        text = box->currentText();
-    else if (auto *button = qobject_cast<QToolButton *>(target))
-        text = widget.startsWith(QLatin1String("toolButton_to_"))
-            ? (button->styleSheet() == pagestyle::switchOn ? QStringLiteral("on") : QStringLiteral("off"))
-            : button->text();
+    QString text = pageevents::shownText(target);
+    if (auto *button = qobject_cast<QToolButton *>(target); button && widget.startsWith(QLatin1String("toolButton_to_")))
+        text = button->styleSheet() == pagestyle::switchOn ? QStringLiteral("on") : QStringLiteral("off");
     QCOMPARE(text, shown);
     if (selected >= 0)
         QCOMPARE(m_chart->selectedPoint(), selected);
     // The right-hand delay never reaches the one delay row.
     if (param == 14 && sub == 1)
         QCOMPARE(w<QLabel>("label_Delay")->text(), delayBefore);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     // The guard is set again: the user's next move sends.
     auto *slider = w<MSlider>("horizontalSlider_DB1");
     focus(slider);
@@ -698,7 +614,7 @@ void TestOutputView::echoesIgnored()
     QCOMPARE(w<QSlider>("horizontalSlider_Delay")->value(), 11);
     QCOMPARE(w<QToolButton>("toolButton_to_L")->styleSheet(), pagestyle::switchOn);
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 101);
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 
 // ---- languages --------------------------------------------------------------------------
@@ -757,7 +673,7 @@ void TestOutputView::languages()
     QCOMPARE(m_view->windowTitle(), QStringLiteral("Form"));
     QCOMPARE(w<QLabel>("label_18")->text(), QStringLiteral("1"));
     QCOMPARE(w<MComboBox>("comboBox_L")->itemText(4), QStringLiteral("Bwoth-24dB"));
-    QCOMPARE(sent(*m_spy), QStringList());
+    QCOMPARE(sentFrames(*m_spy), QStringList());
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

@@ -6,6 +6,10 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/LanguageScope.h"
+#include "support/PageEvents.h"
+#include "support/PageHost.h"
+#include "support/SentFrames.h"
 #include "widgets/Chartview.h"
 #include "widgets/MSlider.h"
 
@@ -13,8 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
-#include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -29,31 +31,6 @@ using MixerChannel::FxReturn;
 
 namespace {
 constexpr int FirstSeq = 10;
-
-QString frameText(const QByteArray &key, const QByteArray &frame)
-{
-    return QString::fromLatin1(key.toHex(' ') + " | " + frame.toHex(' '));
-}
-
-QStringList sent(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << frameText(args.at(0).toByteArray(), args.at(1).toByteArray());
-    return out;
-}
-
-QStringList expected(const QStringList &bodies)
-{
-    QStringList out;
-    int seq = FirstSeq;
-    for (const QString &body : bodies) {
-        out << frameText(frame::ackFor(quint8(seq)),
-                         frame::wrap(quint8(seq), QByteArray::fromHex(body.toLatin1())));
-        ++seq;
-    }
-    return out;
-}
 
 int &word(int ch, int index) { return recordWords(input[ch])[index]; }
 }
@@ -90,16 +67,9 @@ private:
     template <typename T>
     T *w(QWidget *page, const char *name) const
     {
-        T *found = page->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return pageevents::child<T>(page, QLatin1String(name));
     }
-    void echo(QObject *page, int param, int ch, int sub)
-    {
-        QMetaObject::invokeMethod(page, "setSynchronized", Q_ARG(int, param), Q_ARG(int, ch),
-                                  Q_ARG(int, sub));
-    }
+    void echo(QObject *page, int param, int ch, int sub) { pageevents::echo(page, param, ch, sub); }
     void show(QWidget *page, int ch)
     {
         m_digital->setVisible(page == m_digital);
@@ -114,7 +84,7 @@ private:
         setFrameSequence(FirstSeq - 1);
     }
 
-    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<PageHost> m_host;
     Chartview *m_chart = nullptr;
     DigitalView *m_digital = nullptr;
     Return *m_return = nullptr;
@@ -143,21 +113,13 @@ void TestDigitalAndReturn::init()
         r.routeL = 127;
         r.phase = 0;
     }
-    m_host = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(m_host.get());
-    m_chart = new Chartview(m_host.get());
-    m_chart->setMinimumSize(670, 210);
-    layout->addWidget(m_chart);
-    m_digital = new DigitalView(m_chart, m_host.get());
-    m_return = new Return(m_chart, m_host.get());
-    layout->addWidget(m_digital);
-    layout->addWidget(m_return);
-    m_host->resize(1000, 620);
-    m_host->show();
-    QApplication::setActiveWindow(m_host.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
-    m_digitalSpy = std::make_unique<QSignalSpy>(m_digital, &DigitalView::CommunicationWrite);
-    m_returnSpy = std::make_unique<QSignalSpy>(m_return, &Return::CommunicationWrite);
+    m_host = std::make_unique<PageHost>(QSize(1000, 620), false);
+    m_chart = m_host->chart();
+    m_digital = m_host->add<DigitalView>();
+    m_return = m_host->add<Return>();
+    QVERIFY(m_host->show());
+    m_digitalSpy = frameSpy(m_digital);
+    m_returnSpy = frameSpy(m_return);
     show(m_digital, Digital);
 }
 
@@ -194,9 +156,9 @@ void TestDigitalAndReturn::digitalRefusesOtherChannels()
     QCOMPARE(w<QLabel>(m_digital, "label_PAN")->text(), QStringLiteral("L = R "));
     // Still live on channel 26.
     QTest::mouseClick(w<QToolButton>(m_digital, "toolButton_to_R"), Qt::LeftButton);
-    QCOMPARE(sent(*m_digitalSpy), expected({"12 1A 01 7F"}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({"12 1A 01 7F"}, FirstSeq));
 
-    DigitalView fresh(m_chart, m_host.get());
+    DigitalView fresh(m_chart, m_host->window());
     QSignalSpy spy(&fresh, &DigitalView::CommunicationWrite);
     fresh.setChannel(25);
     fresh.findChild<QToolButton *>("toolButton_to_R")->click();
@@ -236,7 +198,7 @@ void TestDigitalAndReturn::digitalSwitches()
     QCOMPARE(word(Digital, wordIndex), value);
     QCOMPARE(b->styleSheet(), sheet);
     QCOMPARE(b->text(), text);
-    QCOMPARE(sent(*m_digitalSpy), expected({body}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({body}, FirstSeq));
 }
 
 void TestDigitalAndReturn::digitalSliders_data()
@@ -269,7 +231,7 @@ void TestDigitalAndReturn::digitalSliders()
     QTest::keyClick(s, Qt::Key(key));
     QCOMPARE(word(Digital, wordIndex), value);
     QCOMPARE(w<QLabel>(m_digital, label.toLatin1())->text(), text);
-    QCOMPARE(sent(*m_digitalSpy), expected({body}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({body}, FirstSeq));
 }
 
 void TestDigitalAndReturn::digitalEqualiser()
@@ -282,7 +244,7 @@ void TestDigitalAndReturn::digitalEqualiser()
     m_digital->chartValueChanged(GEQ_Param{3.0f, 0.7f, 1000, 1});
     QCOMPARE(input[Digital].eqQ[1], 7);
     const QString band = "09 1A 01 07 96 01 D7";
-    QCOMPARE(sent(*m_digitalSpy), expected({"09 1A 02 0A 79 01 F4", band, band, band}));
+    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({"09 1A 02 0A 79 01 F4", band, band, band}, FirstSeq));
     w<MSlider>(m_digital, "horizontalSlider_HCut")->setFocus();
     QCOMPARE(m_chart->selectedPoint(), 200);
 }
@@ -344,10 +306,8 @@ void TestDigitalAndReturn::digitalLanguages()
 {
     input[Digital].compOn = 127;
     show(m_digital, Digital);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
     QCOMPARE(w<QLabel>(m_digital, "label_title")->text(), QStringLiteral("DIGITAL"));
     QCOMPARE(w<QLabel>(m_digital, "label_Limit_T")->text(), QStringLiteral("LimitLevel："));
     QCOMPARE(w<QLabel>(m_digital, "label_Ratio_T")->text(), QStringLiteral("LimitRatio："));
@@ -355,25 +315,22 @@ void TestDigitalAndReturn::digitalLanguages()
     QCOMPARE(w<QLabel>(m_digital, "label_Q_T")->text(), QStringLiteral("Q："));
     QCOMPARE(w<QToolButton>(m_digital, "toolButton_comp_sw")->text(), QStringLiteral("ON"));
     QCOMPARE(w<QToolButton>(m_digital, "toolButton_auxiliary_Fader1")->text(), QStringLiteral("Pre"));
-    QCoreApplication::removeTranslator(&english);
+    english.end();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
+    LanguageScope chinese("ch");
+    QVERIFY(chinese.isLoaded());
     QCOMPARE(w<QLabel>(m_digital, "label_Limit_T")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(w<QLabel>(m_digital, "label_Ratio_T")->text(), QStringLiteral("压缩比率："));
     QCOMPARE(w<QLabel>(m_digital, "label_Q_T")->text(), QStringLiteral("Q："));
     QCOMPARE(w<QLabel>(m_digital, "label_GAIN_T")->text(), QStringLiteral("增益(dB):"));
 
     // Before its first load a page sets its title and captions only.
-    DigitalView fresh(m_chart, m_host.get());
+    DigitalView fresh(m_chart, m_host->window());
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&fresh, &change);
     QCOMPARE(fresh.findChild<QLabel *>("label_Limit_T")->text(), QStringLiteral("压缩阀值："));
     QCOMPARE(fresh.findChild<QToolButton *>("toolButton_comp_sw")->text(), QStringLiteral("开"));
-    QCoreApplication::removeTranslator(&chinese);
-    QCoreApplication::processEvents();
+    chinese.end();
     QCOMPARE(m_digitalSpy->count(), 0);
 }
 
@@ -393,7 +350,7 @@ void TestDigitalAndReturn::returnLoads()
 
 void TestDigitalAndReturn::returnRefusedBeforeLoadIsInert()
 {
-    Return fresh(m_chart, m_host.get());
+    Return fresh(m_chart, m_host->window());
     QSignalSpy spy(&fresh, &Return::CommunicationWrite);
     fresh.setChannel(26);
     QTest::mouseClick(fresh.findChild<QToolButton *>("toolButton_to_L"), Qt::LeftButton);
@@ -424,7 +381,7 @@ void TestDigitalAndReturn::returnSwitches()
     show(m_return, FxReturn);
     QTest::mouseClick(w<QToolButton>(m_return, button.toLatin1()), Qt::LeftButton);
     QCOMPARE(word(FxReturn, wordIndex), value);
-    QCOMPARE(sent(*m_returnSpy), expected({body}));
+    QCOMPARE(sentFrames(*m_returnSpy), framesFor({body}, FirstSeq));
 }
 
 void TestDigitalAndReturn::returnPhaseToggles()
@@ -439,7 +396,7 @@ void TestDigitalAndReturn::returnPhaseToggles()
     QCOMPARE(input[FxReturn].phase, 0);
     QCOMPARE(phase->text(), QStringLiteral("正相"));
     QCOMPARE(phase->styleSheet(), pagestyle::switchOn);
-    QCOMPARE(sent(*m_returnSpy), expected({"18 1B 7F", "18 1B 00"}));
+    QCOMPARE(sentFrames(*m_returnSpy), framesFor({"18 1B 7F", "18 1B 00"}, FirstSeq));
 }
 
 void TestDigitalAndReturn::returnEqSwitchIs108()
@@ -449,7 +406,7 @@ void TestDigitalAndReturn::returnEqSwitchIs108()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(input[FxReturn].eqOn, 1);
     QCOMPARE(button->text(), QStringLiteral("关"));
-    QCOMPARE(sent(*m_returnSpy), expected({"08 1B 01"}));
+    QCOMPARE(sentFrames(*m_returnSpy), framesFor({"08 1B 01"}, FirstSeq));
 }
 
 void TestDigitalAndReturn::returnEchoes()
@@ -477,27 +434,22 @@ void TestDigitalAndReturn::returnEchoes()
 void TestDigitalAndReturn::returnLanguages()
 {
     show(m_return, FxReturn);
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral(":/translations/en.qm")));
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::processEvents();
+    LanguageScope english("en");
+    QVERIFY(english.isLoaded());
     QCOMPARE(w<QLabel>(m_return, "label_title")->text(), QStringLiteral("RET"));
     QCOMPARE(w<QLabel>(m_return, "label_Q_T")->text(), QStringLiteral("Q："));
     QCOMPARE(w<QLabel>(m_return, "label_FREQ_T")->text(), QStringLiteral("Freq(Hz)："));
     QCOMPARE(w<QToolButton>(m_return, "toolButton_eq_sw")->text(), QStringLiteral("ON"));
     show(m_return, FxReturn);
     QCOMPARE(w<QToolButton>(m_return, "toolButton_Phase")->text(), QStringLiteral(" 0 °"));
-    QCoreApplication::removeTranslator(&english);
+    english.end();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(":/translations/ch.qm")));
-    QCoreApplication::installTranslator(&chinese);
-    QCoreApplication::processEvents();
+    LanguageScope chinese("ch");
+    QVERIFY(chinese.isLoaded());
     QCOMPARE(w<QLabel>(m_return, "label_Q_T")->text(), QStringLiteral("Q："));
     QTest::mouseClick(w<QToolButton>(m_return, "toolButton_Phase"), Qt::LeftButton);
     QCOMPARE(w<QToolButton>(m_return, "toolButton_Phase")->text(), QStringLiteral(" 180 °"));
-    QCoreApplication::removeTranslator(&chinese);
-    QCoreApplication::processEvents();
+    chinese.end();
 }
 
 QTEST_MAIN(TestDigitalAndReturn)

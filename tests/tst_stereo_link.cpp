@@ -1,12 +1,8 @@
-#include "communication/SerialPortLister.h"
 #include "mainwindow/MainWindow.h"
 #include "pages/StereoView.h"
 #include "share/MixerModel.h"
-#include "support/FakeMixer.h"
-#include "support/MessageBoxWatcher.h"
-#include "support/SettingsSandbox.h"
+#include "support/MixerSession.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QSlider>
@@ -18,18 +14,8 @@
 // moved on the main page reaches the mixer, and the mixer's gain echo moves
 // the slider back without a frame in return.
 
-using communication::SerialPortLister;
-
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
-
-int gainFrames(const FakeMixer &mixer)
-{
-    int n = 0;
-    for (const QByteArray &body : mixer.bodies())
-        n += body.startsWith(hex("1918"));
-    return n;
-}
 }
 
 class TestStereoLink : public QObject
@@ -41,29 +27,19 @@ private slots:
     void gainReachesMixerAndEchoComesBack();
 
 private:
-    std::unique_ptr<FakeMixer> mixer;
-    std::unique_ptr<SettingsSandbox> sandbox;
-    std::unique_ptr<MessageBoxWatcher> boxes;
+    std::unique_ptr<MixerSession> session;
 };
 
 void TestStereoLink::initTestCase()
 {
     qApp->setQuitOnLastWindowClosed(false);
-    // No serial port of this machine is ever tried.
-    SerialPortLister::setSource([] { return QList<communication::SerialPortEntry>{}; });
-    mixer = std::make_unique<FakeMixer>();
-    QVERIFY(mixer->listenTcp());
-    sandbox = std::make_unique<SettingsSandbox>(mixer->tcpPort());
-    QVERIFY(sandbox->isValid());
-    boxes = std::make_unique<MessageBoxWatcher>();
+    session = std::make_unique<MixerSession>();
+    QVERIFY(session->start());
 }
 
 void TestStereoLink::cleanupTestCase()
 {
-    boxes.reset();
-    mixer.reset();
-    sandbox.reset();
-    SerialPortLister::setSource({});
+    session.reset();
 }
 
 void TestStereoLink::gainReachesMixerAndEchoComesBack()
@@ -71,24 +47,11 @@ void TestStereoLink::gainReachesMixerAndEchoComesBack()
     MixerModel::clear();
     MainWindow window;
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(session->showConnected(window));
+    FakeMixer *mixer = &session->mixer();
 
-    auto *connect = window.findChild<QAction *>(QStringLiteral("action_C"));
-    QVERIFY(connect);
-    connect->trigger();
-    QVERIFY(QTest::qWaitFor([&] { return mixer->countBody(hex("f57f")) >= 1 && window.isEnabled(); }, 5000));
-    QVERIFY(boxes->waitForBoxes(1));
-    // The notice box had the focus; the window takes it back.
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-
-    window.enterInterface(MixerChannel::FirstStereo);
-    auto *page = window.findChild<StereoView *>();
+    auto *page = MixerSession::showPage<StereoView>(window, MixerChannel::FirstStereo);
     QVERIFY(page);
-    QTRY_VERIFY(page->isVisible());
     auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_Gain"));
     auto *label = page->findChild<QLabel *>(QStringLiteral("label_Gain"));
     QVERIFY(slider && label);
@@ -111,7 +74,7 @@ void TestStereoLink::gainReachesMixerAndEchoComesBack()
     QCOMPARE(MixerModel::input[24].gain, 5);
     QTRY_VERIFY(mixer->acks().contains(7));
     QTest::qWait(300);
-    QCOMPARE(gainFrames(*mixer), 0);
+    QCOMPARE(bodiesStartingWith(*mixer, hex("1918")), 0);
     emit window.commclose();
 }
 

@@ -7,6 +7,8 @@
 #include "share/StateDump.h"
 #include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
+#include "support/MetaMethods.h"
+#include "support/PageEvents.h"
 #include "support/ModalDialog.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
@@ -71,8 +73,7 @@ QLabel *caption(QWidget *dialog)
 
 void echo(Tone *dialog, int param, int channel, int sub)
 {
-    QVERIFY(QMetaObject::invokeMethod(dialog, "setSynchronized", Qt::DirectConnection,
-                                      Q_ARG(int, param), Q_ARG(int, channel), Q_ARG(int, sub)));
+    QVERIFY(pageevents::echo(dialog, param, channel, sub));
 }
 
 void setInserts(const Inserts &inserts)
@@ -224,9 +225,7 @@ void TestTone::construction()
 void TestTone::metaMethodsInOrder()
 {
     const QMetaObject *meta = dialog->metaObject();
-    QStringList methods;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-        methods << QString::fromLatin1(meta->method(i).methodSignature());
+    const QStringList methods = metamethods::signatures(meta);
     QCOMPARE(methods, QStringList({"CommunicationWrite(QByteArray,QByteArray)",
                                    "ToolButton_Insert(int)", "AllSlider_Slot(int)",
                                    "on_comboBox_insert_Eq_currentIndexChanged(int)",

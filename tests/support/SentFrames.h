@@ -29,26 +29,39 @@ inline QStringList sentFrames(const QSignalSpy &spy)
     return out;
 }
 
-// What sentFrames must read for these bodies (hexadecimal), numbered from
-// firstSequence on.
-inline QStringList framesFor(const QStringList &bodies, int firstSequence)
+// What sentFrames must read for these bodies, numbered from firstSequence on.
+inline QStringList framesOfBytes(const QList<QByteArray> &bodies, int firstSequence)
 {
     QStringList out;
     int sequence = firstSequence;
-    for (const QString &body : bodies) {
-        const QByteArray bytes = QByteArray::fromHex(body.toLatin1());
+    for (const QByteArray &body : bodies) {
         out << QString::fromLatin1(frame::ackFor(quint8(sequence)).toHex(' ') + " | "
-                                   + frame::wrap(quint8(sequence), bytes).toHex(' '));
+                                   + frame::wrap(quint8(sequence), body).toHex(' '));
         ++sequence;
     }
     return out;
 }
 
-// A body written as bytes in decimal, in the hexadecimal of the lists above.
-inline QString hexBytes(std::initializer_list<int> bytes)
+// The same for bodies written in hexadecimal.
+inline QStringList framesFor(const QStringList &bodies, int firstSequence)
+{
+    QList<QByteArray> bytes;
+    for (const QString &body : bodies)
+        bytes << QByteArray::fromHex(body.toLatin1());
+    return framesOfBytes(bytes, firstSequence);
+}
+
+// A body written as bytes in decimal.
+inline QByteArray bodyBytes(std::initializer_list<int> bytes)
 {
     QByteArray b;
     for (int v : bytes)
         b.append(char(v));
-    return QString::fromLatin1(b.toHex(' '));
+    return b;
+}
+
+// The same in the hexadecimal of the lists above.
+inline QString hexBytes(std::initializer_list<int> bytes)
+{
+    return QString::fromLatin1(bodyBytes(bytes).toHex(' '));
 }
