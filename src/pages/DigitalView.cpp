@@ -3,6 +3,7 @@
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
 #include "pages/InputPageEq.h"
+#include "pages/InputSwitches.h"
 #include "pages/InputValueSliders.h"
 #include "pages/PageStyles.h"
 #include "pages/DigitalViewTables.h"
@@ -10,17 +11,10 @@
 #include "share/CommandSender.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/StyleSheetSetter.h"
 
-#include <QButtonGroup>
 #include <QEvent>
-#include <QSignalMapper>
 
 using namespace digitalview;
-using inputview::SwitchComp;
-using inputview::SwitchAux1PrePost;
-using inputview::SwitchAux2PrePost;
 
 DigitalView::DigitalView(Chartview *graph, QWidget *parent)
     : QWidget(parent), chart(graph), form(new Ui_DigitalView)
@@ -35,16 +29,9 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
     values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
     values->connectSliders(this, echoGuard);
 
-    switchGroup = new QButtonGroup(this);
-    for (int id = 0; id < RouteCount; ++id)
-        switchGroup->addButton(form->*routeButtons[id], id);
-    sendMapper = new QSignalMapper(this);
-    for (const AuxRow &aux : auxRows)
-        mapSliderToId(form->*aux.slider, sendMapper, aux.switchId);
-    connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allButtonSlot_SW(int)));
-    for (const SwitchButton &b : switchButtons)
-        switchGroup->addButton(form->*b.button, b.id);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+    switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, auxRows, switchButtons),
+                                               eq.get(), channel, sender);
+    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
 
     // Nothing is sent before the first accepted load (see setChannel).
     echoGuard = false;
@@ -57,20 +44,9 @@ DigitalView::~DigitalView()
     delete form;
 }
 
-int &DigitalView::word(int index)
-{
-    return recordWords(MixerModel::input[channel])[index];
-}
-
 void DigitalView::send(int type, int a)
 {
     emitCommand(this, &DigitalView::CommunicationWrite, type, channel, a, -1);
-}
-
-void DigitalView::mapSliderToId(QObject *slider, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
 }
 
 // ---- page interface ----------------------------------------------------------------
@@ -89,11 +65,11 @@ void DigitalView::setChannel(int ch)
         form->label_title->setText(labelText("数字通道"));
         eq->loadChannel();
         values->load(RowPan);
-        loadAuxSends();
+        switches->loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)
-            updateSwitch(id);
+            switches->show(id);
         for (int id = inputview::FirstButtonId; id <= LastSwitchId; ++id)
-            updateSwitch(id);
+            switches->show(id);
         values->loadCompressor();
         // Also clears the graph's selection left by the shape displays.
         chart->setDrawEnabled(true);
@@ -120,62 +96,6 @@ void DigitalView::allButtonSlot_SW(int num)
 {
     if (!echoGuard)
         return;
-    if (!eq->applySwitch(num)) {
-        for (const AuxRow &aux : auxRows) {
-            if (aux.switchId == num) {
-                word(aux.word) = (form->*aux.slider)->value();
-                send(CmdAuxSend, aux.sub);
-            }
-        }
-        for (const inputview::ToggleRow &row : inputview::toggleRows) {
-            // The page has no phantom-power or gate switch.
-            if (row.id != num || num > LastSwitchId)
-                continue;
-            int &w = word(row.word);
-            w = w == 0 ? SwitchOn : SwitchOff;
-            send(row.type, row.sub);
-        }
-    }
-    updateSwitch(num);
-}
-
-void DigitalView::updateSwitch(int id)
-{
-    if (id >= 0 && id < RouteCount) {
-        setStyleSheetIfChanged(form->*routeButtons[id], word(inputview::RouteLWord + id)
-                                                              ? pagestyle::routeOn
-                                                              : pagestyle::routeOff);
-        return;
-    }
-    for (const AuxRow &aux : auxRows) {
-        if (aux.switchId == id) {
-            setFaderLevelText(form->*aux.label, word(aux.word));
-            return;
-        }
-    }
-    if (eq->showSwitch(id))
-        return;
-    switch (id) {
-    case SwitchComp:
-        setOnOffButton(word(inputview::CompOnWord), form->toolButton_comp_sw);
-        break;
-    case SwitchAux1PrePost:
-    case SwitchAux2PrePost:
-        setPrePostButton(word(inputview::AuxPostWord + id - SwitchAux1PrePost),
-                         id == SwitchAux1PrePost ? form->toolButton_auxiliary_Fader1
-                                                 : form->toolButton_auxiliary_Fader2);
-        break;
-    default:
-        break;
-    }
-}
-
-// ---- loading ----------------------------------------------------------------------------
-
-void DigitalView::loadAuxSends()
-{
-    for (const AuxRow &aux : auxRows) {
-        (form->*aux.slider)->setValue(word(aux.word));
-        setFaderLevelText(form->*aux.label, word(aux.word));
-    }
+    switches->apply(num);
+    switches->show(num);
 }

@@ -8,9 +8,8 @@
 #include <memory>
 
 class EqFilterSection;
+class InputSwitches;
 class ValueSliders;
-class QButtonGroup;
-class QSignalMapper;
 class Ui_DigitalView;
 
 // Detail page of the digital input, channel 26: pan, equaliser and cut
@@ -40,19 +39,14 @@ private slots:
     void setSynchronized(int param, int channel, int sub = 0);
 
 private:
-    int &word(int index);
     void send(int type, int a = -1);
-    void updateSwitch(int id);
-    void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-    void loadAuxSends();
     void retranslate();
 
     Chartview *chart;
     Ui_DigitalView *form;
-    QButtonGroup *switchGroup;
-    QSignalMapper *sendMapper;
     int channel = -1;
     bool echoGuard = true;
     std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<ValueSliders> values;
+    std::unique_ptr<InputSwitches> switches;
 };

@@ -1,10 +1,10 @@
 #include "pages/DigitalView.h"
 
 #include "pages/EqFilterSection.h"
+#include "pages/InputSwitches.h"
 #include "pages/DigitalViewTables.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
 
 #include <QEvent>
 
@@ -23,9 +23,9 @@ void DigitalView::retranslate()
 {
     if (channel >= 0) {
         eq->showEqSwitch(false);
-        setOnOffButton(word(inputview::CompOnWord), form->toolButton_comp_sw);
-        setPrePostButton(word(inputview::AuxPostWord), form->toolButton_auxiliary_Fader1);
-        setPrePostButton(word(inputview::AuxPostWord + 1), form->toolButton_auxiliary_Fader2);
+        // Captions through the buttons' one reload path.
+        for (int id : {inputview::SwitchComp, inputview::SwitchAux1PrePost, inputview::SwitchAux2PrePost})
+            switches->show(id);
     }
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));

@@ -8,12 +8,11 @@
 #include <memory>
 
 class EqFilterSection;
+class InputSwitches;
 class ValueSliders;
 class QAction;
-class QButtonGroup;
 class QLabel;
 class QMenu;
-class QSignalMapper;
 class QSlider;
 class Ui_InputView;
 
@@ -50,26 +49,19 @@ private:
     static constexpr int CopyActionCount = 32;
     static constexpr int MonoCount = 24;
 
-    int &word(int index);
     void send(int type, int a = -1);
-    void updateSwitch(int id);
-    bool applySwitch(int id);
-    void mapSliderToId(QObject *sender, QSignalMapper *mapper, int id);
     void loadStrip();
-    void loadAuxSends();
-    void showAuxSend(int aux);
     void createCopyMenu();
     void retranslate();
     void showTitle();
 
     Chartview *chart;
     Ui_InputView *ui;
-    QButtonGroup *switchGroup;
-    QSignalMapper *sendMapper;
     QMenu *copyMenu = nullptr;
     QAction *copyActions[CopyActionCount] = {};
     int channel = -1;
     bool echoGuard = false;
     std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<ValueSliders> values;
+    std::unique_ptr<InputSwitches> switches;
 };

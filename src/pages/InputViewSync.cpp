@@ -2,6 +2,7 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputSwitches.h"
 #include "pages/InputValueSliders.h"
 #include "pages/InputViewTables.h"
 #include "share/CommandEncoder.h"
@@ -18,17 +19,14 @@ void InputView::setSynchronized(int param, int ch, int sub)
         return;
     EchoGuard guard(echoGuard);
     const bool own = ch == channel;
-    if (eq->applyEcho(param, own, sub))
+    // The group routing follows only this channel's own echoes.
+    if (param == PidRouteSub && !own)
+        return;
+    if (eq->applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
     switch (param) {
-    case PidCompOn:
-        updateSwitch(SwitchComp);
-        break;
     case PidCompValues:
         values->loadCompressor();
-        break;
-    case PidGateOn:
-        updateSwitch(SwitchGate);
         break;
     case PidGateValues:
         if (own)
@@ -42,24 +40,6 @@ void InputView::setSynchronized(int param, int ch, int sub)
         break;
     case PidFxSend:
         values->load({RowFx1, RowFx2, RowFx3, RowFx4});
-        break;
-    case PidRouteMain:
-        if (sub == 0 || sub == 1)
-            updateSwitch(sub);
-        break;
-    case PidRouteSub:
-        if (own && sub >= 0 && sub < RouteCount - 2)
-            updateSwitch(sub + 2);
-        break;
-    case PidAuxSend:
-        loadAuxSends();
-        break;
-    case PidAuxPrePost:
-        if (sub >= 0 && sub < AuxCount)
-            updateSwitch(SwitchAux1PrePost + sub);
-        break;
-    case PidPhantom:
-        updateSwitch(SwitchPhantom);
         break;
     case PidGain:
         values->load(RowGain);

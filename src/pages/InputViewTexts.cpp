@@ -1,6 +1,7 @@
 #include "pages/InputView.h"
 
 #include "pages/EqFilterSection.h"
+#include "pages/InputSwitches.h"
 #include "pages/InputViewTables.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
@@ -78,7 +79,7 @@ void InputView::retranslate()
         eq->showEqSwitch(false);
         // Captions through the buttons' one reload path.
         for (int id : {SwitchComp, SwitchGate, SwitchAux1PrePost, SwitchAux2PrePost})
-            updateSwitch(id);
+            switches->show(id);
     }
     ui->toolButton_Copy->setText(QLabel::tr("复制"));
     showTitle();

@@ -3,6 +3,7 @@
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
 #include "pages/InputPageEq.h"
+#include "pages/InputSwitches.h"
 #include "pages/InputViewTables.h"
 #include "pages/PageStyles.h"
 #include "pages/Ui_Return.h"
@@ -10,8 +11,6 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/gui/StyleSheetSetter.h"
-
-#include <QButtonGroup>
 
 namespace {
 using Ui = Ui_Return;
@@ -50,15 +49,12 @@ Return::Return(Chartview *graph, QWidget *parent)
 
     EqSwitchIds returnIds = inputeq::inputSwitchIds();
     returnIds.eqOn = ReturnEqId;
-    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, returnIds), channel, echoGuard,
-                                [this](int type, int a) { send(type, a); });
+    const auto sender = [this](int type, int a) { send(type, a); };
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, returnIds), channel, echoGuard, sender);
 
-    switchGroup = new QButtonGroup(this);
-    for (int id = 0; id < RouteCount; ++id)
-        switchGroup->addButton(form->*routeButtons[id], id);
-    for (const SwitchButton &b : switchButtons)
-        switchGroup->addButton(form->*b.button, b.id);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+    switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, switchButtons), eq.get(),
+                                               channel, sender);
+    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
 
     // Nothing is sent before the first accepted load (see setChannel).
     echoGuard = false;
@@ -126,31 +122,16 @@ void Return::allButtonSlot_SW(int num)
 {
     if (!echoGuard)
         return;
-    if (!eq->applySwitch(num)) {
-        for (const inputview::ToggleRow &row : inputview::toggleRows) {
-            if (row.id != num || num >= RouteCount)
-                continue;
-            int &w = word(row.word);
-            w = w == 0 ? SwitchOn : SwitchOff;
-            send(row.type, row.sub);
-        }
-        if (num == PhaseId) {
-            int &phase = word(PhaseWord);
-            phase = phase == 0 ? SwitchOn : SwitchOff;
-            send(CmdPhase);
-        }
+    if (!switches->apply(num) && num == PhaseId) {
+        int &phase = word(PhaseWord);
+        phase = phase == 0 ? SwitchOn : SwitchOff;
+        send(CmdPhase);
     }
     updateSwitch(num);
 }
 
 void Return::updateSwitch(int id)
 {
-    if (id >= 0 && id < RouteCount) {
-        setStyleSheetIfChanged(form->*routeButtons[id], word(inputview::RouteLWord + id)
-                                                              ? pagestyle::routeOn
-                                                              : pagestyle::routeOff);
-        return;
-    }
     if (id == PhaseId) {
         // Inverted shows the off look.
         const bool inverted = word(PhaseWord) != 0;
@@ -158,5 +139,5 @@ void Return::updateSwitch(int id)
         form->toolButton_Phase->setText(labelText(inverted ? "反相" : "正相"));
         return;
     }
-    eq->showSwitch(id);
+    switches->show(id);
 }

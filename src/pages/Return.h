@@ -8,7 +8,7 @@
 #include <memory>
 
 class EqFilterSection;
-class QButtonGroup;
+class InputSwitches;
 class Ui_Return;
 
 // Detail page of the effect return, channel 27: routing, phase, equaliser
@@ -45,8 +45,8 @@ private:
 
     Chartview *chart;
     Ui_Return *form;
-    QButtonGroup *switchGroup;
     int channel = -1;
     bool echoGuard = true;
     std::unique_ptr<EqFilterSection> eq;
+    std::unique_ptr<InputSwitches> switches;
 };

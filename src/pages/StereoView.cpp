@@ -3,6 +3,7 @@
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
 #include "pages/InputPageEq.h"
+#include "pages/InputSwitches.h"
 #include "pages/InputValueSliders.h"
 #include "pages/PageStyles.h"
 #include "pages/StereoViewTables.h"
@@ -10,19 +11,11 @@
 #include "share/CommandSender.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/StyleSheetSetter.h"
 
-#include <QButtonGroup>
 #include <QEvent>
-#include <QSignalMapper>
 
 using namespace stereoview;
-using inputview::SwitchComp;
-using inputview::SwitchGate;
 using inputview::SwitchPhantom;
-using inputview::SwitchAux1PrePost;
-using inputview::SwitchAux2PrePost;
 
 namespace {
 bool isStereo(int ch)
@@ -47,16 +40,11 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
     values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
     values->connectSliders(this, echoGuard);
 
-    switchGroup = new QButtonGroup(this);
-    for (int id = 0; id < RouteCount; ++id)
-        switchGroup->addButton(form->*routeButtons[id], id);
-    sendMapper = new QSignalMapper(this);
-    for (const AuxRow &aux : auxRows)
-        mapSliderToId(form->*aux.slider, sendMapper, aux.switchId);
-    connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allButtonSlot_SW(int)));
-    for (const SwitchButton &b : switchButtons)
-        switchGroup->addButton(form->*b.button, b.id);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+    // The phantom-power button is hidden on this page and stores nothing.
+    const QVector<int> inert = {SwitchPhantom};
+    switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, auxRows, switchButtons),
+                                               eq.get(), channel, sender, inert);
+    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
 
     // Nothing is sent before the first accepted load (see setChannel).
     echoGuard = false;
@@ -69,20 +57,9 @@ StereoView::~StereoView()
     delete form;
 }
 
-int &StereoView::word(int index)
-{
-    return recordWords(MixerModel::input[channel])[index];
-}
-
 void StereoView::send(int type, int a)
 {
     emitCommand(this, &StereoView::CommunicationWrite, type, channel, a, -1);
-}
-
-void StereoView::mapSliderToId(QObject *slider, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
 }
 
 // ---- page interface ----------------------------------------------------------------
@@ -101,13 +78,13 @@ void StereoView::setChannel(int ch)
         form->toolButton_48V->setVisible(ch <= MixerChannel::LastMono);
         showTitle();
         eq->loadChannel();
-        updateSwitch(SwitchPhantom);
+        switches->show(SwitchPhantom);
         values->load({RowGain, RowPan});
-        loadAuxSends();
+        switches->loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)
-            updateSwitch(id);
+            switches->show(id);
         for (int id = inputview::FirstButtonId; id <= inputview::LastButtonId; ++id)
-            updateSwitch(id);
+            switches->show(id);
         values->loadCompressor();
         values->loadGate();
         // Also clears the graph's selection left by the shape displays.
@@ -135,69 +112,6 @@ void StereoView::allButtonSlot_SW(int num)
 {
     if (!echoGuard)
         return;
-    if (!eq->applySwitch(num)) {
-        for (const AuxRow &aux : auxRows) {
-            if (aux.switchId == num) {
-                word(aux.word) = (form->*aux.slider)->value();
-                send(CmdAuxSend, aux.sub);
-            }
-        }
-        for (const inputview::ToggleRow &row : inputview::toggleRows) {
-            // The phantom-power button is hidden on this page and stores nothing.
-            if (row.id != num || num == SwitchPhantom)
-                continue;
-            int &w = word(row.word);
-            w = w == 0 ? SwitchOn : SwitchOff;
-            send(row.type, row.sub);
-        }
-    }
-    updateSwitch(num);
-}
-
-void StereoView::updateSwitch(int id)
-{
-    if (id >= 0 && id < RouteCount) {
-        setStyleSheetIfChanged(form->*routeButtons[id], word(inputview::RouteLWord + id)
-                                                              ? pagestyle::routeOn
-                                                              : pagestyle::routeOff);
-        return;
-    }
-    for (const AuxRow &aux : auxRows) {
-        if (aux.switchId == id) {
-            setFaderLevelText(form->*aux.label, word(aux.word));
-            return;
-        }
-    }
-    if (eq->showSwitch(id))
-        return;
-    switch (id) {
-    case SwitchComp:
-        setOnOffButton(word(inputview::CompOnWord), form->toolButton_comp_sw);
-        break;
-    case SwitchAux1PrePost:
-    case SwitchAux2PrePost:
-        setPrePostButton(word(inputview::AuxPostWord + id - SwitchAux1PrePost),
-                         id == SwitchAux1PrePost ? form->toolButton_auxiliary_Fader1
-                                                 : form->toolButton_auxiliary_Fader2);
-        break;
-    case SwitchPhantom:
-        setStyleSheetIfChanged(form->toolButton_48V, word(inputview::PhantomWord) ? pagestyle::switchOn
-                                                                                   : pagestyle::switchOff);
-        break;
-    case SwitchGate:
-        setOnOffButton(word(inputview::GateOnWord), form->toolButton_gate_sw);
-        break;
-    default:
-        break;
-    }
-}
-
-// ---- loading ----------------------------------------------------------------------------
-
-void StereoView::loadAuxSends()
-{
-    for (const AuxRow &aux : auxRows) {
-        (form->*aux.slider)->setValue(word(aux.word));
-        setFaderLevelText(form->*aux.label, word(aux.word));
-    }
+    switches->apply(num);
+    switches->show(num);
 }

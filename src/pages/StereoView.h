@@ -8,9 +8,8 @@
 #include <memory>
 
 class EqFilterSection;
+class InputSwitches;
 class ValueSliders;
-class QButtonGroup;
-class QSignalMapper;
 class Ui_StereoView;
 
 // Detail page of the stereo inputs ST1 and ST2, channels 24 and 25: gain,
@@ -41,20 +40,15 @@ private slots:
     void setSynchronized(int param, int channel, int sub = 0);
 
 private:
-    int &word(int index);
     void send(int type, int a = -1);
-    void updateSwitch(int id);
-    void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-    void loadAuxSends();
     void showTitle();
     void retranslate();
 
     Chartview *chart;
     Ui_StereoView *form;
-    QButtonGroup *switchGroup;
-    QSignalMapper *sendMapper;
     int channel = -1;
     bool echoGuard = true;
     std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<ValueSliders> values;
+    std::unique_ptr<InputSwitches> switches;
 };

@@ -2,10 +2,10 @@
 
 #include "pages/EchoGuard.h"
 #include "pages/EqFilterSection.h"
+#include "pages/InputSwitches.h"
 #include "pages/InputValueSliders.h"
 #include "pages/StereoViewTables.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
 
 using namespace stereoview;
 
@@ -18,17 +18,11 @@ void StereoView::setSynchronized(int param, int ch, int sub)
         return;
     EchoGuard guard(echoGuard);
     const bool own = ch == channel;
-    if (eq->applyEcho(param, own, sub))
+    if (eq->applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
     switch (param) {
-    case PidCompOn:
-        updateSwitch(inputview::SwitchComp);
-        break;
     case PidCompValues:
         values->loadCompressor();
-        break;
-    case PidGateOn:
-        updateSwitch(inputview::SwitchGate);
         break;
     case PidGateValues:
         if (own)
@@ -36,24 +30,6 @@ void StereoView::setSynchronized(int param, int ch, int sub)
         break;
     case PidPan:
         values->load(RowPan);
-        break;
-    case PidRouteMain:
-        if (sub == 0 || sub == 1)
-            updateSwitch(sub);
-        break;
-    case PidRouteSub:
-        if (sub >= 0 && sub < RouteCount - 2)
-            updateSwitch(sub + 2);
-        break;
-    case PidAuxSend:
-        loadAuxSends();
-        break;
-    case PidAuxPrePost:
-        if (sub >= 0 && sub < AuxCount)
-            updateSwitch(inputview::SwitchAux1PrePost + sub);
-        break;
-    case PidPhantom:
-        updateSwitch(inputview::SwitchPhantom);
         break;
     case PidGain:
         values->load(RowGain);

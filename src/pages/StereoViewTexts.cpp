@@ -1,10 +1,10 @@
 #include "pages/StereoView.h"
 
 #include "pages/EqFilterSection.h"
+#include "pages/InputSwitches.h"
 #include "pages/StereoViewTables.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
 
 #include <QEvent>
 
@@ -29,10 +29,10 @@ void StereoView::retranslate()
     if (channel >= 0) {
         showTitle();
         eq->showEqSwitch(false);
-        setOnOffButton(word(inputview::CompOnWord), form->toolButton_comp_sw);
-        setOnOffButton(word(inputview::GateOnWord), form->toolButton_gate_sw);
-        setPrePostButton(word(inputview::AuxPostWord), form->toolButton_auxiliary_Fader1);
-        setPrePostButton(word(inputview::AuxPostWord + 1), form->toolButton_auxiliary_Fader2);
+        // Captions through the buttons' one reload path.
+        for (int id : {inputview::SwitchComp, inputview::SwitchGate, inputview::SwitchAux1PrePost,
+                       inputview::SwitchAux2PrePost})
+            switches->show(id);
     }
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));
