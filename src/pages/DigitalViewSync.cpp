@@ -21,8 +21,5 @@ void DigitalView::setSynchronized(int param, int ch, int sub)
     const bool own = ch == channel;
     if (eq->applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
-    if (param == PidCompValues)
-        values->loadCompressor();
-    else if (param == PidPan)
-        values->load(RowPan);
+    values->applyEcho(param, own);
 }

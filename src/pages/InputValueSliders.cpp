@@ -1,5 +1,6 @@
 #include "pages/InputValueSliders.h"
 
+#include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 #include "widgets/MSlider.h"
 
@@ -9,6 +10,21 @@
 
 namespace {
 enum GateRow { Attack, Release, Threshold, Hold };
+
+// The echo that reloads the rows sent with each command.
+struct RowEcho
+{
+    int param;
+    int type;
+};
+
+const RowEcho rowEchoes[] = {
+    {PidGain, CmdGain},
+    {PidPan, CmdPan},
+    {PidDelay, CmdDelay},
+    {PidFxSend, CmdFxSend},
+    {PidCompValues, CmdCompValues},
+};
 }
 
 ValueSliders::ValueSliders(QVector<ValueSlider> rows, const int &channel, Sender send, DynamicsRows dynamics)
@@ -97,4 +113,23 @@ void ValueSliders::gateReleaseMoved(int value)
         release.write(release.label, value);
     }
     m_send(release.type, -1);
+}
+
+bool ValueSliders::applyEcho(int param, bool own)
+{
+    if (param == PidGateValues) {
+        if (own && m_rowsOf.gate[Attack] >= 0)
+            loadGate();
+        return true;
+    }
+    for (const RowEcho &echo : rowEchoes) {
+        if (echo.param != param)
+            continue;
+        for (int row = 0; row < m_rows.size(); ++row) {
+            if (m_rows[row].type == echo.type)
+                load(row);
+        }
+        return true;
+    }
+    return false;
 }

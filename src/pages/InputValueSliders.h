@@ -69,6 +69,9 @@ public:
     void load(std::initializer_list<int> rows);
     void loadCompressor();
     void loadGate();
+    // Reloads the rows a value echo names (the gate's only for the channel
+    // shown: own); false for any other parameter.
+    bool applyEcho(int param, bool own);
 
 private:
     int &word(int index);

@@ -24,27 +24,5 @@ void InputView::setSynchronized(int param, int ch, int sub)
         return;
     if (eq->applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
-    switch (param) {
-    case PidCompValues:
-        values->loadCompressor();
-        break;
-    case PidGateValues:
-        if (own)
-            values->loadGate();
-        break;
-    case PidDelay:
-        values->load(RowDelay);
-        break;
-    case PidPan:
-        values->load(RowPan);
-        break;
-    case PidFxSend:
-        values->load({RowFx1, RowFx2, RowFx3, RowFx4});
-        break;
-    case PidGain:
-        values->load(RowGain);
-        break;
-    default:
-        break;
-    }
+    values->applyEcho(param, own);
 }

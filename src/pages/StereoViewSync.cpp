@@ -20,21 +20,5 @@ void StereoView::setSynchronized(int param, int ch, int sub)
     const bool own = ch == channel;
     if (eq->applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
-    switch (param) {
-    case PidCompValues:
-        values->loadCompressor();
-        break;
-    case PidGateValues:
-        if (own)
-            values->loadGate();
-        break;
-    case PidPan:
-        values->load(RowPan);
-        break;
-    case PidGain:
-        values->load(RowGain);
-        break;
-    default:
-        break;
-    }
+    values->applyEcho(param, own);
 }
