@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/DetailFormNames.h"
 #include "pages/DetailFormSections.h"
 #include "pages/Ui_DigitalView.h"
 
@@ -16,17 +17,17 @@ using ValueRow = formbuild::ValueRow<Ui>;
 using Band = formbuild::Band<Ui>;
 using TextButton = formbuild::TextButton<Ui>;
 
-constexpr int CompressorRowCount = 4;
+constexpr int CompressorRowCount = formbuild::DynamicsRowCount;
 
-extern const Member<QFrame> titleLinesLeft[3];
-extern const Member<QFrame> titleLinesRight[3];
-extern const TextButton routingButtons[10];
+inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui>;
+inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui>;
+inline const auto &routingButtons = formbuild::routingButtons<Ui>;
 extern const ValueRow panRow;
 extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];
 extern const ValueRow sendRows[2];
-extern const ValueRow compressorRows[CompressorRowCount];
+extern const std::array<ValueRow, CompressorRowCount> compressorRows;
 
 } // namespace DigitalViewForm

@@ -99,14 +99,6 @@ QString styleSheet(Sheet sheet, int extraBreaks, const QString &frameName)
     return sheetText(sheet, frameName) + QString(extraBreaks, QLatin1Char('\n'));
 }
 
-const Member<QFrame> titleRulesLeft[3] = {M(line_3), M(line_4), M(line_5)};
-const Member<QFrame> titleRulesRight[3] = {M(line_6), M(line_7), M(line_8)};
-
-const char *const cutTypeNames[7] = {
-    TR("Bypass"), TR("Bworth-12dB"), TR("Bessel-12dB"), TR("Lnkwtz-12dB"),
-    TR("Bwoth-24dB"), TR("Bessel-24dB"), TR("Lnkwtz-24dB"),
-};
-
 // Fields: frame, frame layout, column, number label and text, top spacer,
 // peak row, shelf row, gain edit, frequency edit, Q box (empty sheet),
 // gain fader with its extra line breaks.

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include "pages/DetailFormNames.h"
 #include "pages/FormBuild.h"
 #include "pages/Ui_EFF_View.h"
 
@@ -116,13 +117,13 @@ struct ParamGrid
     const ParamRow *params;     // two
 };
 
-extern const Member<QFrame> titleRulesLeft[3];
-extern const Member<QFrame> titleRulesRight[3];
+inline const auto &titleRulesLeft = formbuild::titleLinesLeft<Ui_EFF_View>;
+inline const auto &titleRulesRight = formbuild::titleLinesRight<Ui_EFF_View>;
 extern const Band bands[4];
 extern const LevelRow levelRows[9];      // MAIN, SUB1-SUB8
 extern const ParamRow paramRows[8];      // creation order
 extern const ParamGrid paramGrids[4];
-extern const char *const cutTypeNames[7];
+using formbuild::cutTypeNames;
 
 // The level row (0 MAIN, 1-8 SUB1-SUB8) and parameter row of index n.
 const LevelRow &levelRow(int id);

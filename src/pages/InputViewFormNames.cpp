@@ -56,17 +56,6 @@ const ValueRow compressorRows[DynamicsRowCount] = {
 };
 } // namespace
 
-const Member<QFrame> titleLinesLeft[3] = {M(line_3), M(line_4), M(line_5)};
-const Member<QFrame> titleLinesRight[3] = {M(line_6), M(line_7), M(line_8)};
-
-const TextButton routingButtons[10] = {
-    {M(toolButton_to_L), TR("L")},       {M(toolButton_to_R), TR("R")},
-    {M(toolButton_to_SUB1), TR("SUB1")}, {M(toolButton_to_SUB2), TR("SUB2")},
-    {M(toolButton_to_SUB3), TR("SUB3")}, {M(toolButton_to_SUB4), TR("SUB4")},
-    {M(toolButton_to_SUB5), TR("SUB5")}, {M(toolButton_to_SUB6), TR("SUB6")},
-    {M(toolButton_to_SUB7), TR("SUB7")}, {M(toolButton_to_SUB8), TR("SUB8")},
-};
-
 const ValueRow channelRows[3] = {
     {M(verticalLayout), M(horizontalLayout), M(label_T_GAIN_2), TR("增益："),
      M(label_Gain), TR("100dB"), M(horizontalSlider_Gain), upTo(73), &channelLook},
@@ -90,27 +79,12 @@ const Member<QLabel> bandCaptions[3] = {M(label_T_GAIN), M(label_T_FREQ), M(labe
 
 // The fourth band's frame and shape buttons carry the number 5.
 const Band bands[4] = {
-    {M(frame_EQ1), M(horizontalLayout_17), M(verticalLayout_7), M(label_18), TR("1"),
-     &Ui_InputView::spacer_EQ1_top, M(lineEdit_EQ_DB1), M(lineEdit_EQ_Freq1),
-     M(doubleSpinBox_Q1), M(horizontalSlider_DB1),
-     {M(horizontalLayout_7), &Ui_InputView::spacer_pass1_left, M(toolButton_pass1),
-      &Ui_InputView::spacer_pass1_right, TR("P"), Sheet::GreenButton},
-     {M(horizontalLayout_4), &Ui_InputView::spacer_ls1_left, M(toolButton_ls1),
-      &Ui_InputView::spacer_ls1_right, TR("LS"), Sheet::GreyButton},
-     /*qEmptySheet*/ true},
-    {M(frame_EQ2), M(horizontalLayout_5), M(verticalLayout_8), M(label_19), TR("2"),
-     &Ui_InputView::spacer_EQ2_top, M(lineEdit_EQ_DB2), M(lineEdit_EQ_Freq2),
-     M(doubleSpinBox_Q2), M(horizontalSlider_DB2)},
-    {M(frame_EQ3), M(horizontalLayout_6), M(verticalLayout_9), M(label_20), TR("3"),
-     &Ui_InputView::spacer_EQ3_top, M(lineEdit_EQ_DB3), M(lineEdit_EQ_Freq3),
-     M(doubleSpinBox_Q3), M(horizontalSlider_DB3)},
-    {M(frame_EQ5), M(horizontalLayout_34), M(verticalLayout_13), M(label_26), TR("4"),
-     &Ui_InputView::spacer_EQ5_top, M(lineEdit_EQ_DB4), M(lineEdit_EQ_Freq4),
-     M(doubleSpinBox_Q4), M(horizontalSlider_DB4),
-     {M(horizontalLayout_35), &Ui_InputView::spacer_pass5_left, M(toolButton_pass5),
-      &Ui_InputView::spacer_pass5_right, TR("P"), Sheet::GreenButton},
-     {M(horizontalLayout_36), &Ui_InputView::spacer_ls5_left, M(toolButton_ls5),
-      &Ui_InputView::spacer_ls5_right, TR("HS"), Sheet::GreyButton}},
+    formbuild::firstBand<Ui_InputView>(Sheet::GreenButton, Sheet::GreyButton, /*qEmptySheet*/ true),
+    formbuild::secondBand<Ui_InputView>(),
+    formbuild::thirdBand<Ui_InputView>(),
+    formbuild::fourthBand<Ui_InputView>(M(horizontalLayout_34), M(verticalLayout_13), M(label_26),
+                                    M(horizontalLayout_35), M(horizontalLayout_36), Sheet::GreenButton,
+                                    Sheet::GreyButton),
 };
 
 // The first effect send's value label has no digit.

@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "pages/DetailFormNames.h"
 #include "pages/DetailFormSections.h"
 #include "pages/FormBuild.h"
 #include "pages/Ui_InputView.h"
@@ -39,9 +40,9 @@ using DynamicsPanel = formbuild::DynamicsSection<Ui_InputView>;
 using formbuild::DynamicsRowCount;
 using formbuild::cutTypeNames;
 
-extern const Member<QFrame> titleLinesLeft[3];
-extern const Member<QFrame> titleLinesRight[3];
-extern const TextButton routingButtons[10];
+inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui_InputView>;
+inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui_InputView>;
+inline const auto &routingButtons = formbuild::routingButtons<Ui_InputView>;
 extern const ValueRow channelRows[3];
 extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];

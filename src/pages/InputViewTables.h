@@ -41,19 +41,24 @@ enum SwitchId {
     LastButtonId = 114,
 };
 
-// Routing buttons in switch-id order: L, R, SUB1-SUB8.
-inline QToolButton *Ui_InputView::*const routeButtons[RouteCount] = {
-    &Ui_InputView::toolButton_to_L,    &Ui_InputView::toolButton_to_R,
-    &Ui_InputView::toolButton_to_SUB1, &Ui_InputView::toolButton_to_SUB2,
-    &Ui_InputView::toolButton_to_SUB3, &Ui_InputView::toolButton_to_SUB4,
-    &Ui_InputView::toolButton_to_SUB5, &Ui_InputView::toolButton_to_SUB6,
-    &Ui_InputView::toolButton_to_SUB7, &Ui_InputView::toolButton_to_SUB8,
-};
+// The templates ...Of<Ui> below serve the input, stereo and digital pages,
+// whose forms give these objects the same names.
 
-struct SwitchButton {
-    int id;
-    QToolButton *Ui_InputView::*button;
+// Routing buttons in switch-id order: L, R, SUB1-SUB8.
+template <class Ui>
+inline QToolButton *Ui::*const routeButtonsOf[RouteCount] = {
+    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
+    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
+    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
 };
+inline const auto &routeButtons = routeButtonsOf<Ui_InputView>;
+
+template <class Ui>
+struct SwitchButtonOf {
+    int id;
+    QToolButton *Ui::*button;
+};
+using SwitchButton = SwitchButtonOf<Ui_InputView>;
 
 inline const SwitchButton switchButtons[] = {
     {SwitchEq, &Ui_InputView::toolButton_eq_sw},
@@ -95,19 +100,23 @@ inline const ToggleRow toggleRows[] = {
 };
 
 // The two aux send sliders reach allButtonSlot_SW through the signal mapper.
-struct AuxRow {
+template <class Ui>
+struct AuxRowOf {
     int switchId;
-    MSlider *Ui_InputView::*slider;
-    QLabel *Ui_InputView::*label;
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
     int word;
     int sub;
 };
 
 constexpr int AuxCount = 2;
-inline const AuxRow auxRows[AuxCount] = {
-    {10, &Ui_InputView::horizontalSlider_AUX1_VOL_SEND, &Ui_InputView::label_AUX1_VOL, 49, 0},
-    {11, &Ui_InputView::horizontalSlider_AUX2_VOL_SEND, &Ui_InputView::label_AUX2_VOL, 50, 1},
+template <class Ui>
+inline const AuxRowOf<Ui> auxRowsOf[AuxCount] = {
+    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, 49, 0},
+    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, 50, 1},
 };
+using AuxRow = AuxRowOf<Ui_InputView>;
+inline const auto &auxRows = auxRowsOf<Ui_InputView>;
 
 // Label texts of the value sliders.
 using LabelWriter = void (*)(QLabel *, int);
@@ -120,15 +129,18 @@ inline void writeThreshold(QLabel *l, int v) { l->setText(thresholdText(v)); }
 inline void writeRatio(QLabel *l, int v) { l->setText(ratioText(v)); }
 inline void writeGateThreshold(QLabel *l, int v) { l->setText(QString::number(v * 3 - 135) + QLatin1String("dB")); }
 
-// A slider whose value goes straight into one record word.
-struct ValueRow {
-    MSlider *Ui_InputView::*slider;
-    QLabel *Ui_InputView::*label;
+// A slider whose value goes straight into one record word; only the mono
+// page's rows carry a sub-argument.
+template <class Ui>
+struct ValueRowOf {
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
     int word;
     LabelWriter write;
     int type;
-    int sub;
+    int sub = -1;
 };
+using ValueRow = ValueRowOf<Ui_InputView>;
 
 enum Row {
     RowGain, RowDelay, RowPan,
@@ -156,26 +168,33 @@ inline const ValueRow valueRows[] = {
 };
 
 // Band controls, band 1 first.
-struct BandNames {
-    MSlider *Ui_InputView::*gainSlider;
-    QLineEdit *Ui_InputView::*gainEdit;
-    QLineEdit *Ui_InputView::*freqEdit;
-    MDoubleSpinBox *Ui_InputView::*qSpin;
+template <class Ui>
+struct BandNamesOf {
+    MSlider *Ui::*gainSlider;
+    QLineEdit *Ui::*gainEdit;
+    QLineEdit *Ui::*freqEdit;
+    MDoubleSpinBox *Ui::*qSpin;
 };
 
-inline const BandNames bandTable[] = {
-    {&Ui_InputView::horizontalSlider_DB1, &Ui_InputView::lineEdit_EQ_DB1, &Ui_InputView::lineEdit_EQ_Freq1, &Ui_InputView::doubleSpinBox_Q1},
-    {&Ui_InputView::horizontalSlider_DB2, &Ui_InputView::lineEdit_EQ_DB2, &Ui_InputView::lineEdit_EQ_Freq2, &Ui_InputView::doubleSpinBox_Q2},
-    {&Ui_InputView::horizontalSlider_DB3, &Ui_InputView::lineEdit_EQ_DB3, &Ui_InputView::lineEdit_EQ_Freq3, &Ui_InputView::doubleSpinBox_Q3},
-    {&Ui_InputView::horizontalSlider_DB4, &Ui_InputView::lineEdit_EQ_DB4, &Ui_InputView::lineEdit_EQ_Freq4, &Ui_InputView::doubleSpinBox_Q4},
+template <class Ui>
+inline const BandNamesOf<Ui> bandTableOf[4] = {
+    {&Ui::horizontalSlider_DB1, &Ui::lineEdit_EQ_DB1, &Ui::lineEdit_EQ_Freq1, &Ui::doubleSpinBox_Q1},
+    {&Ui::horizontalSlider_DB2, &Ui::lineEdit_EQ_DB2, &Ui::lineEdit_EQ_Freq2, &Ui::doubleSpinBox_Q2},
+    {&Ui::horizontalSlider_DB3, &Ui::lineEdit_EQ_DB3, &Ui::lineEdit_EQ_Freq3, &Ui::doubleSpinBox_Q3},
+    {&Ui::horizontalSlider_DB4, &Ui::lineEdit_EQ_DB4, &Ui::lineEdit_EQ_Freq4, &Ui::doubleSpinBox_Q4},
+};
+using BandNames = BandNamesOf<Ui_InputView>;
+inline const auto &bandTable = bandTableOf<Ui_InputView>;
+
+template <class Ui>
+struct CaptionOf {
+    QLabel *Ui::*label;
+    const char *source;
 };
 
 // Run-time captions, looked up in the "QLabel" context in this order after
 // the copy button and the title.
-struct Caption {
-    QLabel *Ui_InputView::*label;
-    const char *source;
-};
+using Caption = CaptionOf<Ui_InputView>;
 
 inline const Caption captions[] = {
     {&Ui_InputView::label_T_EQ, QT_TRANSLATE_NOOP("QLabel", "均衡器")},

@@ -6,9 +6,6 @@ namespace MainOutputViewForm {
 
 #define M MAINOUTPUT_MEMBER
 
-const Member<QFrame> titleLinesLeft[3] = {M(line_3), M(line_4), M(line_5)};
-const Member<QFrame> titleLinesRight[3] = {M(line_6), M(line_7), M(line_8)};
-
 const DelayColumn delayColumns[2] = {
     {M(verticalLayout_30), M(horizontalLayout_28), M(label_T_DELAY_L), M(label_Delay_L),
      M(horizontalSlider_Delay_L)},
@@ -41,14 +38,6 @@ const CompressorRow compressorRows[4] = {
      M(horizontalSlider_Limiter), 56, -1, -1},
     {M(verticalLayout_22), M(horizontalLayout_16), M(label_T_RATIO), M(label_ratio),
      M(horizontalSlider_ratio), 100, -1, -1},
-};
-
-// Item index = cut-filter type code.
-const char *const cutTypeNames[7] = {
-    QT_TRANSLATE_NOOP("MainOutputView", "Bypass"),      QT_TRANSLATE_NOOP("MainOutputView", "Bworth-12dB"),
-    QT_TRANSLATE_NOOP("MainOutputView", "Bessel-12dB"), QT_TRANSLATE_NOOP("MainOutputView", "Lnkwtz-12dB"),
-    QT_TRANSLATE_NOOP("MainOutputView", "Bwoth-24dB"),  QT_TRANSLATE_NOOP("MainOutputView", "Bessel-24dB"),
-    QT_TRANSLATE_NOOP("MainOutputView", "Lnkwtz-24dB"),
 };
 
 #undef M

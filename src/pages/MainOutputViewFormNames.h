@@ -1,7 +1,7 @@
 #pragma once
 
-#include <type_traits>
-
+#include "pages/DetailFormNames.h"
+#include "pages/FormBuild.h"
 #include "pages/Ui_MainOutputView.h"
 
 // Name tables of the main output page form: the repeated rows of the control
@@ -9,17 +9,9 @@
 namespace MainOutputViewForm {
 
 template <class T>
-struct Member
-{
-    T *Ui_MainOutputView::*ptr = nullptr;
-    const char *name = nullptr;
-};
+using Member = formbuild::Member<Ui_MainOutputView, T>;
 
-#define MAINOUTPUT_MEMBER(name)                                                             \
-    ::MainOutputViewForm::Member<std::remove_pointer_t<decltype(Ui_MainOutputView::name)>>  \
-    {                                                                                       \
-        &Ui_MainOutputView::name, #name                                                     \
-    }
+#define MAINOUTPUT_MEMBER(name) FORM_MEMBER(Ui_MainOutputView, name)
 
 // A delay column of the control bar: caption and value above a plain slider.
 struct DelayColumn
@@ -56,13 +48,13 @@ struct CompressorRow
     int pageStep;   // -1: the toolkit's default
 };
 
-extern const Member<QFrame> titleLinesLeft[3];
-extern const Member<QFrame> titleLinesRight[3];
+inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui_MainOutputView>;
+inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui_MainOutputView>;
 extern const DelayColumn delayColumns[2];
 extern const CutRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const BandColumnMembers<Ui_MainOutputView> bandColumns[OutputBandCount];
 extern const CompressorRow compressorRows[4];
-extern const char *const cutTypeNames[7];
+using formbuild::cutTypeNames;
 
 } // namespace MainOutputViewForm

@@ -12,6 +12,7 @@
 
 #include <type_traits>
 
+#include "pages/DetailFormNames.h"
 #include "pages/DetailFormSections.h"
 #include "pages/FormBuild.h"
 #include "widgets/MComboBox.h"
@@ -77,13 +78,6 @@ inline const Member<Ui, QLabel> bandCaptions[3] = {
     OUTPUTFORM_M(label_T_GAIN), OUTPUTFORM_M(label_T_FREQ), OUTPUTFORM_M(label_T_Q),
 };
 
-template <class Ui>
-inline const Member<Ui, QFrame> titleLinesLeft[3] = {OUTPUTFORM_M(line_3), OUTPUTFORM_M(line_4),
-                                                     OUTPUTFORM_M(line_5)};
-template <class Ui>
-inline const Member<Ui, QFrame> titleLinesRight[3] = {OUTPUTFORM_M(line_6), OUTPUTFORM_M(line_7),
-                                                      OUTPUTFORM_M(line_8)};
-
 // Indexes 0-20: root layout, title row, button bar, scroll area with its
 // content widget and panel row. The scroll area joins the root layout later,
 // once its content is complete (finishScrollArea).
@@ -94,8 +88,8 @@ QWidget *buildSkeleton(Ui &ui, QWidget *page, const QRect &contentGeometry)
     rows->setContentsMargins(5, 5, 5, 2);
 
     const formbuild::TitleRowNames<Ui> titleNames{
-        OUTPUTFORM_M(horizontalLayout), OUTPUTFORM_M(verticalLayout), titleLinesLeft<Ui>,
-        OUTPUTFORM_M(verticalLayout_2), titleLinesRight<Ui>};
+        OUTPUTFORM_M(horizontalLayout), OUTPUTFORM_M(verticalLayout), formbuild::titleLinesLeft<Ui>,
+        OUTPUTFORM_M(verticalLayout_2), formbuild::titleLinesRight<Ui>};
     rows->addLayout(formbuild::buildTitleRow(ui, titleNames, page, QString::fromUtf8(lineSheet),
                                              QString::fromUtf8(groupTitleSheet)));
 

@@ -38,28 +38,9 @@ const ValueRow gateRows[DynamicsRowCount] = {
      M(label_Hold), TR("100Hz"), M(horizontalSlider_Hold), upTo(127), &dynamicsLook},
 };
 
-const ValueRow compressorRows[DynamicsRowCount] = {
-    {M(verticalLayout_19), M(horizontalLayout_13), M(label_T_ATTACK), TR("启动时间："),
-     M(label_Start_time), TR("100Hz"), M(horizontalSlider_Start_time), attackUpTo(127), &dynamicsLook},
-    {M(verticalLayout_20), M(horizontalLayout_14), M(label_T_RELEASE), TR("释放时间："),
-     M(label_release), TR("100Hz"), M(horizontalSlider_release), upTo(127), &dynamicsLook},
-    {M(verticalLayout_21), M(horizontalLayout_15), M(label_T_LIMIT), TR("阀值："),
-     M(label_Limiter), TR("100Hz"), M(horizontalSlider_Limiter), upTo(56), &dynamicsLook},
-    {M(verticalLayout_22), M(horizontalLayout_16), M(label_T_RATIO), TR("比率："),
-     M(label_ratio), TR("100Hz"), M(horizontalSlider_ratio), upTo(100), &dynamicsLook},
-};
+const std::array<ValueRow, DynamicsRowCount> compressorRows = formbuild::compressorRows<Ui>(
+    {M(label_T_ATTACK), M(label_T_RELEASE), M(label_T_LIMIT), M(label_T_RATIO)}, &dynamicsLook);
 } // namespace
-
-const Member<QFrame> titleLinesLeft[3] = {M(line_3), M(line_4), M(line_5)};
-const Member<QFrame> titleLinesRight[3] = {M(line_6), M(line_7), M(line_8)};
-
-const TextButton routingButtons[10] = {
-    {M(toolButton_to_L), TR("L")},       {M(toolButton_to_R), TR("R")},
-    {M(toolButton_to_SUB1), TR("SUB1")}, {M(toolButton_to_SUB2), TR("SUB2")},
-    {M(toolButton_to_SUB3), TR("SUB3")}, {M(toolButton_to_SUB4), TR("SUB4")},
-    {M(toolButton_to_SUB5), TR("SUB5")}, {M(toolButton_to_SUB6), TR("SUB6")},
-    {M(toolButton_to_SUB7), TR("SUB7")}, {M(toolButton_to_SUB8), TR("SUB8")},
-};
 
 const ValueRow inputRows[2] = {
     {M(verticalLayout), M(horizontalLayout), M(label_T_GAIN_2), TR("增益："),
@@ -83,26 +64,11 @@ const char *const bandCaptionTexts[3] = {TR("增益（dB）："), TR("频率（H
 
 // The fourth band's frame and shape buttons carry the number 5.
 const Band bands[4] = {
-    {M(frame_EQ1), M(horizontalLayout_17), M(verticalLayout_7), M(label_18), TR("1"),
-     &Ui::spacer_EQ1_top, M(lineEdit_EQ_DB1), M(lineEdit_EQ_Freq1), M(doubleSpinBox_Q1),
-     M(horizontalSlider_DB1),
-     {M(horizontalLayout_7), &Ui::spacer_pass1_left, M(toolButton_pass1), &Ui::spacer_pass1_right,
-      TR("P"), Sheet::GreenButton},
-     {M(horizontalLayout_4), &Ui::spacer_ls1_left, M(toolButton_ls1), &Ui::spacer_ls1_right,
-      TR("LS"), Sheet::GreyButton}},
-    {M(frame_EQ2), M(horizontalLayout_5), M(verticalLayout_8), M(label_19), TR("2"),
-     &Ui::spacer_EQ2_top, M(lineEdit_EQ_DB2), M(lineEdit_EQ_Freq2), M(doubleSpinBox_Q2),
-     M(horizontalSlider_DB2)},
-    {M(frame_EQ3), M(horizontalLayout_6), M(verticalLayout_9), M(label_20), TR("3"),
-     &Ui::spacer_EQ3_top, M(lineEdit_EQ_DB3), M(lineEdit_EQ_Freq3), M(doubleSpinBox_Q3),
-     M(horizontalSlider_DB3)},
-    {M(frame_EQ5), M(horizontalLayout_40), M(verticalLayout_29), M(label_31), TR("4"),
-     &Ui::spacer_EQ5_top, M(lineEdit_EQ_DB4), M(lineEdit_EQ_Freq4), M(doubleSpinBox_Q4),
-     M(horizontalSlider_DB4),
-     {M(horizontalLayout_41), &Ui::spacer_pass5_left, M(toolButton_pass5), &Ui::spacer_pass5_right,
-      TR("P"), Sheet::GreenButton},
-     {M(horizontalLayout_42), &Ui::spacer_ls5_left, M(toolButton_ls5), &Ui::spacer_ls5_right,
-      TR("HS"), Sheet::GreyButton}},
+    formbuild::firstBand<Ui>(Sheet::GreenButton, Sheet::GreyButton),
+    formbuild::secondBand<Ui>(),
+    formbuild::thirdBand<Ui>(),
+    formbuild::fourthBand<Ui>(M(horizontalLayout_40), M(verticalLayout_29), M(label_31),
+                          M(horizontalLayout_41), M(horizontalLayout_42), Sheet::GreenButton, Sheet::GreyButton),
 };
 
 // The second send slider alone carries its slider's size policy.
@@ -120,7 +86,7 @@ const DynamicsSection dynamicsSections[2] = {
     {M(frame_Gate), M(verticalLayout_26), M(horizontalLayout_29), M(label_T_GATE), TR("噪声门"),
      M(toolButton_gate_sw), &Ui::spacer_gate_head, gateRows},
     {M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26), M(label_T_COMP), TR("压限器"),
-     M(toolButton_comp_sw), &Ui::spacer_comp_head, compressorRows},
+     M(toolButton_comp_sw), &Ui::spacer_comp_head, compressorRows.data()},
 };
 
 #undef M

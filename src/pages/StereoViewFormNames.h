@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/DetailFormNames.h"
 #include "pages/DetailFormSections.h"
 #include "pages/Ui_StereoView.h"
 
@@ -18,9 +19,9 @@ using TextButton = formbuild::TextButton<Ui>;
 using DynamicsSection = formbuild::DynamicsSection<Ui>;
 using formbuild::DynamicsRowCount;
 
-extern const Member<QFrame> titleLinesLeft[3];
-extern const Member<QFrame> titleLinesRight[3];
-extern const TextButton routingButtons[10];
+inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui>;
+inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui>;
+inline const auto &routingButtons = formbuild::routingButtons<Ui>;
 extern const ValueRow inputRows[2];   // gain, pan
 extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];

@@ -13,16 +13,8 @@ using inputview::LabelWriter;
 using inputview::RouteCount;
 using Ui = Ui_StereoView;
 
-inline QToolButton *Ui::*const routeButtons[RouteCount] = {
-    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
-    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
-    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
-};
-
-struct SwitchButton {
-    int id;
-    QToolButton *Ui::*button;
-};
+inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
+using SwitchButton = inputview::SwitchButtonOf<Ui>;
 
 // Added to the button group after the routing buttons, in this order.
 inline const SwitchButton switchButtons[] = {
@@ -38,26 +30,10 @@ inline const SwitchButton switchButtons[] = {
     {inputview::SwitchGate, &Ui::toolButton_gate_sw},
 };
 
-struct AuxRow {
-    int switchId;
-    MSlider *Ui::*slider;
-    QLabel *Ui::*label;
-    int word;
-    int sub;
-};
+using AuxRow = inputview::AuxRowOf<Ui>;
+inline const auto &auxRows = inputview::auxRowsOf<Ui>;
 
-inline const AuxRow auxRows[AuxCount] = {
-    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, 49, 0},
-    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, 50, 1},
-};
-
-struct ValueRow {
-    MSlider *Ui::*slider;
-    QLabel *Ui::*label;
-    int word;
-    LabelWriter write;
-    int type;
-};
+using ValueRow = inputview::ValueRowOf<Ui>;
 
 enum Row {
     RowGain, RowPan,
@@ -78,24 +54,10 @@ inline const ValueRow valueRows[] = {
     {&Ui::horizontalSlider_Hold, &Ui::label_Hold, 32, inputview::writeMs, CmdGateValues},
 };
 
-struct BandNames {
-    MSlider *Ui::*gainSlider;
-    QLineEdit *Ui::*gainEdit;
-    QLineEdit *Ui::*freqEdit;
-    MDoubleSpinBox *Ui::*qSpin;
-};
+using BandNames = inputview::BandNamesOf<Ui>;
+inline const auto &bandTable = inputview::bandTableOf<Ui>;
 
-inline const BandNames bandTable[] = {
-    {&Ui::horizontalSlider_DB1, &Ui::lineEdit_EQ_DB1, &Ui::lineEdit_EQ_Freq1, &Ui::doubleSpinBox_Q1},
-    {&Ui::horizontalSlider_DB2, &Ui::lineEdit_EQ_DB2, &Ui::lineEdit_EQ_Freq2, &Ui::doubleSpinBox_Q2},
-    {&Ui::horizontalSlider_DB3, &Ui::lineEdit_EQ_DB3, &Ui::lineEdit_EQ_Freq3, &Ui::doubleSpinBox_Q3},
-    {&Ui::horizontalSlider_DB4, &Ui::lineEdit_EQ_DB4, &Ui::lineEdit_EQ_Freq4, &Ui::doubleSpinBox_Q4},
-};
-
-struct Caption {
-    QLabel *Ui::*label;
-    const char *source;
-};
+using Caption = inputview::CaptionOf<Ui>;
 
 // Run-time captions, looked up in the "QLabel" context in this order.
 inline const Caption captions[] = {

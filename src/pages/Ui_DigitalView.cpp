@@ -42,7 +42,7 @@ EqSectionLook eqLook()
 
 const formbuild::DynamicsSection<Ui> compressor{M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26),
                                      M(label_COMP_T), QT_TRANSLATE_NOOP("DigitalView", "压限器"),
-                                     M(toolButton_comp_sw), &Ui::spacer_comp_head, compressorRows};
+                                     M(toolButton_comp_sw), &Ui::spacer_comp_head, compressorRows.data()};
 
 // The pan block takes the bar's first cell.
 void buildPanAndRoutingBar(Ui &ui, QWidget *page)

@@ -13,29 +13,14 @@ namespace {
 using namespace MainOutputViewForm;
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
-const QString headingFamily = QStringLiteral("方正兰亭黑简体");
 
+using formbuild::boldFont;
 using formbuild::makeLayout;
 using formbuild::makeSpacer;
 using formbuild::makeWidget;
 using formbuild::setFixed;
+using formbuild::setSheet;
 using formbuild::setSizes;
-
-void setSheet(QWidget *widget, const char *sheet)
-{
-    widget->setStyleSheet(QString::fromUtf8(sheet));
-}
-
-QFont boldFont(int pointSize, bool withFamily)
-{
-    QFont font;
-    if (withFamily)
-        font.setFamily(headingFamily);
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    font.setWeight(75);
-    return font;
-}
 
 QToolButton *makeSwitch(Ui_MainOutputView &ui, const Member<QToolButton> &member, QWidget *parent,
                         int width, const char *sheet)
@@ -65,39 +50,13 @@ QLabel *makeBarLabel(Ui_MainOutputView &ui, const Member<QLabel> &member, QWidge
     return label;
 }
 
-void addTitleLines(Ui_MainOutputView &ui, const Member<QFrame> (&lines)[3], QWidget *page,
-                   QVBoxLayout *column)
-{
-    for (const Member<QFrame> &member : lines) {
-        QFrame *line = makeWidget(ui, member, page);
-        setSizes(line, QSize(0, 3), QSize(Unlimited, 3));
-        setSheet(line, outputform::lineSheet);
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(3);
-        line->setMidLineWidth(3);
-        line->setFrameShape(QFrame::HLine);
-        column->addWidget(line);
-    }
-}
-
 void buildTitleRow(Ui_MainOutputView &ui, QWidget *page)
 {
-    QHBoxLayout *row = makeLayout(ui, M(horizontalLayout));
-    QVBoxLayout *left = makeLayout(ui, M(verticalLayout), nullptr, 10);
-    addTitleLines(ui, titleLinesLeft, page, left);
-    row->addLayout(left);
-
-    QLabel *title = makeWidget(ui, M(label_title), page);
-    setFixed(title, 150, 30);
-    title->setFont(boldFont(12, true));
-    setSheet(title, outputform::titleSheet);
-    title->setAlignment(Qt::AlignCenter);
-    row->addWidget(title);
-
-    QVBoxLayout *right = makeLayout(ui, M(verticalLayout_2), nullptr, 10);
-    addTitleLines(ui, titleLinesRight, page, right);
-    row->addLayout(right);
-    ui.verticalLayout_3->addLayout(row);
+    const formbuild::TitleRowNames<Ui_MainOutputView> names{
+        M(horizontalLayout), M(verticalLayout), titleLinesLeft, M(verticalLayout_2), titleLinesRight};
+    ui.verticalLayout_3->addLayout(formbuild::buildTitleRow(
+        ui, names, page, QString::fromUtf8(outputform::lineSheet),
+        QString::fromUtf8(outputform::titleSheet)));
 }
 
 void buildControlBar(Ui_MainOutputView &ui, QWidget *page)
