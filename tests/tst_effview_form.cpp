@@ -1,4 +1,5 @@
 #include "pages/Ui_EFF_View.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
 
 #include <QLayout>
@@ -287,9 +288,7 @@ private:
     template <class T = QObject>
     T *named(const QString &name) const
     {
-        if (m_page->objectName() == name)
-            return qobject_cast<T *>(m_page.get());
-        return m_page->findChild<T *>(name);
+        return formchecks::named<T>(m_page.get(), name);
     }
 
     std::unique_ptr<QWidget> m_page;
@@ -307,69 +306,33 @@ void TestEffViewForm::initTestCase()
 
 void TestEffViewForm::treeMatchesForm()
 {
-    const QVector<Node> expected = expectedTree(m_ui);
-    QCOMPARE(expected.size(), 210);
-    QCOMPARE(m_tree.size(), 210);
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
-        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
-    }
-    QCOMPARE(m_parentFaults, QStringList());
+    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 210, m_parentFaults));
 }
 
 void TestEffViewForm::countsByClass_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    const QList<QPair<const char *, int>> rows = {
+    formchecks::countRows({
         {"QLabel", 51},      {"MSlider", 23},     {"MComboBox", 4},    {"MDoubleSpinBox", 4},
         {"QLineEdit", 8},    {"QToolButton", 6},  {"QFrame", 14},      {"QScrollArea", 1},
         {"QWidget", 1},      {"QGridLayout", 11}, {"QHBoxLayout", 35}, {"QVBoxLayout", 29},
         {"QSpacerItem", 23},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+    });
 }
 
 void TestEffViewForm::countsByClass()
 {
-    QFETCH(QString, cls);
-    QFETCH(int, count);
-    int found = 0;
-    for (const Node &node : qAsConst(m_tree))
-        found += node.cls == cls;
-    QCOMPARE(found, count);
+    formchecks::checkCount(m_tree);
 }
 
 void TestEffViewForm::everyNameOnce()
 {
-    QStringList names{QStringLiteral("EFF_View")};
-    for (const Node &node : expectedTree(m_ui)) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
+    QStringList names = formchecks::objectNames(expectedTree(m_ui), {QStringLiteral("EFF_View")});
     QCOMPARE(names.size(), 188);
     QCOMPARE(names.removeDuplicates(), 0);
     QCOMPARE(formtree::nameClashes(m_page.get()).filter(QRegExp(QStringLiteral("^(?!<unnamed|qt_)"))),
              QStringList());
 
-    QList<QObject *> all = m_page->findChildren<QObject *>();
-    all << m_page.get();
-    QMap<QString, int> seen;
-    for (QObject *object : all)
-        ++seen[object->objectName()];
-    QStringList notOnce;
-    for (const QString &name : names) {
-        if (seen.value(name) != 1)
-            notOnce << name;
-    }
-    QCOMPARE(notOnce, QStringList());
-    QStringList strangers;
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (!it.key().isEmpty() && !names.contains(it.key()) && !it.key().startsWith(QLatin1String("qt_")))
-            strangers << it.key();
-    }
-    QCOMPARE(strangers, QStringList());
+    formchecks::checkNamesOnce(m_page.get(), names);
 }
 
 void TestEffViewForm::pageProperties()
@@ -464,15 +427,10 @@ void TestEffViewForm::gridCells()
 
 void TestEffViewForm::layouts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("hSpacing");   // -1: not set
-    QTest::addColumn<int>("vSpacing");
-    QTest::addColumn<QMargins>("margins"); // -1: not set, for nested layouts
+    formchecks::layoutColumns();
     const QMargins unset(-1, -1, -1, -1);
     const QMargins five(5, 5, 5, 5);
-    auto row = [](const char *name, int h, int v, QMargins margins) {
-        QTest::newRow(name) << QString::fromLatin1(name) << h << v << margins;
-    };
+    const auto row = &formchecks::gridLayoutRow;
     row("gridLayout_9", 2, 2, five);
     row("verticalLayout", 10, 10, unset);
     row("verticalLayout_2", 10, 10, unset);
@@ -517,34 +475,16 @@ void TestEffViewForm::layouts_data()
 
 void TestEffViewForm::layouts()
 {
-    QFETCH(QString, name);
-    QFETCH(int, hSpacing);
-    QFETCH(int, vSpacing);
-    QFETCH(QMargins, margins);
-    auto *layout = named<QLayout>(name);
-    QVERIFY(layout);
-    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        if (hSpacing >= 0)
-            QCOMPARE(grid->horizontalSpacing(), hSpacing);
-        if (vSpacing >= 0)
-            QCOMPARE(grid->verticalSpacing(), vSpacing);
-    } else if (hSpacing >= 0) {
-        QCOMPARE(layout->spacing(), hSpacing);
-    }
     // Every unset side here belongs to a nested layout, which resolves it to 0.
-    auto resolved = [](int side) { return side < 0 ? 0 : side; };
-    QCOMPARE(layout->contentsMargins(), QMargins(resolved(margins.left()), resolved(margins.top()),
-                                                 resolved(margins.right()), resolved(margins.bottom())));
+    formchecks::checkLayout(m_page.get());
 }
 
 void TestEffViewForm::sizes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QSize>("maximum");
+    formchecks::sizeColumns();
     const int u = QWIDGETSIZE_MAX;
-    auto row = [](const QString &name, QSize min, QSize max) { QTest::newRow(qPrintable(name)) << name << min << max; };
-    auto fixed = [&](const QString &name, int w, int h) { row(name, QSize(w, h), QSize(w, h)); };
+    const auto row = &formchecks::sizeRow;
+    const auto fixed = &formchecks::fixedSizeRow;
     for (int i = 3; i <= 8; ++i)
         row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(u, 3));
     fixed("label_title", 150, 30);
@@ -597,32 +537,18 @@ void TestEffViewForm::sizes_data()
 
 void TestEffViewForm::sizes()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, minimum);
-    QFETCH(QSize, maximum);
-    auto *widget = named<QWidget>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), minimum);
-    QCOMPARE(widget->maximumSize(), maximum);
+    formchecks::checkSize(m_page.get());
 }
 
 void TestEffViewForm::sliders_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("singleStep");
-    QTest::addColumn<int>("pageStep");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<int>("focus");
-    const int h = Qt::Horizontal;
-    const int v = Qt::Vertical;
-    const int wheel = Qt::WheelFocus;
-    const int tab = MSlider(nullptr).focusPolicy(); // the class's own policy, left alone
-    auto row = [](const QString &name, int min, int max, int single, int page, int value, int o, int f) {
-        QTest::newRow(qPrintable(name)) << name << min << max << single << page << value << o << f;
-    };
+    formchecks::sliderColumns();
+    const Qt::Orientation h = Qt::Horizontal;
+    const Qt::Orientation v = Qt::Vertical;
+    const Qt::FocusPolicy wheel = Qt::WheelFocus;
+    const Qt::FocusPolicy tab = MSlider(nullptr).focusPolicy(); // the class's own policy, left alone
+    auto row = [](const QString &name, int min, int max, int single, int page, int value, Qt::Orientation o,
+                  Qt::FocusPolicy f) { formchecks::sliderRow(name, min, max, single, page, value, o, f); };
     row("horizontalSlider_LCut", 0, 1000, 1, 10, 0, h, tab);
     row("horizontalSlider_HCut", 0, 1000, 1, 10, 0, h, tab);
     for (int b = 1; b <= 4; ++b)
@@ -642,23 +568,7 @@ void TestEffViewForm::sliders_data()
 
 void TestEffViewForm::sliders()
 {
-    QFETCH(QString, name);
-    QFETCH(int, minimum);
-    QFETCH(int, maximum);
-    QFETCH(int, singleStep);
-    QFETCH(int, pageStep);
-    QFETCH(int, value);
-    QFETCH(int, orientation);
-    QFETCH(int, focus);
-    auto *slider = named<MSlider>(name);
-    QVERIFY(slider);
-    QCOMPARE(slider->minimum(), minimum);
-    QCOMPARE(slider->maximum(), maximum);
-    QCOMPARE(slider->singleStep(), singleStep);
-    QCOMPARE(slider->pageStep(), pageStep);
-    QCOMPARE(slider->value(), value);
-    QCOMPARE(int(slider->orientation()), orientation);
-    QCOMPARE(int(slider->focusPolicy()), focus);
+    formchecks::checkSlider(m_page.get());
 }
 
 void TestEffViewForm::bandEntries_data()
@@ -671,22 +581,8 @@ void TestEffViewForm::bandEntries_data()
 void TestEffViewForm::bandEntries()
 {
     QFETCH(int, band);
-    auto *gain = named<QLineEdit>(QStringLiteral("lineEdit_EQ_DB%1").arg(band));
-    auto *freq = named<QLineEdit>(QStringLiteral("lineEdit_EQ_Freq%1").arg(band));
-    auto *q = named<MDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(band));
-    QVERIFY(gain && freq && q);
-    QCOMPARE(gain->maxLength(), 5);
-    QCOMPARE(freq->maxLength(), 32767);
-    QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(gain->text(), QString());
-    QCOMPARE(freq->text(), QString());
-    QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(q->decimals(), 1);
-    QCOMPARE(q->minimum(), 0.3);
-    QCOMPARE(q->maximum(), 15.0);
-    QCOMPARE(q->singleStep(), 0.1);
-    QCOMPARE(q->minimumSize(), QSize(0, 0));
+    FORM_CHECK(formchecks::checkBandEntries(m_page.get(), band, QSize()));
+    QCOMPARE(named<MDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(band))->minimumSize(), QSize(0, 0));
 }
 
 void TestEffViewForm::frames()
@@ -694,10 +590,7 @@ void TestEffViewForm::frames()
     for (int i = 3; i <= 8; ++i) {
         auto *rule = named<QFrame>(QStringLiteral("line_%1").arg(i));
         QVERIFY(rule);
-        QCOMPARE(rule->frameShape(), QFrame::HLine);
-        QCOMPARE(rule->frameShadow(), QFrame::Plain);
-        QCOMPARE(rule->lineWidth(), 3);
-        QCOMPARE(rule->midLineWidth(), 3);
+        FORM_CHECK(formchecks::checkRule(rule));
     }
     for (QFrame *f : {m_ui.frame, m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
         QCOMPARE(f->frameShape(), QFrame::StyledPanel);
@@ -753,9 +646,8 @@ void TestEffViewForm::fonts()
 
 void TestEffViewForm::styleSheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-    auto row = [](const QString &name, const QString &sheet) { QTest::newRow(qPrintable(name)) << name << sheet; };
+    formchecks::sheetColumns();
+    const auto row = &formchecks::sheetRow;
     row("label_title", QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}"));
     row("label_T_SEND", QStringLiteral("QLabel{\n\tborder:0px;\n}"));
     row("label_T_SEND_2", QStringLiteral("QLabel{\n\tborder:0px;\n}"));
@@ -835,18 +727,13 @@ void TestEffViewForm::styleSheets_data()
 
 void TestEffViewForm::styleSheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = named<QWidget>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->styleSheet(), sheet);
+    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Exact);
 }
 
 void TestEffViewForm::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    auto row = [](const QString &name, const QString &text) { QTest::newRow(qPrintable(name)) << name << text; };
+    formchecks::textColumns();
+    const auto row = &formchecks::textRow;
     row("label_title", "效果通道");
     row("toolButton_Save", "FxSave");
     row("label_T_EQ", "均衡器");
@@ -892,23 +779,13 @@ void TestEffViewForm::texts_data()
 
 void TestEffViewForm::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QObject *object = named(name);
-    QVERIFY(object);
-    QCOMPARE(object->property("text").toString(), text);
+    formchecks::checkText(m_page.get());
 }
 
 void TestEffViewForm::comboItems()
 {
-    auto items = [](QComboBox *box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i)
-            list << box->itemText(i);
-        return list;
-    };
-    const QStringList cuts{"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                           "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+    const auto items = &formchecks::itemsOf;
+    const QStringList cuts = formchecks::cutTypes();
     QCOMPARE(items(m_ui.comboBox_L), cuts);
     QCOMPARE(items(m_ui.comboBox_H), cuts);
     QCOMPARE(items(m_ui.comboBox_effect_mode),

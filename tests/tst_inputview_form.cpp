@@ -1,4 +1,5 @@
 #include "pages/Ui_InputView.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
 
 #include <QImage>
@@ -293,8 +294,6 @@ private slots:
     void handleImagesCompiledIn();
 
 private:
-    QObject *named(const QString &name) const;
-
     std::unique_ptr<QWidget> m_page;
     Ui_InputView m_ui;
     QVector<Node> m_tree;
@@ -308,80 +307,32 @@ void TestInputViewForm::initTestCase()
     m_tree = formtree::walk(m_page.get(), &m_parentFaults);
 }
 
-QObject *TestInputViewForm::named(const QString &name) const
-{
-    if (m_page->objectName() == name)
-        return m_page.get();
-    return m_page->findChild<QObject *>(name);
-}
-
 void TestInputViewForm::treeMatchesForm()
 {
-    const QVector<Node> expected = expectedTree(m_ui);
-    QCOMPARE(m_tree.size(), 218);
-    QCOMPARE(expected.size(), 218);
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
-        // The member is the object found at that place of the tree.
-        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
-    }
-    QCOMPARE(m_parentFaults, QStringList());
+    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 218, m_parentFaults));
 }
 
 void TestInputViewForm::countsByClass_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    const QList<QPair<const char *, int>> rows = {
+    formchecks::countRows({
         {"QVBoxLayout", 34}, {"QHBoxLayout", 36}, {"QGridLayout", 1},  {"QSpacerItem", 21},
         {"QFrame", 17},      {"QWidget", 1},      {"QScrollArea", 1},  {"QLabel", 49},
         {"QToolButton", 21}, {"QLineEdit", 8},    {"MSlider", 23},     {"MComboBox", 2},
         {"MDoubleSpinBox", 4},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+    });
 }
 
 void TestInputViewForm::countsByClass()
 {
-    QFETCH(QString, cls);
-    QFETCH(int, count);
-    int found = 0;
-    for (const Node &node : m_tree)
-        found += node.cls == cls;
-    QCOMPARE(found, count);
+    formchecks::checkCount(m_tree);
 }
 
 void TestInputViewForm::everyNameOnce()
 {
-    QStringList names{QStringLiteral("InputView")};
-    for (const Node &node : expectedTree(m_ui)) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
+    QStringList names = formchecks::objectNames(expectedTree(m_ui), {QStringLiteral("InputView")});
     QCOMPARE(names.size(), 198);
     QCOMPARE(names.removeDuplicates(), 0);
-
-    QList<QObject *> all = m_page->findChildren<QObject *>();
-    all << m_page.get();
-    QMap<QString, int> seen;
-    for (QObject *object : all)
-        ++seen[object->objectName()];
-    QStringList notOnce;
-    for (const QString &name : names) {
-        if (seen.value(name) != 1)
-            notOnce << name;
-    }
-    QCOMPARE(notOnce, QStringList());
-
-    // Every other named object belongs to the widgets' own insides.
-    QStringList strangers;
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (!it.key().isEmpty() && !names.contains(it.key())
-            && !it.key().startsWith(QLatin1String("qt_")))
-            strangers << it.key();
-    }
-    QCOMPARE(strangers, QStringList());
+    formchecks::checkNamesOnce(m_page.get(), names);
 }
 
 void TestInputViewForm::pageProperties()
@@ -400,10 +351,7 @@ void TestInputViewForm::pageProperties()
     QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
     QCOMPARE(m_ui.frame_CH->frameShape(), QFrame::NoFrame);
     QCOMPARE(m_ui.frame_EQ5->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.line_8->frameShape(), QFrame::HLine);
-    QCOMPARE(m_ui.line_8->frameShadow(), QFrame::Plain);
-    QCOMPARE(m_ui.line_8->lineWidth(), 3);
-    QCOMPARE(m_ui.line_8->midLineWidth(), 3);
+    FORM_CHECK(formchecks::checkRule(m_ui.line_8));
     // Grid cells of the tool bar, left to right.
     int row, column, rowSpan, columnSpan;
     m_ui.gridLayout->getItemPosition(m_ui.gridLayout->indexOf(m_ui.frame_2), &row, &column,
@@ -423,13 +371,9 @@ void TestInputViewForm::existingObjectNameKept()
 
 void TestInputViewForm::sizes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QSize>("maximum");
+    formchecks::sizeColumns();
     const int inf = QWIDGETSIZE_MAX;
-    auto row = [](const char *name, QSize min, QSize max) {
-        QTest::newRow(name) << QString::fromLatin1(name) << min << max;
-    };
+    const auto row = &formchecks::sizeRow;
     row("line_3", QSize(0, 3), QSize(inf, 3));
     row("label_title", QSize(150, 30), QSize(150, 30));
     row("frame", QSize(0, 36), QSize(inf, 36));
@@ -478,26 +422,15 @@ void TestInputViewForm::sizes_data()
 
 void TestInputViewForm::sizes()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, minimum);
-    QFETCH(QSize, maximum);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), minimum);
-    QCOMPARE(widget->maximumSize(), maximum);
+    formchecks::checkSize(m_page.get());
 }
 
 void TestInputViewForm::sliders_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("singleStep");
-    QTest::addColumn<int>("pageStep");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("orientation");
-    const int h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [](const char *name, int max, int single, int page, int value, int orientation) {
-        QTest::newRow(name) << QString::fromLatin1(name) << max << single << page << value << orientation;
+    formchecks::sliderColumns();
+    const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
+    auto row = [](const char *name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        formchecks::sliderRow(QLatin1String(name), 0, max, single, page, value, orientation);
     };
     row("horizontalSlider_Gain", 73, 1, 10, 0, h);
     row("horizontalSlider_Delay", 100, 1, 10, 0, h);
@@ -520,21 +453,7 @@ void TestInputViewForm::sliders_data()
 
 void TestInputViewForm::sliders()
 {
-    QFETCH(QString, name);
-    QFETCH(int, maximum);
-    QFETCH(int, singleStep);
-    QFETCH(int, pageStep);
-    QFETCH(int, value);
-    QFETCH(int, orientation);
-    auto *slider = qobject_cast<MSlider *>(named(name));
-    QVERIFY(slider);
-    QCOMPARE(slider->minimum(), 0);
-    QCOMPARE(slider->maximum(), maximum);
-    QCOMPARE(slider->singleStep(), singleStep);
-    QCOMPARE(slider->pageStep(), pageStep);
-    QCOMPARE(slider->value(), value);
-    QCOMPARE(int(slider->orientation()), orientation);
-    QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+    formchecks::checkSlider(m_page.get());
 }
 
 void TestInputViewForm::bandEntries_data()
@@ -547,64 +466,25 @@ void TestInputViewForm::bandEntries_data()
 void TestInputViewForm::bandEntries()
 {
     QFETCH(int, band);
-    auto *gain = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_DB%1").arg(band)));
-    auto *freq = qobject_cast<QLineEdit *>(named(QStringLiteral("lineEdit_EQ_Freq%1").arg(band)));
-    auto *q = qobject_cast<MDoubleSpinBox *>(named(QStringLiteral("doubleSpinBox_Q%1").arg(band)));
-    QVERIFY(gain && freq && q);
-    QCOMPARE(gain->maxLength(), 5);
-    QCOMPARE(freq->maxLength(), 32767); // no limit
-    QCOMPARE(gain->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(freq->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(gain->text(), QString());
-    QCOMPARE(freq->text(), QString());
-    QCOMPARE(q->sizeIncrement(), QSize(60, 20));
-    QCOMPARE(q->baseSize(), QSize(60, 20));
-    QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(q->decimals(), 1);
-    QCOMPARE(q->minimum(), 0.3);
-    QCOMPARE(q->maximum(), 15.0);
-    QCOMPARE(q->singleStep(), 0.1);
-    QCOMPARE(q->value(), 0.3);
+    formchecks::checkBandEntries(m_page.get(), band, QSize(60, 20));
 }
 
 void TestInputViewForm::cutTypeBoxes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("adjusted");
-    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << true;
-    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
+    formchecks::cutTypeBoxRows(true);
 }
 
 void TestInputViewForm::cutTypeBoxes()
 {
-    QFETCH(QString, name);
-    QFETCH(bool, adjusted);
-    auto *box = qobject_cast<MComboBox *>(named(name));
-    QVERIFY(box);
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    QCOMPARE(items, QStringList({"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                                 "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"}));
-    QCOMPARE(box->currentIndex(), 0);
-    QCOMPARE(box->font().pointSize(), 10);
-    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(box->insertPolicy(),
-             adjusted ? QComboBox::InsertAtCurrent : QComboBox::InsertAtBottom);
-    QCOMPARE(box->sizeAdjustPolicy(), adjusted ? QComboBox::AdjustToMinimumContentsLengthWithIcon
-                                               : QComboBox::AdjustToContentsOnFirstShow);
-    QCOMPARE(box->testAttribute(Qt::WA_SetLayoutDirection), adjusted);
+    formchecks::checkCutTypeBox(m_page.get());
 }
 
 void TestInputViewForm::layouts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("spacing");   // -1: not set
-    QTest::addColumn<QMargins>("margins");
+    formchecks::layoutColumns();
+    // Every layout of these rows with an unset margin is nested, so it has none.
     const QMargins unset(-1, -1, -1, -1);
-    auto row = [](const char *name, int spacing, QMargins margins) {
-        QTest::newRow(name) << QString::fromLatin1(name) << spacing << margins;
-    };
+    const auto row = &formchecks::layoutRow;
     row("verticalLayout_25", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout_12", 10, unset);
     row("verticalLayout_24", 10, unset);
@@ -631,25 +511,12 @@ void TestInputViewForm::layouts_data()
 
 void TestInputViewForm::layouts()
 {
-    QFETCH(QString, name);
-    QFETCH(int, spacing);
-    QFETCH(QMargins, margins);
-    auto *layout = qobject_cast<QLayout *>(named(name));
-    QVERIFY(layout);
-    if (spacing >= 0)
-        QCOMPARE(layout->spacing(), spacing);
-    // Every layout of these rows with an unset margin is nested, so it has none.
-    const QMargins expected(qMax(0, margins.left()), qMax(0, margins.top()),
-                            qMax(0, margins.right()), qMax(0, margins.bottom()));
-    QCOMPARE(layout->contentsMargins(), expected);
+    formchecks::checkLayout(m_page.get());
 }
 
 void TestInputViewForm::fonts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family"); // empty: not set
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<int>("weight");
+    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
     QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
     QTest::newRow("label_T_EQ") << "label_T_EQ" << QString() << 11 << 75;
@@ -661,25 +528,12 @@ void TestInputViewForm::fonts_data()
 
 void TestInputViewForm::fonts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-    QFETCH(int, weight);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.pointSize(), pointSize);
-    QCOMPARE(font.weight(), weight);
-    if (family.isEmpty())
-        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
-    else
-        QCOMPARE(font.family(), family);
+    formchecks::checkFont(m_page.get());
 }
 
 void TestInputViewForm::oneLineStyleSheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
+    formchecks::sheetColumns();
     const QString line = QStringLiteral("color: rgb(0, 0, 0);");
     const QString clear = QStringLiteral("background-color: rgb(211, 211, 211,0);");
     for (int i = 3; i <= 8; ++i) {
@@ -713,20 +567,13 @@ void TestInputViewForm::oneLineStyleSheets_data()
 
 void TestInputViewForm::oneLineStyleSheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->styleSheet(), sheet);
+    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Exact);
 }
 
 void TestInputViewForm::styleSheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-    auto row = [](const char *name, const QString &sheet) {
-        QTest::newRow(name) << QString::fromLatin1(name) << sheet;
-    };
+    formchecks::sheetColumns();
+    const auto row = &formchecks::sheetRow;
     row("label_title", QStringLiteral("QLabel{ border:0px; color: rgb(255, 255, 255); }"));
     row("toolButton_Copy",
         QStringLiteral("QToolButton { border: 1px solid rgb(50,50,50); border-radius:4px; "
@@ -786,21 +633,14 @@ void TestInputViewForm::styleSheets_data()
 
 void TestInputViewForm::styleSheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
     // Multi-line sheets: the rules count, not their line breaks.
-    QCOMPARE(widget->styleSheet().simplified(), sheet);
+    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Simplified);
 }
 
 void TestInputViewForm::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    auto row = [](const char *name, const QString &text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << text;
-    };
+    formchecks::textColumns();
+    const auto row = &formchecks::textRow;
     row("label_title", QStringLiteral("数字通道 "));
     row("toolButton_Copy", QStringLiteral("复制"));
     row("toolButton_48V", QStringLiteral("48V"));
@@ -859,12 +699,7 @@ void TestInputViewForm::texts_data()
 
 void TestInputViewForm::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QObject *object = named(name);
-    QVERIFY(object);
-    QCOMPARE(object->property("text").toString(), text);
-    QCOMPARE(object->property("toolTip").toString(), QString());
+    formchecks::checkText(m_page.get(), formchecks::ToolTip::None);
 }
 
 void TestInputViewForm::slotsConnectedByName()

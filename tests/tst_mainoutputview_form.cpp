@@ -1,4 +1,5 @@
 #include "pages/Ui_MainOutputView.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
 
 #include <QLayout>
@@ -217,74 +218,36 @@ void TestMainOutputViewForm::initTestCase()
 
 QObject *TestMainOutputViewForm::named(const QString &name) const
 {
-    if (m_page->objectName() == name)
-        return m_page.get();
-    return m_page->findChild<QObject *>(name);
+    return formchecks::named(m_page.get(), name);
 }
 
 void TestMainOutputViewForm::treeMatchesForm()
 {
-    const QVector<Node> expected = expectedTree(m_ui, m_page.get());
-    QCOMPARE(expected.size(), 188);
-    QCOMPARE(m_tree.size(), 188);
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(formtree::describe(m_tree.at(i)), formtree::describe(expected.at(i)));
-        QVERIFY2(m_tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
-    }
-    QCOMPARE(m_parentFaults, QStringList());
+    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui, m_page.get()), 188, m_parentFaults));
 }
 
 void TestMainOutputViewForm::countsByClass_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    const QList<QPair<const char *, int>> rows = {
+    formchecks::countRows({
         {"QLabel", 38},      {"QVBoxLayout", 30}, {"QLineEdit", 30},   {"QFrame", 24},
         {"MSlider", 22},     {"QHBoxLayout", 15}, {"MDoubleSpinBox", 15}, {"QSpacerItem", 5},
         {"QToolButton", 3},  {"QSlider", 2},      {"MComboBox", 2},    {"QScrollArea", 1},
         {"QWidget", 1},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+    });
 }
 
 void TestMainOutputViewForm::countsByClass()
 {
-    QFETCH(QString, cls);
-    QFETCH(int, count);
-    int found = 0;
-    for (const Node &node : m_tree)
-        found += node.cls == cls;
-    QCOMPARE(found, count);
+    formchecks::checkCount(m_tree);
 }
 
 void TestMainOutputViewForm::everyNameOnce()
 {
-    QStringList names{QStringLiteral("MainOutputView")};
-    for (const Node &node : qAsConst(m_tree)) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
+    QStringList names = formchecks::objectNames(m_tree, {QStringLiteral("MainOutputView")});
     QCOMPARE(names.size(), 184);
     QCOMPARE(names.removeDuplicates(), 0);
 
-    QList<QObject *> all = m_page->findChildren<QObject *>();
-    all << m_page.get();
-    QMap<QString, int> seen;
-    for (QObject *object : all)
-        ++seen[object->objectName()];
-    QStringList notOnce;
-    for (const QString &name : names) {
-        if (seen.value(name) != 1)
-            notOnce << name;
-    }
-    QCOMPARE(notOnce, QStringList());
-    QStringList strangers;
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        if (!it.key().isEmpty() && !names.contains(it.key()) && !it.key().startsWith(QLatin1String("qt_")))
-            strangers << it.key();
-    }
-    QCOMPARE(strangers, QStringList());
+    formchecks::checkNamesOnce(m_page.get(), names);
 }
 
 void TestMainOutputViewForm::pageProperties()
@@ -301,12 +264,8 @@ void TestMainOutputViewForm::pageProperties()
     QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
     QCOMPARE(m_ui.frame_EQ->frameShape(), QFrame::NoFrame);
     QCOMPARE(m_ui.frame_limiter->frameShape(), QFrame::NoFrame);
-    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8}) {
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Plain);
-        QCOMPARE(line->lineWidth(), 3);
-        QCOMPARE(line->midLineWidth(), 3);
-    }
+    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8})
+        FORM_CHECK(formchecks::checkRule(line));
     for (QLabel *centred : {m_ui.label_title, m_ui.label_PAN, m_ui.label_T_DELAY_L, m_ui.label_Delay_L,
                             m_ui.label_T_DELAY_R, m_ui.label_Delay_R, m_ui.label_T_EQ, m_ui.label_T_COMP})
         QCOMPARE(centred->alignment(), Qt::Alignment(Qt::AlignCenter));
@@ -335,14 +294,10 @@ void TestMainOutputViewForm::existingObjectNameKept()
 
 void TestMainOutputViewForm::sizes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QSize>("maximum");
+    formchecks::sizeColumns();
     const int inf = QWIDGETSIZE_MAX;
-    auto row = [](const QString &name, QSize min, QSize max) {
-        QTest::newRow(qPrintable(name)) << name << min << max;
-    };
-    auto fixed = [&](const QString &name, int w, int h) { row(name, QSize(w, h), QSize(w, h)); };
+    const auto row = &formchecks::sizeRow;
+    const auto fixed = &formchecks::fixedSizeRow;
     for (int i = 3; i <= 8; ++i)
         row(bandName("line_%1", i), QSize(0, 3), QSize(inf, 3));
     fixed("label_title", 150, 30);
@@ -381,27 +336,15 @@ void TestMainOutputViewForm::sizes_data()
 
 void TestMainOutputViewForm::sizes()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, minimum);
-    QFETCH(QSize, maximum);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), minimum);
-    QCOMPARE(widget->maximumSize(), maximum);
+    formchecks::checkSize(m_page.get());
 }
 
 void TestMainOutputViewForm::sliders_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("singleStep");
-    QTest::addColumn<int>("pageStep");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("orientation");
-    const int h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [](const QString &name, const char *cls, int max, int single, int page, int value, int o) {
-        QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(cls) << max << single << page << value << o;
+    formchecks::sliderColumns();
+    const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
+    auto row = [](const QString &name, const char *cls, int max, int single, int page, int value, Qt::Orientation o) {
+        formchecks::sliderRow(name, 0, max, single, page, value, o, Qt::WheelFocus, QLatin1String(cls));
     };
     row("horizontalSlider_Pan", "MSlider", 200, 1, 10, 50, h);
     row("horizontalSlider_Delay_L", "QSlider", 100, 1, 10, 50, h);
@@ -418,24 +361,9 @@ void TestMainOutputViewForm::sliders_data()
 
 void TestMainOutputViewForm::sliders()
 {
+    FORM_CHECK(formchecks::checkSlider(m_page.get()));
     QFETCH(QString, name);
-    QFETCH(QString, cls);
-    QFETCH(int, maximum);
-    QFETCH(int, singleStep);
-    QFETCH(int, pageStep);
-    QFETCH(int, value);
-    QFETCH(int, orientation);
-    auto *slider = qobject_cast<QSlider *>(named(name));
-    QVERIFY(slider);
-    QCOMPARE(QString::fromLatin1(slider->metaObject()->className()), cls);
-    QCOMPARE(slider->minimum(), 0);
-    QCOMPARE(slider->maximum(), maximum);
-    QCOMPARE(slider->singleStep(), singleStep);
-    QCOMPARE(slider->pageStep(), pageStep);
-    QCOMPARE(slider->value(), value);
-    QCOMPARE(int(slider->orientation()), orientation);
-    QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
-    QCOMPARE(int(slider->tickPosition()), int(QSlider::NoTicks));
+    QCOMPARE(int(formchecks::named<QSlider>(m_page.get(), name)->tickPosition()), int(QSlider::NoTicks));
 }
 
 void TestMainOutputViewForm::bandColumns_data()
@@ -490,13 +418,9 @@ void TestMainOutputViewForm::bandColumns()
 
 void TestMainOutputViewForm::layouts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("spacing"); // -1: not checked
-    QTest::addColumn<QMargins>("margins");
+    formchecks::layoutColumns();
     const QMargins none(0, 0, 0, 0);
-    auto row = [](const char *name, int spacing, QMargins margins) {
-        QTest::newRow(name) << QString::fromLatin1(name) << spacing << margins;
-    };
+    const auto row = &formchecks::layoutRow;
     row("verticalLayout_3", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout", 10, none);
     row("verticalLayout_2", 10, none);
@@ -518,22 +442,12 @@ void TestMainOutputViewForm::layouts_data()
 
 void TestMainOutputViewForm::layouts()
 {
-    QFETCH(QString, name);
-    QFETCH(int, spacing);
-    QFETCH(QMargins, margins);
-    auto *layout = qobject_cast<QLayout *>(named(name));
-    QVERIFY(layout);
-    if (spacing >= 0)
-        QCOMPARE(layout->spacing(), spacing);
-    QCOMPARE(layout->contentsMargins(), margins);
+    formchecks::checkLayout(m_page.get());
 }
 
 void TestMainOutputViewForm::fonts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family"); // empty: not set
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<int>("weight");
+    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
     QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
     QTest::newRow("label_T_EQ") << "label_T_EQ" << QString() << 11 << 75;
@@ -544,26 +458,13 @@ void TestMainOutputViewForm::fonts_data()
 
 void TestMainOutputViewForm::fonts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-    QFETCH(int, weight);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.pointSize(), pointSize);
-    QCOMPARE(font.weight(), weight);
-    if (family.isEmpty())
-        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
-    else
-        QCOMPARE(font.family(), family);
+    formchecks::checkFont(m_page.get());
 }
 
 void TestMainOutputViewForm::styleSheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-    auto row = [](const QString &name, const QString &sheet) { QTest::newRow(qPrintable(name)) << name << sheet; };
+    formchecks::sheetColumns();
+    const auto row = &formchecks::sheetRow;
     for (int i = 3; i <= 8; ++i)
         row(bandName("line_%1", i), QStringLiteral("color: rgb(0, 0, 0);"));
     row("label_title", QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}"));
@@ -609,20 +510,13 @@ void TestMainOutputViewForm::styleSheets_data()
 
 void TestMainOutputViewForm::styleSheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->styleSheet(), sheet);
+    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Exact);
 }
 
 void TestMainOutputViewForm::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    auto row = [](const char *name, const char *text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
+    formchecks::textColumns();
+    const auto row = &formchecks::textRow;
     row("label_title", "主输出通道");
     row("toolButton_Phase", "正相");
     row("label_PAN", "L");
@@ -653,22 +547,13 @@ void TestMainOutputViewForm::texts_data()
 
 void TestMainOutputViewForm::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QObject *object = named(name);
-    QVERIFY(object);
-    QCOMPARE(object->property("text").toString(), text);
+    formchecks::checkText(m_page.get());
 }
 
 void TestMainOutputViewForm::cutTypeItems()
 {
-    const QStringList types{"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                            "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
     for (QComboBox *box : {static_cast<QComboBox *>(m_ui.comboBox_L), static_cast<QComboBox *>(m_ui.comboBox_H)}) {
-        QStringList items;
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
-        QCOMPARE(items, types);
+        QCOMPARE(formchecks::itemsOf(box), formchecks::cutTypes());
         QCOMPARE(box->currentIndex(), 0);
     }
 }

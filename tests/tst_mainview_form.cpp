@@ -2,6 +2,7 @@
 // name, nesting, place), then sizes, ranges, sheets, texts and slots.
 #include "pages/MainView.h"
 #include "pages/Ui_MainView.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -20,11 +21,7 @@ namespace {
 
 using formtree::Node;
 
-struct Placed
-{
-    Node node;
-    const char *place; // "layout index" (and "row,column 1x1" in a grid); empty for a widget's own layout
-};
+using formchecks::Placed;
 
 #define W(depth, Class, name, place) Placed{FORM_WIDGET(ui, depth, Class, name), place}
 #define S(depth, member, dir, w, h, place) Placed{FORM_SPACER(ui, depth, member, dir, w, h), place}
@@ -173,18 +170,7 @@ void TestMainViewForm::cleanup()
 
 void TestMainViewForm::treeMatchesForm()
 {
-    const QVector<Placed> expected = expectedTree(*form);
-    QCOMPARE(expected.size(), 69);
-    QCOMPARE(tree.size(), 69);
-    for (int i = 0; i < expected.size(); ++i) {
-        const Node &found = tree.at(i);
-        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
-        // The member is the object found at that place of the tree.
-        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
-        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
-        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
-    }
-    QCOMPARE(parentFaults, QStringList());
+    FORM_CHECK(formchecks::comparePlacedTree(tree, expectedTree(*form), 69, parentFaults));
 
     // A nested layout is also a child of the layout that holds it.
     QStringList strayLayouts;
@@ -200,26 +186,17 @@ void TestMainViewForm::treeMatchesForm()
 
 void TestMainViewForm::countsByClass_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    const QList<QPair<const char *, int>> rows = {
+    formchecks::countRows({
         {"QVBoxLayout", 8}, {"QHBoxLayout", 6},  {"QGridLayout", 6},  {"QSpacerItem", 6},
         {"QWidget", 14},    {"QFrame", 5},       {"QToolButton", 7},  {"QProgressBar", 6},
         {"QLabel", 2},      {"Vumeter2", 4},     {"MSlider", 2},      {"MComboBox", 2},
         {"Chartview", 1},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+    });
 }
 
 void TestMainViewForm::countsByClass()
 {
-    QFETCH(QString, cls);
-    QFETCH(int, count);
-    int found = 0;
-    for (const Node &node : tree)
-        found += node.cls == cls;
-    QCOMPARE(found, count);
+    formchecks::checkCount(tree);
 }
 
 void TestMainViewForm::everyNameOnce()

@@ -1,4 +1,5 @@
 #include "pages/Ui_Tone.h"
+#include "support/FormChecks.h"
 #include "support/FormTree.h"
 
 #include <QDialog>
@@ -16,11 +17,7 @@ namespace {
 
 using formtree::Node;
 
-struct Placed
-{
-    Node node;
-    const char *place; // "layout index row,column 1x1"; empty for a widget's own layout
-};
+using formchecks::Placed;
 
 #define W(depth, Class, name, place) Placed{FORM_WIDGET(ui, depth, Class, name), place}
 
@@ -213,46 +210,25 @@ void TestToneForm::initTestCase()
 
 QObject *TestToneForm::named(const QString &name) const
 {
-    if (m_dialog->objectName() == name)
-        return m_dialog.get();
-    return m_dialog->findChild<QObject *>(name);
+    return formchecks::named(m_dialog.get(), name);
 }
 
 void TestToneForm::treeMatchesForm()
 {
-    const QVector<Placed> expected = expectedTree(m_ui);
-    QCOMPARE(expected.size(), 87);
-    QCOMPARE(m_tree.size(), 87);
-    for (int i = 0; i < expected.size(); ++i) {
-        const Node &found = m_tree.at(i);
-        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
-        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
-        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
-        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
-    }
-    QCOMPARE(m_parentFaults, QStringList());
+    FORM_CHECK(formchecks::comparePlacedTree(m_tree, expectedTree(m_ui), 87, m_parentFaults));
 }
 
 void TestToneForm::countsByClass_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    const QList<QPair<const char *, int>> rows = {
+    formchecks::countRows({
         {"QGridLayout", 33}, {"QFrame", 12}, {"QToolButton", 12}, {"QLabel", 19},
         {"MSlider", 9},      {"QComboBox", 1}, {"QSpacerItem", 1},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+    });
 }
 
 void TestToneForm::countsByClass()
 {
-    QFETCH(QString, cls);
-    QFETCH(int, count);
-    int found = 0;
-    for (const Node &node : m_tree)
-        found += node.cls == cls;
-    QCOMPARE(found, count);
+    formchecks::checkCount(m_tree);
 }
 
 void TestToneForm::everyNameOnce()
@@ -334,13 +310,9 @@ void TestToneForm::existingObjectNameKept()
 
 void TestToneForm::sizes_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QSize>("maximum");
+    formchecks::sizeColumns();
     const int inf = QWIDGETSIZE_MAX;
-    auto row = [](const QString &name, QSize min, QSize max) {
-        QTest::newRow(qPrintable(name)) << name << min << max;
-    };
+    const auto row = &formchecks::sizeRow;
     row("frame_3", QSize(0, 0), QSize(inf, inf));
     row("frame_2", QSize(0, 0), QSize(inf, inf));
     row("frame", QSize(0, 0), QSize(inf, inf));
@@ -358,13 +330,7 @@ void TestToneForm::sizes_data()
 
 void TestToneForm::sizes()
 {
-    QFETCH(QString, name);
-    QFETCH(QSize, minimum);
-    QFETCH(QSize, maximum);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), minimum);
-    QCOMPARE(widget->maximumSize(), maximum);
+    formchecks::checkSize(m_dialog.get());
 }
 
 void TestToneForm::faders()
@@ -458,11 +424,8 @@ void TestToneForm::framesAndAlignment()
 
 void TestToneForm::styleSheets_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-    auto row = [](const QString &name, const QString &sheet) {
-        QTest::newRow(qPrintable(name)) << name << sheet;
-    };
+    formchecks::sheetColumns();
+    const auto row = &formchecks::sheetRow;
     row("Tone", QString());
     row("frame_3", outerFrameSheet);
     row("frame_2", frameSheet(QStringLiteral("frame_2"), 6));
@@ -482,11 +445,7 @@ void TestToneForm::styleSheets_data()
 
 void TestToneForm::styleSheets()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = qobject_cast<QWidget *>(named(name));
-    QVERIFY(widget);
-    QCOMPARE(widget->styleSheet(), sheet);
+    formchecks::checkSheet(m_dialog.get(), formchecks::Sheet::Exact);
 }
 
 void TestToneForm::colourSheetsExact()

@@ -36,6 +36,22 @@ void compareTree(const QVector<Node> &tree, const QVector<Node> &expected, int c
     QCOMPARE(parentFaults, QStringList());
 }
 
+void comparePlacedTree(const QVector<Node> &tree, const QVector<Placed> &expected, int count,
+                       const QStringList &parentFaults)
+{
+    QCOMPARE(expected.size(), count);
+    QCOMPARE(tree.size(), count);
+    for (int i = 0; i < expected.size(); ++i) {
+        const Node &found = tree.at(i);
+        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
+        // The member is the object found at that place of the tree.
+        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
+        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
+        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
+    }
+    QCOMPARE(parentFaults, QStringList());
+}
+
 QStringList objectNames(const QVector<Node> &nodes, const QStringList &first)
 {
     QStringList names = first;

@@ -36,6 +36,17 @@ T *named(QWidget *root, const QString &name)
 void compareTree(const QVector<formtree::Node> &tree, const QVector<formtree::Node> &expected, int count,
                  const QStringList &parentFaults);
 
+// A golden entry with its place: "layout index" and, in a grid,
+// "row,column 1x1"; empty for a widget's own layout.
+struct Placed
+{
+    formtree::Node node;
+    const char *place;
+};
+// compareTree, and each node stands at its place.
+void comparePlacedTree(const QVector<formtree::Node> &tree, const QVector<Placed> &expected, int count,
+                       const QStringList &parentFaults);
+
 // The names of the nodes that are objects (all but spacers), after first.
 QStringList objectNames(const QVector<formtree::Node> &nodes, const QStringList &first = {});
 
