@@ -4,8 +4,8 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "support/MessageBoxWatcher.h"
 #include "support/EchoRow.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/MetaMethods.h"
 #include "support/OutputRecords.h"
 #include "support/OutputSheets.h"
@@ -17,18 +17,15 @@
 #include "widgets/MSlider.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
 #include <QToolButton>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>

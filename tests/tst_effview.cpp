@@ -7,8 +7,8 @@
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "widgets/Chartview.h"
-#include "widgets/MComboBox.h"
 #include "widgets/ItemDelegate.h"
+#include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>

@@ -4,17 +4,17 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "support/CutSliderRows.h"
+#include "support/EchoRow.h"
+#include "support/MetaMethods.h"
+#include "support/PageTest.h"
+#include "support/SentFrames.h"
 #include "widgets/ChartGeometry.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
-#include "support/CutSliderRows.h"
-#include "support/EchoRow.h"
-#include "support/MetaMethods.h"
-#include "support/PageTest.h"
-#include "support/SentFrames.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,7 +26,6 @@
 #include <QSignalMapper>
 #include <QToolButton>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -705,22 +704,13 @@ void TestMainOutputView::cutSliders_data()
 
 void TestMainOutputView::cutSliders()
 {
-    QFETCH(QString, slider);
-    QFETCH(int, key);
-    QFETCH(int, step);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-    QFETCH(int, point);
-    QFETCH(QString, body);
     QVERIFY(m_chart->width() > 0); // the graph is laid out
-    auto *s = w<MSlider>(qPrintable(slider));
-    s->setFocus();
-    QTest::keyClick(s, Qt::Key(key));
-    QCOMPARE(point == 100 ? output[Out].hpfFreq : output[Out].lpfFreq, step);
-    QCOMPARE(w<QLabel>(qPrintable(label))->text(), text);
-    QCOMPARE(m_chart->selectedPoint(), point);
+    pressCutSlider(m_view, m_chart, *m_spy, output[Out].hpfFreq, output[Out].lpfFreq, FirstSeq);
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(int, step);
+    QFETCH(int, point);
     QCOMPARE(m_chart->eqData().cutFreq[point == 100 ? 0 : 1], float(freqIndexToHz(step)));
-    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
 }
 
 void TestMainOutputView::focusSliders_data()

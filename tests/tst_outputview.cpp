@@ -4,8 +4,8 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "support/MessageBoxWatcher.h"
 #include "support/EchoRow.h"
+#include "support/MessageBoxWatcher.h"
 #include "support/MetaMethods.h"
 #include "support/OutputRecords.h"
 #include "support/OutputSheets.h"
@@ -22,14 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>

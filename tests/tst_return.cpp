@@ -10,10 +10,10 @@
 #include "support/PageEvents.h"
 #include "support/PageHost.h"
 #include "support/SentFrames.h"
+#include "support/SwitchRows.h"
 #include "widgets/Chartview.h"
 #include "widgets/MSlider.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
@@ -171,12 +171,7 @@ void TestDigitalAndReturn::digitalRefusesOtherChannels()
 
 void TestDigitalAndReturn::digitalSwitches_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("body");
+    switchrows::addColumns();
     QTest::newRow("main left off") << "toolButton_to_L" << 51 << 0 << pagestyle::routeOff << "L" << "12 1A 00 00";
     QTest::newRow("sub3 on") << "toolButton_to_SUB3" << 55 << 127 << pagestyle::routeOn << "SUB3" << "13 1A 02 7F";
     QTest::newRow("compressor on") << "toolButton_comp_sw" << 39 << 127 << QString::fromLatin1(OnButtonStyle) << "开" << "0A 1A 7F";
@@ -187,18 +182,7 @@ void TestDigitalAndReturn::digitalSwitches_data()
 
 void TestDigitalAndReturn::digitalSwitches()
 {
-    QFETCH(QString, button);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, sheet);
-    QFETCH(QString, text);
-    QFETCH(QString, body);
-    auto *b = w<QToolButton>(m_digital, button.toLatin1());
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCOMPARE(word(Digital, wordIndex), value);
-    QCOMPARE(b->styleSheet(), sheet);
-    QCOMPARE(b->text(), text);
-    QCOMPARE(sentFrames(*m_digitalSpy), framesFor({body}, FirstSeq));
+    switchrows::click(m_digital, *m_digitalSpy, Digital, FirstSeq);
 }
 
 void TestDigitalAndReturn::digitalSliders_data()

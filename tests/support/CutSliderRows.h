@@ -1,5 +1,12 @@
 #pragma once
 
+#include "support/PageEvents.h"
+#include "support/SentFrames.h"
+#include "widgets/Chartview.h"
+#include "widgets/MSlider.h"
+
+#include <QLabel>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 
@@ -26,4 +33,26 @@ inline void addCutSliderRows(int channel)
                                      << "20Hz" << 200 << body("05 %1 00 00");
     QTest::newRow("high cut top") << "horizontalSlider_HCut" << int(Qt::Key_End) << 2855 << "label_HCut"
                                   << "20000Hz" << 200 << body("05 %1 0B 27");
+}
+
+// Runs the current row on page: the key on the slider, then the step in
+// the record's cut word (hpf for the low cut, else lpf), the label, the
+// graph's selection and the one frame spy caught.
+inline void pressCutSlider(QWidget *page, const Chartview *chart, const QSignalSpy &spy, const int &hpf,
+                           const int &lpf, int firstSequence)
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, step);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(int, point);
+    QFETCH(QString, body);
+    auto *s = pageevents::child<MSlider>(page, slider);
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key(key));
+    QCOMPARE(point == 100 ? hpf : lpf, step);
+    QCOMPARE(pageevents::child<QLabel>(page, label)->text(), text);
+    QCOMPARE(chart->selectedPoint(), point);
+    QCOMPARE(sentFrames(spy), framesFor({body}, firstSequence));
 }

@@ -8,6 +8,7 @@
 #include "share/gui/LabelSetters.h"
 #include "support/CutSliderRows.h"
 #include "support/SentFrames.h"
+#include "support/SwitchRows.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
@@ -456,20 +457,7 @@ void StripPageTest::cutSliders_data()
 
 void StripPageTest::cutSliders()
 {
-    QFETCH(QString, slider);
-    QFETCH(int, key);
-    QFETCH(int, step);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-    QFETCH(int, point);
-    QFETCH(QString, body);
-    auto *s = w<MSlider>(slider.toLatin1());
-    s->setFocus();
-    QTest::keyClick(s, Qt::Key(key));
-    QCOMPARE(point == 100 ? input[m_ch].hpfFreq : input[m_ch].lpfFreq, step);
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), text);
-    QCOMPARE(m_chart->selectedPoint(), point);
-    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
+    pressCutSlider(m_view, m_chart, *m_spy, input[m_ch].hpfFreq, input[m_ch].lpfFreq, FirstSeq);
 }
 
 void StripPageTest::chartDragBand()
@@ -712,12 +700,7 @@ void StripPageTest::gateReleaseAboveAttackFallsBack()
 
 void StripPageTest::switches_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("wordIndex");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("body");
+    switchrows::addColumns();
     const QString keep; // routing buttons keep their text
     QTest::newRow("main left off") << "toolButton_to_L" << 51 << 0 << pagestyle::routeOff << "L" << b("12 %1 00 00");
     QTest::newRow("main right on") << "toolButton_to_R" << 52 << 127 << pagestyle::routeOn << "R" << b("12 %1 01 7F");
@@ -731,18 +714,7 @@ void StripPageTest::switches_data()
 
 void StripPageTest::switches()
 {
-    QFETCH(QString, button);
-    QFETCH(int, wordIndex);
-    QFETCH(int, value);
-    QFETCH(QString, sheet);
-    QFETCH(QString, text);
-    QFETCH(QString, body);
-    auto *b = w<QToolButton>(button.toLatin1());
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCOMPARE(word(m_ch, wordIndex), value);
-    QCOMPARE(b->styleSheet(), sheet);
-    QCOMPARE(b->text(), text);
-    QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
+    switchrows::click(m_view, *m_spy, m_ch, FirstSeq);
 }
 
 void StripPageTest::echoes_data()
