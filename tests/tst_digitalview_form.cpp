@@ -297,7 +297,7 @@ public slots:
 
 } // namespace
 
-class TestDigitalViewForm : public QObject
+class TestDigitalViewForm : public QObject, private formchecks::FormFixture<Ui_DigitalView>
 {
     Q_OBJECT
 private slots:
@@ -324,19 +324,11 @@ private slots:
     void texts();
     void noButtonCheckable();
     void slotsConnectedByNameOnce();
-
-private:
-    std::unique_ptr<QWidget> m_page;
-    Ui_DigitalView m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
 };
 
 void TestDigitalViewForm::initTestCase()
 {
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    buildForm();
 }
 
 void TestDigitalViewForm::treeMatchesForm()
@@ -363,11 +355,7 @@ void TestDigitalViewForm::countsByClass()
 
 void TestDigitalViewForm::everyNameOnce()
 {
-    QStringList names;
-    for (const Node &node : m_tree) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
+    QStringList names = formchecks::objectNames(m_tree);
     QCOMPARE(names.size(), 135);
     QCOMPARE(names.removeDuplicates(), 0);
 }

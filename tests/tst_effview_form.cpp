@@ -253,7 +253,7 @@ private:
 
 } // namespace
 
-class TestEffViewForm : public QObject
+class TestEffViewForm : public QObject, private formchecks::FormFixture<Ui_EFF_View>
 {
     Q_OBJECT
 private slots:
@@ -290,18 +290,11 @@ private:
     {
         return formchecks::named<T>(m_page.get(), name);
     }
-
-    std::unique_ptr<QWidget> m_page;
-    Ui_EFF_View m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
 };
 
 void TestEffViewForm::initTestCase()
 {
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    buildForm();
 }
 
 void TestEffViewForm::treeMatchesForm()

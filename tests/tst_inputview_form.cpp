@@ -258,7 +258,7 @@ private:
 
 } // namespace
 
-class TestInputViewForm : public QObject
+class TestInputViewForm : public QObject, private formchecks::FormFixture<Ui_InputView>
 {
     Q_OBJECT
 private slots:
@@ -292,19 +292,11 @@ private slots:
     void panelRowScrolls();
     void handleImagesCompiledIn_data();
     void handleImagesCompiledIn();
-
-private:
-    std::unique_ptr<QWidget> m_page;
-    Ui_InputView m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
 };
 
 void TestInputViewForm::initTestCase()
 {
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    buildForm();
 }
 
 void TestInputViewForm::treeMatchesForm()

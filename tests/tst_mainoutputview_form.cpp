@@ -170,7 +170,7 @@ private:
 
 } // namespace
 
-class TestMainOutputViewForm : public QObject
+class TestMainOutputViewForm : public QObject, private formchecks::FormFixture<Ui_MainOutputView>
 {
     Q_OBJECT
 private slots:
@@ -202,18 +202,11 @@ private slots:
 
 private:
     QObject *named(const QString &name) const;
-
-    std::unique_ptr<QWidget> m_page;
-    Ui_MainOutputView m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
 };
 
 void TestMainOutputViewForm::initTestCase()
 {
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    buildForm();
 }
 
 QObject *TestMainOutputViewForm::named(const QString &name) const

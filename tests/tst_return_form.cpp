@@ -201,7 +201,7 @@ class SlotProbe : public formchecks::BandSlotProbe
 
 } // namespace
 
-class TestReturnForm : public QObject
+class TestReturnForm : public QObject, private formchecks::FormFixture<Ui_Return>
 {
     Q_OBJECT
 private slots:
@@ -228,19 +228,11 @@ private slots:
     void texts();
     void noButtonCheckable();
     void slotsConnectedByNameOnce();
-
-private:
-    std::unique_ptr<QWidget> m_page;
-    Ui_Return m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
 };
 
 void TestReturnForm::initTestCase()
 {
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    buildForm();
 }
 
 void TestReturnForm::treeMatchesForm()
@@ -267,11 +259,7 @@ void TestReturnForm::countsByClass()
 
 void TestReturnForm::everyNameOnce()
 {
-    QStringList names;
-    for (const Node &node : m_tree) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
+    QStringList names = formchecks::objectNames(m_tree);
     QCOMPARE(names.size(), 92);
     QCOMPARE(names.removeDuplicates(), 0);
 }

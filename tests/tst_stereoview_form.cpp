@@ -334,7 +334,7 @@ public slots:
 
 } // namespace
 
-class TestStereoViewForm : public QObject
+class TestStereoViewForm : public QObject, private formchecks::FormFixture<Ui_StereoView>
 {
     Q_OBJECT
 private slots:
@@ -361,19 +361,11 @@ private slots:
     void texts();
     void noButtonCheckable();
     void slotsConnectedByNameOnce();
-
-private:
-    std::unique_ptr<QWidget> m_page;
-    Ui_StereoView m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
 };
 
 void TestStereoViewForm::initTestCase()
 {
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-    m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    buildForm();
 }
 
 void TestStereoViewForm::treeMatchesForm()
@@ -400,11 +392,7 @@ void TestStereoViewForm::countsByClass()
 
 void TestStereoViewForm::everyNameOnce()
 {
-    QStringList names;
-    for (const Node &node : m_tree) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
+    QStringList names = formchecks::objectNames(m_tree);
     QCOMPARE(names.size(), 168);
     QCOMPARE(names.removeDuplicates(), 0);
 }

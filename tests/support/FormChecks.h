@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 class QComboBox;
 class QFrame;
 
@@ -210,6 +212,25 @@ void checkSlotsConnectedByNameOnce()
     QCOMPARE(probe.calls, QStringList());
     checkEachSlotHearsItsWidget(probe);
 }
+
+// What a form test case works on: the page with the form built on it, the
+// form's record, the walk of its tree and the walk's parent faults.
+template <class Ui>
+class FormFixture
+{
+protected:
+    void buildForm()
+    {
+        m_page.reset(new QWidget);
+        m_ui.setupUi(m_page.get());
+        m_tree = formtree::walk(m_page.get(), &m_parentFaults);
+    }
+
+    std::unique_ptr<QWidget> m_page;
+    Ui m_ui;
+    QVector<formtree::Node> m_tree;
+    QStringList m_parentFaults;
+};
 
 } // namespace formchecks
 
