@@ -1,17 +1,13 @@
 #pragma once
 
+#include "pages/OutputPageCore.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
 #include <QWidget>
 
-#include <memory>
-
-class OutputControlSection;
 class QAction;
-class QButtonGroup;
 class QMenu;
-class QSignalMapper;
 class Ui_AuxOutputView;
 
 // Detail page of the aux outputs AUX1 and AUX2, channels 40 and 41: cut
@@ -57,26 +53,11 @@ private:
     static constexpr int AuxCount = 2;
     static constexpr int FirstIndex = 8; // record index of AUX1
 
-    bool isLoaded() const { return outputIndex >= FirstIndex && outputIndex < FirstIndex + AuxCount; }
-    // Loaded and on screen: the state in which echoes and reloads apply.
-    bool isShownChannel() const;
-    bool mayAct() const { return sendEnabled && isLoaded(); }
-    int channel() const;
-    void send(int type, int a);
-    void updateSwitch(int id);
     void createCopyMenu();
     void retranslate();
 
-    Chartview *chart;
     Ui_AuxOutputView *ui;
-    QButtonGroup *switchGroup;
-    QSignalMapper *gainSliderMapper;
-    QSignalMapper *gainEditMapper;
-    QSignalMapper *freqEditMapper;
-    QSignalMapper *qSpinMapper;
     QMenu *copyMenu = nullptr;
     QAction *copyActions[AuxCount] = {};
-    int outputIndex = -1;     // record index 8 or 9 once loaded
-    bool sendEnabled = false; // nothing is sent before the first load
-    std::unique_ptr<OutputControlSection> controls;
+    OutputPageCore core; // records 8 and 9
 };

@@ -1,15 +1,11 @@
 #include "pages/AuxOutputView.h"
 
-#include "pages/OutputControlSection.h"
 #include "pages/OutputPageParts.h"
 #include "pages/Ui_AuxOutputView.h"
 #include "share/LabelText.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
-
-#include <utility>
 
 // The aux outputs have no copy: the menu stays on the hidden button.
 void AuxOutputView::createCopyMenu()
@@ -25,14 +21,6 @@ void AuxOutputView::CopyMenu_slot(QAction *)
 {
 }
 
-void AuxOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // The captions in the current language, the title and, once an aux output
 // is loaded, the equaliser switch. The phase button keeps its text until the
 // next load or echo.
@@ -40,13 +28,7 @@ void AuxOutputView::retranslate()
 {
     updateMixLabel();
     createCopyMenu();
-    if (isLoaded())
-        controls->retextSwitches();
+    core.retextSwitches();
     ui->toolButton_Copy->setText(labelText("复制"));
-    const std::pair<QLabel *, const char *> captions[] = {
-        {ui->label_T_EQ, "均衡器"},       {ui->label_T_GAIN, "增益(dB)："}, {ui->label_T_FREQ, "频率(Hz)："},
-        {ui->label_T_Q, "Q："},           {ui->label_T_HPF, "高通："},      {ui->label_T_LPF, "低通："},
-    };
-    for (const auto &caption : captions)
-        caption.first->setText(labelText(caption.second));
+    outputpage::setEqCaptions(ui);
 }

@@ -141,6 +141,15 @@
 #define K47M_BAND_4_MEMBERS(frameLayout, column, number, peakRow, shelfRow)                 \
     K47M_SHAPED_BAND_MEMBERS(4, 5, frameLayout, column, number, peakRow, shelfRow)
 
+// The equaliser section and bands of the digital and return forms, which
+// name them alike.
+#define K47M_DIGITAL_RETURN_EQ_MEMBERS                                                      \
+    K47M_EQ_SECTION_MEMBERS(horizontalLayout_3, horizontalLayout_2, label_EQ_T, label_HPF_T, \
+                            label_LPF_T, label_GAIN_T, label_FREQ_T, label_Q_T)             \
+    K47M_BANDS_1_TO_3_MEMBERS                                                               \
+    K47M_BAND_4_MEMBERS(horizontalLayout_25, verticalLayout_12, label_22,                   \
+                        horizontalLayout_28, horizontalLayout_29)
+
 // Aux send n: caption, volume label, pre/post switch and send slider.
 #define K47M_AUX_SEND_ROW_MEMBERS(n, outer, inner, caption)                                 \
     QVBoxLayout *outer;                                                                     \
@@ -150,16 +159,26 @@
     QToolButton *toolButton_auxiliary_Fader##n;                                             \
     MSlider *horizontalSlider_AUX##n##_VOL_SEND;
 
+// A gate or compressor section's frame and its heading row with the on/off
+// switch; its value rows follow.
+#define K47M_DYNAMICS_HEAD_MEMBERS(frame, layout, headRow, heading, onOff, headSpacer)     \
+    QFrame *frame;                                                                          \
+    QVBoxLayout *layout;                                                                    \
+    QHBoxLayout *headRow;                                                                   \
+    QLabel *heading;                                                                        \
+    QToolButton *onOff;                                                                     \
+    QSpacerItem *headSpacer;
+
+// The compressor section head, named alike on every form that has one.
+#define K47M_COMPRESSOR_HEAD_MEMBERS(heading)                                               \
+    K47M_DYNAMICS_HEAD_MEMBERS(frame_limiter, verticalLayout_23, horizontalLayout_26,       \
+                               heading, toolButton_comp_sw, spacer_comp_head)
+
 // The compressor section: heading with its switch, then attack, release,
 // threshold and ratio rows.
 #define K47M_COMPRESSOR_MEMBERS(heading, attackCaption, releaseCaption, limitCaption,       \
                                 ratioCaption)                                               \
-    QFrame *frame_limiter;                                                                  \
-    QVBoxLayout *verticalLayout_23;                                                         \
-    QHBoxLayout *horizontalLayout_26;                                                       \
-    QLabel *heading;                                                                        \
-    QToolButton *toolButton_comp_sw;                                                        \
-    QSpacerItem *spacer_comp_head;                                                          \
+    K47M_COMPRESSOR_HEAD_MEMBERS(heading)                                                   \
     K47M_VALUE_ROW_MEMBERS(verticalLayout_19, horizontalLayout_13, attackCaption,           \
                            label_Start_time, horizontalSlider_Start_time)                   \
     K47M_VALUE_ROW_MEMBERS(verticalLayout_20, horizontalLayout_14, releaseCaption,          \

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "pages/OutputPageCore.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
 #include <QWidget>
 
-#include <memory>
-
-class OutputControlSection;
-class QButtonGroup;
-class QSignalMapper;
 class Ui_MainOutputView;
 
 // Detail page of the main output, channel 42: cut filters, fifteen-band
@@ -55,23 +51,8 @@ private slots:
     void setSynchronized(int param, int ch, int sub = 0);
 
 private:
-    // Loaded and on screen: the state in which echoes and reloads apply.
-    bool isShownChannel() const;
-    // Guard set and, for the focus-gated sliders, the slider focused.
-    bool mayAct() const { return sendEnabled && outputIndex >= 0; }
-    bool mayActFocused(const QWidget *slider) const;
-    void send(int type, int a);
-    void updateSwitch(int id);
     void retranslate();
 
-    Chartview *chart;
     Ui_MainOutputView *ui;
-    QButtonGroup *switchGroup;
-    QSignalMapper *gainSliderMapper;
-    QSignalMapper *gainEditMapper;
-    QSignalMapper *freqEditMapper;
-    QSignalMapper *qSpinMapper;
-    int outputIndex = -1; // record index, 10 once loaded
-    bool sendEnabled = false; // nothing is sent before the first load
-    std::unique_ptr<OutputControlSection> controls;
+    OutputPageCore core; // record 10 once loaded
 };

@@ -105,6 +105,16 @@ void OutputControlSection::toggleSwitch(OutputSwitch which)
 
 // ---- displays ----------------------------------------------------------------------
 
+bool OutputControlSection::hasSwitch(OutputSwitch which) const
+{
+    switch (which) {
+    case OutputSwitch::Eq: return m_controls.eq.eqSwitch != nullptr;
+    case OutputSwitch::Compressor: return m_controls.compSwitch != nullptr;
+    case OutputSwitch::Phase: return m_controls.phase != nullptr;
+    }
+    return false;
+}
+
 void OutputControlSection::showSwitch(OutputSwitch which)
 {
     const OutputChannelRecord &r = m_record();
@@ -180,6 +190,18 @@ void OutputControlSection::loadBalance()
     const int value = m_record().balance;
     c.slider->setValue(value);
     setLabel(c.label, panText(value));
+}
+
+void OutputControlSection::loadControls()
+{
+    loadBalance();
+    loadDelay(0);
+    loadDelay(1);
+    for (OutputSwitch which : {OutputSwitch::Eq, OutputSwitch::Compressor, OutputSwitch::Phase}) {
+        if (hasSwitch(which))
+            showSwitch(which);
+    }
+    loadCompressor();
 }
 
 // ---- mappers -------------------------------------------------------------------------

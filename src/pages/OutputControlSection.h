@@ -32,9 +32,9 @@ struct OutputControls
     OutputValueControl balance;
 };
 
-// The logic the output pages share, composed by each page: the page keeps
-// its slots, echo guard and focus rules and calls in here. Handlers write
-// the record and send; loaders write widgets only and run inside the page's
+// The logic the output pages share, composed through OutputPageCore, which
+// keeps the echo guard and focus rules and calls in here. Handlers write the
+// record and send; loaders write widgets only and run inside the page's
 // EchoGuard scope.
 class OutputControlSection
 {
@@ -46,6 +46,9 @@ public:
                          Sender send);
 
     EqFilterSection &eq() { return m_eq; }
+    const OutputControls &controls() const { return m_controls; }
+    // Whether the page has the switch's button.
+    bool hasSwitch(OutputSwitch which) const;
 
     // Control handlers.
     void compressorMoved(CompressorValue which, int value);
@@ -61,6 +64,8 @@ public:
     void loadCompressor();
     void loadDelay(int side);
     void loadBalance();
+    // Everything but the equaliser: balance, delays, switches, compressor.
+    void loadControls();
 
 private:
     void showCompressorLabel(CompressorValue which, int value);

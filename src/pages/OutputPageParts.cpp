@@ -1,5 +1,6 @@
 #include "pages/OutputPageParts.h"
 
+#include "share/LabelText.h"
 #include "share/gui/StyleSheetSetter.h"
 
 #include <QAction>
@@ -18,40 +19,6 @@ const char *const plainTitleSheet =
     "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
 }
 
-bool syncEqEcho(OutputControlSection &controls, Chartview *chart, int param, int sub,
-                bool highCutFollowsSlider)
-{
-    EqFilterSection &eq = controls.eq();
-    switch (param) {
-    case EchoHpfFreq:
-        eq.syncCutFreq(0);
-        return true;
-    case EchoLpfFreq:
-        eq.syncCutFreq(1);
-        // The label keeps the stored frequency.
-        if (highCutFollowsSlider)
-            chart->setCutFromSlider(1, chart->cutSliderValue(1));
-        return true;
-    case EchoHpfType:
-        eq.syncCutType(0);
-        return true;
-    case EchoLpfType:
-        eq.syncCutType(1);
-        return true;
-    case EchoEqOn:
-        controls.showSwitch(OutputSwitch::Eq);
-        return true;
-    case EchoEqBand:
-        eq.syncBand(sub); // bands outside 0-14 are ignored
-        return true;
-    case EchoPhase:
-        controls.showSwitch(OutputSwitch::Phase);
-        return true;
-    default:
-        return false;
-    }
-}
-
 QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, const QStringList &texts,
                        QAction **actions)
 {
@@ -64,6 +31,12 @@ QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, cons
     if (previous)
         previous->deleteLater();
     return menu;
+}
+
+void setCaptions(std::initializer_list<std::pair<QLabel *, const char *>> captions)
+{
+    for (const auto &caption : captions)
+        caption.first->setText(labelText(caption.second));
 }
 
 void showMixTitle(QLabel *title, const QString &name, bool mixed)

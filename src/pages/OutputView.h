@@ -1,17 +1,13 @@
 #pragma once
 
+#include "pages/OutputPageCore.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
 #include <QWidget>
 
-#include <memory>
-
-class OutputControlSection;
 class QAction;
-class QButtonGroup;
 class QMenu;
-class QSignalMapper;
 class Ui_OutputView;
 
 // Detail page of the group outputs SUB1-SUB8, channels 32-39: cut filters,
@@ -64,29 +60,13 @@ private slots:
 private:
     static constexpr int GroupCount = 8;
 
-    bool isLoaded() const { return outputIndex >= 0 && outputIndex < GroupCount; }
-    // Loaded and on screen: the state in which echoes and reloads apply.
-    bool isShownChannel() const;
-    bool mayAct() const { return sendEnabled && isLoaded(); }
-    // Guard set and the slider focused: the user's own move.
-    bool mayActFocused(const QWidget *slider) const;
-    int channel() const;
-    void send(int type, int a);
-    void updateSwitch(int id);
+    void updateRoute(int side);
     void loadFreqShift();
     void createCopyMenu();
     void retranslate();
 
-    Chartview *chart;
     Ui_OutputView *ui;
-    QButtonGroup *switchGroup;
-    QSignalMapper *gainSliderMapper;
-    QSignalMapper *gainEditMapper;
-    QSignalMapper *freqEditMapper;
-    QSignalMapper *qSpinMapper;
     QMenu *copyMenu = nullptr;
     QAction *copyActions[GroupCount] = {};
-    int outputIndex = -1;     // record index 0-7 once loaded
-    bool sendEnabled = false; // nothing is sent before the first load
-    std::unique_ptr<OutputControlSection> controls;
+    OutputPageCore core; // records 0-7
 };

@@ -1,6 +1,5 @@
 #include "pages/OutputView.h"
 
-#include "pages/OutputControlSection.h"
 #include "pages/OutputPageParts.h"
 #include "pages/Ui_OutputView.h"
 #include "share/CommandSender.h"
@@ -9,11 +8,8 @@
 #include "share/ModelUtils.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
-
-#include <utility>
 
 namespace {
 // Channel argument of the copy command: the encoder takes the source from
@@ -28,8 +24,8 @@ void OutputView::createCopyMenu()
         texts << labelText("复制到") + labelText("编组") + QString::number(i + 1);
     copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
     // The shown group stays no target of its own copy.
-    if (isLoaded())
-        copyActions[outputIndex]->setEnabled(false);
+    if (core.isLoaded())
+        copyActions[core.index()]->setEnabled(false);
 }
 
 void OutputView::CopyMenu_slot(QAction *action)
@@ -41,24 +37,16 @@ void OutputView::CopyMenu_slot(QAction *action)
     }
     // Nothing to copy before a group is shown, and never onto itself (a
     // disabled action can still be triggered from code).
-    if (target < 0 || !isLoaded() || target == outputIndex)
+    if (target < 0 || !core.isLoaded() || target == core.index())
         return;
 
     emitCommand(this, &OutputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel,
                 MixerChannel::FirstSub + target, -1);
     // Copied here at once, whether or not the mixer is there to answer.
     if (MixerModel::selectedChannel >= MixerChannel::FirstSub && MixerModel::selectedChannel <= MixerChannel::LastSub)
-        copyChannelSettings(MixerModel::output[outputIndex], MixerModel::output[target]);
+        copyChannelSettings(MixerModel::output[core.index()], MixerModel::output[target]);
 
     QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
-}
-
-void OutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
 }
 
 // The captions in the current language, the title, a new copy menu and,
@@ -68,18 +56,9 @@ void OutputView::retranslate()
 {
     updateMixLabel();
     createCopyMenu();
-    if (isLoaded())
-        controls->retextSwitches();
+    core.retextSwitches();
     ui->toolButton_Copy->setText(labelText("复制"));
-    const std::pair<QLabel *, const char *> captions[] = {
-        {ui->label_T_EQ, "均衡器"},          {ui->label_T_COMP, "压限器"},
-        {ui->label_T_GAIN, "增益(dB)："},    {ui->label_T_FREQ, "频率(Hz)："},
-        {ui->label_T_Q, "Q："},              {ui->label_T_ATTACK, "启动时间："},
-        {ui->label_T_RATIO, "压缩比率："},   {ui->label_T_RELEASE, "释放时间："},
-        {ui->label_T_LIMIT, "压缩阀值："},   {ui->label_T_HPF, "高通："},
-        {ui->label_T_LPF, "低通："},         {ui->label_T_MF, "移频"},
-        {ui->label_T_DELAY, "延时："},
-    };
-    for (const auto &caption : captions)
-        caption.first->setText(labelText(caption.second));
+    outputpage::setEqCaptions(ui);
+    outputpage::setCompressorCaptions(ui);
+    outputpage::setCaptions({{ui->label_T_MF, "移频"}, {ui->label_T_DELAY, "延时："}});
 }

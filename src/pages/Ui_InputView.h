@@ -75,12 +75,8 @@ public:
     K47M_AUX_SEND_ROW_MEMBERS(2, verticalLayout_40, horizontalLayout_42, label_T_AUX2)
 
     // Gate panel.
-    QFrame *frame_Gate;
-    QVBoxLayout *verticalLayout_26;
-    QHBoxLayout *horizontalLayout_29;
-    QLabel *label_T_GATE;
-    QToolButton *toolButton_gate_sw;
-    QSpacerItem *spacer_gate_head;
+    K47M_DYNAMICS_HEAD_MEMBERS(frame_Gate, verticalLayout_26, horizontalLayout_29, label_T_GATE,
+                               toolButton_gate_sw, spacer_gate_head)
     K47M_VALUE_ROW_MEMBERS(verticalLayout_27, horizontalLayout_30, label_T_ATTACK,
                            label_Start_time_Gate, horizontalSlider_Start_time_Gate)
     K47M_VALUE_ROW_MEMBERS(verticalLayout_28, horizontalLayout_31, label_T_RELEASE,
@@ -91,12 +87,7 @@ public:
                            horizontalSlider_Hold)
 
     // Compressor panel.
-    QFrame *frame_limiter;
-    QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_26;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_comp_sw;
-    QSpacerItem *spacer_comp_head;
+    K47M_COMPRESSOR_HEAD_MEMBERS(label_T_COMP)
     K47M_VALUE_ROW_MEMBERS(verticalLayout_19, horizontalLayout_13, label_T_ATTACK_2,
                            label_Start_time_Comp, horizontalSlider_Start_time)
     K47M_VALUE_ROW_MEMBERS(verticalLayout_20, horizontalLayout_14, label_T_RELEASE_2,

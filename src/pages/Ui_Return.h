@@ -37,11 +37,7 @@ public:
     K47M_SCROLL_STRIP_MEMBERS
 
     // Equaliser section and its four bands.
-    K47M_EQ_SECTION_MEMBERS(horizontalLayout_3, horizontalLayout_2, label_EQ_T, label_HPF_T,
-                            label_LPF_T, label_GAIN_T, label_FREQ_T, label_Q_T)
-    K47M_BANDS_1_TO_3_MEMBERS
-    K47M_BAND_4_MEMBERS(horizontalLayout_25, verticalLayout_12, label_22, horizontalLayout_28,
-                        horizontalLayout_29)
+    K47M_DIGITAL_RETURN_EQ_MEMBERS
     QSpacerItem *spacer_EQ_end;
 
     void setupUi(QWidget *Return);

@@ -63,12 +63,8 @@ public:
     K47M_AUX_SEND_ROW_MEMBERS(2, verticalLayout_5, horizontalLayout_45, label_T_AUX2)
 
     // Gate section.
-    QFrame *frame_Gate;
-    QVBoxLayout *verticalLayout_26;
-    QHBoxLayout *horizontalLayout_29;
-    QLabel *label_T_GATE;
-    QToolButton *toolButton_gate_sw;
-    QSpacerItem *spacer_gate_head;
+    K47M_DYNAMICS_HEAD_MEMBERS(frame_Gate, verticalLayout_26, horizontalLayout_29, label_T_GATE,
+                               toolButton_gate_sw, spacer_gate_head)
     K47M_VALUE_ROW_MEMBERS(verticalLayout_34, horizontalLayout_32, label_T_ATTACK_2,
                            label_Start_time_Gate, horizontalSlider_Start_time_Gate)
     K47M_VALUE_ROW_MEMBERS(verticalLayout_36, horizontalLayout_36, label_T_RELEASE_2,
