@@ -53,6 +53,9 @@ void EFF_View::fillPresetList()
 void EFF_View::setEffectParamRanges(int p)
 {
     std::vector<Range> ranges;
+    // At most five rows; reserving also keeps GCC from warning about a copy
+    // into the empty vector.
+    ranges.reserve(5);
     if (fx != Fx4) {
         if (p <= 7)
             ranges = {{RevColour, 0, 100}, {RevDecay, 3, 75}};

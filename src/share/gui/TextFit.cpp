@@ -102,7 +102,8 @@ int textRoom(QWidget *control)
 QStringList shownTexts(const QWidget *control)
 {
     if (auto *label = qobject_cast<const QLabel *>(control)) {
-        if (label->wordWrap() || label->pixmap() || label->textFormat() == Qt::RichText
+        if (label->wordWrap() || !label->pixmap(Qt::ReturnByValue).isNull()
+            || label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return {};
         return {label->text()};
