@@ -45,8 +45,6 @@ inline const ValueRow valueRows[] = {
     {&Ui::horizontalSlider_ratio, &Ui::label_ratio, 36, inputview::writeRatio, CmdCompValues},
 };
 
-using BandNames = inputview::BandNamesOf<Ui>;
-inline const auto &bandTable = inputview::bandTableOf<Ui>;
 
 using Caption = inputview::CaptionOf<Ui>;
 

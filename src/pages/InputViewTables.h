@@ -167,25 +167,6 @@ inline const ValueRow valueRows[] = {
     {&Ui_InputView::horizontalSlider_Hold, &Ui_InputView::label_Hold, 32, writeMs, CmdGateValues, -1},
 };
 
-// Band controls, band 1 first.
-template <class Ui>
-struct BandNamesOf {
-    MSlider *Ui::*gainSlider;
-    QLineEdit *Ui::*gainEdit;
-    QLineEdit *Ui::*freqEdit;
-    MDoubleSpinBox *Ui::*qSpin;
-};
-
-template <class Ui>
-inline const BandNamesOf<Ui> bandTableOf[4] = {
-    {&Ui::horizontalSlider_DB1, &Ui::lineEdit_EQ_DB1, &Ui::lineEdit_EQ_Freq1, &Ui::doubleSpinBox_Q1},
-    {&Ui::horizontalSlider_DB2, &Ui::lineEdit_EQ_DB2, &Ui::lineEdit_EQ_Freq2, &Ui::doubleSpinBox_Q2},
-    {&Ui::horizontalSlider_DB3, &Ui::lineEdit_EQ_DB3, &Ui::lineEdit_EQ_Freq3, &Ui::doubleSpinBox_Q3},
-    {&Ui::horizontalSlider_DB4, &Ui::lineEdit_EQ_DB4, &Ui::lineEdit_EQ_Freq4, &Ui::doubleSpinBox_Q4},
-};
-using BandNames = BandNamesOf<Ui_InputView>;
-inline const auto &bandTable = bandTableOf<Ui_InputView>;
-
 template <class Ui>
 struct CaptionOf {
     QLabel *Ui::*label;

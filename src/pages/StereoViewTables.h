@@ -54,8 +54,6 @@ inline const ValueRow valueRows[] = {
     {&Ui::horizontalSlider_Hold, &Ui::label_Hold, 32, inputview::writeMs, CmdGateValues},
 };
 
-using BandNames = inputview::BandNamesOf<Ui>;
-inline const auto &bandTable = inputview::bandTableOf<Ui>;
 
 using Caption = inputview::CaptionOf<Ui>;
 
