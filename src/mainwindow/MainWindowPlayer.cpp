@@ -4,6 +4,7 @@
 #include "mainwindow/PlayerButtonStyle.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -55,8 +56,8 @@ const StatusLook kStatusLooks[] = {
 void showLook(QToolButton *button, const ButtonLook &look, int width = 20)
 {
     button->setToolTip(QCoreApplication::translate("QLabel", look.toolTip));
-    button->setStyleSheet(playerButtonStyle(QString::fromLatin1(look.image),
-                                            QString::fromLatin1(look.hoverImage), width));
+    setStyleSheetIfChanged(button, playerButtonStyle(QString::fromLatin1(look.image),
+                                                     QString::fromLatin1(look.hoverImage), width));
 }
 
 } // namespace
