@@ -4,8 +4,8 @@
 // compared.
 //   QT_QPA_PLATFORM=offscreen ./bench_selectview_form [repetitions]
 
-#include "pages/SelectViewFormNames.h"
-#include "pages/Ui_SelectView.h"
+#include "pages/overview/SelectViewFormNames.h"
+#include "pages/overview/Ui_SelectView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // bytes at 115200 baud, ten bits a byte. Goal: under 2 %.
 //   QT_QPA_PLATFORM=offscreen ./bench_selectview_refresh [repetitions]
 
-#include "pages/SelectView.h"
+#include "pages/overview/SelectView.h"
 #include "share/MixerModel.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "pages/AuxOutputView.h"
-#include "pages/PageStyles.h"
+#include "pages/output/aux/AuxOutputView.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"

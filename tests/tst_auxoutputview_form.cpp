@@ -1,4 +1,4 @@
-#include "pages/Ui_AuxOutputView.h"
+#include "pages/output/aux/Ui_AuxOutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 #include "support/OutputFormGolden.h"

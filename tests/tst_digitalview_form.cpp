@@ -1,4 +1,4 @@
-#include "pages/Ui_DigitalView.h"
+#include "pages/input/digital/Ui_DigitalView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

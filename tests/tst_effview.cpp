@@ -1,5 +1,5 @@
-#include "pages/EFF_View.h"
-#include "pages/PageStyles.h"
+#include "pages/effects/EFF_View.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"

@@ -1,4 +1,4 @@
-#include "pages/Ui_EFF_View.h"
+#include "pages/effects/Ui_EFF_View.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

@@ -5,8 +5,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
-#include "pages/EFF_View.h"
-#include "pages/MainView.h"
+#include "pages/effects/EFF_View.h"
+#include "pages/main/MainView.h"
 #include "share/Codecs.h"
 #include "share/MixerModel.h"
 #include "support/MenuTestAccess.h"

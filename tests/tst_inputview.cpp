@@ -1,5 +1,5 @@
-#include "pages/InputView.h"
-#include "pages/PageStyles.h"
+#include "pages/input/mono/InputView.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"

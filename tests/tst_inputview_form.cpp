@@ -1,4 +1,4 @@
-#include "pages/Ui_InputView.h"
+#include "pages/input/mono/Ui_InputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

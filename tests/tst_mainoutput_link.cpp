@@ -1,5 +1,5 @@
 #include "mainwindow/MainWindow.h"
-#include "pages/MainOutputView.h"
+#include "pages/output/main/MainOutputView.h"
 #include "share/MixerModel.h"
 #include "support/MixerSession.h"
 

@@ -1,5 +1,5 @@
-#include "pages/MainOutputView.h"
-#include "pages/PageStyles.h"
+#include "pages/output/main/MainOutputView.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"

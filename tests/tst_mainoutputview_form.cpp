@@ -1,4 +1,4 @@
-#include "pages/Ui_MainOutputView.h"
+#include "pages/output/main/Ui_MainOutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

@@ -1,7 +1,7 @@
 // Widget tree of the main page form against the list of its objects (class,
 // name, nesting, place), then sizes, ranges, sheets, texts and slots.
-#include "pages/MainView.h"
-#include "pages/Ui_MainView.h"
+#include "pages/main/MainView.h"
+#include "pages/main/Ui_MainView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 #include "widgets/Chartview.h"

@@ -4,7 +4,7 @@
 #include "communication/SerialPortLister.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
-#include "pages/MainView.h"
+#include "pages/main/MainView.h"
 #include "share/Codecs.h"
 #include "share/MeterStatus.h"
 #include "share/MixerModel.h"

@@ -1,5 +1,5 @@
-#include "pages/OutputView.h"
-#include "pages/PageStyles.h"
+#include "pages/output/group/OutputView.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"

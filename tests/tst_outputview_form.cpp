@@ -1,4 +1,4 @@
-#include "pages/Ui_OutputView.h"
+#include "pages/output/group/Ui_OutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 #include "support/OutputFormGolden.h"

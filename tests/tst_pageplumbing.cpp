@@ -1,4 +1,4 @@
-#include "pages/EchoGuard.h"
+#include "pages/shared/EchoGuard.h"
 #include "share/CommandSender.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"

@@ -1,4 +1,4 @@
-#include "pages/Ui_Return.h"
+#include "pages/input/return/Ui_Return.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

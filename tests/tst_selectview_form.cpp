@@ -1,5 +1,5 @@
-#include "pages/SelectViewFormNames.h"
-#include "pages/Ui_SelectView.h"
+#include "pages/overview/SelectViewFormNames.h"
+#include "pages/overview/Ui_SelectView.h"
 #include "support/FormTree.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "mainwindow/MainWindow.h"
-#include "pages/StereoView.h"
+#include "pages/input/stereo/StereoView.h"
 #include "share/MixerModel.h"
 #include "support/MixerSession.h"
 

@@ -1,5 +1,5 @@
-#include "pages/PageStyles.h"
-#include "pages/StereoView.h"
+#include "pages/shared/PageStyles.h"
+#include "pages/input/stereo/StereoView.h"
 #include "share/MixerModel.h"
 #include "support/LanguageScope.h"
 #include "support/PageEvents.h"

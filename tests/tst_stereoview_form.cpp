@@ -1,4 +1,4 @@
-#include "pages/Ui_StereoView.h"
+#include "pages/input/stereo/Ui_StereoView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

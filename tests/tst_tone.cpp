@@ -1,7 +1,7 @@
 #include "app/Language.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
-#include "pages/Tone.h"
+#include "pages/graphiceq/Tone.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/StateDump.h"

@@ -1,4 +1,4 @@
-#include "pages/Ui_Tone.h"
+#include "pages/graphiceq/Ui_Tone.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 

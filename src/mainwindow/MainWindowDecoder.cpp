@@ -6,8 +6,8 @@
 #include "share/LabelText.h"
 
 #include "mainwindow/Ui_MainWindow.h"
-#include "pages/MainView.h"
-#include "pages/SelectView.h"
+#include "pages/main/MainView.h"
+#include "pages/overview/SelectView.h"
 #include "share/CommandEncoder.h"
 #include "share/DebugLog.h"
 #include "share/EchoStore.h"

@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 #include "share/LabelText.h"
 
-#include "pages/MainView.h"
-#include "pages/SelectView.h"
+#include "pages/main/MainView.h"
+#include "pages/overview/SelectView.h"
 #include "share/Codecs.h"
 #include "share/MeterStatus.h"
 

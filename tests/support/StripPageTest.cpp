@@ -1,6 +1,6 @@
 #include "support/StripPageTest.h"
 
-#include "pages/PageStyles.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"

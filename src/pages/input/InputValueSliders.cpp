@@ -1,0 +1,135 @@
+#include "pages/input/InputValueSliders.h"
+
+#include "share/CommandEncoder.h"
+#include "share/MixerModel.h"
+#include "widgets/MSlider.h"
+
+#include <QLabel>
+
+#include <utility>
+
+namespace {
+enum GateRow { Attack, Release, Threshold, Hold };
+
+// The echo that reloads the rows sent with each command.
+struct RowEcho
+{
+    int param;
+    int type;
+};
+
+const RowEcho rowEchoes[] = {
+    {PidGain, CmdGain},
+    {PidPan, CmdPan},
+    {PidDelay, CmdDelay},
+    {PidFxSend, CmdFxSend},
+    {PidCompValues, CmdCompValues},
+};
+}
+
+ValueSliders::ValueSliders(QVector<ValueSlider> rows, const int &channel, Sender send, DynamicsRows dynamics)
+    : m_rows(std::move(rows)), m_channel(&channel), m_send(std::move(send)), m_rowsOf(dynamics)
+{
+}
+
+int &ValueSliders::word(int index)
+{
+    return recordWords(MixerModel::input[*m_channel])[index];
+}
+
+void ValueSliders::connectSliders(QObject *page, const bool &sendAllowed)
+{
+    const bool *allowed = &sendAllowed;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        QObject::connect(m_rows[row].slider, &QSlider::valueChanged, page, [this, allowed, row](int value) {
+            if (!*allowed)
+                return;
+            if (row == m_rowsOf.gate[Attack])
+                gateAttackMoved(value);
+            else if (row == m_rowsOf.gate[Release])
+                gateReleaseMoved(value);
+            else
+                moved(row, value);
+        });
+    }
+}
+
+void ValueSliders::moved(int row, int value)
+{
+    const ValueSlider &r = m_rows[row];
+    word(r.word) = value;
+    r.write(r.label, value);
+    m_send(r.type, r.sub);
+}
+
+void ValueSliders::load(int row)
+{
+    const ValueSlider &r = m_rows[row];
+    r.slider->setValue(word(r.word));
+    r.write(r.label, word(r.word));
+}
+
+void ValueSliders::load(std::initializer_list<int> rows)
+{
+    for (int row : rows)
+        load(row);
+}
+
+void ValueSliders::loadCompressor()
+{
+    for (int row : m_rowsOf.comp)
+        load(row);
+}
+
+void ValueSliders::loadGate()
+{
+    const int *gate = m_rowsOf.gate;
+    load(gate[Attack]);
+    m_rows[gate[Release]].slider->setLimit(word(m_rows[gate[Attack]].word));
+    load({gate[Release], gate[Threshold], gate[Hold]});
+}
+
+void ValueSliders::gateAttackMoved(int value)
+{
+    const ValueSlider &attack = m_rows[m_rowsOf.gate[Attack]];
+    const ValueSlider &release = m_rows[m_rowsOf.gate[Release]];
+    word(attack.word) = value;
+    attack.write(attack.label, value);
+    release.slider->setLimit(value);
+    if (word(release.word) > word(attack.word)) {
+        word(release.word) = value;
+        release.slider->setValue(value);
+        release.write(release.label, value);
+    }
+    m_send(attack.type, -1);
+}
+
+void ValueSliders::gateReleaseMoved(int value)
+{
+    const ValueSlider &attack = m_rows[m_rowsOf.gate[Attack]];
+    const ValueSlider &release = m_rows[m_rowsOf.gate[Release]];
+    if (value <= word(attack.word)) {
+        word(release.word) = value;
+        release.write(release.label, value);
+    }
+    m_send(release.type, -1);
+}
+
+bool ValueSliders::applyEcho(int param, bool own)
+{
+    if (param == PidGateValues) {
+        if (own && m_rowsOf.gate[Attack] >= 0)
+            loadGate();
+        return true;
+    }
+    for (const RowEcho &echo : rowEchoes) {
+        if (echo.param != param)
+            continue;
+        for (int row = 0; row < m_rows.size(); ++row) {
+            if (m_rows[row].type == echo.type)
+                load(row);
+        }
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/digital/Ui_DigitalView.h"
+
+// Name tables of the digital page: which form object feeds which record
+// word, switch id and command. Words, ids, commands and label texts are
+// those of the mono input page.
+namespace digitalview {
+
+using inputview::AuxCount;
+using inputview::LabelWriter;
+using inputview::RouteCount;
+using Ui = Ui_DigitalView;
+
+inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
+using SwitchButton = inputview::SwitchButtonOf<Ui>;
+
+// Added to the button group after the routing buttons, in this order; the
+// page has no phantom-power or gate switch.
+inline const SwitchButton switchButtons[] = {
+    {inputview::SwitchEq, &Ui::toolButton_eq_sw},
+    {inputview::SwitchComp, &Ui::toolButton_comp_sw},
+    {inputview::SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
+    {inputview::SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
+    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
+    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
+    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
+    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
+};
+constexpr int LastSwitchId = inputview::SwitchLowPeak;
+
+using AuxRow = inputview::AuxRowOf<Ui>;
+inline const auto &auxRows = inputview::auxRowsOf<Ui>;
+
+using ValueRow = inputview::ValueRowOf<Ui>;
+
+enum Row { RowPan, RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio };
+
+inline const ValueRow valueRows[] = {
+    {&Ui::horizontalSlider_Pan, &Ui::label_PAN, 42, inputview::writePan, CmdPan},
+    {&Ui::horizontalSlider_Start_time, &Ui::label_Start_time, 37, inputview::writeMs, CmdCompValues},
+    {&Ui::horizontalSlider_release, &Ui::label_release, 38, inputview::writeMs, CmdCompValues},
+    {&Ui::horizontalSlider_Limiter, &Ui::label_Limiter, 35, inputview::writeThreshold, CmdCompValues},
+    {&Ui::horizontalSlider_ratio, &Ui::label_ratio, 36, inputview::writeRatio, CmdCompValues},
+};
+
+
+using Caption = inputview::CaptionOf<Ui>;
+
+// Title and captions, looked up in the "QLabel" context in this order. The
+// band captions end in an ASCII colon, unlike the stereo page's.
+inline const Caption captions[] = {
+    {&Ui::label_title, QT_TRANSLATE_NOOP("QLabel", "数字通道")},
+    {&Ui::label_EQ_T, QT_TRANSLATE_NOOP("QLabel", "均衡器")},
+    {&Ui::label_SEND_T, QT_TRANSLATE_NOOP("QLabel", "音量派送")},
+    {&Ui::label_COMP_T, QT_TRANSLATE_NOOP("QLabel", "压限器")},
+    {&Ui::label_AUX1_T, QT_TRANSLATE_NOOP("QLabel", "辅助1：")},
+    {&Ui::label_AUX2_T, QT_TRANSLATE_NOOP("QLabel", "辅助2：")},
+    {&Ui::label_Attack_T, QT_TRANSLATE_NOOP("QLabel", "启动时间：")},
+    {&Ui::label_Limit_T, QT_TRANSLATE_NOOP("QLabel", "阀值：")},
+    {&Ui::label_Ratio_T, QT_TRANSLATE_NOOP("QLabel", "比率：")},
+    {&Ui::label_Release_T, QT_TRANSLATE_NOOP("QLabel", "释放时间：")},
+    {&Ui::label_GAIN_T, QT_TRANSLATE_NOOP("QLabel", "增益(dB):")},
+    {&Ui::label_FREQ_T, QT_TRANSLATE_NOOP("QLabel", "频率(Hz):")},
+    {&Ui::label_Q_T, QT_TRANSLATE_NOOP("QLabel", "Q:")},
+    {&Ui::label_HPF_T, QT_TRANSLATE_NOOP("QLabel", "高通：")},
+    {&Ui::label_LPF_T, QT_TRANSLATE_NOOP("QLabel", "低通：")},
+};
+}

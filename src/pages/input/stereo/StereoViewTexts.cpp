@@ -1,0 +1,39 @@
+#include "pages/input/stereo/StereoView.h"
+
+#include "pages/shared/EqFilterSection.h"
+#include "pages/input/InputSwitches.h"
+#include "pages/input/stereo/StereoViewTables.h"
+#include "share/LabelText.h"
+#include "share/MixerModel.h"
+
+#include <QEvent>
+
+using namespace stereoview;
+
+void StereoView::showTitle()
+{
+    form->label_title->setText(labelText("立体声通道%1").arg(channel - MixerChannel::LastMono));
+}
+
+void StereoView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+}
+
+// Before the first load only the captions change.
+void StereoView::retranslate()
+{
+    if (channel >= 0) {
+        showTitle();
+        eq->showEqSwitch(false);
+        // Captions through the buttons' one reload path.
+        for (int id : {inputview::SwitchComp, inputview::SwitchGate, inputview::SwitchAux1PrePost,
+                       inputview::SwitchAux2PrePost})
+            switches->show(id);
+    }
+    for (const Caption &c : captions)
+        (form->*c.label)->setText(labelText(c.source));
+}

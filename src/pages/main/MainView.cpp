@@ -1,0 +1,519 @@
+#include "pages/main/MainView.h"
+
+#include "pages/output/aux/AuxOutputView.h"
+#include "pages/input/digital/DigitalView.h"
+#include "pages/effects/EFF_View.h"
+#include "pages/shared/EchoGuard.h"
+#include "pages/input/mono/InputView.h"
+#include "pages/output/main/MainOutputView.h"
+#include "pages/output/group/OutputView.h"
+#include "pages/input/return/Return.h"
+#include "pages/input/stereo/StereoView.h"
+#include "pages/main/Ui_MainView.h"
+#include "share/CommandEncoder.h"
+#include "share/DebugLog.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
+#include "share/ModelUtils.h"
+#include "share/gui/LabelSetters.h"
+#include "widgets/MComboBox.h"
+#include "widgets/MSlider.h"
+#include "widgets/Vumeter2.h"
+#include "share/CommandSender.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QStackedLayout>
+#include <QToolButton>
+
+using namespace MixerChannel;
+
+namespace {
+
+// The input strip serves channels 0-31, the effect processors included.
+constexpr int LastInputSide = LastFx;
+constexpr int EqResetChannel = 253;
+constexpr int InputBands = 4;
+constexpr int OutputBands = 15;
+
+const char MuteOnSheet[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
+    "    background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}"
+    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
+const char PflOnSheet[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
+    "    background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
+
+int toggled(int word) { return word == 0 ? SwitchOn : SwitchOff; }
+
+} // namespace
+
+MainView::MainView(QWidget *parent)
+    : QWidget(parent), form(new Ui_MainView)
+{
+    form->setupUi(this);
+    MComboBox::installDropDownView(form->comboBox_INCH);
+    MComboBox::installDropDownView(form->comboBox_OUTCH);
+
+    outputChannel = -1;
+    inputChannel = -1;
+    echoGuard = true;
+
+    Chartview *graph = form->widget_EQ_View;
+    QWidget *area = form->widget_control;
+    inputView = new InputView(graph, area);
+    stereoView = new StereoView(graph, area);
+    digitalView = new DigitalView(graph, area);
+    returnView = new Return(graph, area);
+    effView = new EFF_View(graph, area);
+    mainOutputView = new MainOutputView(graph, area);
+    outputView = new OutputView(graph, area);
+    auxOutputView = new AuxOutputView(graph, area);
+
+    detailStack = new QStackedLayout(area);
+    detailStack->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *page : std::initializer_list<QWidget *>{inputView, stereoView, digitalView, effView,
+                                                           returnView, mainOutputView, outputView,
+                                                           auxOutputView})
+        detailStack->addWidget(page);
+
+    const auto direct = Qt::DirectConnection;
+    for (QObject *page : std::initializer_list<QObject *>{inputView, outputView, auxOutputView})
+        connect(page, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)), direct);
+    // The order of this list is the order in which the pages hear each echo.
+    const std::initializer_list<QObject *> pages{inputView, stereoView, digitalView, returnView,
+                                                 effView, mainOutputView, outputView, auxOutputView};
+    for (QObject *page : pages)
+        connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
+                this, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), direct);
+    connect(graph, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)), direct);
+    connect(graph, SIGNAL(selectChang(int)), this, SLOT(selectChang(int)), direct);
+    connect(graph, SIGNAL(sizeChange()), this, SLOT(EQ_ViewSizeChange()), direct);
+    for (QObject *page : pages)
+        connect(this, SIGNAL(setSynchronized_sign(int,int,int)),
+                page, SLOT(setSynchronized(int,int,int)), direct);
+
+    fillInputChannelList();
+    fillOutputChannelList();
+}
+
+MainView::~MainView()
+{
+    delete form;
+}
+
+void MainView::setConnectionQuery(std::function<bool()> query)
+{
+    effView->setConnectionQuery(std::move(query));
+}
+
+// The page that owns a channel; channels outside 0-42 have none.
+template <typename Action>
+void MainView::withPage(int channel, Action action)
+{
+    if (channel < 0 || channel > Main)
+        return;
+    if (channel <= LastMono)
+        action(inputView);
+    else if (channel <= LastStereo)
+        action(stereoView);
+    else if (channel == Digital)
+        action(digitalView);
+    else if (channel == FxReturn)
+        action(returnView);
+    else if (channel <= LastFx)
+        action(effView);
+    else if (channel <= LastSub)
+        action(outputView);
+    else if (channel <= LastAux)
+        action(auxOutputView);
+    else
+        action(mainOutputView);
+}
+
+void MainView::showPage(int channel)
+{
+    withPage(channel, [this, channel](auto *page) {
+        page->setChannel(channel);
+        detailStack->setCurrentWidget(page);
+    });
+}
+
+MainView::StripWords MainView::inputWords() const
+{
+    if (isFx(inputChannel)) {
+        FxChannelRecord &r = MixerModel::fx[inputChannel - FirstFx];
+        return {&r.mute, &r.pfl, &r.fader};
+    }
+    if (isInput(inputChannel)) {
+        InputChannelRecord &r = MixerModel::input[inputChannel];
+        return {&r.mute, &r.pfl, &r.fader};
+    }
+    return {nullptr, nullptr, nullptr};
+}
+
+MainView::StripWords MainView::outputWords() const
+{
+    if (!isOutput(outputChannel))
+        return {nullptr, nullptr, nullptr};
+    OutputChannelRecord &r = MixerModel::output[outputChannel - FirstSub];
+    return {&r.mute, &r.pfl, &r.fader};
+}
+
+MainView::Strip MainView::strip(Side side) const
+{
+    if (side == InputSide)
+        return {form->toolButton_Mute_Input, form->toolButton_PFL_Input, form->horizontalSlider_Input,
+                form->label_Input_Vol, inputChannel, inputWords()};
+    return {form->toolButton_Mute_Output, form->toolButton_PFL_Output, form->horizontalSlider_Output,
+            form->label_Output_Vol, outputChannel, outputWords()};
+}
+
+// The one path from a strip's model words to its widgets; callers clear the
+// echo guard so that the fader stays silent.
+void MainView::showStripWord(Side side, int param)
+{
+    const Strip s = strip(side);
+    if (!s.words.mute)
+        return;
+    switch (param) {
+    case PidMute:
+        setMuteStyle(s.mute, *s.words.mute);
+        break;
+    case PidPfl:
+        setPflStyle(s.pfl, *s.words.pfl);
+        break;
+    case PidFader:
+        s.fader->setValue(*s.words.fader);
+        setFaderLevelText(s.level, *s.words.fader);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::refreshStrip(Side side)
+{
+    for (int param : {PidPfl, PidMute, PidFader})
+        showStripWord(side, param);
+}
+
+void MainView::toggleStripSwitch(Side side, int param)
+{
+    const Strip s = strip(side);
+    if (!s.words.mute)
+        return;
+    int &word = param == PidMute ? *s.words.mute : *s.words.pfl;
+    word = toggled(word);
+    showStripWord(side, param);
+    sendCommand(param == PidMute ? CmdMute : CmdPfl, s.channel);
+}
+
+bool MainView::moveFader(Side side, int value)
+{
+    if (!echoGuard)
+        return false;
+    const Strip s = strip(side);
+    if (!s.words.fader)
+        return false;
+    *s.words.fader = value;
+    setFaderLevelText(s.level, value);
+    sendCommand(CmdFader, s.channel);
+    return true;
+}
+
+void MainView::sendCommand(int type, int channel)
+{
+    emitCommand(this, &MainView::CommunicationWrite, type, channel, -1, -1);
+}
+
+int MainView::activeChannel() const
+{
+    return inputSideActive ? inputChannel : outputChannel;
+}
+
+// An index set from code is never a choice of the user, even while the
+// picker has the focus: the picker slots must not reload a page from it.
+void MainView::setPickerIndex(QComboBox *picker, int index)
+{
+    const QSignalBlocker blocker(picker);
+    picker->setCurrentIndex(index);
+}
+
+void MainView::setChannel(int channel)
+{
+    if (channel < 0 || channel > Main)
+        return;
+    MixerModel::selectedChannel = channel;
+    {
+        EchoGuard guard(echoGuard);
+        if (channel <= LastInputSide) {
+            inputSideActive = true;
+            inputChannel = channel;
+            setPickerIndex(form->comboBox_INCH, channel);
+            showPage(channel);
+        } else {
+            inputSideActive = false;
+            outputChannel = channel;
+            K47M_DEBUG << "Out CH:" << channel;
+            showPage(channel);
+        }
+        if (outputChannel == -1)
+            outputChannel = Main;
+        if (inputChannel == -1)
+            inputChannel = FirstMono;
+        setPickerIndex(form->comboBox_OUTCH, outputChannel == Main ? 0 : outputChannel - 31);
+        setPickerIndex(form->comboBox_INCH, inputChannel);
+        refreshStrip(InputSide);
+        refreshStrip(OutputSide);
+        updateMixLabel();
+    }
+    updateMeterVisibility();
+}
+
+// Only the channel on show owns the graph: a reset report for another
+// channel must not paint a foreign page's bands into it.
+void MainView::updateChart(int channel)
+{
+    if (channel != MixerModel::selectedChannel)
+        return;
+    withPage(channel, [](auto *page) { page->updateChart(); });
+}
+
+void MainView::updateMixLabel()
+{
+    MSlider *fader = form->horizontalSlider_Output;
+    if (outputChannel >= FirstSub && outputChannel <= LastAux) {
+        if (MixerModel::outputLinked[outputChannel - FirstSub] != 0) {
+            fader->setEnabled(false);
+            fader->setToolTip(QCoreApplication::translate("QLabel", "已混合到主输出"));
+        } else {
+            fader->setEnabled(true);
+            fader->setToolTip(QString());
+        }
+        if (outputChannel <= LastSub)
+            outputView->updateMixLabel();
+        else
+            auxOutputView->updateMixLabel();
+    } else if (outputChannel == Main) {
+        fader->setEnabled(true);
+        fader->setToolTip(QString());
+    }
+}
+
+void MainView::setLevelL(int level) { setLevel(level, true); }
+
+void MainView::setLevelR(int level) { setLevel(level, false); }
+
+// Three bars read as one meter: green 0-90, yellow 90-120, red 120-127.
+// The bar holding the level shows it, those below are full, those above empty.
+void MainView::setLevel(int level, bool left)
+{
+    if (level < 0 || level > 127)
+        return;
+    QProgressBar *const bars[3] = {
+        left ? form->progressBar_L1 : form->progressBar_R1,
+        left ? form->progressBar_L2 : form->progressBar_R2,
+        left ? form->progressBar_L3 : form->progressBar_R3,
+    };
+    const int segment = level <= 90 ? 0 : level <= 120 ? 1 : 2;
+    for (int i = 0; i < 3; ++i) {
+        if (i < segment)
+            bars[i]->setValue(bars[i]->maximum());
+        else if (i > segment)
+            bars[i]->setValue(bars[i]->minimum());
+    }
+    bars[segment]->setValue(level);
+}
+
+void MainView::EQ_ValueChange(GEQ_Param value)
+{
+    withPage(activeChannel(), [value](auto *page) { page->chartValueChanged(value); });
+}
+
+void MainView::selectChang(int point)
+{
+    withPage(activeChannel(), [point](auto *page) { page->chartBandSelected(point); });
+}
+
+void MainView::EQ_ViewSizeChange()
+{
+    withPage(activeChannel(), [](auto *page) { page->chartSizeChanged(); });
+}
+
+void MainView::on_comboBox_INCH_currentIndexChanged(int index)
+{
+    if (!form->comboBox_INCH->hasFocus())
+        return;
+    if (index < 0 || index > LastInputSide || index >= form->comboBox_INCH->count())
+        return;
+    inputChannel = index;
+    MixerModel::selectedChannel = index;
+    inputSideActive = true;
+    {
+        EchoGuard guard(echoGuard);
+        refreshStrip(InputSide);
+        showPage(index);
+    }
+    updateMeterVisibility();
+}
+
+void MainView::on_toolButton_Mute_Input_clicked()
+{
+    toggleStripSwitch(InputSide, PidMute);
+}
+
+void MainView::on_toolButton_PFL_Input_clicked()
+{
+    toggleStripSwitch(InputSide, PidPfl);
+}
+
+void MainView::on_toolButton_Mute_Output_clicked()
+{
+    toggleStripSwitch(OutputSide, PidMute);
+}
+
+void MainView::on_toolButton_PFL_Output_clicked()
+{
+    toggleStripSwitch(OutputSide, PidPfl);
+}
+
+void MainView::on_horizontalSlider_Input_valueChanged(int value)
+{
+    moveFader(InputSide, value);
+}
+
+void MainView::on_horizontalSlider_Output_valueChanged(int value)
+{
+    // Mixed buses follow the main fader in the model; no command for them.
+    if (moveFader(OutputSide, value) && outputChannel == Main)
+        applyOutputLinks();
+}
+
+void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
+{
+    if (!form->comboBox_OUTCH->hasFocus())
+        return;
+    if (index < 0 || index > LastAux - 31 || index >= form->comboBox_OUTCH->count())
+        return;
+    {
+        EchoGuard guard(echoGuard);
+        inputSideActive = false;
+        outputChannel = index == 0 ? Main : index + 31;
+        MixerModel::selectedChannel = outputChannel;
+        refreshStrip(OutputSide);
+        showPage(outputChannel);
+        updateMixLabel();
+    }
+    updateMeterVisibility();
+}
+
+void MainView::on_toolButton_Input_enter_clicked()
+{
+    if (inputSideActive) {
+        emit enterSelectWindow();
+        return;
+    }
+    if (inputChannel < 0)
+        return;
+    inputSideActive = true;
+    EchoGuard guard(echoGuard);
+    refreshStrip(InputSide);
+    showPage(inputChannel);
+    MixerModel::selectedChannel = inputChannel;
+}
+
+void MainView::on_toolButton_Output_enter_clicked()
+{
+    if (!inputSideActive) {
+        emit enterSelectWindow();
+        return;
+    }
+    if (outputChannel < 0)
+        return;
+    inputSideActive = false;
+    EchoGuard guard(echoGuard);
+    refreshStrip(OutputSide);
+    showPage(outputChannel);
+    MixerModel::selectedChannel = outputChannel;
+}
+
+void MainView::on_toolButton_Reset_clicked()
+{
+    const int c = MixerModel::selectedChannel;
+    if (isInput(c)) {
+        InputChannelRecord &r = MixerModel::input[c];
+        resetEqBands(r.eqGain, r.eqFreq, r.eqQ, InputBands);
+    } else if (isFx(c)) {
+        FxChannelRecord &r = MixerModel::fx[c - FirstFx];
+        resetEqBands(r.eqGain, r.eqFreq, r.eqQ, InputBands);
+    } else if (isOutput(c)) {
+        OutputChannelRecord &r = MixerModel::output[c - FirstSub];
+        resetEqBands(r.eqGain, r.eqFreq, r.eqQ, OutputBands);
+    }
+    updateChart(c);
+    sendCommand(CmdEqReset, EqResetChannel);
+}
+
+void MainView::UpdateVumeter()
+{
+    if (inputChannel < 0 || outputChannel < 0)
+        return;
+    if (isFx(inputChannel)) {
+        const FxChannelRecord &r = MixerModel::fx[inputChannel - FirstFx];
+        form->vumeter_in_L->setLeftValue(r.meterL);
+        form->vumeter_in_R->setLeftValue(r.meterR);
+    } else if (isInput(inputChannel)) {
+        const InputChannelRecord &r = MixerModel::input[inputChannel];
+        form->vumeter_in_L->setLeftValue(r.meterL);
+        if (inputChannel > LastMono)
+            form->vumeter_in_R->setLeftValue(r.meterR);
+    }
+    if (isOutput(outputChannel)) {
+        const OutputChannelRecord &r = MixerModel::output[outputChannel - FirstSub];
+        form->vumeter_out_L->setLeftValue(r.meterL);
+        if (outputChannel == Main)
+            form->vumeter_out_R->setLeftValue(r.meterR);
+    }
+}
+
+void MainView::setSynchronized(int param, int channel, int sub)
+{
+    // The pages go first; the strips always reload the channels they show.
+    emit setSynchronized_sign(param, channel, sub);
+    if (inputChannel < 0 || outputChannel < 0)
+        return;
+    EchoGuard guard(echoGuard);
+    showStripWord(InputSide, param);
+    showStripWord(OutputSide, param);
+}
+
+void MainView::updateMeterVisibility()
+{
+    form->vumeter_in_R->setVisible(inputChannel > LastMono);
+    form->vumeter_out_R->setVisible(outputChannel > LastAux);
+}
+
+void MainView::setMuteStyle(QToolButton *button, int on)
+{
+    setStyleSheetIfChanged(button, on != 0 ? MuteOnSheet : OffButtonStyle);
+}
+
+void MainView::setPflStyle(QToolButton *button, int on)
+{
+    setStyleSheetIfChanged(button, on != 0 ? PflOnSheet : OffButtonStyle);
+}
+
+void MainView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pages/output/OutputFormParts.h"
+#include "pages/output/aux/Ui_AuxOutputView.h"
+
+// Name table of the aux output page form: the band columns with their
+// irregular numbers, the same as the group form's.
+namespace AuxOutputViewForm {
+
+extern const BandColumnMembers<Ui_AuxOutputView> bandColumns[OutputBandCount];
+
+} // namespace AuxOutputViewForm

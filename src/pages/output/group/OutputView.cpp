@@ -1,0 +1,134 @@
+#include "pages/output/group/OutputView.h"
+
+#include "pages/output/OutputPageParts.h"
+#include "pages/output/group/OutputViewFormNames.h"
+#include "pages/shared/PageStyles.h"
+#include "pages/output/group/Ui_OutputView.h"
+#include "share/Codecs.h"
+#include "share/LabelText.h"
+#include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace {
+int &routeWord(OutputChannelRecord &r, int side)
+{
+    return side == OutputPageCore::SwitchRouteL ? r.routeL : r.routeR;
+}
+}
+
+OutputView::OutputView(Chartview *graph, QWidget *parent)
+    : QWidget(parent), ui(new Ui_OutputView), core(graph, 0, GroupCount)
+{
+    ui->setupUi(this);
+
+    OutputControls c;
+    outputpage::addCompressorControls(c, ui);
+    // The group's one delay is the left delay word; the hidden right-hand
+    // row keeps the second word current.
+    c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
+    c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
+    outputpage::setUpPage(core, this, ui, OutputViewForm::bandColumns, c,
+                          {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
+                           {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
+    core.setHighCutFollowsSlider(true);
+
+    createCopyMenu();
+    // The frequency-shift row is kept current but never shown.
+    ui->label_T_MF->hide();
+    ui->label_MF->hide();
+    ui->horizontalSlider_MF->hide();
+    pagestyle::fitPageScrollBar(ui->scrollArea);
+}
+
+OutputView::~OutputView()
+{
+    delete ui;
+}
+
+void OutputView::setChannel(int ch)
+{
+    // A refused channel leaves the page as it was.
+    if (ch < MixerChannel::FirstSub || ch > MixerChannel::LastSub)
+        return;
+    if (core.isLoaded())
+        copyActions[core.index()]->setEnabled(true);
+    core.load(this, ch - MixerChannel::FirstSub, [this] {
+        ui->horizontalSlider_Delay_R->hide();
+        ui->label_Delay_R->hide();
+        ui->label_T_DELAY_R->hide();
+        // A group is never offered as the target of its own copy.
+        copyActions[core.index()]->setEnabled(false);
+        updateMixLabel();
+        loadFreqShift();
+        updateRoute(OutputPageCore::SwitchRouteL);
+        updateRoute(OutputPageCore::SwitchRouteR);
+    });
+}
+
+void OutputView::updateMixLabel()
+{
+    if (!core.isLoaded())
+        return;
+    outputpage::showMixTitle(ui->label_title, labelText("编组输出%1").arg(core.index() + 1),
+                             MixerModel::outputLinked[core.index()] != 0);
+    ui->label_T_DELAY->setText(labelText("延时："));
+}
+
+K47M_OUTPUT_PAGE_FORWARDERS(OutputView)
+K47M_OUTPUT_PAGE_COMPRESSOR_SLOTS(OutputView)
+
+// Delay and frequency shift: only while their slider holds the focus.
+void OutputView::on_horizontalSlider_Delay_valueChanged(int value)
+{
+    core.delayMoved(0, value);
+}
+
+void OutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
+{
+    core.delayMoved(1, value);
+}
+
+void OutputView::on_horizontalSlider_MF_valueChanged(int value)
+{
+    if (!core.mayActFocused(ui->horizontalSlider_MF))
+        return;
+    MixerModel::output[core.index()].freqShift = value;
+    ui->label_MF->setText(freqShiftText(value));
+    core.send(CmdFreqShift, -1);
+}
+
+void OutputView::loadFreqShift()
+{
+    const int value = MixerModel::output[core.index()].freqShift;
+    ui->horizontalSlider_MF->setValue(value);
+    ui->label_MF->setText(freqShiftText(value));
+}
+
+// ---- switches ---------------------------------------------------------------------
+
+// Only clicks reach it, so it does not consult the echo guard.
+void OutputView::allButtonSlot_SW(int num)
+{
+    if (num != OutputPageCore::SwitchRouteL && num != OutputPageCore::SwitchRouteR) {
+        core.switchClicked(num);
+        return;
+    }
+    if (!core.isLoaded())
+        return;
+    int &word = routeWord(MixerModel::output[core.index()], num);
+    word = word != 0 ? SwitchOff : SwitchOn;
+    core.send(num == OutputPageCore::SwitchRouteL ? CmdRouteL : CmdRouteR, num);
+    updateRoute(num);
+}
+
+void OutputView::updateRoute(int side)
+{
+    if (!core.isLoaded())
+        return;
+    const bool on = routeWord(MixerModel::output[core.index()], side) != 0;
+    setStyleSheetIfChanged(side == OutputPageCore::SwitchRouteL ? ui->toolButton_to_L : ui->toolButton_to_R,
+                           on ? pagestyle::switchOn : pagestyle::switchOff);
+}

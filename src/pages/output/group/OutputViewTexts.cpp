@@ -1,0 +1,64 @@
+#include "pages/output/group/OutputView.h"
+
+#include "pages/output/OutputPageParts.h"
+#include "pages/output/group/Ui_OutputView.h"
+#include "share/CommandSender.h"
+#include "share/LabelText.h"
+#include "share/MixerModel.h"
+#include "share/ModelUtils.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+// Channel argument of the copy command: the encoder takes the source from
+// the model's selected channel.
+constexpr int CopyCommandChannel = 246;
+}
+
+void OutputView::createCopyMenu()
+{
+    QStringList texts;
+    for (int i = 0; i < GroupCount; ++i)
+        texts << labelText("复制到") + labelText("编组") + QString::number(i + 1);
+    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
+    // The shown group stays no target of its own copy.
+    if (core.isLoaded())
+        copyActions[core.index()]->setEnabled(false);
+}
+
+void OutputView::CopyMenu_slot(QAction *action)
+{
+    int target = -1;
+    for (int i = 0; i < GroupCount; ++i) {
+        if (copyActions[i] == action)
+            target = i;
+    }
+    // Nothing to copy before a group is shown, and never onto itself (a
+    // disabled action can still be triggered from code).
+    if (target < 0 || !core.isLoaded() || target == core.index())
+        return;
+
+    emitCommand(this, &OutputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel,
+                MixerChannel::FirstSub + target, -1);
+    // Copied here at once, whether or not the mixer is there to answer.
+    if (MixerModel::selectedChannel >= MixerChannel::FirstSub && MixerModel::selectedChannel <= MixerChannel::LastSub)
+        copyChannelSettings(MixerModel::output[core.index()], MixerModel::output[target]);
+
+    QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
+}
+
+// The captions in the current language, the title, a new copy menu and,
+// once a group is loaded, the switch texts. The phase button keeps its text
+// until the next load or echo.
+void OutputView::retranslate()
+{
+    updateMixLabel();
+    createCopyMenu();
+    core.retextSwitches();
+    ui->toolButton_Copy->setText(labelText("复制"));
+    outputpage::setEqCaptions(ui);
+    outputpage::setCompressorCaptions(ui);
+    outputpage::setCaptions({{ui->label_T_MF, "移频"}, {ui->label_T_DELAY, "延时："}});
+}

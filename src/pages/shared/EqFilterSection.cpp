@@ -1,0 +1,579 @@
+#include "pages/shared/EqFilterSection.h"
+
+#include "pages/shared/PageStyles.h"
+#include "share/Codecs.h"
+#include "share/CommandEncoder.h"
+#include "share/MixerModel.h"
+#include "share/gui/StyleSheetSetter.h"
+#include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QtMath>
+
+#include <utility>
+
+namespace {
+constexpr float MaxGainDb = 12.0f;
+constexpr float MinFreqHz = 20.0f;
+constexpr float MaxFreqHz = 20000.0f;
+constexpr int ShelfOn = 127;
+constexpr int ShapeBand[2] = {0, 3};     // graph band of the shape switches
+constexpr int ShapeCommand[2] = {CmdLowShelf, CmdHighShelf};
+constexpr int CutTypeCommand[2] = {CmdHpfType, CmdLpfType};
+constexpr int CutFreqCommand[2] = {CmdHpfFreq, CmdLpfFreq};
+constexpr int CutPoint[2] = {ChartPoint::LowCut, ChartPoint::HighCut};
+
+// Cut filters and shape switches come in pairs: index 0 or 1.
+bool isPairIndex(int i) { return i == 0 || i == 1; }
+int *cutFreqWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfFreq : w.lpfFreq; }
+int *cutTypeWord(const EqWords &w, int cut) { return cut == 0 ? w.hpfType : w.lpfType; }
+int *shapeWord(const EqWords &w, int which) { return which == 0 ? w.lowShelf : w.highShelf; }
+
+// Gives up the focus without the second editingFinished that Qt 5 sends
+// when a finished edit loses its focus.
+void dropFocus(QWidget *w)
+{
+    const QSignalBlocker blocker(w);
+    w->clearFocus();
+}
+
+template <typename Record>
+EqWords wordsOf(Record &r)
+{
+    EqWords w;
+    w.hpfFreq = &r.hpfFreq;
+    w.lpfFreq = &r.lpfFreq;
+    w.hpfType = &r.hpfType;
+    w.lpfType = &r.lpfType;
+    w.eqOn = &r.eqOn;
+    w.gain = r.eqGain;
+    w.q = r.eqQ;
+    w.freq = r.eqFreq;
+    return w;
+}
+}
+
+EqWords eqWordsOf(InputChannelRecord &record)
+{
+    EqWords w = wordsOf(record);
+    w.lowShelf = &record.lowShelf;
+    w.highShelf = &record.highShelf;
+    return w;
+}
+
+EqWords eqWordsOf(FxChannelRecord &record)
+{
+    EqWords w = wordsOf(record);
+    w.lowShelf = &record.lowShelf;
+    w.highShelf = &record.highShelf;
+    return w;
+}
+
+EqWords eqWordsOf(OutputChannelRecord &record)
+{
+    return wordsOf(record);
+}
+
+// ---- the graph ---------------------------------------------------------------
+
+namespace {
+void fillBands(GEQ_Data &data, const EqWords &w, int bands)
+{
+    for (int b = 0; b < bands; ++b) {
+        data.gain[b] = float(gainCodeToDb(w.gain[b]));
+        data.q[b] = w.q[b] / 10.0f;
+        data.freq[b] = float(freqIndexToHz(w.freq[b]));
+    }
+}
+}
+
+namespace eqgraph {
+
+void push(Chartview *chart, const EqWords &w, int bands)
+{
+    chart->setHighCutVisible(true);
+    chart->setLowCutVisible(true);
+
+    GEQ_Data data = {};
+    data.cutFreq[0] = float(freqIndexToHz(*w.hpfFreq));
+    data.cutFreq[1] = float(freqIndexToHz(*w.lpfFreq));
+    data.cutType[0] = *w.hpfType;
+    data.cutType[1] = *w.lpfType;
+    fillBands(data, w, bands);
+    for (int which = 0; which < 2; ++which) {
+        if (const int *shape = shapeWord(w, which))
+            data.type[ShapeBand[which]] = *shape;
+    }
+    data.count = bands;
+
+    chart->setDrawEnabled(false);
+    chart->setEqData(data);
+    chart->setBypass(*w.eqOn != 0);
+    chart->setLowCutType(*w.hpfType);
+    chart->setHighCutType(*w.lpfType);
+}
+
+void reloadBands(Chartview *chart, const EqWords &w, int bands)
+{
+    GEQ_Data data = chart->eqData();
+    fillBands(data, w, bands);
+    chart->setDrawEnabled(false);
+    chart->setEqData(data);
+    chart->setDrawEnabled(true);
+}
+
+StoredPoint store(const EqWords &w, int bands, const GEQ_Param &value)
+{
+    const int point = value.index;
+    // The graph's qint16 can carry more than 20 kHz or wrap negative.
+    const int hz = qBound(int(MinFreqHz), int(value.freq), int(MaxFreqHz));
+    if (point >= 0 && point < bands) {
+        w.freq[point] = hzToFreqIndex(hz);
+        w.gain[point] = dbToGainCode(value.gain);
+        // The graph reports Q with one decimal; round so that 0.7 stays 7.
+        w.q[point] = qRound(double(value.q) * 10.0);
+        return {point, freqIndexToHz(w.freq[point])};
+    }
+    for (int cut = 0; cut < 2; ++cut) {
+        if (point == CutPoint[cut]) {
+            *cutFreqWord(w, cut) = hzToFreqIndex(hz);
+            return {point, freqIndexToHz(*cutFreqWord(w, cut))};
+        }
+    }
+    return {};
+}
+
+void sendStored(int point, int bands, const Sender &send)
+{
+    if (point >= 0 && point < bands) {
+        // One command per value, each carrying the whole band.
+        for (int i = 0; i < 3; ++i)
+            send(CmdEqBand, point);
+        return;
+    }
+    for (int cut = 0; cut < 2; ++cut) {
+        if (point == CutPoint[cut])
+            send(CutFreqCommand[cut], -1);
+    }
+}
+
+}
+
+EqFilterSection::EqFilterSection(Chartview *chart, const EqControls &controls, WordSource words,
+                                 Sender send)
+    : m_chart(chart), m_controls(controls), m_words(std::move(words)), m_send(std::move(send))
+{
+}
+
+void EqFilterSection::setUpControls(QObject *owner, QObject *focusFilter)
+{
+    for (const EqBandControls &b : qAsConst(m_controls.bands))
+        b.gainSlider->installEventFilter(focusFilter);
+    for (const EqCutControls &c : m_controls.cut)
+        c.slider->installEventFilter(focusFilter);
+
+    // The slots read the text with toFloat, so the validators accept only
+    // what the C locale reads, whatever the system's decimal separator.
+    auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, owner);
+    gainValidator->setNotation(QDoubleValidator::StandardNotation);
+    gainValidator->setLocale(QLocale::c());
+    auto *freqValidator = new QIntValidator(0, 99999, owner);
+    freqValidator->setLocale(QLocale::c());
+    for (const EqBandControls &b : qAsConst(m_controls.bands)) {
+        b.gainEdit->setValidator(gainValidator);
+        b.freqEdit->setValidator(freqValidator);
+    }
+    for (const EqCutControls &c : m_controls.cut)
+        MComboBox::installDropDownView(c.type);
+}
+
+void EqFilterSection::selectPoint(int point)
+{
+    if (m_chart->selectedPoint() != point)
+        m_chart->selectPoint(point);
+}
+
+// ---- control handlers ------------------------------------------------------
+
+void EqFilterSection::gainSliderMoved(int band, int value)
+{
+    if (!isBand(band))
+        return;
+    m_words().gain[band] = value;
+    sendBandGain(band, true);
+}
+
+void EqFilterSection::gainEditFinished(int band)
+{
+    if (!isBand(band))
+        return;
+    QLineEdit *edit = m_controls.bands[band].gainEdit;
+    const float db = qBound(-MaxGainDb, edit->text().toFloat(), MaxGainDb);
+    m_words().gain[band] = dbToGainCode(db);
+    sendBandGain(band, true);
+    dropFocus(edit);
+}
+
+void EqFilterSection::freqEditFinished(int band)
+{
+    if (!isBand(band))
+        return;
+    QLineEdit *edit = m_controls.bands[band].freqEdit;
+    const int hz = int(qBound(MinFreqHz, edit->text().toFloat(), MaxFreqHz));
+    m_words().freq[band] = hzToFreqIndex(hz);
+    sendBandFreq(band, hz, true);
+    dropFocus(edit);
+}
+
+void EqFilterSection::qEditFinished(int band)
+{
+    if (!isBand(band))
+        return;
+    MDoubleSpinBox *spin = m_controls.bands[band].qSpin;
+    const float q = float(spin->value());
+    m_words().q[band] = qRound(q * 10.0f);
+    sendBandQ(band, q, true);
+    if (spin->enterPressed())
+        dropFocus(spin);
+}
+
+void EqFilterSection::cutTypeChosen(int cut, int type)
+{
+    if (!isPairIndex(cut))
+        return;
+    *cutTypeWord(m_words(), cut) = type;
+    if (cut == 0)
+        m_chart->setLowCutType(type);
+    else
+        m_chart->setHighCutType(type);
+    m_send(CutTypeCommand[cut], -1);
+}
+
+void EqFilterSection::cutSliderMoved(int cut, int position)
+{
+    if (!isPairIndex(cut))
+        return;
+    selectPoint(CutPoint[cut]);
+    const int hz = m_chart->setCutFromSlider(cut, position);
+    showCutLabel(cut, hz);
+    *cutFreqWord(m_words(), cut) = hzToFreqIndex(hz);
+    m_send(CutFreqCommand[cut], -1);
+}
+
+void EqFilterSection::toggleEq()
+{
+    int &on = *m_words().eqOn;
+    on = on == 0 ? 1 : 0;
+    m_send(CmdEqOn, -1);
+}
+
+void EqFilterSection::chooseShape(int which, bool shelf)
+{
+    if (!isPairIndex(which))
+        return;
+    int *word = shapeWord(m_words(), which);
+    if (!word)
+        return;
+    *word = shelf ? ShelfOn : 0;
+    m_send(ShapeCommand[which], -1);
+}
+
+bool EqFilterSection::applySwitch(int id)
+{
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
+        return false;
+    if (id == ids.eqOn)
+        toggleEq();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        chooseShape(0, id == ids.lowShelf);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        chooseShape(1, id == ids.highShelf);
+    else
+        return false;
+    return true;
+}
+
+bool EqFilterSection::showSwitch(int id)
+{
+    const EqSwitchIds &ids = m_controls.switchIds;
+    if (id < 0)
+        return false;
+    if (id == ids.eqOn)
+        showEqSwitch();
+    else if (id == ids.lowShelf || id == ids.lowPeak)
+        showShape(0, true);
+    else if (id == ids.highShelf || id == ids.highPeak)
+        showShape(1, true);
+    else
+        return false;
+    return true;
+}
+
+// ---- displays ----------------------------------------------------------------
+
+void EqFilterSection::showEqSwitch(bool withGraph)
+{
+    const bool on = *m_words().eqOn == 0;
+    QToolButton *button = m_controls.eqSwitch;
+    setStyleSheetIfChanged(button, on ? pagestyle::switchOn : pagestyle::switchOff);
+    button->setText(on ? QLabel::tr("开") : QLabel::tr("关"));
+    if (withGraph)
+        m_chart->setBypass(!on);
+}
+
+void EqFilterSection::styleShape(int which, int shape)
+{
+    const EqShapeButtons &b = m_controls.shape[which];
+    if (!b.shelf || !b.peak)
+        return;
+    setStyleSheetIfChanged(b.shelf, shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
+    setStyleSheetIfChanged(b.peak, shape != 0 ? pagestyle::shapeUnselected : pagestyle::shapeSelected);
+}
+
+void EqFilterSection::showShape(int which, bool selectItsPoint)
+{
+    if (!isPairIndex(which))
+        return;
+    const int *word = shapeWord(m_words(), which);
+    if (!word)
+        return;
+    styleShape(which, *word);
+    if (selectItsPoint)
+        selectPoint(ShapeBand[which]);
+    m_chart->setBandType(ShapeBand[which], *word);
+}
+
+void EqFilterSection::showCutLabel(int cut, int hz)
+{
+    m_controls.cut[cut].label->setText(QString::number(hz) + QLatin1String("Hz"));
+}
+
+// ---- loaders -----------------------------------------------------------------
+
+void EqFilterSection::showBand(int band, const EqWords &w)
+{
+    setBandGainWidgets(band, float(gainCodeToDb(w.gain[band])));
+    setBandFreqText(band, float(freqIndexToHz(w.freq[band])));
+    setBandQValue(band, w.q[band] / 10.0f);
+}
+
+void EqFilterSection::loadChannel()
+{
+    const EqWords w = m_words();
+    eqgraph::push(m_chart, w, bandCount());
+
+    showEqSwitch(false);
+    for (int b = 0; b < bandCount(); ++b)
+        showBand(b, w);
+    for (int which = 0; which < 2; ++which) {
+        if (const int *shape = shapeWord(w, which))
+            styleShape(which, *shape);
+    }
+    showCutFrequencies();
+    m_controls.cut[0].type->setCurrentIndex(*w.hpfType);
+    m_controls.cut[1].type->setCurrentIndex(*w.lpfType);
+}
+
+void EqFilterSection::reloadBands()
+{
+    const EqWords w = m_words();
+    eqgraph::reloadBands(m_chart, w, bandCount());
+    for (int b = 0; b < bandCount(); ++b)
+        showBand(b, w);
+}
+
+void EqFilterSection::showCutFrequencies()
+{
+    const EqWords w = m_words();
+    showCutLabel(0, freqIndexToHz(*w.hpfFreq));
+    showCutLabel(1, freqIndexToHz(*w.lpfFreq));
+    for (int cut = 0; cut < 2; ++cut)
+        m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
+}
+
+void EqFilterSection::focusBand(int point)
+{
+    if (isBand(point))
+        m_controls.bands[point].gainSlider->setFocus();
+}
+
+void EqFilterSection::applyChartValue(const GEQ_Param &value)
+{
+    const EqWords w = m_words();
+    const eqgraph::StoredPoint stored = eqgraph::store(w, bandCount(), value);
+    const int point = stored.point;
+    if (isBand(point)) {
+        selectPoint(point);
+        setBandGainWidgets(point, float(gainCodeToDb(w.gain[point])));
+        // The stored step, which the frame and every later view carry.
+        setBandFreqText(point, float(stored.hz));
+        setBandQValue(point, value.q);
+    }
+    for (int cut = 0; cut < 2; ++cut) {
+        if (point != CutPoint[cut])
+            continue;
+        m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
+        showCutLabel(cut, stored.hz);
+    }
+    eqgraph::sendStored(point, bandCount(), m_send);
+}
+
+int EqFilterSection::focusPoint(const QObject *watched) const
+{
+    for (int b = 0; b < bandCount(); ++b) {
+        if (watched == m_controls.bands[b].gainSlider)
+            return b;
+    }
+    for (int cut = 0; cut < 2; ++cut) {
+        if (watched == m_controls.cut[cut].slider)
+            return cut == 1 && !m_controls.highCutFocusSelects ? -1 : CutPoint[cut];
+    }
+    return -1;
+}
+
+void EqFilterSection::watchFocus(const QObject *watched, const QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return;
+    const int point = focusPoint(watched);
+    if (point >= 0)
+        selectPoint(point);
+}
+
+// ---- echoes --------------------------------------------------------------------
+
+bool EqFilterSection::applyEcho(int param, bool own, int sub)
+{
+    switch (param) {
+    case PidHpfFreq:
+    case PidLpfFreq:
+        if (own)
+            syncCutFreq(param == PidHpfFreq ? 0 : 1);
+        return true;
+    case PidHpfType:
+    case PidLpfType:
+        syncCutType(param == PidHpfType ? 0 : 1);
+        return true;
+    case PidEqOn:
+        showEqSwitch();
+        return true;
+    case PidEqBand:
+        // Bands past the section's (the record's fifth) are not shown.
+        if (own)
+            syncBand(sub);
+        return true;
+    case PidShelf:
+        showShape(sub, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EqFilterSection::syncCutFreq(int cut)
+{
+    if (!isPairIndex(cut))
+        return;
+    selectPoint(CutPoint[cut]);
+    const int hz = freqIndexToHz(*cutFreqWord(m_words(), cut));
+    showCutLabel(cut, hz);
+    m_chart->setSelectedCutFreq(cut, hz);
+    m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
+}
+
+void EqFilterSection::syncCutType(int cut)
+{
+    if (!isPairIndex(cut))
+        return;
+    const int type = *cutTypeWord(m_words(), cut);
+    m_controls.cut[cut].type->setCurrentIndex(type);
+    if (cut == 0)
+        m_chart->setLowCutType(type);
+    else
+        m_chart->setHighCutType(type);
+}
+
+void EqFilterSection::syncBand(int band)
+{
+    if (!isBand(band))
+        return;
+    const EqWords w = m_words();
+    selectPoint(band);
+    const float db = float(gainCodeToDb(w.gain[band]));
+    setBandGainWidgets(band, db);
+    m_chart->setSelectedGain(db);
+    const float hz = float(freqIndexToHz(w.freq[band]));
+    setBandFreqText(band, hz);
+    m_chart->setSelectedFreq(hz);
+    const float q = w.q[band] / 10.0f;
+    setBandQValue(band, q);
+    m_chart->setSelectedQ(q);
+}
+
+// ---- band operations -------------------------------------------------------------
+
+void EqFilterSection::sendBandGain(int band, bool toChart)
+{
+    if (!isBand(band))
+        return;
+    selectPoint(band);
+    const float db = float(gainCodeToDb(m_words().gain[band]));
+    if (toChart)
+        m_chart->setSelectedGain(db);
+    setBandGainWidgets(band, db);
+    m_send(CmdEqBand, band);
+}
+
+void EqFilterSection::sendBandFreq(int band, int hz, bool toChart)
+{
+    if (!isBand(band))
+        return;
+    selectPoint(band);
+    if (toChart)
+        m_chart->setSelectedFreq(hz);
+    setBandFreqText(band, hz);
+    m_send(CmdEqBand, band);
+}
+
+void EqFilterSection::sendBandQ(int band, float q, bool toChart)
+{
+    if (!isBand(band))
+        return;
+    selectPoint(band);
+    if (toChart)
+        m_chart->setSelectedQ(q);
+    setBandQValue(band, q);
+    m_send(CmdEqBand, band);
+}
+
+void EqFilterSection::setBandGainWidgets(int band, float db)
+{
+    if (!isBand(band))
+        return;
+    const EqBandControls &c = m_controls.bands[band];
+    c.gainEdit->setText(QString::number(db, 'f', 1));
+    c.gainSlider->setValue(m_words().gain[band]);
+}
+
+void EqFilterSection::setBandFreqText(int band, float hz)
+{
+    if (isBand(band))
+        m_controls.bands[band].freqEdit->setText(QString::number(hz, 'g', 6));
+}
+
+void EqFilterSection::setBandQValue(int band, float q)
+{
+    if (isBand(band))
+        m_controls.bands[band].qSpin->setValue(q);
+}
