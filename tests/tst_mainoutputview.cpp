@@ -165,10 +165,12 @@ void TestMainOutputView::init()
     selectedChannel = Main;
 
     QVERIFY(openPage(QSize(1000, 620), true, [this](MainOutputView *view) {
-        // The main page routes the graph to the page shown.
-        connect(m_chart, &Chartview::valueChange, view, &MainOutputView::chartValueChanged);
-        connect(m_chart, &Chartview::selectChang, view, &MainOutputView::chartBandSelected);
-        connect(m_chart, &Chartview::sizeChange, view, &MainOutputView::chartSizeChanged);
+        // The main page routes the graph to the page shown, through its
+        // page interface.
+        DetailPage *page = view;
+        connect(m_chart, &Chartview::valueChange, view, [page](GEQ_Param value) { page->chartValueChanged(value); });
+        connect(m_chart, &Chartview::selectChang, view, [page](int point) { page->chartBandSelected(point); });
+        connect(m_chart, &Chartview::sizeChange, view, [page] { page->chartSizeChanged(); });
     }));
     reload();
 }

@@ -70,7 +70,7 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
     switchGroup->addButton(ui->toolButton_pass5, SwitchHighPeak);
     connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
 
-    echoGuard = true;
+    sendEnabled = true;
     fx = -1;
     createSaveMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);
@@ -109,7 +109,7 @@ void EFF_View::setChannel(int channel)
     // Any other number leaves the page as it was.
     if (!MixerChannel::isFx(channel))
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     // An unfinished edit loses its focus here and is dropped unsent.
     setFocus();
     fx = channel - MixerChannel::FirstFx;
@@ -169,7 +169,7 @@ void EFF_View::updateChart()
     // Only the page in front draws its bands into the shared graph.
     if (!loaded() || MixerModel::selectedChannel != MixerChannel::FirstFx + fx)
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     eq->reloadBands();
 }
 
@@ -177,7 +177,7 @@ void EFF_View::chartSizeChanged()
 {
     if (!loaded())
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     eq->showCutFrequencies();
 }
 
@@ -191,8 +191,13 @@ void EFF_View::chartValueChanged(GEQ_Param value)
 {
     if (!loaded())
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     eq->applyChartValue(value);
+}
+
+void EFF_View::leavePage()
+{
+    eq->leaveGraph(this);
 }
 
 bool EFF_View::eventFilter(QObject *watched, QEvent *event)

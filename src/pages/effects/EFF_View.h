@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/shared/DetailPage.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
@@ -19,18 +20,19 @@ class Ui_EFF_View;
 // program and parameters, user memories, return levels, cut filters and the
 // four-band equaliser of one processor at a time, drawn into the shared
 // graph.
-class EFF_View : public QWidget
+class EFF_View : public QWidget, public DetailPage
 {
     Q_OBJECT
 public:
     EFF_View(Chartview *graph, QWidget *parent = nullptr);
     ~EFF_View() override;
 
-    void setChannel(int channel);
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
+    void setChannel(int channel) override;
+    void updateChart() override;
+    void chartSizeChanged() override;
+    void chartBandSelected(int point) override;
+    void chartValueChanged(GEQ_Param value) override;
+    void leavePage() override;
 
     // Asks whether the program is connected to the mixer; without one the
     // page counts as unconnected.
@@ -77,7 +79,7 @@ private:
     void mapActionToId(QAction *action, QSignalMapper *mapper, int id);
     void send(int type, int a = -1, int b = -1);
     bool loaded() const { return fx >= 0; }
-    bool live() const { return echoGuard && loaded(); }
+    bool live() const { return sendEnabled && loaded(); }
 
     void fillPresetList();
     void layoutEffectParams(int p);
@@ -96,7 +98,8 @@ private:
     QSignalMapper *levelMapper;
     QSignalMapper *paramMapper;
     int fx = -1; // processor 0-3, channel 28 + fx; -1 until the first load
-    bool echoGuard = true;
+    // Set: the controls may act and send.
+    bool sendEnabled = true;
     std::unique_ptr<EqFilterSection> eq;
     std::function<bool()> connectedQuery;
 };

@@ -150,7 +150,7 @@ void EFF_View::on_comboBox_effect_mode_currentIndexChanged(int index)
         return;
     MixerModel::fx[fx].effectType = index + 1;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         layoutEffectParams(index);
     }
     send(CmdEffectType);

@@ -15,7 +15,7 @@ void EFF_View::setSynchronized(int param, int channel, int sub)
     if (!loaded() || MixerModel::selectedChannel != MixerChannel::FirstFx + fx)
         return;
     const bool own = channel == MixerChannel::FirstFx + fx;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     if (eq->applyEcho(param, own, sub))
         return;
     switch (param) {

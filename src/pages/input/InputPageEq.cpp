@@ -52,42 +52,59 @@ void connectControls(QObject *page, EqFilterSection *eq, const EqControls &contr
     }
 }
 
-// Graph-driven reloads wait for a channel and send nothing back.
-template <class Load>
-void reloadQuietly(int channel, bool &sendAllowed, Load load)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(sendAllowed);
-    load();
-}
 }
 
 std::unique_ptr<EqFilterSection> makeEqSection(QObject *page, Chartview *chart, const EqControls &controls,
-                                               const int &channel, const bool &sendAllowed,
+                                               const int &channel, const bool &sendEnabled,
                                                EqFilterSection::Sender send)
 {
     const int *shown = &channel;
     auto eq = std::make_unique<EqFilterSection>(
         chart, controls, [shown] { return eqWordsOf(MixerModel::input[*shown]); }, std::move(send));
     eq->setUpControls(page, page);
-    connectControls(page, eq.get(), controls, &sendAllowed);
+    connectControls(page, eq.get(), controls, &sendEnabled);
     return eq;
 }
 
-void updateChart(EqFilterSection &eq, int channel, bool &sendAllowed)
-{
-    reloadQuietly(channel, sendAllowed, [&eq] { eq.reloadBands(); });
 }
 
-void chartSizeChanged(EqFilterSection &eq, int channel, bool &sendAllowed)
+void InputEqPage::updateChart()
 {
-    reloadQuietly(channel, sendAllowed, [&eq] { eq.showCutFrequencies(); });
+    if (channel < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    eq->reloadBands();
 }
 
-void chartValueChanged(EqFilterSection &eq, int channel, bool &sendAllowed, const GEQ_Param &value)
+void InputEqPage::chartSizeChanged()
 {
-    reloadQuietly(channel, sendAllowed, [&eq, &value] { eq.applyChartValue(value); });
+    if (channel < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    eq->showCutFrequencies();
 }
 
+void InputEqPage::chartBandSelected(int point)
+{
+    eq->focusBand(point);
+}
+
+void InputEqPage::chartValueChanged(GEQ_Param value)
+{
+    if (channel < 0)
+        return;
+    EchoGuard guard(sendEnabled);
+    eq->applyChartValue(value);
+}
+
+void InputEqPage::leavePage()
+{
+    eq->leaveGraph(m_page);
+}
+
+bool InputEqPage::watchFocus(const QObject *watched, const QEvent *event)
+{
+    if (eq)
+        eq->watchFocus(watched, event);
+    return false;
 }

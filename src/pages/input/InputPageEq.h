@@ -1,10 +1,13 @@
 #pragma once
 
+#include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
 
 #include <memory>
 
+class QEvent;
 class QObject;
+class QWidget;
 
 // The equaliser part that the input-family pages (mono, stereo, digital and
 // return) share. Their forms name the band, cut and shape controls alike, so
@@ -36,15 +39,38 @@ EqControls controlsOf(Form *form, const EqSwitchIds &ids)
 
 // The section of channel `channel`'s input record: validators and focus
 // watch on `page` (its event filter), and every band, cut-type and
-// cut-slider signal handed to the section while `sendAllowed` is set.
+// cut-slider signal handed to the section while `sendEnabled` is set.
 std::unique_ptr<EqFilterSection> makeEqSection(QObject *page, Chartview *chart, const EqControls &controls,
-                                               const int &channel, const bool &sendAllowed,
+                                               const int &channel, const bool &sendEnabled,
                                                EqFilterSection::Sender send);
 
-// The graph's calls into a page: nothing before the page shows a channel,
-// and nothing they reload is sent back.
-void updateChart(EqFilterSection &eq, int channel, bool &sendAllowed);
-void chartSizeChanged(EqFilterSection &eq, int channel, bool &sendAllowed);
-void chartValueChanged(EqFilterSection &eq, int channel, bool &sendAllowed, const GEQ_Param &value);
-
 }
+
+// The page interface of the mono, stereo, digital and return pages, whose
+// equaliser is one section on their input record: the graph's calls and the
+// hand-over, written once. Each page adds its own setChannel.
+class InputEqPage : public DetailPage
+{
+public:
+    // The graph's calls: nothing before the page shows a channel, and
+    // nothing they reload is sent back.
+    void updateChart() override;
+    void chartSizeChanged() override;
+    void chartBandSelected(int point) override;
+    void chartValueChanged(GEQ_Param value) override;
+    void leavePage() override;
+
+protected:
+    explicit InputEqPage(QWidget *page) : m_page(page) {}
+    // The page's event filter: focus on a gain or cut slider selects its
+    // point on the graph; every event goes on to its widget.
+    bool watchFocus(const QObject *watched, const QEvent *event);
+
+    int channel = -1;
+    // Set: the controls may act and send; nothing is sent before the first load.
+    bool sendEnabled = false;
+    std::unique_ptr<EqFilterSection> eq;
+
+private:
+    QWidget *m_page;
+};

@@ -3,6 +3,7 @@
 #include "pages/output/aux/AuxOutputView.h"
 #include "pages/input/digital/DigitalView.h"
 #include "pages/effects/EFF_View.h"
+#include "pages/shared/DetailPage.h"
 #include "pages/shared/EchoGuard.h"
 #include "pages/input/mono/InputView.h"
 #include "pages/output/main/MainOutputView.h"
@@ -62,7 +63,7 @@ MainView::MainView(QWidget *parent)
 
     outputChannel = -1;
     inputChannel = -1;
-    echoGuard = true;
+    sendEnabled = true;
 
     Chartview *graph = form->widget_EQ_View;
     QWidget *area = form->widget_control;
@@ -74,6 +75,10 @@ MainView::MainView(QWidget *parent)
     mainOutputView = new MainOutputView(graph, area);
     outputView = new OutputView(graph, area);
     auxOutputView = new AuxOutputView(graph, area);
+    routes = {route(FirstMono, LastMono, inputView),   route(FirstStereo, LastStereo, stereoView),
+              route(Digital, Digital, digitalView),    route(FxReturn, FxReturn, returnView),
+              route(FirstFx, LastFx, effView),         route(FirstSub, LastSub, outputView),
+              route(FirstAux, LastAux, auxOutputView), route(Main, Main, mainOutputView)};
 
     detailStack = new QStackedLayout(area);
     detailStack->setContentsMargins(0, 0, 0, 0);
@@ -112,36 +117,34 @@ void MainView::setConnectionQuery(std::function<bool()> query)
     effView->setConnectionQuery(std::move(query));
 }
 
-// The page that owns a channel; channels outside 0-42 have none.
-template <typename Action>
-void MainView::withPage(int channel, Action action)
+// The route of the page that owns a channel; channels outside 0-42 have none.
+const MainView::PageRoute *MainView::routeOf(int channel) const
 {
-    if (channel < 0 || channel > Main)
-        return;
-    if (channel <= LastMono)
-        action(inputView);
-    else if (channel <= LastStereo)
-        action(stereoView);
-    else if (channel == Digital)
-        action(digitalView);
-    else if (channel == FxReturn)
-        action(returnView);
-    else if (channel <= LastFx)
-        action(effView);
-    else if (channel <= LastSub)
-        action(outputView);
-    else if (channel <= LastAux)
-        action(auxOutputView);
-    else
-        action(mainOutputView);
+    for (const PageRoute &r : routes) {
+        if (channel >= r.first && channel <= r.last)
+            return &r;
+    }
+    return nullptr;
+}
+
+DetailPage *MainView::pageOf(int channel) const
+{
+    const PageRoute *r = routeOf(channel);
+    return r ? r->page : nullptr;
 }
 
 void MainView::showPage(int channel)
 {
-    withPage(channel, [this, channel](auto *page) {
-        page->setChannel(channel);
-        detailStack->setCurrentWidget(page);
-    });
+    const PageRoute *r = routeOf(channel);
+    if (!r)
+        return;
+    // The page being left ends its open edit while the graph still shows
+    // its channel, and then lets go of the graph.
+    if (frontPage && frontPage != r->page)
+        frontPage->leavePage();
+    r->page->setChannel(channel);
+    detailStack->setCurrentWidget(r->widget);
+    frontPage = r->page;
 }
 
 MainView::StripWords MainView::inputWords() const
@@ -216,7 +219,7 @@ void MainView::toggleStripSwitch(Side side, int param)
 
 bool MainView::moveFader(Side side, int value)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return false;
     const Strip s = strip(side);
     if (!s.words.fader)
@@ -251,7 +254,7 @@ void MainView::setChannel(int channel)
         return;
     MixerModel::selectedChannel = channel;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         if (channel <= LastInputSide) {
             inputSideActive = true;
             inputChannel = channel;
@@ -282,7 +285,8 @@ void MainView::updateChart(int channel)
 {
     if (channel != MixerModel::selectedChannel)
         return;
-    withPage(channel, [](auto *page) { page->updateChart(); });
+    if (DetailPage *page = pageOf(channel))
+        page->updateChart();
 }
 
 void MainView::updateMixLabel()
@@ -333,17 +337,20 @@ void MainView::setLevel(int level, bool left)
 
 void MainView::EQ_ValueChange(GEQ_Param value)
 {
-    withPage(activeChannel(), [value](auto *page) { page->chartValueChanged(value); });
+    if (DetailPage *page = pageOf(activeChannel()))
+        page->chartValueChanged(value);
 }
 
 void MainView::selectChang(int point)
 {
-    withPage(activeChannel(), [point](auto *page) { page->chartBandSelected(point); });
+    if (DetailPage *page = pageOf(activeChannel()))
+        page->chartBandSelected(point);
 }
 
 void MainView::EQ_ViewSizeChange()
 {
-    withPage(activeChannel(), [](auto *page) { page->chartSizeChanged(); });
+    if (DetailPage *page = pageOf(activeChannel()))
+        page->chartSizeChanged();
 }
 
 void MainView::on_comboBox_INCH_currentIndexChanged(int index)
@@ -356,7 +363,7 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
     MixerModel::selectedChannel = index;
     inputSideActive = true;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         refreshStrip(InputSide);
         showPage(index);
     }
@@ -402,7 +409,7 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
     if (index < 0 || index > LastAux - 31 || index >= form->comboBox_OUTCH->count())
         return;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         inputSideActive = false;
         outputChannel = index == 0 ? Main : index + 31;
         MixerModel::selectedChannel = outputChannel;
@@ -422,7 +429,7 @@ void MainView::on_toolButton_Input_enter_clicked()
     if (inputChannel < 0)
         return;
     inputSideActive = true;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     refreshStrip(InputSide);
     showPage(inputChannel);
     MixerModel::selectedChannel = inputChannel;
@@ -437,7 +444,7 @@ void MainView::on_toolButton_Output_enter_clicked()
     if (outputChannel < 0)
         return;
     inputSideActive = false;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     refreshStrip(OutputSide);
     showPage(outputChannel);
     MixerModel::selectedChannel = outputChannel;
@@ -488,7 +495,7 @@ void MainView::setSynchronized(int param, int channel, int sub)
     emit setSynchronized_sign(param, channel, sub);
     if (inputChannel < 0 || outputChannel < 0)
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     showStripWord(InputSide, param);
     showStripWord(OutputSide, param);
 }

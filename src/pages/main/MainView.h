@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class AuxOutputView;
+class DetailPage;
 class QComboBox;
 class DigitalView;
 class EFF_View;
@@ -95,8 +97,17 @@ private:
     void updateMeterVisibility();
     void retranslate();
 
-    template <typename Action>
-    void withPage(int channel, Action action);
+    // A row of the routing by channel range: the page of channels first-last.
+    struct PageRoute {
+        int first;
+        int last;
+        QWidget *widget;
+        DetailPage *page;
+    };
+    template <class Page>
+    static PageRoute route(int first, int last, Page *page) { return {first, last, page, page}; }
+    const PageRoute *routeOf(int channel) const;
+    DetailPage *pageOf(int channel) const;
     void showPage(int channel);
     StripWords inputWords() const;
     StripWords outputWords() const;
@@ -120,8 +131,12 @@ private:
     MainOutputView *mainOutputView;
     OutputView *outputView;
     AuxOutputView *auxOutputView;
+    std::array<PageRoute, 8> routes;
+    // The page that owns the graph; none before the first page is shown.
+    DetailPage *frontPage = nullptr;
     bool inputSideActive = true;
-    bool echoGuard = true;
+    // Set: the fader slots may act and send.
+    bool sendEnabled = true;
     int inputChannel = -1;
     int outputChannel = -1;
 };

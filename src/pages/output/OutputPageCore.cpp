@@ -35,6 +35,7 @@ OutputPageCore::~OutputPageCore() = default;
 void OutputPageCore::setUp(QWidget *page, const OutputControls &controls, const RouteButtons &routes,
                            OutputControlSection::Sender send)
 {
+    m_page = page;
     m_send = std::move(send);
     m_controls = std::make_unique<OutputControlSection>(
         m_chart, controls, [this]() -> OutputChannelRecord & { return MixerModel::output[m_index]; }, m_send);
@@ -68,12 +69,12 @@ bool OutputPageCore::mayActFocused(const QWidget *slider) const
     return mayAct() && slider && slider->hasFocus();
 }
 
-void OutputPageCore::load(QWidget *page, int index, const std::function<void()> &pageSteps)
+void OutputPageCore::load(int index, const std::function<void()> &pageSteps)
 {
     {
-        EchoGuard guard(m_sendEnabled);
+        EchoGuard guard(sendEnabled);
         // A focused slider or an unfinished edit loses its focus unsent.
-        page->setFocus();
+        m_page->setFocus();
         m_index = index;
         m_chart->setCutSelectable(true);
         if (pageSteps)
@@ -83,7 +84,7 @@ void OutputPageCore::load(QWidget *page, int index, const std::function<void()> 
         // Also clears the graph's selection.
         m_chart->setDrawEnabled(true);
     }
-    m_sendEnabled = true;
+    sendEnabled = true;
 }
 
 // ---- the shared graph ------------------------------------------------------------------
@@ -92,7 +93,7 @@ void OutputPageCore::updateChart()
 {
     if (!isShownChannel())
         return;
-    EchoGuard guard(m_sendEnabled);
+    EchoGuard guard(sendEnabled);
     eq().reloadBands();
 }
 
@@ -100,7 +101,7 @@ void OutputPageCore::chartSizeChanged()
 {
     if (!isLoaded())
         return;
-    EchoGuard guard(m_sendEnabled);
+    EchoGuard guard(sendEnabled);
     eq().showCutFrequencies();
 }
 
@@ -110,58 +111,104 @@ void OutputPageCore::chartBandSelected(int point)
         eq().focusBand(point);
 }
 
-void OutputPageCore::chartValueChanged(const GEQ_Param &value)
+void OutputPageCore::chartValueChanged(GEQ_Param value)
 {
     if (!isLoaded())
         return;
-    EchoGuard guard(m_sendEnabled);
+    EchoGuard guard(sendEnabled);
     eq().applyChartValue(value);
 }
 
-void OutputPageCore::watchFocus(const QObject *watched, const QEvent *event)
+void OutputPageCore::leavePage()
+{
+    if (m_controls)
+        eq().leaveGraph(m_page);
+}
+
+bool OutputPageCore::watchFocus(const QObject *watched, const QEvent *event)
 {
     if (isLoaded() && m_controls)
         eq().watchFocus(watched, event);
+    return false;
 }
 
-// ---- control steps ----------------------------------------------------------------------
+// ---- shared slots ----------------------------------------------------------------------
 
-void OutputPageCore::gainSliderMoved(int band)
+void OutputPageCore::all_Slider_DB_slot(int band)
 {
     const QVector<EqBandControls> &bands = m_controls->controls().eq.bands;
     if (mayAct() && band >= 0 && band < bands.size())
         eq().gainSliderMoved(band, bands[band].gainSlider->value());
 }
 
-void OutputPageCore::gainEditFinished(int band)
+void OutputPageCore::all_LineEdit_DB_slot(int band)
 {
     if (mayAct())
         eq().gainEditFinished(band);
 }
 
-void OutputPageCore::freqEditFinished(int band)
+void OutputPageCore::all_LineEdit_Freq_slot(int band)
 {
     if (mayAct())
         eq().freqEditFinished(band);
 }
 
-void OutputPageCore::qEditFinished(int band)
+void OutputPageCore::all_DoubleSpinBox_Q_slot(int band)
 {
     if (mayAct())
         eq().qEditFinished(band);
 }
 
-void OutputPageCore::cutTypeChosen(int cut, int type)
+void OutputPageCore::on_comboBox_L_currentIndexChanged(int index)
 {
     if (mayAct())
-        eq().cutTypeChosen(cut, type);
+        eq().cutTypeChosen(0, index);
 }
 
-void OutputPageCore::cutSliderMoved(int cut, int position)
+void OutputPageCore::on_comboBox_H_currentIndexChanged(int index)
 {
     if (mayAct())
-        eq().cutSliderMoved(cut, position);
+        eq().cutTypeChosen(1, index);
 }
+
+void OutputPageCore::on_horizontalSlider_LCut_valueChanged(int value)
+{
+    if (mayAct())
+        eq().cutSliderMoved(0, value);
+}
+
+void OutputPageCore::on_horizontalSlider_HCut_valueChanged(int value)
+{
+    if (mayAct())
+        eq().cutSliderMoved(1, value);
+}
+
+void OutputPageCore::allButtonSlot_SW(int id)
+{
+    switchClicked(id);
+}
+
+void OutputPageCore::on_horizontalSlider_Start_time_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Attack, value);
+}
+
+void OutputPageCore::on_horizontalSlider_release_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Release, value);
+}
+
+void OutputPageCore::on_horizontalSlider_Limiter_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Threshold, value);
+}
+
+void OutputPageCore::on_horizontalSlider_ratio_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Ratio, value);
+}
+
+// ---- control steps ----------------------------------------------------------------------
 
 void OutputPageCore::compressorMoved(CompressorValue which, int value)
 {
@@ -198,11 +245,11 @@ void OutputPageCore::retextSwitches()
 
 // ---- echoes ---------------------------------------------------------------------------
 
-void OutputPageCore::applyEcho(int param, int ch, int sub)
+void OutputPageCore::setSynchronized(int param, int ch, int sub)
 {
     if (!echoIsShown(ch))
         return;
-    EchoGuard guard(m_sendEnabled);
+    EchoGuard guard(sendEnabled);
     syncEcho(param, sub);
 }
 

@@ -66,15 +66,15 @@ void mapBandColumns(QObject *page, Ui *ui, const BandColumnMembers<Ui> (&columns
     map(&BandColumnMembers<Ui>::qBox, mapSpinBoxToId, SLOT(all_DoubleSpinBox_Q_slot(int)));
 }
 
-// Builds the page's core on its form: the equaliser controls of the band
+// Builds the page's shared part on its form: the equaliser controls of the band
 // columns and cut filters together with the page's other controls, then the
 // band mappers.
 template <class Page, class Ui>
-void setUpPage(OutputPageCore &core, Page *page, Ui *ui, const BandColumnMembers<Ui> (&columns)[OutputBandCount],
+void setUpPage(Page *page, Ui *ui, const BandColumnMembers<Ui> (&columns)[OutputBandCount],
                OutputControls controls, const OutputPageCore::RouteButtons &routes = {})
 {
     controls.eq = eqControlsOf(ui, columns);
-    core.setUp(page, controls, routes);
+    page->setUp(page, controls, routes);
     mapBandColumns(page, ui, columns);
 }
 

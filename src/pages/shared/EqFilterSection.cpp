@@ -8,6 +8,7 @@
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QEvent>
@@ -199,7 +200,7 @@ void EqFilterSection::setUpControls(QObject *owner, QObject *focusFilter)
 
 void EqFilterSection::selectPoint(int point)
 {
-    if (m_chart->selectedPoint() != point)
+    if (m_inFront && m_chart->selectedPoint() != point)
         m_chart->selectPoint(point);
 }
 
@@ -252,16 +253,14 @@ void EqFilterSection::cutTypeChosen(int cut, int type)
     if (!isPairIndex(cut))
         return;
     *cutTypeWord(m_words(), cut) = type;
-    if (cut == 0)
-        m_chart->setLowCutType(type);
-    else
-        m_chart->setHighCutType(type);
+    showGraphCutType(cut, type);
     m_send(CutTypeCommand[cut], -1);
 }
 
 void EqFilterSection::cutSliderMoved(int cut, int position)
 {
-    if (!isPairIndex(cut))
+    // The graph turns the position into hertz; a page behind has no say.
+    if (!isPairIndex(cut) || !m_inFront)
         return;
     selectPoint(CutPoint[cut]);
     const int hz = m_chart->setCutFromSlider(cut, position);
@@ -328,7 +327,7 @@ void EqFilterSection::showEqSwitch(bool withGraph)
     QToolButton *button = m_controls.eqSwitch;
     setStyleSheetIfChanged(button, on ? pagestyle::switchOn : pagestyle::switchOff);
     button->setText(on ? QLabel::tr("开") : QLabel::tr("关"));
-    if (withGraph)
+    if (withGraph && m_inFront)
         m_chart->setBypass(!on);
 }
 
@@ -351,7 +350,8 @@ void EqFilterSection::showShape(int which, bool selectItsPoint)
     styleShape(which, *word);
     if (selectItsPoint)
         selectPoint(ShapeBand[which]);
-    m_chart->setBandType(ShapeBand[which], *word);
+    if (m_inFront)
+        m_chart->setBandType(ShapeBand[which], *word);
 }
 
 void EqFilterSection::showCutLabel(int cut, int hz)
@@ -370,6 +370,7 @@ void EqFilterSection::showBand(int band, const EqWords &w)
 
 void EqFilterSection::loadChannel()
 {
+    m_inFront = true;
     const EqWords w = m_words();
     eqgraph::push(m_chart, w, bandCount());
 
@@ -388,7 +389,8 @@ void EqFilterSection::loadChannel()
 void EqFilterSection::reloadBands()
 {
     const EqWords w = m_words();
-    eqgraph::reloadBands(m_chart, w, bandCount());
+    if (m_inFront)
+        eqgraph::reloadBands(m_chart, w, bandCount());
     for (int b = 0; b < bandCount(); ++b)
         showBand(b, w);
 }
@@ -408,8 +410,21 @@ void EqFilterSection::focusBand(int point)
         m_controls.bands[point].gainSlider->setFocus();
 }
 
+void EqFilterSection::leaveGraph(QWidget *page)
+{
+    // Losing the focus finishes an edit as Return does, or drops one that
+    // its validator does not accept yet.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && page->isAncestorOf(focused))
+        focused->clearFocus();
+    m_inFront = false;
+}
+
 void EqFilterSection::applyChartValue(const GEQ_Param &value)
 {
+    // The graph's edits belong to the page in front.
+    if (!m_inFront)
+        return;
     const EqWords w = m_words();
     const eqgraph::StoredPoint stored = eqgraph::store(w, bandCount(), value);
     const int point = stored.point;
@@ -488,7 +503,8 @@ void EqFilterSection::syncCutFreq(int cut)
     selectPoint(CutPoint[cut]);
     const int hz = freqIndexToHz(*cutFreqWord(m_words(), cut));
     showCutLabel(cut, hz);
-    m_chart->setSelectedCutFreq(cut, hz);
+    if (m_inFront)
+        m_chart->setSelectedCutFreq(cut, hz);
     m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
 }
 
@@ -498,6 +514,13 @@ void EqFilterSection::syncCutType(int cut)
         return;
     const int type = *cutTypeWord(m_words(), cut);
     m_controls.cut[cut].type->setCurrentIndex(type);
+    showGraphCutType(cut, type);
+}
+
+void EqFilterSection::showGraphCutType(int cut, int type)
+{
+    if (!m_inFront)
+        return;
     if (cut == 0)
         m_chart->setLowCutType(type);
     else
@@ -512,13 +535,15 @@ void EqFilterSection::syncBand(int band)
     selectPoint(band);
     const float db = float(gainCodeToDb(w.gain[band]));
     setBandGainWidgets(band, db);
-    m_chart->setSelectedGain(db);
     const float hz = float(freqIndexToHz(w.freq[band]));
     setBandFreqText(band, hz);
-    m_chart->setSelectedFreq(hz);
     const float q = w.q[band] / 10.0f;
     setBandQValue(band, q);
-    m_chart->setSelectedQ(q);
+    if (m_inFront) {
+        m_chart->setSelectedGain(db);
+        m_chart->setSelectedFreq(hz);
+        m_chart->setSelectedQ(q);
+    }
 }
 
 // ---- band operations -------------------------------------------------------------
@@ -529,7 +554,7 @@ void EqFilterSection::sendBandGain(int band, bool toChart)
         return;
     selectPoint(band);
     const float db = float(gainCodeToDb(m_words().gain[band]));
-    if (toChart)
+    if (toChart && m_inFront)
         m_chart->setSelectedGain(db);
     setBandGainWidgets(band, db);
     m_send(CmdEqBand, band);
@@ -540,7 +565,7 @@ void EqFilterSection::sendBandFreq(int band, int hz, bool toChart)
     if (!isBand(band))
         return;
     selectPoint(band);
-    if (toChart)
+    if (toChart && m_inFront)
         m_chart->setSelectedFreq(hz);
     setBandFreqText(band, hz);
     m_send(CmdEqBand, band);
@@ -551,7 +576,7 @@ void EqFilterSection::sendBandQ(int band, float q, bool toChart)
     if (!isBand(band))
         return;
     selectPoint(band);
-    if (toChart)
+    if (toChart && m_inFront)
         m_chart->setSelectedQ(q);
     setBandQValue(band, q);
     m_send(CmdEqBand, band);

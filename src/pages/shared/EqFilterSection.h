@@ -14,6 +14,7 @@ class QLineEdit;
 class QObject;
 class QSlider;
 class QToolButton;
+class QWidget;
 struct InputChannelRecord;
 struct FxChannelRecord;
 struct OutputChannelRecord;
@@ -153,7 +154,8 @@ public:
     // (shape ids select their band); false for any other id.
     bool showSwitch(int id);
 
-    // Loaders.
+    // Loaders. loadChannel also brings the section to the front: only then
+    // does it write into the shared graph.
     void loadChannel();
     void reloadBands();
     void showCutFrequencies();
@@ -164,6 +166,11 @@ public:
     void selectPoint(int point);
     // The page's event filter: focus on a watched slider selects its point.
     void watchFocus(const QObject *watched, const QEvent *event);
+
+    // The page leaves the front: an edit still open in it ends as its focus
+    // goes, while the graph still shows this channel; after that the
+    // section leaves the graph to the next page until its next load.
+    void leaveGraph(QWidget *page);
 
     // Echoes.
     // Reloads what an echo of the equaliser or cut filters names (cut
@@ -186,6 +193,7 @@ public:
 private:
     bool isBand(int band) const { return band >= 0 && band < bandCount(); }
     void showCutLabel(int cut, int hz);
+    void showGraphCutType(int cut, int type);
     void showBand(int band, const EqWords &w);
     void styleShape(int which, int shape);
 
@@ -193,4 +201,5 @@ private:
     EqControls m_controls;
     WordSource m_words;
     Sender m_send;
+    bool m_inFront = false;
 };

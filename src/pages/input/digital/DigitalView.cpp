@@ -17,24 +17,22 @@
 using namespace digitalview;
 
 DigitalView::DigitalView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph), form(new Ui_DigitalView)
+    : QWidget(parent), InputEqPage(this), chart(graph), form(new Ui_DigitalView)
 {
     form->setupUi(this);
 
     const auto sender = [this](int type, int a) { send(type, a); };
     eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
-                                echoGuard, sender);
+                                sendEnabled, sender);
 
     const ValueSliders::DynamicsRows dynamics = {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}};
     values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
-    values->connectSliders(this, echoGuard);
+    values->connectSliders(this, sendEnabled);
 
     switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, auxRows, switchButtons),
                                                eq.get(), channel, sender);
     switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
 
-    // Nothing is sent before the first accepted load (see setChannel).
-    echoGuard = false;
     channel = -1;
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
@@ -57,7 +55,7 @@ void DigitalView::setChannel(int ch)
     if (ch != MixerChannel::Digital)
         return;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         // An unfinished band edit loses its focus here and is dropped unsent.
         setFocus();
         channel = ch;
@@ -75,26 +73,19 @@ void DigitalView::setChannel(int ch)
         chart->setDrawEnabled(true);
     }
     // The page sends from its first accepted load on.
-    echoGuard = true;
+    sendEnabled = true;
 }
-
-void DigitalView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
-void DigitalView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
-void DigitalView::chartBandSelected(int point) { eq->focusBand(point); }
-void DigitalView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool DigitalView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (eq)
-        eq->watchFocus(watched, event);
-    return false;
+    return watchFocus(watched, event);
 }
 
 // ---- switches -------------------------------------------------------------------------------
 
 void DigitalView::allButtonSlot_SW(int num)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return;
     switches->apply(num);
     switches->show(num);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/input/InputPageEq.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
@@ -7,25 +8,20 @@
 
 #include <memory>
 
-class EqFilterSection;
 class InputSwitches;
 class ValueSliders;
 class Ui_DigitalView;
 
 // Detail page of the digital input, channel 26: pan, equaliser and cut
 // filters, aux sends, compressor and routing.
-class DigitalView : public QWidget
+class DigitalView : public QWidget, public InputEqPage
 {
     Q_OBJECT
 public:
     DigitalView(Chartview *graph, QWidget *parent = nullptr);
     ~DigitalView() override;
 
-    void setChannel(int ch);
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
+    void setChannel(int ch) override;
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
@@ -44,9 +40,6 @@ private:
 
     Chartview *chart;
     Ui_DigitalView *form;
-    int channel = -1;
-    bool echoGuard = true;
-    std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<ValueSliders> values;
     std::unique_ptr<InputSwitches> switches;
 };

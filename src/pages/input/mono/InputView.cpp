@@ -20,20 +20,20 @@
 using namespace inputview;
 
 InputView::InputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph), ui(new Ui_InputView)
+    : QWidget(parent), InputEqPage(this), chart(graph), ui(new Ui_InputView)
 {
     ui->setupUi(this);
 
     const auto sender = [this](int type, int a) { send(type, a); };
     eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(ui, inputeq::inputSwitchIds()), channel,
-                                echoGuard, sender);
+                                sendEnabled, sender);
 
     const ValueSliders::DynamicsRows dynamics = {
         {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
         {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold},
     };
     values = std::make_unique<ValueSliders>(valueSlidersOf(ui, valueRows), channel, sender, dynamics);
-    values->connectSliders(this, echoGuard);
+    values->connectSliders(this, sendEnabled);
 
     switches = std::make_unique<InputSwitches>(switchControlsOf(ui, routeButtons, auxRows, switchButtons),
                                                eq.get(), channel, sender);
@@ -61,7 +61,7 @@ void InputView::setChannel(int ch)
     if (ch < MixerChannel::FirstMono || ch > MixerChannel::LastMono)
         return;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         // An unfinished band edit loses its focus here and is dropped unsent.
         setFocus();
         if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
@@ -83,19 +83,12 @@ void InputView::setChannel(int ch)
         chart->setDrawEnabled(true);
     }
     // The page sends from its first accepted load on.
-    echoGuard = true;
+    sendEnabled = true;
 }
-
-void InputView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
-void InputView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
-void InputView::chartBandSelected(int point) { eq->focusBand(point); }
-void InputView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool InputView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (eq)
-        eq->watchFocus(watched, event);
-    return false;
+    return watchFocus(watched, event);
 }
 
 // ---- loading ----------------------------------------------------------------------------
@@ -110,7 +103,7 @@ void InputView::loadStrip()
 
 void InputView::allButtonSlot_SW(int id)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return;
     // Phantom power changes only once the operator confirms.
     if (id == SwitchPhantom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/input/InputPageEq.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 
 #include <memory>
 
-class EqFilterSection;
 class InputSwitches;
 class ValueSliders;
 class QAction;
@@ -18,7 +18,7 @@ class Ui_InputView;
 
 // Detail page of the mono inputs 0-23: strip, equaliser and filters,
 // dynamics, sends, routing and the copy menu of one channel at a time.
-class InputView : public QWidget
+class InputView : public QWidget, public InputEqPage
 {
     Q_OBJECT
 
@@ -26,11 +26,7 @@ public:
     InputView(Chartview *graph, QWidget *parent = nullptr);
     ~InputView() override;
 
-    void setChannel(int ch);
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
+    void setChannel(int ch) override;
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
@@ -59,9 +55,6 @@ private:
     Ui_InputView *ui;
     QMenu *copyMenu = nullptr;
     QAction *copyActions[CopyActionCount] = {};
-    int channel = -1;
-    bool echoGuard = false;
-    std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<ValueSliders> values;
     std::unique_ptr<InputSwitches> switches;
 };

@@ -17,7 +17,7 @@ void InputView::setSynchronized(int param, int ch, int sub)
 {
     if (channel < 0 || channel != MixerModel::selectedChannel)
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     const bool own = ch == channel;
     // The group routing follows only this channel's own echoes.
     if (param == PidRouteSub && !own)

@@ -43,21 +43,19 @@ const SwitchButton switchButtons[] = {
 }
 
 Return::Return(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph), form(new Ui_Return)
+    : QWidget(parent), InputEqPage(this), chart(graph), form(new Ui_Return)
 {
     form->setupUi(this);
 
     EqSwitchIds returnIds = inputeq::inputSwitchIds();
     returnIds.eqOn = ReturnEqId;
     const auto sender = [this](int type, int a) { send(type, a); };
-    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, returnIds), channel, echoGuard, sender);
+    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, returnIds), channel, sendEnabled, sender);
 
     switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, switchButtons), eq.get(),
                                                channel, sender);
     switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
 
-    // Nothing is sent before the first accepted load (see setChannel).
-    echoGuard = false;
     channel = -1;
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
@@ -85,7 +83,7 @@ void Return::setChannel(int ch)
     if (ch != MixerChannel::FxReturn)
         return;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         // An unfinished band edit loses its focus here and is dropped unsent.
         setFocus();
         channel = ch;
@@ -101,26 +99,19 @@ void Return::setChannel(int ch)
         chart->setDrawEnabled(true);
     }
     // The page sends from its first accepted load on.
-    echoGuard = true;
+    sendEnabled = true;
 }
-
-void Return::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
-void Return::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
-void Return::chartBandSelected(int point) { eq->focusBand(point); }
-void Return::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool Return::eventFilter(QObject *watched, QEvent *event)
 {
-    if (eq)
-        eq->watchFocus(watched, event);
-    return false;
+    return watchFocus(watched, event);
 }
 
 // ---- switches -------------------------------------------------------------------------------
 
 void Return::allButtonSlot_SW(int num)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return;
     if (!switches->apply(num) && num == PhaseId) {
         int &phase = word(PhaseWord);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/input/InputPageEq.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
@@ -7,24 +8,19 @@
 
 #include <memory>
 
-class EqFilterSection;
 class InputSwitches;
 class Ui_Return;
 
 // Detail page of the effect return, channel 27: routing, phase, equaliser
 // and cut filters.
-class Return : public QWidget
+class Return : public QWidget, public InputEqPage
 {
     Q_OBJECT
 public:
     Return(Chartview *graph, QWidget *parent = nullptr);
     ~Return() override;
 
-    void setChannel(int ch);
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
+    void setChannel(int ch) override;
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
@@ -45,8 +41,5 @@ private:
 
     Chartview *chart;
     Ui_Return *form;
-    int channel = -1;
-    bool echoGuard = true;
-    std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<InputSwitches> switches;
 };

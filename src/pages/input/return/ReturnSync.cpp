@@ -14,7 +14,7 @@ void Return::setSynchronized(int param, int ch, int sub)
 {
     if (channel < 0 || channel != MixerModel::selectedChannel)
         return;
-    EchoGuard guard(echoGuard);
+    EchoGuard guard(sendEnabled);
     const bool own = ch == channel;
     if (eq->applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;

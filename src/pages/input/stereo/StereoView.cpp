@@ -25,20 +25,20 @@ bool isStereo(int ch)
 }
 
 StereoView::StereoView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), chart(graph), form(new Ui_StereoView)
+    : QWidget(parent), InputEqPage(this), chart(graph), form(new Ui_StereoView)
 {
     form->setupUi(this);
 
     const auto sender = [this](int type, int a) { send(type, a); };
     eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, inputeq::inputSwitchIds()), channel,
-                                echoGuard, sender);
+                                sendEnabled, sender);
 
     const ValueSliders::DynamicsRows dynamics = {
         {RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
         {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold},
     };
     values = std::make_unique<ValueSliders>(valueSlidersOf(form, valueRows), channel, sender, dynamics);
-    values->connectSliders(this, echoGuard);
+    values->connectSliders(this, sendEnabled);
 
     // The phantom-power button is hidden on this page and stores nothing.
     const QVector<int> inert = {SwitchPhantom};
@@ -46,8 +46,6 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
                                                eq.get(), channel, sender, inert);
     switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
 
-    // Nothing is sent before the first accepted load (see setChannel).
-    echoGuard = false;
     channel = -1;
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
@@ -70,7 +68,7 @@ void StereoView::setChannel(int ch)
     if (!isStereo(ch))
         return;
     {
-        EchoGuard guard(echoGuard);
+        EchoGuard guard(sendEnabled);
         // An unfinished band edit loses its focus here and is dropped unsent.
         setFocus();
         channel = ch;
@@ -91,26 +89,19 @@ void StereoView::setChannel(int ch)
         chart->setDrawEnabled(true);
     }
     // The page sends from its first accepted load on.
-    echoGuard = true;
+    sendEnabled = true;
 }
-
-void StereoView::updateChart() { inputeq::updateChart(*eq, channel, echoGuard); }
-void StereoView::chartSizeChanged() { inputeq::chartSizeChanged(*eq, channel, echoGuard); }
-void StereoView::chartBandSelected(int point) { eq->focusBand(point); }
-void StereoView::chartValueChanged(GEQ_Param value) { inputeq::chartValueChanged(*eq, channel, echoGuard, value); }
 
 bool StereoView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (eq)
-        eq->watchFocus(watched, event);
-    return false;
+    return watchFocus(watched, event);
 }
 
 // ---- switches -------------------------------------------------------------------------------
 
 void StereoView::allButtonSlot_SW(int num)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return;
     switches->apply(num);
     switches->show(num);

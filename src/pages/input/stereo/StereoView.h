@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/input/InputPageEq.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 
 #include <memory>
 
-class EqFilterSection;
 class InputSwitches;
 class ValueSliders;
 class Ui_StereoView;
@@ -15,18 +15,14 @@ class Ui_StereoView;
 // Detail page of the stereo inputs ST1 and ST2, channels 24 and 25: gain,
 // pan, equaliser and cut filters, aux sends, gate, compressor and routing
 // of one channel at a time.
-class StereoView : public QWidget
+class StereoView : public QWidget, public InputEqPage
 {
     Q_OBJECT
 public:
     StereoView(Chartview *graph, QWidget *parent = nullptr);
     ~StereoView() override;
 
-    void setChannel(int ch);
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
+    void setChannel(int ch) override;
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
@@ -46,9 +42,6 @@ private:
 
     Chartview *chart;
     Ui_StereoView *form;
-    int channel = -1;
-    bool echoGuard = true;
-    std::unique_ptr<EqFilterSection> eq;
     std::unique_ptr<ValueSliders> values;
     std::unique_ptr<InputSwitches> switches;
 };

@@ -10,7 +10,7 @@
 #include <QEvent>
 
 AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), ui(new Ui_AuxOutputView), core(graph, FirstIndex, AuxCount)
+    : QWidget(parent), OutputPageCore(graph, FirstIndex, AuxCount), ui(new Ui_AuxOutputView)
 {
     ui->setupUi(this);
 
@@ -18,7 +18,7 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
     c.phase = ui->toolButton_Phase;
     // The routing buttons are filed in the group but have no function here:
     // the routing words of the aux outputs belong to the overview page.
-    outputpage::setUpPage(core, this, ui, AuxOutputViewForm::bandColumns, c,
+    outputpage::setUpPage(this, ui, AuxOutputViewForm::bandColumns, c,
                           {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
                            {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
 
@@ -40,21 +40,18 @@ void AuxOutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch != MixerChannel::FirstAux && ch != MixerChannel::LastAux)
         return;
-    core.load(this, ch - MixerChannel::FirstSub, [this] { updateMixLabel(); });
+    load(ch - MixerChannel::FirstSub, [this] { updateMixLabel(); });
 }
 
 void AuxOutputView::updateMixLabel()
 {
-    if (!core.isLoaded())
+    if (!isLoaded())
         return;
-    outputpage::showMixTitle(ui->label_title, labelText("辅助输出%1").arg(core.index() - FirstIndex + 1),
-                             MixerModel::outputLinked[core.index()] != 0);
+    outputpage::showMixTitle(ui->label_title, labelText("辅助输出%1").arg(index() - FirstIndex + 1),
+                             MixerModel::outputLinked[index()] != 0);
 }
 
-K47M_OUTPUT_PAGE_FORWARDERS(AuxOutputView)
-
-// Only the equaliser and phase switches act here.
-void AuxOutputView::allButtonSlot_SW(int num)
+bool AuxOutputView::eventFilter(QObject *watched, QEvent *event)
 {
-    core.switchClicked(num);
+    return watchFocus(watched, event);
 }

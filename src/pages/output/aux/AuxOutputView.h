@@ -13,20 +13,16 @@ class Ui_AuxOutputView;
 // Detail page of the aux outputs AUX1 and AUX2, channels 40 and 41: cut
 // filters, fifteen-band equaliser and phase. One page serves both; while it
 // is shown it draws its output's equaliser into the shared graph.
-class AuxOutputView : public QWidget
+class AuxOutputView : public QWidget, public OutputPageCore
 {
     Q_OBJECT
 public:
     AuxOutputView(Chartview *graph, QWidget *parent = nullptr);
     ~AuxOutputView() override;
 
-    void setChannel(int ch);
+    void setChannel(int ch) override;
     // Title with the aux number, marked while the bus is mixed to the main output.
     void updateMixLabel();
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
 
 signals:
     void CommunicationWrite(QByteArray, QByteArray);
@@ -38,6 +34,8 @@ protected:
 
 private slots:
     void CopyMenu_slot(QAction *action);
+#ifdef Q_MOC_RUN
+    // Declared for moc only: the bodies are OutputPageCore's.
     void on_comboBox_L_currentIndexChanged(int index);
     void on_comboBox_H_currentIndexChanged(int index);
     void on_horizontalSlider_LCut_valueChanged(int value);
@@ -48,6 +46,7 @@ private slots:
     void all_LineEdit_Freq_slot(int num);
     void all_DoubleSpinBox_Q_slot(int num);
     void setSynchronized(int, int, int);
+#endif
 
 private:
     static constexpr int AuxCount = 2;
@@ -59,5 +58,4 @@ private:
     Ui_AuxOutputView *ui;
     QMenu *copyMenu = nullptr;
     QAction *copyActions[AuxCount] = {};
-    OutputPageCore core; // records 8 and 9
 };

@@ -5,6 +5,7 @@
 #include "share/LabelText.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 
 // The aux outputs have no copy: the menu stays on the hidden button.
@@ -21,6 +22,14 @@ void AuxOutputView::CopyMenu_slot(QAction *)
 {
 }
 
+void AuxOutputView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+}
+
 // The captions in the current language, the title and, once an aux output
 // is loaded, the equaliser switch. The phase button keeps its text until the
 // next load or echo.
@@ -28,7 +37,7 @@ void AuxOutputView::retranslate()
 {
     updateMixLabel();
     createCopyMenu();
-    core.retextSwitches();
+    retextSwitches();
     ui->toolButton_Copy->setText(labelText("复制"));
     outputpage::setEqCaptions(ui);
 }

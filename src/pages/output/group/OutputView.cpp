@@ -20,7 +20,7 @@ int &routeWord(OutputChannelRecord &r, int side)
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), ui(new Ui_OutputView), core(graph, 0, GroupCount)
+    : QWidget(parent), OutputPageCore(graph, 0, GroupCount), ui(new Ui_OutputView)
 {
     ui->setupUi(this);
 
@@ -30,10 +30,10 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
     // row keeps the second word current.
     c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    outputpage::setUpPage(core, this, ui, OutputViewForm::bandColumns, c,
+    outputpage::setUpPage(this, ui, OutputViewForm::bandColumns, c,
                           {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
                            {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
-    core.setHighCutFollowsSlider(true);
+    setHighCutFollowsSlider(true);
 
     createCopyMenu();
     // The frequency-shift row is kept current but never shown.
@@ -53,14 +53,14 @@ void OutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch < MixerChannel::FirstSub || ch > MixerChannel::LastSub)
         return;
-    if (core.isLoaded())
-        copyActions[core.index()]->setEnabled(true);
-    core.load(this, ch - MixerChannel::FirstSub, [this] {
+    if (isLoaded())
+        copyActions[index()]->setEnabled(true);
+    load(ch - MixerChannel::FirstSub, [this] {
         ui->horizontalSlider_Delay_R->hide();
         ui->label_Delay_R->hide();
         ui->label_T_DELAY_R->hide();
         // A group is never offered as the target of its own copy.
-        copyActions[core.index()]->setEnabled(false);
+        copyActions[index()]->setEnabled(false);
         updateMixLabel();
         loadFreqShift();
         updateRoute(OutputPageCore::SwitchRouteL);
@@ -70,39 +70,41 @@ void OutputView::setChannel(int ch)
 
 void OutputView::updateMixLabel()
 {
-    if (!core.isLoaded())
+    if (!isLoaded())
         return;
-    outputpage::showMixTitle(ui->label_title, labelText("编组输出%1").arg(core.index() + 1),
-                             MixerModel::outputLinked[core.index()] != 0);
+    outputpage::showMixTitle(ui->label_title, labelText("编组输出%1").arg(index() + 1),
+                             MixerModel::outputLinked[index()] != 0);
     ui->label_T_DELAY->setText(labelText("延时："));
 }
 
-K47M_OUTPUT_PAGE_FORWARDERS(OutputView)
-K47M_OUTPUT_PAGE_COMPRESSOR_SLOTS(OutputView)
+bool OutputView::eventFilter(QObject *watched, QEvent *event)
+{
+    return watchFocus(watched, event);
+}
 
 // Delay and frequency shift: only while their slider holds the focus.
 void OutputView::on_horizontalSlider_Delay_valueChanged(int value)
 {
-    core.delayMoved(0, value);
+    delayMoved(0, value);
 }
 
 void OutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    core.delayMoved(1, value);
+    delayMoved(1, value);
 }
 
 void OutputView::on_horizontalSlider_MF_valueChanged(int value)
 {
-    if (!core.mayActFocused(ui->horizontalSlider_MF))
+    if (!mayActFocused(ui->horizontalSlider_MF))
         return;
-    MixerModel::output[core.index()].freqShift = value;
+    MixerModel::output[index()].freqShift = value;
     ui->label_MF->setText(freqShiftText(value));
-    core.send(CmdFreqShift, -1);
+    send(CmdFreqShift, -1);
 }
 
 void OutputView::loadFreqShift()
 {
-    const int value = MixerModel::output[core.index()].freqShift;
+    const int value = MixerModel::output[index()].freqShift;
     ui->horizontalSlider_MF->setValue(value);
     ui->label_MF->setText(freqShiftText(value));
 }
@@ -113,22 +115,22 @@ void OutputView::loadFreqShift()
 void OutputView::allButtonSlot_SW(int num)
 {
     if (num != OutputPageCore::SwitchRouteL && num != OutputPageCore::SwitchRouteR) {
-        core.switchClicked(num);
+        switchClicked(num);
         return;
     }
-    if (!core.isLoaded())
+    if (!isLoaded())
         return;
-    int &word = routeWord(MixerModel::output[core.index()], num);
+    int &word = routeWord(MixerModel::output[index()], num);
     word = word != 0 ? SwitchOff : SwitchOn;
-    core.send(num == OutputPageCore::SwitchRouteL ? CmdRouteL : CmdRouteR, num);
+    send(num == OutputPageCore::SwitchRouteL ? CmdRouteL : CmdRouteR, num);
     updateRoute(num);
 }
 
 void OutputView::updateRoute(int side)
 {
-    if (!core.isLoaded())
+    if (!isLoaded())
         return;
-    const bool on = routeWord(MixerModel::output[core.index()], side) != 0;
+    const bool on = routeWord(MixerModel::output[index()], side) != 0;
     setStyleSheetIfChanged(side == OutputPageCore::SwitchRouteL ? ui->toolButton_to_L : ui->toolButton_to_R,
                            on ? pagestyle::switchOn : pagestyle::switchOff);
 }

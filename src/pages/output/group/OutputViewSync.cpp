@@ -11,10 +11,10 @@ constexpr int EchoFreqShift = 23;
 // on screen; what it stored shows on the next load otherwise.
 void OutputView::setSynchronized(int param, int ch, int sub)
 {
-    if (!core.echoIsShown(ch))
+    if (!echoIsShown(ch))
         return;
-    EchoGuard guard(core.sendFlag());
-    if (core.syncEcho(param, sub))
+    EchoGuard guard(sendEnabled);
+    if (syncEcho(param, sub))
         return;
     switch (param) {
     case PidRouteMain:

@@ -8,6 +8,7 @@
 #include "share/ModelUtils.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -24,8 +25,8 @@ void OutputView::createCopyMenu()
         texts << labelText("复制到") + labelText("编组") + QString::number(i + 1);
     copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
     // The shown group stays no target of its own copy.
-    if (core.isLoaded())
-        copyActions[core.index()]->setEnabled(false);
+    if (isLoaded())
+        copyActions[index()]->setEnabled(false);
 }
 
 void OutputView::CopyMenu_slot(QAction *action)
@@ -37,16 +38,24 @@ void OutputView::CopyMenu_slot(QAction *action)
     }
     // Nothing to copy before a group is shown, and never onto itself (a
     // disabled action can still be triggered from code).
-    if (target < 0 || !core.isLoaded() || target == core.index())
+    if (target < 0 || !isLoaded() || target == index())
         return;
 
     emitCommand(this, &OutputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel,
                 MixerChannel::FirstSub + target, -1);
     // Copied here at once, whether or not the mixer is there to answer.
     if (MixerModel::selectedChannel >= MixerChannel::FirstSub && MixerModel::selectedChannel <= MixerChannel::LastSub)
-        copyChannelSettings(MixerModel::output[core.index()], MixerModel::output[target]);
+        copyChannelSettings(MixerModel::output[index()], MixerModel::output[target]);
 
     QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
+}
+
+void OutputView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
 }
 
 // The captions in the current language, the title, a new copy menu and,
@@ -56,7 +65,7 @@ void OutputView::retranslate()
 {
     updateMixLabel();
     createCopyMenu();
-    core.retextSwitches();
+    retextSwitches();
     ui->toolButton_Copy->setText(labelText("复制"));
     outputpage::setEqCaptions(ui);
     outputpage::setCompressorCaptions(ui);

@@ -14,7 +14,7 @@ constexpr int MainIndex = MixerChannel::Main - MixerChannel::FirstSub;
 }
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), ui(new Ui_MainOutputView), core(graph, MainIndex, 1)
+    : QWidget(parent), OutputPageCore(graph, MainIndex, 1), ui(new Ui_MainOutputView)
 {
     ui->setupUi(this);
 
@@ -23,7 +23,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
     c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    outputpage::setUpPage(core, this, ui, MainOutputViewForm::bandColumns, c);
+    outputpage::setUpPage(this, ui, MainOutputViewForm::bandColumns, c);
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
@@ -38,29 +38,26 @@ void MainOutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch != MixerChannel::Main)
         return;
-    core.load(this, MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
+    load(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
 }
 
-K47M_OUTPUT_PAGE_FORWARDERS(MainOutputView)
-K47M_OUTPUT_PAGE_COMPRESSOR_SLOTS(MainOutputView)
+bool MainOutputView::eventFilter(QObject *watched, QEvent *event)
+{
+    return watchFocus(watched, event);
+}
 
 // Balance and delays: only while their slider holds the focus.
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
-    core.balanceMoved(value);
+    balanceMoved(value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 {
-    core.delayMoved(0, value);
+    delayMoved(0, value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    core.delayMoved(1, value);
-}
-
-void MainOutputView::allButtonSlot_SW(int id)
-{
-    core.switchClicked(id);
+    delayMoved(1, value);
 }

@@ -11,18 +11,14 @@ class Ui_MainOutputView;
 // Detail page of the main output, channel 42: cut filters, fifteen-band
 // equaliser, compressor, balance, delays and phase. While it is shown it
 // draws its equaliser into the shared graph.
-class MainOutputView : public QWidget
+class MainOutputView : public QWidget, public OutputPageCore
 {
     Q_OBJECT
 public:
     MainOutputView(Chartview *graph, QWidget *parent = nullptr);
     ~MainOutputView() override;
 
-    void setChannel(int ch);
-    void updateChart();
-    void chartSizeChanged();
-    void chartBandSelected(int point);
-    void chartValueChanged(GEQ_Param value);
+    void setChannel(int ch) override;
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
@@ -32,6 +28,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
+#ifdef Q_MOC_RUN
+    // Declared for moc only: the bodies are OutputPageCore's.
     void on_comboBox_L_currentIndexChanged(int index);
     void on_comboBox_H_currentIndexChanged(int index);
     void on_horizontalSlider_LCut_valueChanged(int value);
@@ -45,14 +43,16 @@ private slots:
     void all_LineEdit_DB_slot(int band);
     void all_LineEdit_Freq_slot(int band);
     void all_DoubleSpinBox_Q_slot(int band);
+#endif
     void on_horizontalSlider_Pan_valueChanged(int value);
     void on_horizontalSlider_Delay_L_valueChanged(int value);
     void on_horizontalSlider_Delay_R_valueChanged(int value);
+#ifdef Q_MOC_RUN
     void setSynchronized(int param, int ch, int sub = 0);
+#endif
 
 private:
     void retranslate();
 
     Ui_MainOutputView *ui;
-    OutputPageCore core; // record 10 once loaded
 };

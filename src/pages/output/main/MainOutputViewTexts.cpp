@@ -4,11 +4,21 @@
 #include "pages/output/main/Ui_MainOutputView.h"
 #include "share/gui/TextFit.h"
 
+#include <QEvent>
+
+void MainOutputView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+}
+
 // The captions in the current language; the switch texts once a channel is
 // loaded. The phase button keeps its text until the next load or echo.
 void MainOutputView::retranslate()
 {
-    core.retextSwitches();
+    retextSwitches();
     outputpage::setEqCaptions(ui);
     outputpage::setCompressorCaptions(ui);
     outputpage::setCaptions({{ui->label_title, "主输出通道"},
