@@ -187,10 +187,10 @@ void Tone::showInsertState()
 
 void Tone::on_comboBox_insert_Eq_currentIndexChanged(int index)
 {
-    if (!echoGuard || index < 0 || index >= MixerModel::GeqCount)
+    if (!sendEnabled || index < 0 || index >= MixerModel::GeqCount)
         return;
     editedEq = index;
-    const EchoGuard guard(echoGuard);
+    const EchoGuard guard(sendEnabled);
     showEqBands(index);
     resetChannelButtons();
     // Every insert of the group is marked, the edited one's own included.
@@ -210,7 +210,7 @@ void Tone::on_comboBox_insert_Eq_currentIndexChanged(int index)
 
 void Tone::ToolButton_Insert(int num)
 {
-    if (!echoGuard || num < 1 || num > ButtonCount)
+    if (!sendEnabled || num < 1 || num > ButtonCount)
         return;
     const int e = editedEq;
     // A second click on the own insert, or any click while inserted, takes it out.
@@ -226,7 +226,7 @@ void Tone::ToolButton_Insert(int num)
 void Tone::AllSlider_Slot(int num)
 {
     QSlider *slider = bandSlider(num);
-    if (!echoGuard || !slider)
+    if (!sendEnabled || !slider)
         return;
     const int e = editedEq;
     geqGain[e][num] = slider->value();

@@ -59,5 +59,5 @@ private:
     QSignalMapper *bandSliderMapper = nullptr;
     int editedEq = 0;
     // Sending allowed; cleared until the first refresh.
-    bool echoGuard = false;
+    bool sendEnabled = false;
 };

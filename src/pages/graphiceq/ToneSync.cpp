@@ -8,13 +8,13 @@
 void Tone::refresh()
 {
     {
-        const EchoGuard guard(echoGuard);
+        const EchoGuard guard(sendEnabled);
         form->comboBox_insert_Eq->setCurrentIndex(editedEq);
         showInsertState();
         showEqBands(editedEq);
     }
     // The first showing is the first load: user actions send from here on.
-    echoGuard = true;
+    sendEnabled = true;
 }
 
 void Tone::setSynchronized(int param, int channel, int sub)
@@ -22,7 +22,7 @@ void Tone::setSynchronized(int param, int channel, int sub)
     // Channels up to the main output are not graphic equalisers.
     if (channel <= MixerChannel::Main)
         return;
-    const EchoGuard guard(echoGuard);
+    const EchoGuard guard(sendEnabled);
     if (param == PidGeqBand) {
         if (sub >= 0 && sub < MixerModel::GeqBands)
             showBand(sub, MixerModel::geqGain[editedEq][sub]);

@@ -171,7 +171,7 @@ void SelectView::all_Button_enter_slot(int num)
 void SelectView::all_Button_mute_slot(int num)
 {
     int *mute = muteWord(num);
-    if (!echoGuard || !mute)
+    if (!sendEnabled || !mute)
         return;
     *mute = toggled(*mute);
     setMuteButtonStyle(muteButton(num), *mute);
@@ -181,7 +181,7 @@ void SelectView::all_Button_mute_slot(int num)
 void SelectView::all_Button_PFL_slot(int num)
 {
     int *pfl = pflWord(num);
-    if (!echoGuard || !pfl)
+    if (!sendEnabled || !pfl)
         return;
     *pfl = toggled(*pfl);
     setPflButtonStyle(pflButton(num), *pfl);
@@ -190,7 +190,7 @@ void SelectView::all_Button_PFL_slot(int num)
 
 void SelectView::all_Button_48V_slot(int num)
 {
-    if (!echoGuard || num < 0 || num > MixerChannel::LastMono)
+    if (!sendEnabled || num < 0 || num > MixerChannel::LastMono)
         return;
     const auto answer = QMessageBox::question(this, QString(), labelText("正在操作48V？"),
                                               QMessageBox::Yes | QMessageBox::No);
@@ -204,7 +204,7 @@ void SelectView::all_Button_48V_slot(int num)
 
 void SelectView::all_Slider_Fader_slot(int num)
 {
-    if (!echoGuard || !faderWord(num))
+    if (!sendEnabled || !faderWord(num))
         return;
     applyFader(num);
     send(CmdFader, num);
@@ -225,7 +225,7 @@ void SelectView::applyFader(int channel)
 
 void SelectView::all_Slider_PAN_slot(int num)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return;
     const SelectViewStrip *s = nullptr;
     int *word = nullptr;
@@ -245,7 +245,7 @@ void SelectView::all_Slider_PAN_slot(int num)
 
 void SelectView::sendRoute(int target, int num)
 {
-    if (!echoGuard)
+    if (!sendEnabled)
         return;
     if (num > MixerChannel::LastFx && target < 2) {
         toggleBusRoute(target, num);

@@ -114,5 +114,5 @@ private:
     QSignalMapper *panMapper;
     int selectedBus = -1;
     // Cleared until the first refreshAll.
-    bool echoGuard = false;
+    bool sendEnabled = false;
 };

@@ -31,7 +31,7 @@ int channelOfSelector(int index)
 void SelectView::refreshAll()
 {
     {
-        const EchoGuard guard(echoGuard);
+        const EchoGuard guard(sendEnabled);
         for (int channel = 0; channel < MixerChannel::Count; ++channel)
             setPflButtonStyle(pflButton(channel), *pflWord(channel));
         for (int channel = 0; channel < MixerChannel::Count; ++channel)
@@ -68,7 +68,7 @@ void SelectView::refreshAll()
         selectedBus = -1;
         all_Button_allOut_slot(reselect);
     }
-    echoGuard = true;
+    sendEnabled = true;
 }
 
 void SelectView::all_Button_allOut_slot(int num)
@@ -76,7 +76,7 @@ void SelectView::all_Button_allOut_slot(int num)
     if (num == selectedBus)
         return;
     {
-        const EchoGuard guard(echoGuard);
+        const EchoGuard guard(sendEnabled);
         setBusSelectStyle(selectedBus, false);
         selectedBus = num;
         if (num >= 0 && num <= 10) {

@@ -12,7 +12,7 @@
 
 void SelectView::setSynchronized(int param, int channel, int sub)
 {
-    const EchoGuard guard(echoGuard);
+    const EchoGuard guard(sendEnabled);
     switch (param) {
     case PidFader:
         // A block of all faders: every strip, whatever the channel byte. The
