@@ -49,7 +49,7 @@ int toggled(int word, int on, int off)
 
 OutputControlSection::OutputControlSection(Chartview *chart, const OutputControls &controls,
                                            RecordSource record, Sender send)
-    : m_chart(chart), m_controls(controls), m_record(std::move(record)), m_send(std::move(send)),
+    : m_controls(controls), m_record(std::move(record)), m_send(std::move(send)),
       m_eq(chart, controls.eq, [this] { return eqWordsOf(m_record()); }, m_send)
 {
 }

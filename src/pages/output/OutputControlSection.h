@@ -71,7 +71,6 @@ private:
     void showCompressorLabel(CompressorValue which, int value);
     void showDelayLabel(int side, int value);
 
-    Chartview *m_chart;
     OutputControls m_controls;
     RecordSource m_record;
     Sender m_send;
