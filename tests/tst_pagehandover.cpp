@@ -9,10 +9,9 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
+#include "support/MixerSession.h"
 #include "support/SentFrames.h"
-#include "support/SettingsSandbox.h"
 #include "widgets/Chartview.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/NewVumeter2.h"
@@ -83,17 +82,15 @@ private slots:
 private:
     void bringToFront(Trigger trigger, int channel);
 
-    FakeMixer mixer;
-    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<MixerSession> session;
     std::unique_ptr<MainWindow> window;
 };
 
 void TestPageHandover::init()
 {
-    QVERIFY(mixer.listenTcp());
     // Only ever the fake mixer on the loopback address.
-    sandbox = std::make_unique<SettingsSandbox>(mixer.tcpPort());
-    QVERIFY(sandbox->isValid());
+    session = std::make_unique<MixerSession>();
+    QVERIFY(session->start());
     window = std::make_unique<MainWindow>();
     for (int channel = 0; channel <= MixerChannel::Main; ++channel) {
         const BandWords w = bandOf(channel);
@@ -109,7 +106,7 @@ void TestPageHandover::init()
 void TestPageHandover::cleanup()
 {
     window.reset();
-    sandbox.reset();
+    session.reset();
 }
 
 // Brings channel's page to the front as the operator's click does, but
@@ -161,7 +158,7 @@ void TestPageHandover::unfinishedEditStaysWithItsChannel()
     const int edited = opened.last();
 
     for (int channel : opened)
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "enterInterface", Q_ARG(int, channel)));
+        window->enterInterface(channel);
     MainView *main = MenuTestAccess::mainView(*window);
     auto *stack = main->findChild<QStackedLayout *>();
     auto *graph = main->findChild<Chartview *>(QStringLiteral("widget_EQ_View"));
@@ -218,10 +215,10 @@ void TestPageHandover::pageBehindLeavesTheGraphAlone()
     QFETCH(int, behind);
     QFETCH(int, front);
     MainView *main = MenuTestAccess::mainView(*window);
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "enterInterface", Q_ARG(int, behind)));
+    window->enterInterface(behind);
     auto *stack = main->findChild<QStackedLayout *>();
     QWidget *left = stack->currentWidget();
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "enterInterface", Q_ARG(int, front)));
+    window->enterInterface(front);
     QVERIFY(stack->currentWidget() != left);
     auto *graph = main->findChild<Chartview *>(QStringLiteral("widget_EQ_View"));
     const int selected = graph->selectedPoint();
