@@ -34,7 +34,8 @@ constexpr int FlatGain = 120;
 constexpr int StartQ = 10;
 
 // How the next page is brought to the front; none of them takes the focus.
-enum class Trigger { Meter, InputEnter, OutputEnter };
+// Window: the main window opens it, as for the overview's enter buttons.
+enum class Trigger { Meter, InputEnter, OutputEnter, Window };
 
 // The band words of any channel's record.
 struct BandWords {
@@ -127,6 +128,10 @@ void TestPageHandover::bringToFront(Trigger trigger, int channel)
         strip->eventFilter(meter, &press);
         return;
     }
+    if (trigger == Trigger::Window) {
+        window->enterInterface(channel);
+        return;
+    }
     MainView *main = MenuTestAccess::mainView(*window);
     auto *enter = main->findChild<QToolButton *>(trigger == Trigger::InputEnter ? QStringLiteral("toolButton_Input_enter")
                                                                                : QStringLiteral("toolButton_Output_enter"));
@@ -148,6 +153,7 @@ void TestPageHandover::unfinishedEditStaysWithItsChannel_data()
     QTest::newRow("group to main output, meter") << QList<int>{33} << Trigger::Meter << 42;
     QTest::newRow("aux to effects, input enter") << QList<int>{29, 40} << Trigger::InputEnter << 29;
     QTest::newRow("return to digital, meter") << QList<int>{27} << Trigger::Meter << 26;
+    QTest::newRow("digital to aux, window") << QList<int>{26} << Trigger::Window << 41;
 }
 
 void TestPageHandover::unfinishedEditStaysWithItsChannel()
