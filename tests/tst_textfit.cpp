@@ -189,11 +189,11 @@ QStringList narrowLists(QWidget *root)
         const QSize closed = box->size();
         box->showPopup();
         QAbstractItemView *view = box->view();
-        QTest::qWaitFor([view] { return view->isVisible(); }, 1000);
+        const bool opened = QTest::qWaitFor([view] { return view->isVisible(); }, 1000);
         QCoreApplication::processEvents();
         const int needed = view->sizeHintForColumn(0);
         const int shown = view->viewport()->width();
-        if (!view->isVisible() || shown < needed)
+        if (!opened || shown < needed)
             narrow << QStringLiteral("%1 needs %2, its list shows %3").arg(placeOf(box)).arg(needed).arg(shown);
         if (box->size() != closed)
             narrow << QStringLiteral("%1 changed size when opened").arg(placeOf(box));
