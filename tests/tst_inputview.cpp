@@ -32,7 +32,7 @@ public:
 
 private slots:
     void reloadKeepsUnchangedSheets();
-    void chartDragShowsStoredStep();
+    void chartDragShowsDraggedHz();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
 
@@ -111,14 +111,14 @@ void TestInputView::reloadKeepsUnchangedSheets()
     QCOMPARE(changes.count(), 1);
 }
 
-void TestInputView::chartDragShowsStoredStep()
+void TestInputView::chartDragShowsDraggedHz()
 {
-    // 393 Hz lies between two steps: the edit shows the one the frame carries.
+    // 393 Hz lies between two steps: the edit shows what the graph shows,
+    // the stored step only from the next load on.
     page()->chartValueChanged(GEQ_Param{0.0f, 1.0f, 393, 2});
     const int step = input[m_ch].eqFreq[2];
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QString::number(freqIndexToHz(step)));
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("392"));
-    // A later load shows the same.
+    QCOMPARE(QString::number(freqIndexToHz(step)), QStringLiteral("392"));
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("393"));
     page()->setChannel(m_ch);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq3")->text(), QStringLiteral("392"));
 }

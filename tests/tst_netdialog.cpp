@@ -79,6 +79,8 @@ private slots:
     void cancelStoresNothing();
     void wholeAddressShown_data();
     void wholeAddressShown();
+    void fieldsLineUp_data();
+    void fieldsLineUp();
     void unwritableSettingsAreReported();
     void languageChangeKeepsTexts();
 
@@ -576,6 +578,32 @@ void TestNetDialog::unwritableSettingsAreReported()
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("10.0.0.7"));
     QCOMPARE(MixerModel::devicePort, QStringLiteral("9000"));
+}
+
+void TestNetDialog::fieldsLineUp_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("ch") << int(LanguageChinese);
+    QTest::newRow("en") << int(LanguageEnglish);
+}
+
+// The address and the port field start at one place, are as wide as each
+// other and show their digits at one size.
+void TestNetDialog::fieldsLineUp()
+{
+    QFETCH(int, language);
+    QTranslator translator;
+    QVERIFY(loadLanguageCatalogue(translator, language));
+    QVERIFY(QApplication::installTranslator(&translator));
+    MixerModel::deviceIp = QStringLiteral("255.255.255.255");
+    NetWorkDialog *shown = showDialog();
+    QApplication::removeTranslator(&translator);
+    QVERIFY(shown);
+    const QLineEditIP *address = ipEdit(shown);
+    const QLineEdit *port = portEdit(shown);
+    QCOMPARE(address->geometry().left(), port->geometry().left());
+    QCOMPARE(address->width(), port->width());
+    QCOMPARE(address->font().pointSize(), port->font().pointSize());
 }
 
 void TestNetDialog::languageChangeKeepsTexts()

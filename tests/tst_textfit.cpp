@@ -17,17 +17,21 @@
 #include "pages/graphiceq/Tone.h"
 #include "share/MixerModel.h"
 #include "share/gui/FontSubstitutes.h"
+#include "share/gui/SmallBox.h"
 #include "share/gui/TextFit.h"
 #include "support/FakeMixer.h"
+#include "support/ModalDialog.h"
 #include "support/SettingsSandbox.h"
 #include "widgets/Chartview.h"
 #include "widgets/TitelAllLevel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -145,7 +149,86 @@ QStringList cutTexts(QWidget *root)
     return cut;
 }
 
+bool isCaption(const QLabel *label)
+{
+    const QString text = label->text();
+    return text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a));
+}
+
+// "parent: caption 9pt, caption 8pt" for each parent whose visible
+// fixed-width captions stand at different sizes.
+QStringList unevenCaptions(QWidget *root)
+{
+    QHash<QWidget *, QList<QLabel *>> panels;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisible() && textfit::hasFixedWidth(label) && isCaption(label))
+            panels[label->parentWidget()] << label;
+    }
+    QStringList uneven;
+    for (auto it = panels.cbegin(); it != panels.cend(); ++it) {
+        QStringList sizes;
+        QSet<int> distinct;
+        for (const QLabel *label : it.value()) {
+            distinct << label->font().pointSize();
+            sizes << QStringLiteral("'%1' %2pt").arg(label->text()).arg(label->font().pointSize());
+        }
+        if (distinct.size() > 1)
+            uneven << QStringLiteral("%1: %2").arg(it.key()->objectName(), sizes.join(QStringLiteral(", ")));
+    }
+    return uneven;
+}
+
+// "box needs N, its list shows M" for each visible combo box whose open list
+// is narrower than its widest item, or whose opening changed the box.
+QStringList narrowLists(QWidget *root)
+{
+    QStringList narrow;
+    for (QComboBox *box : root->findChildren<QComboBox *>()) {
+        if (!box->isVisible() || box->count() == 0)
+            continue;
+        const QSize closed = box->size();
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        const bool opened = QTest::qWaitFor([view] { return view->isVisible(); }, 1000);
+        QCoreApplication::processEvents();
+        const int needed = view->sizeHintForColumn(0);
+        const int shown = view->viewport()->width();
+        if (!opened || shown < needed)
+            narrow << QStringLiteral("%1 needs %2, its list shows %3").arg(placeOf(box)).arg(needed).arg(shown);
+        if (box->size() != closed)
+            narrow << QStringLiteral("%1 changed size when opened").arg(placeOf(box));
+        box->hidePopup();
+    }
+    return narrow;
+}
+
+// Builds the window, switches it to the language as at start-up and shows it.
+std::unique_ptr<QWidget> shownIn(QTranslator &translator, int window, int language)
+{
+    std::unique_ptr<QWidget> root = Windows[window].build();
+    if (!loadLanguageCatalogue(translator, language))
+        return nullptr;
+    QApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    root->show();
+    if (!QTest::qWaitForWindowExposed(root.get()))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return root;
+}
+
+int windowIndex(const char *name)
+{
+    for (int i = 0; i < int(std::size(Windows)); ++i) {
+        if (qstrcmp(Windows[i].name, name) == 0)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void(const QString &, const QString &)>)
 
 class TestTextFit : public QObject
 {
@@ -158,8 +241,13 @@ private slots:
     void substitutesHaveArialMetrics();
     void everyTextFits_data();
     void everyTextFits();
+    void captionsOfOnePanelShareASize_data();
+    void captionsOfOnePanelShareASize();
     void fontShrinksAndGrowsBack();
     void fontNeverBelowSeven();
+    void captionsShrinkTogether();
+    void smallBoxesShowTheirTitle_data();
+    void smallBoxesShowTheirTitle();
 
 private:
     std::unique_ptr<FakeMixer> mixer;
@@ -224,15 +312,63 @@ void TestTextFit::everyTextFits()
     QFETCH(int, window);
     QFETCH(int, language);
     // As at start-up: built first, then the catalogue reaches every window.
-    std::unique_ptr<QWidget> root = Windows[window].build();
-    QVERIFY(loadLanguageCatalogue(translator, language));
-    QApplication::installTranslator(&translator);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    root->show();
-    QVERIFY(QTest::qWaitForWindowExposed(root.get()));
-    QCoreApplication::processEvents();
+    const std::unique_ptr<QWidget> root = shownIn(translator, window, language);
+    QVERIFY(root);
     const QStringList cut = cutTexts(root.get());
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("texts cut:\n") + cut.join(QLatin1Char('\n'))));
+    const QStringList uneven = unevenCaptions(root.get());
+    QVERIFY2(uneven.isEmpty(), qPrintable(QStringLiteral("captions of one panel at different sizes:\n")
+                                          + uneven.join(QLatin1Char('\n'))));
+    const QStringList narrow = narrowLists(root.get());
+    QVERIFY2(narrow.isEmpty(), qPrintable(QStringLiteral("lists too narrow:\n") + narrow.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::captionsOfOnePanelShareASize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList gate{"label_T_ATTACK", "label_T_HOLD", "label_T_RELEASE", "label_T_LIMIT"};
+    const QStringList band{"label_T_GAIN", "label_T_FREQ", "label_T_Q"};
+    const struct
+    {
+        const char *window;
+        QStringList captions;
+    } panels[] = {
+        {"InputView", gate},
+        {"InputView", {"label_T_ATTACK_2", "label_T_RATIO", "label_T_LIMIT_2", "label_T_RELEASE_2"}},
+        {"StereoView", gate},
+        {"MainOutputView", band},
+        {"OutputView", band},
+        {"AuxOutputView", band},
+    };
+    for (const auto &panel : panels) {
+        for (int language : {int(LanguageChinese), int(LanguageEnglish)}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(panel.window), panel.captions.first(),
+                                                                 language == LanguageChinese ? "ch" : "en")))
+                << QString::fromLatin1(panel.window) << language << panel.captions;
+        }
+    }
+}
+
+void TestTextFit::captionsOfOnePanelShareASize()
+{
+    QFETCH(QString, window);
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    const int index = windowIndex(qPrintable(window));
+    QVERIFY(index >= 0);
+    const std::unique_ptr<QWidget> root = shownIn(translator, index, language);
+    QVERIFY(root);
+    const auto *first = root->findChild<QLabel *>(captions.first());
+    QVERIFY(first);
+    // One size, at which each of them fits.
+    for (const QString &name : captions) {
+        auto *label = root->findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->font().pointSize(), first->font().pointSize());
+        QVERIFY(textfit::textWidth(label, {label->text()}) <= textfit::textRoom(label));
+    }
 }
 
 void TestTextFit::fontShrinksAndGrowsBack()
@@ -275,6 +411,68 @@ void TestTextFit::fontNeverBelowSeven()
     picture.setFixedWidth(10);
     textfit::fitFont(&picture);
     QCOMPARE(picture.font().pointSize(), QFont().pointSize());
+}
+
+void TestTextFit::captionsShrinkTogether()
+{
+    QWidget panel;
+    QWidget otherPanel(&panel);
+    QFont font = panel.font();
+    font.setPointSize(11);
+    auto label = [&font](QWidget *parent, const char *text) {
+        auto *l = new QLabel(QString::fromUtf8(text), parent);
+        l->setFont(font);
+        l->setFixedSize(80, 20);
+        return l;
+    };
+    QLabel *release = label(&panel, "ReleaseTime：");
+    QLabel *hold = label(&panel, "HoldTime：");
+    QLabel *value = label(&panel, "15ms");
+    QLabel *alone = label(&otherPanel, "HoldTime:");
+    QLabel reference(release->text());
+    reference.setFont(font);
+    reference.setFixedSize(80, 20);
+    textfit::fitFont(&reference);
+    QVERIFY(reference.font().pointSize() < 11);
+
+    textfit::fitFonts(&panel);
+    QCOMPARE(release->font().pointSize(), reference.font().pointSize());
+    QCOMPARE(hold->font().pointSize(), reference.font().pointSize());
+    // Not a caption, or a caption of another panel: fitted on its own.
+    QCOMPARE(value->font().pointSize(), 11);
+    QCOMPARE(alone->font().pointSize(), 11);
+
+    // Shorter texts: the panel grows back together.
+    release->setText(QStringLiteral("Gain："));
+    textfit::fitFonts(&panel);
+    QCOMPARE(release->font().pointSize(), 11);
+    QCOMPARE(hold->font().pointSize(), 11);
+}
+
+void TestTextFit::smallBoxesShowTheirTitle_data()
+{
+    using Open = std::function<void(const QString &, const QString &)>;
+    QTest::addColumn<Open>("open");
+    QTest::newRow("about") << Open([](const QString &t, const QString &x) { smallbox::about(nullptr, t, x); });
+    QTest::newRow("information")
+        << Open([](const QString &t, const QString &x) { smallbox::information(nullptr, t, x); });
+    QTest::newRow("warning") << Open([](const QString &t, const QString &x) { smallbox::warning(nullptr, t, x); });
+    QTest::newRow("question") << Open([](const QString &t, const QString &x) { smallbox::question(nullptr, t, x); });
+}
+
+void TestTextFit::smallBoxesShowTheirTitle()
+{
+    using Open = std::function<void(const QString &, const QString &)>;
+    QFETCH(Open, open);
+    const QString title = QStringLiteral("K47M-Mixer Control V1.1");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // Room for the title and for a title bar's icon and three buttons of 30 pixels.
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * 30;
+    whileModalOpen([&] { open(title, QStringLiteral("已连接!")); }, [&](QDialog *box) {
+        QCOMPARE(box->windowTitle(), title);
+        QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+    });
 }
 
 QTEST_MAIN(TestTextFit)

@@ -180,6 +180,7 @@ private slots:
 
     void menuOpensModalDialogOnLastEqualiser();
     void titleAndCaptionInBothLanguages();
+    void languageChangeRetextsButtons();
     void windowEchoesReachDialog();
 
 private:
@@ -704,9 +705,9 @@ void TestTone::titleAndCaptionInBothLanguages()
     whileModalOpen([&] { action->trigger(); }, [&](QDialog *open) {
         QCOMPARE(open->windowTitle(), QStringLiteral("EQ Insert"));
         QCOMPARE(caption(open)->text(), QStringLiteral("Insert"));
-        // Own insert: the other buttons still carry the form's texts.
+        // Own insert: the other buttons keep their numbers, in English.
         QCOMPARE(stateOf(open, 3), QStringLiteral("+ins EQ1->CH3"));
-        QCOMPARE(stateOf(open, 1), QStringLiteral("-free 通道1"));
+        QCOMPARE(stateOf(open, 1), QStringLiteral("-free CH1"));
         // A selection draws the free buttons in English.
         selector(open)->setCurrentIndex(6);
         QCOMPARE(stateOf(open, 1), QStringLiteral("+free CH13"));
@@ -717,6 +718,41 @@ void TestTone::titleAndCaptionInBothLanguages()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(MenuTestAccess::tone(*f.window)->windowTitle(), QStringLiteral("音色嵌入"));
     QCOMPARE(caption(MenuTestAccess::tone(*f.window))->text(), QStringLiteral("嵌入到"));
+}
+
+void TestTone::languageChangeRetextsButtons()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.switchLanguage(LanguageChinese));
+    Ui_MainWindow *menus = MenuTestAccess::ui(*f.window);
+    Tone *tone = MenuTestAccess::tone(*f.window);
+    auto switchTo = [](QAction *language) {
+        language->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+    };
+    geqInsert[0] = 3;
+    geqInsert[1] = 5;
+    whileModalOpen([&] { menus->action_Insert_Tone->trigger(); }, [&](QDialog *open) {
+        QCOMPARE(stateOf(open, 1), QStringLiteral("-free 通道1"));
+        // Open: every button at once, marked ones unchanged.
+        switchTo(menus->action_English);
+        QCOMPARE(stateOf(open, 1), QStringLiteral("-free CH1"));
+        QCOMPARE(stateOf(open, 12), QStringLiteral("-free CH12"));
+        QCOMPARE(stateOf(open, 3), QStringLiteral("+ins EQ1->CH3"));
+        QCOMPARE(stateOf(open, 5), QStringLiteral("-free CH5"));
+        switchTo(menus->action_Chinese);
+        QCOMPARE(stateOf(open, 12), QStringLiteral("-free 通道12"));
+        selector(open)->setCurrentIndex(6);
+        QCOMPARE(stateOf(open, 1), QStringLiteral("+free 通道13"));
+    });
+    // Closed: the buttons of the second group follow as well.
+    switchTo(menus->action_English);
+    QCOMPARE(stateOf(tone, 1), QStringLiteral("+free CH13"));
+    QCOMPARE(stateOf(tone, 12), QStringLiteral("+free CH24"));
+    switchTo(menus->action_Chinese);
+    QCOMPARE(stateOf(tone, 12), QStringLiteral("+free 通道24"));
 }
 
 void TestTone::windowEchoesReachDialog()

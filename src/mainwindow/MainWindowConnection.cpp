@@ -16,6 +16,7 @@
 #include "share/MixerModel.h"
 #include "share/NetworkAddress.h"
 #include "share/StateDump.h"
+#include "share/gui/SmallBox.h"
 #include "share/CommandSender.h"
 
 #include <QAction>
@@ -112,8 +113,8 @@ void MainWindow::openNextLink()
     if (ip.isEmpty() || port == 0) {
         K47M_DEBUG << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
         endAttempt();
-        QMessageBox::information(this, modelTitle(),
-                                 labelText("网络地址或端口无效，请在网络设置中修改!"), QMessageBox::Ok);
+        smallbox::information(this, modelTitle(),
+                              labelText("网络地址或端口无效，请在网络设置中修改!"), QMessageBox::Ok);
         return;
     }
     emit Init(ip, port);
@@ -149,7 +150,7 @@ void MainWindow::CommInitStatus(int status)
     case TcpConnectFailed:
         K47M_DEBUG << "-2-2-2-2-2-2-2";
         endAttempt();
-        QMessageBox::information(this, modelTitle(), QStringLiteral("conn err!"), QMessageBox::Ok);
+        smallbox::information(this, modelTitle(), QStringLiteral("conn err!"), QMessageBox::Ok);
         break;
     default:
         break;
@@ -228,8 +229,8 @@ void MainWindow::CommunicationCheckout(int error)
         applyConnectionTitle();
         emit commclose();
         resetMeters();
-        if (QMessageBox::information(this, modelTitle(), labelText("通信超时，请检查相应的接口!"),
-                                     QMessageBox::Ok) == QMessageBox::Ok)
+        if (smallbox::information(this, modelTitle(), labelText("通信超时，请检查相应的接口!"),
+                                  QMessageBox::Ok) == QMessageBox::Ok)
             K47M_DEBUG << "错误！";
         break;
     case SerialPortLost:
@@ -249,16 +250,16 @@ void MainWindow::CommunicationCheckout(int error)
         } else {
             return;
         }
-        QMessageBox::information(this, modelTitle(),
-                                 error == SocketLost ? labelText("网络连接断开 !") : labelText("USB断开 !"),
-                                 QMessageBox::Ok);
+        smallbox::information(this, modelTitle(),
+                              error == SocketLost ? labelText("网络连接断开 !") : labelText("USB断开 !"),
+                              QMessageBox::Ok);
         break;
     case WrongModel:
         if (connected == 1)
             leaveConnectedState();
         endAttempt();
         emit commclose();
-        QMessageBox::information(this, modelTitle(), labelText("请检查当前机型!"), QMessageBox::Ok);
+        smallbox::information(this, modelTitle(), labelText("请检查当前机型!"), QMessageBox::Ok);
         break;
     default:
         break;
@@ -268,13 +269,13 @@ void MainWindow::CommunicationCheckout(int error)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (connected == 1
-        && QMessageBox::information(this, modelTitle(), labelText("请先断开连接，再关闭程序!"),
-                                    QMessageBox::Ok) == QMessageBox::Ok) {
+        && smallbox::information(this, modelTitle(), labelText("请先断开连接，再关闭程序!"),
+                                 QMessageBox::Ok) == QMessageBox::Ok) {
         event->ignore();
         return;
     }
-    if (QMessageBox::question(this, modelTitle(), labelText("是否要退出程序？"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (smallbox::question(this, modelTitle(), labelText("是否要退出程序？"),
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         event->accept();
     else
         event->ignore();
@@ -333,7 +334,7 @@ void MainWindow::handleStatusReply(const QByteArray &body)
         connected = 0;
         endAttempt();
         applyConnectionTitle();
-        QMessageBox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
+        smallbox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
     } else if (what == 0xF0 && result == 0x7F) {
         connectionAccepted();
     } else if (what == 0xF0 && result == 0x7E) {
@@ -342,7 +343,7 @@ void MainWindow::handleStatusReply(const QByteArray &body)
         connected = 0;
         endAttempt();
         emit commclose();
-        QMessageBox::about(nullptr, modelTitle(), labelText("联机失败!"));
+        smallbox::about(nullptr, modelTitle(), labelText("联机失败!"));
     } else if (what == 0x1F) {
         if (body.size() < 4)
             return;
@@ -351,12 +352,12 @@ void MainWindow::handleStatusReply(const QByteArray &body)
             heartbeatTimer->stop();
             sendLinkCommand(CmdSystem, RequestChannel, result, 0xA0);
         } else if (quint8(body[3]) == 0x7E) {
-            QMessageBox::about(nullptr, modelTitle(), labelText("模式调用失败!"));
+            smallbox::about(nullptr, modelTitle(), labelText("模式调用失败!"));
         }
     } else if (what == 0xF2 && result == 0x7E) {
         setEnabled(true);
         hideOverlay();
-        QMessageBox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
+        smallbox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
     }
 }
 
@@ -404,7 +405,7 @@ void MainWindow::handleStateDump(const QByteArray &body)
         K47M_DEBUG << "state dump refused:" << error;
         setEnabled(true);
         hideOverlay();
-        QMessageBox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
+        smallbox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
         return;
     }
     applyDeviceState();
@@ -417,6 +418,6 @@ void MainWindow::handleStateDump(const QByteArray &body)
     startLiveStream();
     if (!connectNoticeShown) {
         connectNoticeShown = true;
-        QMessageBox::about(nullptr, modelTitle(), labelText("已连接!"));
+        smallbox::about(nullptr, modelTitle(), labelText("已连接!"));
     }
 }

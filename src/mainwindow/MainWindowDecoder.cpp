@@ -12,6 +12,7 @@
 #include "share/DebugLog.h"
 #include "share/EchoStore.h"
 #include "share/MixerModel.h"
+#include "share/gui/SmallBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ void MainWindow::refreshAfterCopy(int target)
         mainView->setChannel(target);
     else if (pageStack->currentWidget() == selectView)
         selectView->refreshAll();
-    QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("复制完成! "));
+    smallbox::about(nullptr, MixerModel::modelTitle, labelText("复制完成! "));
 }
 
 void MainWindow::restoreAfterEffectBlock(bool stored)
@@ -155,5 +156,5 @@ void MainWindow::effectRecallExpired()
     if (isEnabled())
         return;
     setEnabled(true);
-    QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("模式调用失败!"));
+    smallbox::about(nullptr, MixerModel::modelTitle, labelText("模式调用失败!"));
 }

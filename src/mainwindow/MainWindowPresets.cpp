@@ -9,6 +9,7 @@
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
+#include "share/gui/SmallBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ int memoryNumber(QAction *const (&items)[Ui_MainWindow::PresetCount], const QAct
 
 void notice(const QString &text)
 {
-    QMessageBox::about(nullptr, MixerModel::modelTitle, text);
+    smallbox::about(nullptr, MixerModel::modelTitle, text);
 }
 
 // A dialog started in a missing folder would offer its name as the file name.
@@ -65,7 +66,7 @@ QString MainWindow::choosePresetToOpen(QWidget *parent, const QString &caption,
 
 void MainWindow::presetError(const QString &text)
 {
-    QMessageBox::information(this, MixerModel::modelTitle, text, QMessageBox::Ok);
+    smallbox::information(this, MixerModel::modelTitle, text, QMessageBox::Ok);
 }
 
 void MainWindow::action_Save(QAction *action)

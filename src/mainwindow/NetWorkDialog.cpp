@@ -6,12 +6,15 @@
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
 #include "share/NetworkAddress.h"
+#include "share/gui/SmallBox.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 NetWorkDialog::NetWorkDialog(QWidget *parent)
     : QDialog(parent)
@@ -21,6 +24,10 @@ NetWorkDialog::NetWorkDialog(QWidget *parent)
     ui->setupUi(this);
     ui->label_T_IP->setText(QCoreApplication::translate("QLabel", "目标IP地址："));
     ui->label_T_PORT->setText(QCoreApplication::translate("QLabel", "目标端口号："));
+    // One caption width, so that the two fields line up in either language.
+    const int captionWidth = std::max(ui->label_T_IP->sizeHint().width(), ui->label_T_PORT->sizeHint().width());
+    ui->label_T_IP->setMinimumWidth(captionWidth);
+    ui->label_T_PORT->setMinimumWidth(captionWidth);
     ui->lineEdit_net->setAddress(MixerModel::deviceIp);
     ui->lineEdit_num->setText(MixerModel::devicePort);
 }
@@ -37,6 +44,16 @@ void NetWorkDialog::accept()
         return;
     }
     QDialog::accept();
+}
+
+void NetWorkDialog::showEvent(QShowEvent *event)
+{
+    // The shown editors have their widths, and the address its fitted font:
+    // the port's digits stand at the same size.
+    QFont font = ui->lineEdit_num->font();
+    font.setPointSize(ui->lineEdit_net->font().pointSize());
+    ui->lineEdit_num->setFont(font);
+    QDialog::showEvent(event);
 }
 
 void NetWorkDialog::changeEvent(QEvent *event)
@@ -62,15 +79,15 @@ bool NetWorkDialog::storeEnteredValues()
 {
     const QString ip = canonicalIpv4(ui->lineEdit_net->address());
     if (ip.isEmpty()) {
-        QMessageBox::warning(this, MixerModel::modelTitle,
-                             QCoreApplication::translate("QLabel", "IP地址无效！请输入四段0-255的数字。"));
+        smallbox::warning(this, MixerModel::modelTitle,
+                          QCoreApplication::translate("QLabel", "IP地址无效！请输入四段0-255的数字。"));
         ui->lineEdit_net->setFocus();
         return false;
     }
     const int port = parseTcpPort(ui->lineEdit_num->text());
     if (port == 0) {
-        QMessageBox::warning(this, MixerModel::modelTitle,
-                             QCoreApplication::translate("QLabel", "端口号无效！请输入1-65535的数字。"));
+        smallbox::warning(this, MixerModel::modelTitle,
+                          QCoreApplication::translate("QLabel", "端口号无效！请输入1-65535的数字。"));
         ui->lineEdit_num->setFocus();
         return false;
     }
@@ -83,8 +100,8 @@ bool NetWorkDialog::storeEnteredValues()
     if (!ipSaved || !portSaved) {
         // The values still serve this run; only keeping them failed.
         K47M_DEBUG << "network settings not saved";
-        QMessageBox::warning(this, MixerModel::modelTitle,
-                             QCoreApplication::translate("QLabel", "网络设置无法保存到设置文件！"));
+        smallbox::warning(this, MixerModel::modelTitle,
+                          QCoreApplication::translate("QLabel", "网络设置无法保存到设置文件！"));
     }
     return true;
 }

@@ -21,6 +21,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_buttonBox_clicked(QAbstractButton *button);

@@ -468,8 +468,8 @@ void StripPageTest::chartDragBand()
     QCOMPARE(input[m_ch].eqGain[1], 150);
     QCOMPARE(input[m_ch].eqQ[1], 7);
     QCOMPARE(w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("3.0"));
-    // The step stored for 1000 Hz.
-    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("998"));
+    // The dragged hertz, as the graph shows them; the stored step is 998 Hz.
+    QCOMPARE(w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1000"));
     QCOMPARE(w<MSlider>("horizontalSlider_DB2")->value(), 150);
     QCOMPARE(w<MDoubleSpinBox>("doubleSpinBox_Q2")->value(), 0.7);
     const QString body = b("09 %1 01 07 96 01 D7");
@@ -499,8 +499,8 @@ void StripPageTest::chartDragCut()
     m_chart->setSelectedCutFreq(point == 100 ? 0 : 1, 1000);
     chartValueChanged(GEQ_Param{0.0f, 0.0f, 1000, qint16(point)});
     QCOMPARE(point == 100 ? input[m_ch].hpfFreq : input[m_ch].lpfFreq, 471);
-    // The label shows the stored step (471 is 998 Hz), as a later load does.
-    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("998Hz"));
+    // The label shows the dragged hertz; a later load the stored step (471 is 998 Hz).
+    QCOMPARE(w<QLabel>(label.toLatin1())->text(), QStringLiteral("1000Hz"));
     QCOMPARE(w<MSlider>(slider.toLatin1())->value(), m_chart->cutSliderValue(point == 100 ? 0 : 1));
     QCOMPARE(sentFrames(*m_spy), framesFor({body}, FirstSeq));
     setChannel(m_ch);

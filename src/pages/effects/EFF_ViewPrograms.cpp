@@ -10,6 +10,7 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "share/gui/SmallBox.h"
 #include "share/gui/StyleSheetSetter.h"
 #include "share/gui/TextFit.h"
 
@@ -191,5 +192,5 @@ void EFF_View::SaveMenu_slot(int num)
     // The mixer sends no reply to a save; unconnected, the link drops the
     // frame and no notice may claim a save.
     if (connectedQuery && connectedQuery())
-        QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("效果数据保存完成!"));
+        smallbox::about(nullptr, MixerModel::modelTitle, labelText("效果数据保存完成!"));
 }

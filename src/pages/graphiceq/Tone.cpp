@@ -139,6 +139,7 @@ void Tone::showEqBands(int eq)
 void Tone::markButton(int n, int eq)
 {
     QToolButton *button = channelButton(n);
+    freeChannels[n - 1] = 0;
     button->setText(tonetext::insertLabel(eq, geqInsert[eq]));
     setStyleSheetIfChanged(button, insertedStyle);
 }
@@ -148,6 +149,7 @@ void Tone::resetChannelButtons()
     for (int n = 1; n <= ButtonCount; ++n) {
         QToolButton *button = channelButton(n);
         button->setEnabled(true);
+        freeChannels[n - 1] = secondGroup(editedEq) ? n + ButtonCount : n;
         button->setText(tonetext::freeChannel(n, editedEq));
         setStyleSheetIfChanged(button, freeStyle);
     }

@@ -22,6 +22,7 @@ public:
     ~Tone() override;
 
     // The dialog gets no language change of its own; its owner calls this.
+    // Every button keeps what it shows, in the new language.
     void retranslate();
 
 signals:
@@ -58,6 +59,9 @@ private:
     QSignalMapper *channelButtonMapper = nullptr;
     QSignalMapper *bandSliderMapper = nullptr;
     int editedEq = 0;
+    // The channel number each button's free text shows, 0 while it is
+    // marked; the form starts them at 1-12.
+    int freeChannels[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     // Sending allowed; cleared until the first refresh.
     bool sendEnabled = false;
 };

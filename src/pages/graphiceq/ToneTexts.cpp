@@ -5,11 +5,18 @@
 #include "share/Codecs.h"
 #include "share/LabelText.h"
 
+#include <iterator>
+
 namespace tonetext {
 
 QString freeChannel(int n, int eq)
 {
-    return labelText("通道%1").arg(eq < 6 ? n : n + 12);
+    return channelText(eq < 6 ? n : n + 12);
+}
+
+QString channelText(int channel)
+{
+    return labelText("通道%1").arg(channel);
 }
 
 QString insertLabel(int eq, int insertValue)
@@ -28,4 +35,8 @@ void Tone::retranslate()
 {
     form->label_insert->setText(labelText("嵌入到"));
     setWindowTitle(labelText("音色嵌入"));
+    for (int n = 1; n <= int(std::size(freeChannels)); ++n) {
+        if (freeChannels[n - 1] != 0)
+            channelButton(n)->setText(tonetext::channelText(freeChannels[n - 1]));
+    }
 }

@@ -5,6 +5,7 @@
 #include "widgets/MSlider.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -100,6 +101,10 @@ void ValueSliders::gateAttackMoved(int value)
         word(release.word) = value;
         release.slider->setValue(value);
         release.write(release.label, value);
+    } else if (release.slider->value() < word(release.word)) {
+        // A mixer's release the old ceiling held down is within reach again.
+        const QSignalBlocker quiet(release.slider);
+        release.slider->setValue(word(release.word));
     }
     m_send(attack.type, -1);
 }
@@ -108,7 +113,16 @@ void ValueSliders::gateReleaseMoved(int value)
 {
     const ValueSlider &attack = m_rows[m_rowsOf.gate[Attack]];
     const ValueSlider &release = m_rows[m_rowsOf.gate[Release]];
-    if (value <= word(attack.word)) {
+    const int ceiling = word(attack.word);
+    if (word(release.word) > ceiling) {
+        // The mixer's own release: the slider shows the ceiling (reaching it
+        // at paint is no move of the operator's) and the first move stores
+        // a release within it.
+        if (value == ceiling)
+            return;
+        value = qMin(value, ceiling);
+    }
+    if (value <= ceiling) {
         word(release.word) = value;
         release.write(release.label, value);
     }

@@ -79,7 +79,8 @@ private:
     // A lower attack pulls the release down with it (the release slider's own
     // handler sends once more).
     void gateAttackMoved(int value);
-    // A release above the attack is refused, but the gate is sent all the same.
+    // A release above the attack is refused, but the gate is sent all the
+    // same; a release the mixer set above the attack is left to the operator.
     void gateReleaseMoved(int value);
 
     QVector<ValueSlider> m_rows;

@@ -143,12 +143,12 @@ StoredPoint store(const EqWords &w, int bands, const GEQ_Param &value)
         w.gain[point] = dbToGainCode(value.gain);
         // The graph reports Q with one decimal; round so that 0.7 stays 7.
         w.q[point] = qRound(double(value.q) * 10.0);
-        return {point, freqIndexToHz(w.freq[point])};
+        return {point, hz};
     }
     for (int cut = 0; cut < 2; ++cut) {
         if (point == CutPoint[cut]) {
             *cutFreqWord(w, cut) = hzToFreqIndex(hz);
-            return {point, freqIndexToHz(*cutFreqWord(w, cut))};
+            return {point, hz};
         }
     }
     return {};
@@ -431,7 +431,6 @@ void EqFilterSection::applyChartValue(const GEQ_Param &value)
     if (isBand(point)) {
         selectPoint(point);
         setBandGainWidgets(point, float(gainCodeToDb(w.gain[point])));
-        // The stored step, which the frame and every later view carry.
         setBandFreqText(point, float(stored.hz));
         setBandQValue(point, value.q);
     }

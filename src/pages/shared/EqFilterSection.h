@@ -49,8 +49,8 @@ namespace eqgraph {
 using Sender = std::function<void(int type, int a)>;
 
 // What store wrote: the graph point (ChartPoint::None for a point the page
-// lacks) and the frequency of the stored step in Hz, which the mixer and
-// every later view get rather than the dragged one.
+// lacks) and the dragged frequency in Hz, within 20 Hz-20 kHz, which the
+// edits show as the graph does; the stored step shows at the next load.
 struct StoredPoint
 {
     int point = ChartPoint::None;

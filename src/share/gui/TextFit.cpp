@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QVariant>
+#include <QVector>
 
 #include <algorithm>
 
@@ -49,6 +51,10 @@ int buttonRoom(QAbstractButton *button)
     option.initFrom(button);
     option.rect = button->rect();
     int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    // A tool button's label sits one frame width inside its contents, as the
+    // common style draws it; without it a text may touch the border.
+    if (qobject_cast<QToolButton *>(button))
+        room -= 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     if (!button->icon().isNull())
         room -= button->iconSize().width() + 4;
     return room;
@@ -131,14 +137,17 @@ int textWidth(const QWidget *control, const QStringList &texts)
     return widestAt(control->font(), control, texts);
 }
 
-void fitFont(QWidget *control)
+namespace {
+// The size the control's texts fit at, from the size it was built with; 0
+// when the control is left alone.
+int fittingSize(QWidget *control)
 {
     const QStringList texts = shownTexts(control);
     if (texts.isEmpty())
-        return;
+        return 0;
     const int current = control->font().pointSize();
     if (current <= 0)
-        return; // a pixel-sized font is left alone
+        return 0; // a pixel-sized font is left alone
     const QVariant fitted = control->property(FittedPointSize);
     if (!fitted.isValid() || fitted.toInt() != current)
         control->setProperty(FormPointSize, current);
@@ -151,20 +160,78 @@ void fitFont(QWidget *control)
         if (widestAt(font, control, texts) <= room)
             break;
     }
+    return size;
+}
+
+void setFittedSize(QWidget *control, int size)
+{
     control->setProperty(FittedPointSize, size);
-    if (current == size)
+    if (control->font().pointSize() == size)
         return;
+    QFont font = control->font();
     font.setPointSize(size);
     control->setFont(font);
+}
+
+// A label ending in a colon names the value beside it; the captions of one
+// panel, built at one size, are read together and keep one size.
+bool isCaption(const QWidget *control)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label)
+        return false;
+    const QString text = label->text();
+    return text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a));
+}
+
+struct CaptionPanel
+{
+    const QWidget *parent;
+    int formSize;
+    bool operator==(const CaptionPanel &other) const
+    {
+        return parent == other.parent && formSize == other.formSize;
+    }
+};
+
+uint qHash(const CaptionPanel &panel, uint seed = 0)
+{
+    return ::qHash(panel.parent, seed) ^ ::qHash(panel.formSize, seed);
+}
+} // namespace
+
+void fitFont(QWidget *control)
+{
+    const int size = fittingSize(control);
+    if (size > 0)
+        setFittedSize(control, size);
 }
 
 void fitFonts(QWidget *root)
 {
     QList<QWidget *> controls = root->findChildren<QWidget *>();
     controls.prepend(root);
-    for (QWidget *control : controls) {
-        if (hasFixedWidth(control))
-            fitFont(control);
+    QVector<QPair<QWidget *, int>> sizes;
+    QHash<CaptionPanel, int> panelSizes;
+    for (QWidget *control : qAsConst(controls)) {
+        if (!hasFixedWidth(control))
+            continue;
+        const int size = fittingSize(control);
+        if (size <= 0)
+            continue;
+        sizes.append({control, size});
+        if (isCaption(control)) {
+            const CaptionPanel panel{control->parentWidget(), control->property(FormPointSize).toInt()};
+            const auto it = panelSizes.constFind(panel);
+            panelSizes[panel] = it == panelSizes.cend() ? size : std::min(*it, size);
+        }
+    }
+    for (const auto &entry : qAsConst(sizes)) {
+        QWidget *control = entry.first;
+        int size = entry.second;
+        if (isCaption(control))
+            size = panelSizes.value({control->parentWidget(), control->property(FormPointSize).toInt()});
+        setFittedSize(control, size);
     }
 }
 

@@ -24,7 +24,9 @@ int textWidth(const QWidget *control, const QStringList &texts);
 // Gives the control the largest font, from the size it was built with down to
 // SmallestPointSize, at which its texts fit; grows back when they are shorter.
 void fitFont(QWidget *control);
-// fitFont on every control of a fixed width below root, root included.
+// fitFont on every control of a fixed width below root, root included;
+// captions (labels ending in a colon) of one parent built at one size all
+// take the smallest size that fits them all.
 void fitFonts(QWidget *root);
 
 // From now on every window fits its controls when it is shown and after each

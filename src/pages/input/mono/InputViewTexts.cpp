@@ -8,6 +8,7 @@
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
 #include "share/CommandSender.h"
+#include "share/gui/SmallBox.h"
 #include "share/gui/TextFit.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ void InputView::CopyMenu_slot(QAction *action)
 
     copyChannelSettings(MixerModel::input[channel], MixerModel::input[target]);
 
-    QMessageBox::about(nullptr, MixerModel::modelTitle, QLabel::tr("复制完成!    "));
+    smallbox::about(nullptr, MixerModel::modelTitle, QLabel::tr("复制完成!    "));
 }
 
 void InputView::changeEvent(QEvent *event)

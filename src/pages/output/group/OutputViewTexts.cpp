@@ -6,6 +6,7 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
+#include "share/gui/SmallBox.h"
 
 #include <QAction>
 #include <QEvent>
@@ -47,7 +48,7 @@ void OutputView::CopyMenu_slot(QAction *action)
     if (MixerModel::selectedChannel >= MixerChannel::FirstSub && MixerModel::selectedChannel <= MixerChannel::LastSub)
         copyChannelSettings(MixerModel::output[index()], MixerModel::output[target]);
 
-    QMessageBox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
+    smallbox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
 }
 
 void OutputView::changeEvent(QEvent *event)
