@@ -10,6 +10,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/EventCounter.h"
 #include "support/StyleChanges.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -55,21 +56,6 @@ QByteArray bytes(std::initializer_list<int> values)
         b.append(char(v));
     return b;
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The band words of any channel's record.
 template <typename Record>
@@ -610,12 +596,12 @@ void TestMainView::bandEchoDrawsGraphOnce()
         setBand(output[channel - MixerChannel::FirstSub], band, gain, q, freq);
 
     Chartview *chart = graph();
-    PaintCounter counter;
-    chart->installEventFilter(&counter);
-    QVERIFY(QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand),
-                                      Q_ARG(int, channel), Q_ARG(int, band)));
-    chart->removeEventFilter(&counter);
-    QCOMPARE(counter.paints, 1);
+    {
+        const EventCounter paints(chart, QEvent::Paint);
+        QVERIFY(QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand),
+                                          Q_ARG(int, channel), Q_ARG(int, band)));
+        QCOMPARE(paints.count, 1);
+    }
     QCOMPARE(chart->selectedPoint(), band);
     const float db = float(gainCodeToDb(gain));
     const float hz = float(freqIndexToHz(freq));
