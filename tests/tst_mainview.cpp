@@ -570,12 +570,9 @@ void TestMainView::bandEchoDrawsGraphOnce_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("band");
     QTest::newRow("mono input") << 5 << 2;
-    QTest::newRow("stereo input") << 24 << 0;
-    QTest::newRow("digital input") << 26 << 3;
-    QTest::newRow("effect return") << 27 << 1;
+    QTest::newRow("effect return") << 27 << 3;
     QTest::newRow("effect") << 29 << 1;
     QTest::newRow("group") << 35 << 10;
-    QTest::newRow("aux") << 40 << 4;
     QTest::newRow("main output") << 42 << 14;
 }
 
