@@ -10,6 +10,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/LabelSetters.h"
+#include "support/EventCounter.h"
 #include "support/StyleChanges.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -56,6 +57,15 @@ QByteArray bytes(std::initializer_list<int> values)
     return b;
 }
 
+// The band words of any channel's record.
+template <typename Record>
+void setBand(Record &r, int band, int gain, int q, int freq)
+{
+    r.eqGain[band] = gain;
+    r.eqQ[band] = q;
+    r.eqFreq[band] = freq;
+}
+
 const char MuteOnColour[] = "rgb(160, 51, 51)";
 const char PflOnColour[] = "rgb(160,160,50)";
 
@@ -87,6 +97,8 @@ private slots:
     void graphFrequencyClampedOnGraphOnlyPages();
     void graphPickReachesInputPage();
     void echoReachesPagesInOrder();
+    void bandEchoDrawsGraphOnce_data();
+    void bandEchoDrawsGraphOnce();
     void resetSendsFdWithChannel_data();
     void resetSendsFdWithChannel();
     void updateChartOnlyForChannelOnShow();
@@ -550,6 +562,57 @@ void TestMainView::echoReachesPagesInOrder()
     const QStringList expected = {"InputView", "StereoView", "DigitalView", "Return", "EFF_View",
                                   "MainOutputView", "OutputView", "AuxOutputView"};
     QCOMPARE(receivers, expected);
+    QCOMPARE(writes->count(), 0);
+}
+
+void TestMainView::bandEchoDrawsGraphOnce_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("band");
+    QTest::newRow("mono input") << 5 << 2;
+    QTest::newRow("effect return") << 27 << 3;
+    QTest::newRow("effect") << 29 << 1;
+    QTest::newRow("group") << 35 << 10;
+    QTest::newRow("main output") << 42 << 14;
+}
+
+// The echo sets the point's gain, frequency and Q before the graph draws,
+// and what it draws is what the three single updates leave on screen.
+void TestMainView::bandEchoDrawsGraphOnce()
+{
+    QFETCH(int, channel);
+    QFETCH(int, band);
+    showActive();
+    view->setChannel(channel);
+    const int gain = 165, q = 23, freq = hzToFreqIndex(3000);
+    if (MixerChannel::isInput(channel))
+        setBand(input[channel], band, gain, q, freq);
+    else if (MixerChannel::isFx(channel))
+        setBand(fx[channel - MixerChannel::FirstFx], band, gain, q, freq);
+    else
+        setBand(output[channel - MixerChannel::FirstSub], band, gain, q, freq);
+
+    Chartview *chart = graph();
+    {
+        const EventCounter paints(chart, QEvent::Paint);
+        QVERIFY(QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand),
+                                          Q_ARG(int, channel), Q_ARG(int, band)));
+        QCOMPARE(paints.count, 1);
+    }
+    QCOMPARE(chart->selectedPoint(), band);
+    const float db = float(gainCodeToDb(gain));
+    const float hz = float(freqIndexToHz(freq));
+    QCOMPARE(chart->eqData().gain[band], db);
+    QCOMPARE(chart->eqData().freq[band], hz);
+    QCOMPARE(chart->eqData().q[band], q / 10.0f);
+    const QImage echoed = chart->grab().toImage();
+
+    chart->selectPoint(ChartPoint::None);
+    chart->selectPoint(band);
+    chart->setSelectedGain(db);
+    chart->setSelectedFreq(hz);
+    chart->setSelectedQ(q / 10.0f);
+    QCOMPARE(chart->grab().toImage(), echoed);
     QCOMPARE(writes->count(), 0);
 }
 

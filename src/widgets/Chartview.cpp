@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 int Chartview::s_selected = ChartPoint::None;
 
@@ -236,7 +237,7 @@ void Chartview::redraw()
 
 void Chartview::showPicture(QPixmap picture)
 {
-    m_finalPicture = picture;
+    m_finalPicture = std::move(picture);
     repaint();
 }
 
@@ -277,6 +278,24 @@ void Chartview::drawCut(QPainter &p, int which, bool selected)
     m_cutRect[which] = ChartPainter::drawCutHandle(p, m_geo, which, m_data.cutFreq[which], selected);
 }
 
+Chartview::RedrawBatch::RedrawBatch(Chartview *chart)
+    : m_chart(chart)
+{
+    ++m_chart->m_batchDepth;
+}
+
+Chartview::RedrawBatch::~RedrawBatch()
+{
+    if (--m_chart->m_batchDepth > 0)
+        return;
+    const Pending pending = m_chart->m_pending;
+    m_chart->m_pending = Pending::Nothing;
+    if (pending == Pending::Full)
+        m_chart->paintFull();
+    else if (pending == Pending::Selection)
+        m_chart->paintSelection();
+}
+
 void Chartview::fullRedraw()
 {
     if (!m_drawEnabled)
@@ -285,6 +304,16 @@ void Chartview::fullRedraw()
     m_leftQActive = false;
     setCutSections(m_data.cutType[0], 0);
     setCutSections(m_data.cutType[1], 1);
+    if (m_batchDepth > 0)
+        m_pending = Pending::Full;
+    else
+        paintFull();
+}
+
+void Chartview::paintFull()
+{
+    if (!m_drawEnabled)
+        return;
     if (!m_resized) {
         showPicture(QPixmap());
         return;
@@ -315,6 +344,11 @@ void Chartview::rebuildCachedPicture()
 {
     if (!m_drawEnabled || !m_resized)
         return;
+    if (m_batchDepth > 0) {
+        // Rebuilt by the selection redraw the batch ends with.
+        m_cacheStale = true;
+        return;
+    }
     m_cachedPicture = m_gridPicture;
     m_cacheStale = false;
     if (m_data.count < 0)
@@ -329,6 +363,16 @@ void Chartview::rebuildCachedPicture()
 }
 
 void Chartview::selectionRedraw()
+{
+    if (!m_drawEnabled || !m_resized)
+        return;
+    if (m_batchDepth > 0)
+        m_pending = Pending::Selection;
+    else
+        paintSelection();
+}
+
+void Chartview::paintSelection()
 {
     if (!m_drawEnabled || !m_resized)
         return;

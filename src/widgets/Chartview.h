@@ -37,6 +37,21 @@ public:
     void setEqData(GEQ_Data data);
     GEQ_Data eqData() const;
 
+    // While one lives, the operations store their values and the graph
+    // draws once, when the last one ends, the picture the last operation
+    // asked for.
+    class RedrawBatch
+    {
+    public:
+        explicit RedrawBatch(Chartview *chart);
+        ~RedrawBatch();
+        RedrawBatch(const RedrawBatch &) = delete;
+        RedrawBatch &operator=(const RedrawBatch &) = delete;
+
+    private:
+        Chartview *m_chart;
+    };
+
 signals:
     void valueChange(GEQ_Param value);
     void RangeChange();
@@ -61,6 +76,8 @@ private:
     void redraw();
     void fullRedraw();
     void selectionRedraw();
+    void paintFull();
+    void paintSelection();
     void rebuildCachedPicture();
     void drawBandArea(QPainter &p, int band);
     void drawSummedCurve(QPainter &p);
@@ -102,6 +119,9 @@ private:
     QVector<QPointF> m_bandCurve;
     QVector<QPointF> m_sumCurve;
     bool m_cacheStale = true; // unselected band areas changed since the rebuild
+    enum class Pending { Nothing, Full, Selection };
+    int m_batchDepth = 0;
+    Pending m_pending = Pending::Nothing;
     QRect m_bandRect[ChartPoint::MaxBands];
     QRect m_rightQRect;
     QRect m_leftQRect;

@@ -53,4 +53,37 @@ QList<EncodedCommand> encodeLinkPicks(const QByteArray &picks)
     return out;
 }
 
+namespace {
+void appendInt16(QByteArray &out, int value)
+{
+    out.append(char((value >> 8) & 0xFF));
+    out.append(char(value & 0xFF));
 }
+
+int int16At(const uint8_t *data)
+{
+    return int(qint16(quint16(data[0] << 8 | data[1])));
+}
+}
+
+QByteArray encoderInput(const EncoderCall &call, const QByteArray &words)
+{
+    QByteArray out(1, char(call.type));
+    appendInt16(out, call.channel);
+    appendInt16(out, call.a);
+    appendInt16(out, call.b);
+    out.append(char(call.selected));
+    out.append(char(call.sequence));
+    return out + words;
+}
+
+EncoderCall encoderCall(const uint8_t *data, size_t size)
+{
+    if (size < size_t(EncoderHeaderSize))
+        return {CmdUnused22, 0, 0, 0, 0, 0};
+    return {int(qint8(data[0])), int16At(data + 1), int16At(data + 3), int16At(data + 5),
+            data[7], data[8]};
+}
+
+}
+

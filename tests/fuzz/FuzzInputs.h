@@ -34,4 +34,48 @@ QList<LinkCommand> linkCommands();
 QList<EncodedCommand> encodeLinkPicks(const QByteArray &picks);
 constexpr int LinkFirstSequence = 1;
 
+// fuzz_encoder: one call of the encoder. Byte 0 the type (signed), bytes
+// 1-2, 3-4 and 5-6 the channel, a and b (signed 16-bit big-endian), byte 7
+// the model's selected channel, byte 8 the sequence the counter stands at;
+// the rest overwrites the words of the channel's record (32-bit words
+// in the order the machine stores them, as far as it goes).
+struct EncoderCall {
+    int type;
+    int channel;
+    int a;
+    int b;
+    int selected;
+    int sequence;
+};
+constexpr int EncoderHeaderSize = 9;
+QByteArray encoderInput(const EncoderCall &call, const QByteArray &words = QByteArray());
+EncoderCall encoderCall(const uint8_t *data, size_t size);
+
+// fuzz_ipedit: byte 0 picks the editor's width, then one step a byte (the
+// low five bits pick it, the top three are its argument); a paste takes the
+// following argument + 1 bytes as the clipboard text, a set-address the
+// following argument + 1 bytes, each mapped to a digit or a dot.
+enum IpEditStep : quint8 {
+    IpDigit0 = 0,      // .. IpDigit0 + 9
+    IpDot = 10,
+    IpBackspace = 11,
+    IpDelete = 12,
+    IpLeft = 13,       // argument bit 0: with Shift
+    IpRight = 14,      // argument bit 0: with Shift
+    IpHome = 15,       // argument bit 0: with Shift
+    IpEnd = 16,        // argument bit 0: with Shift
+    IpLetter = 17,
+    IpSelectAll = 18,
+    IpCopy = 19,
+    IpPasteKey = 20,   // Ctrl+V
+    IpPasteInsert = 21, // Shift+Insert
+    IpCursor = 22,     // cursor to argument (at most the end)
+    IpSetAddress = 23,
+    IpStepCount = 24,
+};
+constexpr quint8 ipStep(IpEditStep step, int argument = 0)
+{
+    return quint8(step | (argument & 7) << 5);
+}
+
 }

@@ -386,6 +386,136 @@ void addWindowSeeds(Corpus &c, const QList<QByteArray> &echoes)
     }
 }
 
+// The echoes a detail page handles: every setting of its channel, each
+// band of its equaliser, and the reports about that channel alone.
+QList<QByteArray> channelEchoes(int channel)
+{
+    QList<QByteArray> bodies;
+    const int bands = MixerChannel::isOutput(channel) ? 15 : 5;
+    selectedChannel = channel;
+    for (int type = CmdMute; type <= CmdStoreEffect; ++type) {
+        const int subs = type == CmdEqBand ? bands : 2;
+        for (int a = 0; a < subs; ++a) {
+            const QByteArray body = bodyOf(encodeCommand(type, channel, a, a + 1));
+            if (!body.isEmpty() && !bodies.contains(body))
+                bodies.append(body);
+        }
+    }
+    QByteArray gains = hex("F209");
+    gains.append(char(channel));
+    gains.append(char(1));
+    for (int b = 0; b < bands; ++b)
+        gains.append(char(EqGainZero + 3 * b));
+    bodies << gains << (hex("FD") + char(channel));
+    return bodies;
+}
+
+// Every page in front, connected and not: the overview, and the main page
+// with each kind of detail page, hearing the echoes of its own channel.
+void addPageSeeds(Corpus &c)
+{
+    using fuzzinput::windowInput;
+    const int channels[] = {3, 24, 25, 26, 27, 28, 31, 32, 39, 40, 41, 42};
+    for (const quint8 state : {quint8(fuzzinput::WindowConnected), quint8(0)}) {
+        const QString kind = state ? QStringLiteral("page") : QStringLiteral("page-offline");
+        fillModel(3);
+        c.add("window", kind, windowInput(state, channelEchoes(3) + channelEchoes(40)));
+        for (int channel : channels) {
+            fillModel(1 + channel % 4);
+            c.add("window", kind,
+                  windowInput(quint8(state | fuzzinput::WindowMainPage | channel << 2),
+                              channelEchoes(channel)));
+        }
+    }
+}
+
+// The arguments the program's callers pass, and every setting of a few
+// channels over their filled records.
+void addEncoderSeeds(Corpus &c)
+{
+    using fuzzinput::EncoderCall;
+    using fuzzinput::encoderInput;
+    const EncoderCall calls[] = {
+        {CmdSystem, 247, 255, 0, 0, 1},  {CmdSystem, 240, 127, 0, 0, 2},
+        {CmdSystem, 240, 0, 0, 0, 250},  {CmdSystem, 242, 255, 0, 0, 3},
+        {CmdSystem, 242, 29, 160, 0, 4}, {CmdSystem, 65, 0, 0, 0, 5},
+        {CmdEqReset, 253, 0, 0, 7, 6},   {CmdHeartbeat, 250, 0, 0, 0, 7},
+        {CmdSpareRequest, 9, 0, 0, 0, 8}, {CmdPresetUpload, 242, 0, 0, 0, 9},
+        {CmdPresetRecall, 243, 12, 0, 0, 10}, {CmdPresetStore, 243, 1, 0, 0, 11},
+        {CmdMeterStart, 245, 127, 0, 0, 12}, {CmdGeqInsert, 48, 1, 0, 0, 13},
+        {CmdGeqBand, 5, 3, 7, 0, 14},    {CmdCopyChannel, 246, 9, 0, 4, 15},
+        {CmdRecordDevice, 42, 0, 0, 0, 16}, {CmdPlayDevice, 26, 0, 0, 0, 17},
+        {CmdFootSwitch, 28, 0, 0, 0, 18}, {CmdFootSwitch, 30, 0, 0, 0, 19},
+        {CmdPlayerPrevious, 55, 0, 0, 0, 20}, {CmdPlayMode, 55, 0, 0, 0, 21},
+        {CmdOutputLink, 35, 3, 0, 0, 22}, {CmdLinkType, 2, 0, 0, 0, 23},
+        {53, 0, 0, 0, 0, 24},            {-2, 0, 0, 0, 0, 25},
+    };
+    for (const EncoderCall &call : calls)
+        c.add("encoder", "call", encoderInput(call));
+    fillModel(2);
+    const int channels[] = {0, 26, 29, 40, 42};
+    for (int channel : channels) {
+        QByteArray words;
+        if (MixerChannel::isInput(channel))
+            words = QByteArray(reinterpret_cast<const char *>(&input[channel]), sizeof(InputChannelRecord));
+        else if (MixerChannel::isFx(channel))
+            words = QByteArray(reinterpret_cast<const char *>(&fx[channel - MixerChannel::FirstFx]), sizeof(FxChannelRecord));
+        else
+            words = QByteArray(reinterpret_cast<const char *>(&output[channel - MixerChannel::FirstSub]), sizeof(OutputChannelRecord));
+        for (int type = CmdMute; type <= CmdStoreEffect; ++type)
+            c.add("encoder", "setting", encoderInput({type, channel, 1, 2, channel, 100 + type}, words));
+    }
+}
+
+// What a user types: addresses with and without dots, an octet that would
+// pass 255, a fifth octet, edits beside the dots and inside, selections,
+// pastes and the keys the editor swallows.
+void addIpEditSeeds(Corpus &c)
+{
+    using namespace fuzzinput;
+    auto typed = [](const char *text) {
+        QByteArray steps;
+        for (const char *p = text; *p; ++p)
+            steps.append(char(*p == '.' ? ipStep(IpDot) : ipStep(IpEditStep(*p - '0'))));
+        return steps;
+    };
+    auto with = [](IpEditStep step, const QByteArray &text) {
+        return QByteArray(1, char(ipStep(step, text.size() - 1))) + text;
+    };
+    const QByteArray moves = QByteArray(1, char(ipStep(IpLeft))) + char(ipStep(IpLeft))
+        + char(ipStep(IpBackspace)) + char(ipStep(IpRight)) + char(ipStep(IpDelete))
+        + char(ipStep(IpLeft, 1)) + char(ipStep(IpLeft, 1)) + typed("9");
+    const QByteArray all[] = {
+        typed("192.168.1.100"),
+        typed("10255200"),
+        typed("256"),
+        typed(".7.."),
+        typed("1.2.3.4.5") + typed("999"),
+        typed("10.20.3.40") + moves,
+        typed("1.2") + char(ipStep(IpHome)) + char(ipStep(IpEnd, 1)) + typed("7"),
+        typed("172.16") + char(ipStep(IpSelectAll)) + char(ipStep(IpCopy)) + char(ipStep(IpBackspace)),
+        with(IpPasteKey, "10.0.0.1") + typed("5") + with(IpPasteInsert, "a.b"),
+        with(IpSetAddress, "1.2.3.4.5") + char(ipStep(IpCursor, 2)) + typed("8") + char(ipStep(IpDelete)),
+        typed("12") + char(ipStep(IpLetter, 3)) + char(ipStep(IpCursor, 1)) + typed("3.4"),
+    };
+    const quint8 widths[] = {0, 60, 200};
+    int i = 0;
+    for (const QByteArray &steps : all)
+        c.add("ipedit", "keys", QByteArray(1, char(widths[i++ % 3])) + steps);
+}
+
+void addPresetFileSeeds(Corpus &c)
+{
+    for (int firstType = 1; firstType <= 4; ++firstType) {
+        fillModel(firstType);
+        c.add("presetfile", "image", buildPresetImage());
+    }
+    const QByteArray image = buildPresetImage();
+    c.add("presetfile", "short", image.left(PresetImageSize - 1));
+    c.add("presetfile", "long", image + hex("00"));
+    c.add("presetfile", "empty", QByteArray());
+}
+
 Corpus makeCorpus()
 {
     Corpus c;
@@ -398,6 +528,10 @@ Corpus makeCorpus()
     addSettingsSeeds(c);
     addLinkSeeds(c);
     addWindowSeeds(c, echoes);
+    addPageSeeds(c);
+    addEncoderSeeds(c);
+    addIpEditSeeds(c);
+    addPresetFileSeeds(c);
     return c;
 }
 

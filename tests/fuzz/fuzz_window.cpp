@@ -1,78 +1,53 @@
 // libFuzzer target for the main window's whole handling of the mixer's
 // replies: status, identification, system, meter and player status, the
 // state dump and the refresh after it, and every echo with its menus and
-// pages. One input is a sequence of bodies (see FuzzInputs.h). The window
-// is built once per process inside a temporary working directory whose
-// settings name 127.0.0.1; a message box is closed as soon as it shows.
-// Whatever arrives, the window may only ever ask for a connection to
-// 127.0.0.1.
+// pages. One input is a sequence of bodies (see FuzzInputs.h), on the page
+// and in the connection state its first byte asks for. The window is built
+// once per process (FuzzWindow.h); whatever arrives, it may only ever ask
+// for a connection to 127.0.0.1.
 #include "FuzzCheck.h"
 #include "FuzzInputs.h"
+#include "FuzzWindow.h"
 
 #include "mainwindow/MainWindow.h"
+#include "pages/main/MainView.h"
 #include "share/MixerModel.h"
-#include "support/SettingsSandbox.h"
+#include "support/MenuTestAccess.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QEvent>
-#include <QMetaObject>
-#include <QTcpServer>
+#include <QStackedLayout>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-// Ends every modal dialog from inside its own event loop, at once.
-class DialogCloser : public QObject
-{
-public:
-    int closed = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *dialog = qobject_cast<QDialog *>(watched);
-            if (dialog && dialog->isModal()) {
-                ++closed;
-                QMetaObject::invokeMethod(dialog, [dialog] { dialog->done(0); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
-
-QApplication *app = nullptr;
-SettingsSandbox *sandbox = nullptr;
-QTcpServer *guard = nullptr;
 MainWindow *window = nullptr;
 
-bool connectedNow() { return window->windowTitle().endsWith(QLatin1String("(Connect)")); }
+bool mainPageInFront()
+{
+    QWidget *const mainView = MenuTestAccess::mainView(*window);
+    return MenuTestAccess::pageStack(*window)->currentWidget() == mainView;
+}
+
+// The page the input asks for. A page switch reloads every widget of the
+// page, so the page in front is kept when it already is the one asked for:
+// it then shows what the last input left, which its echoes overwrite.
+void showPage(quint8 flags, int shownChannel)
+{
+    if (!(flags & fuzzinput::WindowMainPage)) {
+        window->enterSelectWindow();
+        return;
+    }
+    const int channel = (flags >> 2) % MixerChannel::Count;
+    if (mainPageInFront() && shownChannel == channel)
+        MixerModel::selectedChannel = channel;
+    else
+        window->enterInterface(channel);
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(*argc, *argv);
-    qInstallMessageHandler(quiet);
-    app->installEventFilter(new DialogCloser);
-    // The settings name a port of our own that nothing may reach.
-    guard = new QTcpServer;
-    FUZZ_REQUIRE(guard->listen(QHostAddress::LocalHost));
-    QObject::connect(guard, &QTcpServer::newConnection, [] { FUZZ_REQUIRE(!"a connection reached the guard port"); });
-    sandbox = new SettingsSandbox(guard->serverPort());
-    FUZZ_REQUIRE(sandbox->isValid());
-    window = new MainWindow;
-    QObject::connect(window, QOverload<QString, int>::of(&MainWindow::Init),
-                     [](QString ip, int) { FUZZ_REQUIRE(ip == QLatin1String("127.0.0.1")); });
-    QObject::connect(window, QOverload<QString>::of(&MainWindow::Init), [](QString) { FUZZ_REQUIRE(!"serial port asked for"); });
-    FUZZ_REQUIRE(MixerModel::deviceIp == QLatin1String("127.0.0.1"));
-    window->show();
-    QApplication::processEvents();
+    window = fuzzwindow::start(argc, argv);
     return 0;
 }
 
@@ -85,17 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A known start: empty model, window given back, the connection state
     // and the page the flags ask for.
+    const int shownChannel = MixerModel::selectedChannel;
     MixerModel::clear();
-    const bool wantConnected = flags & fuzzinput::WindowConnected;
-    if (wantConnected != connectedNow())
-        window->onResponseHandle(QByteArray::fromHex(wantConnected ? "F1F07F" : "F1F07E"));
-    FUZZ_REQUIRE(connectedNow() == wantConnected);
-    window->hideOverlay();
-    window->setEnabled(true);
-    if (flags & fuzzinput::WindowMainPage)
-        window->enterInterface((flags >> 2) % MixerChannel::Count);
-    else
-        window->enterSelectWindow();
+    fuzzwindow::setConnected(flags & fuzzinput::WindowConnected);
+    showPage(flags, shownChannel);
 
     for (const QByteArray &body : bodies)
         window->onResponseHandle(body);

@@ -531,6 +531,8 @@ void EqFilterSection::syncBand(int band)
     if (!isBand(band))
         return;
     const EqWords w = m_words();
+    // The point takes all three values before the graph draws it once.
+    const Chartview::RedrawBatch batch(m_chart);
     selectPoint(band);
     const float db = float(gainCodeToDb(w.gain[band]));
     setBandGainWidgets(band, db);

@@ -1,0 +1,87 @@
+#include "FuzzWindow.h"
+#include "FuzzCheck.h"
+
+#include "mainwindow/MainWindow.h"
+#include "share/MixerModel.h"
+#include "support/SettingsSandbox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMetaObject>
+#include <QTcpServer>
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Ends every modal dialog from inside its own event loop, at once.
+class DialogCloser : public QObject
+{
+public:
+    int closed = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->isModal()) {
+                ++closed;
+                QMetaObject::invokeMethod(dialog, [dialog] { dialog->done(0); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+DialogCloser *closer = nullptr;
+MainWindow *window = nullptr;
+}
+
+namespace fuzzwindow {
+
+MainWindow *start(int *argc, char ***argv)
+{
+    if (window)
+        return window;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto *app = new QApplication(*argc, *argv);
+    qInstallMessageHandler(quiet);
+    closer = new DialogCloser;
+    app->installEventFilter(closer);
+    auto *guard = new QTcpServer;
+    FUZZ_REQUIRE(guard->listen(QHostAddress::LocalHost));
+    QObject::connect(guard, &QTcpServer::newConnection, [] { FUZZ_REQUIRE(!"a connection reached the guard port"); });
+    auto *sandbox = new SettingsSandbox(guard->serverPort());
+    FUZZ_REQUIRE(sandbox->isValid());
+    window = new MainWindow;
+    QObject::connect(window, QOverload<QString, int>::of(&MainWindow::Init),
+                     [](QString ip, int) { FUZZ_REQUIRE(ip == QLatin1String("127.0.0.1")); });
+    QObject::connect(window, QOverload<QString>::of(&MainWindow::Init), [](QString) { FUZZ_REQUIRE(!"serial port asked for"); });
+    FUZZ_REQUIRE(MixerModel::deviceIp == QLatin1String("127.0.0.1"));
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+bool connected()
+{
+    return window->windowTitle().endsWith(QLatin1String("(Connect)"));
+}
+
+void setConnected(bool on)
+{
+    if (on != connected())
+        window->onResponseHandle(QByteArray::fromHex(on ? "F1F07F" : "F1F07E"));
+    FUZZ_REQUIRE(connected() == on);
+    window->hideOverlay();
+    window->setEnabled(true);
+}
+
+int dialogsClosed()
+{
+    return closer ? closer->closed : 0;
+}
+
+}
