@@ -160,12 +160,10 @@ QVBoxLayout *buildCut(Ui_EFF_View &ui, const CutNames &names, QWidget *panel)
 
 QFrame *buildBand(Ui_EFF_View &ui, const Band &band, QWidget *panel)
 {
-    formbuild::FourBandLook look;
-    look.frameSheet = styleSheet(Sheet::BandFrame, 0, band.frame.name);
-    look.peakSheet = styleSheet(band.peak.sheet);
-    look.shelfSheet = styleSheet(band.shelf.sheet);
-    look.faderSheet = styleSheet(Sheet::VerticalFader, band.sliderExtraBreaks);
-    return formbuild::buildFourBandColumn(ui, band, panel, look);
+    const formbuild::BandLook look = formbuild::fourBandLook(
+        styleSheet(Sheet::BandFrame, 0, band.frame.name), styleSheet(band.peak.sheet),
+        styleSheet(band.shelf.sheet), styleSheet(Sheet::VerticalFader, band.sliderExtraBreaks), false);
+    return formbuild::buildBandColumn(ui, band, panel, look);
 }
 
 QFrame *buildEqPanel(Ui_EFF_View &ui, QWidget *contents)

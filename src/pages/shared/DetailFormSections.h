@@ -183,9 +183,13 @@ QFrame *buildEqSection(Ui &ui, const EqSectionNames<Ui> &names, const EqSectionL
         captions->addWidget(caption);
     }
     bandRow->addLayout(captions);
-    for (const Band<Ui> &band : names.bands)
-        addBand(ui, band, section, bandRow, look.frameSheetPattern.arg(band.frame.name),
-                look.bandSliderSheet, look.qSizeHints);
+    for (const Band<Ui> &band : names.bands) {
+        const BandLook bandLook = fourBandLook(look.frameSheetPattern.arg(band.frame.name),
+                                               formsheet::styleSheet(band.peak.sheet),
+                                               formsheet::styleSheet(band.shelf.sheet), look.bandSliderSheet,
+                                               look.qSizeHints);
+        bandRow->addWidget(buildBandColumn(ui, band, section, bandLook));
+    }
     layout->addLayout(bandRow);
     return section;
 }
@@ -207,7 +211,7 @@ void retranslateEqSection(Ui &ui, const EqSectionNames<Ui> &names,
 // A section frame of the strip with its layout (margins 5).
 template <class Ui, class L>
 L *makeSection(Ui &ui, const Member<Ui, QFrame> &frame, const Member<Ui, L> &layout, QWidget *content,
-               const QSize &minimum, const QSize &maximum, Sheet sheet)
+               const QSize &minimum, const QSize &maximum, const SheetText &sheet)
 {
     QFrame *section = makeWidget(ui, frame, content);
     setSizes(section, minimum, maximum);
@@ -254,6 +258,9 @@ struct DynamicsSection
     Member<Ui, QToolButton> onOff;
     SpacerMember<Ui> headSpacer;
     const ValueRow<Ui> *rows; // four
+    SheetText frameSheet = Sheet::PanelWithSliders;
+    SheetText headingSheet = Sheet::Heading;
+    SheetText onOffSheet = Sheet::GreenButton;
 };
 
 constexpr int DynamicsRowCount = 4;
@@ -263,13 +270,13 @@ void buildDynamicsSection(Ui &ui, const DynamicsSection<Ui> &dynamics, QWidget *
                           const QSize &maximum)
 {
     QVBoxLayout *layout = makeSection(ui, dynamics.frame, dynamics.layout, content,
-                                      QSize(272, 275), maximum, Sheet::PanelWithSliders);
+                                      QSize(272, 275), maximum, dynamics.frameSheet);
     QWidget *section = ui.*dynamics.frame.ptr;
     QHBoxLayout *head = makeLayout(ui, dynamics.headRow);
     QLabel *heading = makeWidget(ui, dynamics.heading, section);
-    styleHeading(heading, QSize(150, 30), QSize(300, 30));
+    styleHeading(heading, QSize(150, 30), QSize(300, 30), dynamics.headingSheet);
     head->addWidget(heading);
-    head->addWidget(makeButton(ui, dynamics.onOff, section, 50, 30, Sheet::GreenButton));
+    head->addWidget(makeButton(ui, dynamics.onOff, section, 50, 30, dynamics.onOffSheet));
     layout->addLayout(head);
     layout->addItem(makeSpacer(ui, dynamics.headSpacer, Qt::Vertical, 20, 54));
     for (int i = 0; i < DynamicsRowCount; ++i)

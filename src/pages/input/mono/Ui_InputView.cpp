@@ -82,9 +82,12 @@ void buildEqualiserPanel(Ui_InputView &ui, QWidget *content)
     for (const Member<QLabel> &caption : bandCaptions)
         captions->addWidget(makeWidget(ui, caption, panel));
     bandRow->addLayout(captions);
-    for (const Band &band : bands)
-        formbuild::addBand(ui, band, panel, bandRow, styleSheet(Sheet::BandFrame, band.frame.name),
-                           styleSheet(Sheet::BandSlider), true);
+    for (const Band &band : bands) {
+        const formbuild::BandLook look = formbuild::fourBandLook(
+            styleSheet(Sheet::BandFrame, band.frame.name), styleSheet(band.peak.sheet),
+            styleSheet(band.shelf.sheet), styleSheet(Sheet::BandSlider), true);
+        bandRow->addWidget(formbuild::buildBandColumn(ui, band, panel, look));
+    }
     layout->addLayout(bandRow);
 
     ui.horizontalLayout_24->addWidget(panel);
