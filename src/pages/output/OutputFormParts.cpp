@@ -25,25 +25,21 @@ void styleButtonBar(QFrame *bar)
     bar->setFrameShadow(QFrame::Raised);
 }
 
-void styleEqFrame(QFrame *frame, const QSize &maximum)
-{
-    frame->setMinimumSize(QSize(1400, 275));
-    frame->setMaximumSize(maximum);
-    setSheet(frame, eqFrameSheet);
-}
-
 void styleSwitch(QToolButton *button, int width, const char *sheet)
 {
     setFixed(button, width, 30);
     setSheet(button, sheet);
 }
 
-formbuild::BandLook bandLook(bool qHint)
+formbuild::EqSectionLook eqPanelLook(const QSize &frameMaximum, const QSize &headingMaximum, bool qHint)
 {
     const QSize qSize = qHint ? QSize(60, 20) : QSize();
-    return {QSize(60, 260), QString::fromUtf8(bandFrameSheet), QSize(30, 20), QSize(100, 20), QString(),
-            QString(), 50, QSize(50, 0), QSize(50, Unlimited), qSize, qSize, QSize(0, 150), QSize(100, 150),
-            QString::fromUtf8(gainSliderSheet)};
+    const formbuild::BandLook band{QSize(60, 260), QString::fromUtf8(bandFrameSheet), QSize(30, 20), QSize(100, 20),
+                                   QString(), QString(), 50, QSize(50, 0), QSize(50, Unlimited), qSize, qSize,
+                                   QSize(0, 150), QSize(100, 150), QString::fromUtf8(gainSliderSheet)};
+    return {QSize(1400, 275), frameMaximum, QString::fromUtf8(eqFrameSheet), 10, headingMaximum,
+            QString::fromUtf8(switchSheet), 40, 6, QMargins(-1, -1, -1, 5), QSize(55, 20), QSize(55, 20), band,
+            false};
 }
 
 namespace {

@@ -44,7 +44,6 @@ using formbuild::setFixed;
 using formbuild::setSheet;
 
 void styleButtonBar(QFrame *bar);
-void styleEqFrame(QFrame *frame, const QSize &maximum);
 void styleSwitch(QToolButton *button, int width, const char *sheet);
 
 template <class Ui>
@@ -77,10 +76,6 @@ using Band = formbuild::Band<Ui, QVBoxLayout>;
                            {},                                                               \
                            qEmptySheet},
 
-// The band column of the output forms; qHint sets the Q box's size increment
-// and base size to 60x20.
-formbuild::BandLook bandLook(bool qHint);
-
 // Rows of the cut filters, the compressor values: the group and aux forms,
 // and the main output form, whose type boxes keep the style's sheet and
 // whose sliders take the plain slider rules.
@@ -93,19 +88,15 @@ extern const formbuild::RowLook mainCompressorLook;
 
 // High pass above low pass: only the high-pass box sets its direction and
 // policies, only the low-pass column a bottom margin.
-template <class Ui>
-std::array<formbuild::ValueRow<Ui>, 2> cutRows(const formbuild::RowLook *look)
-{
-    return {{
-        {OUTPUTFORM_M(verticalLayout_16), OUTPUTFORM_M(horizontalLayout_21), OUTPUTFORM_M(label_T_HPF),
-         "高通：", OUTPUTFORM_M(label_LCut), "100Hz", OUTPUTFORM_M(horizontalSlider_LCut),
-         formbuild::zeroTo(1000, 0), look, OUTPUTFORM_M(comboBox_L), true},
-        {OUTPUTFORM_M(verticalLayout_17), OUTPUTFORM_M(horizontalLayout_22), OUTPUTFORM_M(label_T_LPF),
-         "低通：", OUTPUTFORM_M(label_HCut), "100Hz", OUTPUTFORM_M(horizontalSlider_HCut),
-         formbuild::zeroTo(1000), look, OUTPUTFORM_M(comboBox_H), false, {}, nullptr,
-         QMargins(-1, -1, -1, 0)},
-    }};
-}
+template <class Ui, const formbuild::RowLook &look>
+inline const formbuild::ValueRow<Ui> cutRows[2] = {
+    {OUTPUTFORM_M(verticalLayout_16), OUTPUTFORM_M(horizontalLayout_21), OUTPUTFORM_M(label_T_HPF), "高通：",
+     OUTPUTFORM_M(label_LCut), "100Hz", OUTPUTFORM_M(horizontalSlider_LCut), formbuild::zeroTo(1000, 0), &look,
+     OUTPUTFORM_M(comboBox_L), true},
+    {OUTPUTFORM_M(verticalLayout_17), OUTPUTFORM_M(horizontalLayout_22), OUTPUTFORM_M(label_T_LPF), "低通：",
+     OUTPUTFORM_M(label_HCut), "100Hz", OUTPUTFORM_M(horizontalSlider_HCut), formbuild::zeroTo(1000), &look,
+     OUTPUTFORM_M(comboBox_H), false, {}, nullptr, QMargins(-1, -1, -1, 0)},
+};
 
 template <class Ui>
 inline const Member<Ui, QLabel> bandCaptions[3] = {
@@ -156,43 +147,18 @@ void finishScrollArea(Ui &ui)
     ui.verticalLayout_3->addWidget(ui.scrollArea);
 }
 
-// frame_EQ with its header column, the stretch, the row captions and the
-// band columns in horizontalLayout_5; the caller adds the frame to the
-// panel row. headingMaximum: the caption's maximum size (see styleEqHeading).
-template <class Ui, std::size_t N>
-QFrame *buildEqPanel(Ui &ui, QWidget *content, const QSize &frameMaximum, const formbuild::RowLook &cutLook,
-                     const QSize &headingMaximum, const Band<Ui> (&bands)[N], const formbuild::BandLook &look)
+// The equaliser panel's names: the header and the captions stand in the
+// frame's own row, horizontalLayout_5, and the band columns after them.
+template <class Ui, const formbuild::RowLook &cutLook>
+formbuild::EqSectionNames<Ui, Band<Ui>, OutputBandCount> eqPanel(const Band<Ui> (&bands)[OutputBandCount])
 {
-    QFrame *panel = makeWidget(ui, OUTPUTFORM_M(frame_EQ), content);
-    styleEqFrame(panel, frameMaximum);
-    QHBoxLayout *row = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_5), panel, 10);
-    row->setContentsMargins(5, 5, 5, 5);
-
-    QVBoxLayout *header = makeLayout(ui, OUTPUTFORM_M(verticalLayout_18));
-    QHBoxLayout *titleRow = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_4));
-    QLabel *heading = makeWidget(ui, OUTPUTFORM_M(label_T_EQ), panel);
-    formbuild::styleEqHeading(heading, headingMaximum);
-    titleRow->addWidget(heading);
-    titleRow->addWidget(makeSwitch(ui, OUTPUTFORM_M(toolButton_eq_sw), panel, 50, outputform::switchSheet));
-    header->addLayout(titleRow);
-    header->addItem(makeSpacer(ui, &Ui::spacer_EQ_head, Qt::Vertical, 20, 40));
-    for (const formbuild::ValueRow<Ui> &cut : cutRows<Ui>(&cutLook))
-        formbuild::addValueRow(ui, cut, panel, header);
-    row->addLayout(header);
-    row->addItem(makeSpacer(ui, &Ui::spacer_EQ_middle, Qt::Horizontal, 40, 20));
-
-    QVBoxLayout *captions = makeLayout(ui, OUTPUTFORM_M(verticalLayout_12), nullptr, 6);
-    captions->setContentsMargins(-1, -1, -1, 5);
-    captions->addItem(makeSpacer(ui, &Ui::spacer_EQ_captions, Qt::Vertical, 20, 40));
-    for (const Member<Ui, QLabel> &member : bandCaptions<Ui>) {
-        QLabel *caption = makeWidget(ui, member, panel);
-        setFixed(caption, 55, 20);
-        captions->addWidget(caption);
-    }
-    row->addLayout(captions);
-    formbuild::addBandColumns(ui, bands, panel, row, look);
-    return panel;
+    return {OUTPUTFORM_M(horizontalLayout_5), OUTPUTFORM_M(horizontalLayout_4), OUTPUTFORM_M(label_T_EQ),
+            cutRows<Ui, cutLook>, {}, OUTPUTFORM_M(verticalLayout_12), bandCaptions<Ui>, bands};
 }
+
+// The panel's look; frameMaximum and headingMaximum differ by form, qHint
+// sets the Q boxes' size increment and base size.
+formbuild::EqSectionLook eqPanelLook(const QSize &frameMaximum, const QSize &headingMaximum, bool qHint);
 
 template <class Ui>
 inline const Member<Ui, QLabel> compressorCaptions[formbuild::DynamicsRowCount] = {
@@ -238,18 +204,11 @@ void retranslateHeader(Ui &ui, QWidget *page, const char *context, const char *t
 
 // Texts of the equaliser panel: caption, switch, both cut rows and their
 // type lists, the three row captions and the band columns.
-template <class Ui, std::size_t N>
-void retranslateEqPanel(Ui &ui, const Band<Ui> (&bands)[N], const char *context)
+template <class Ui>
+void retranslateEqPanel(Ui &ui, const Band<Ui> (&bands)[OutputBandCount], const char *context)
 {
-    const auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
-    ui.label_T_EQ->setText(text("均衡器"));
-    ui.toolButton_eq_sw->setText(text("开"));
-    for (const formbuild::ValueRow<Ui> &cut : cutRows<Ui>(&groupCutLook))
-        formbuild::retranslateRow(ui, cut, context);
-    ui.label_T_GAIN->setText(text("增益(dB)："));
-    ui.label_T_FREQ->setText(text("频率(Hz)："));
-    ui.label_T_Q->setText(text("Q值："));
-    formbuild::retranslateBands(ui, bands, context);
+    static const char *const captionTexts[3] = {"增益(dB)：", "频率(Hz)：", "Q值："};
+    formbuild::retranslateEqSection(ui, eqPanel<Ui, groupCutLook>(bands), captionTexts, context);
 }
 
 #undef OUTPUTFORM_M

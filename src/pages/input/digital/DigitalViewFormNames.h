@@ -27,6 +27,7 @@ extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];
+extern const formbuild::EqSectionNames<Ui> eqSection;
 extern const ValueRow sendRows[2];
 extern const std::array<ValueRow, CompressorRowCount> compressorRows;
 

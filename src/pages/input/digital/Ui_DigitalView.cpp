@@ -11,7 +11,6 @@ using namespace DigitalViewForm;
 using formbuild::Sheet;
 using formbuild::Unlimited;
 using formbuild::EqSectionLook;
-using formbuild::EqSectionNames;
 using formbuild::TitleRowNames;
 using formbuild::addValueRow;
 using formbuild::buildBar;
@@ -29,15 +28,15 @@ using formsheet::styleSheet;
 const TitleRowNames<Ui> titleRow{M(horizontalLayout), M(verticalLayout), titleLinesLeft,
                                  M(verticalLayout_2), titleLinesRight};
 
-const EqSectionNames<Ui> eqNames{M(label_EQ_T), cutRows, bandCaptions, bands};
-
 // Unlike the stereo form, frame_EQ carries no slider rules: the cut sliders
 // have their own.
 EqSectionLook eqLook()
 {
     return {QSize(858, 275), QSize(858, Unlimited), styleSheet(Sheet::Panel, QStringLiteral("frame_EQ")),
-            40, 15, 12, QSize(), styleSheet(Sheet::SwitchButton),
-            styleSheet(Sheet::BandFrame, QStringLiteral("%1")), styleSheet(Sheet::BandSlider), true};
+            -1, QSize(40, 30), styleSheet(Sheet::SwitchButton), 40, 15, QMargins(0, 0, 0, 12), QSize(), QSize(),
+            formbuild::fourBandLook(styleSheet(Sheet::BandFrame, QStringLiteral("%1")), QString(), QString(),
+                                    styleSheet(Sheet::BandSlider), true),
+            true};
 }
 
 const formbuild::DynamicsSection<Ui> compressor{M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26),
@@ -57,7 +56,7 @@ void buildScrollArea(Ui &ui, QWidget *page)
 {
     QWidget *content = buildStrip(ui, page, 295, styleSheet(Sheet::ScrollArea),
                                   QRect(-514, 0, 1420, 276), styleSheet(Sheet::ScrollContent));
-    ui.horizontalLayout_24->addWidget(buildEqSection(ui, eqNames, eqLook(), content));
+    ui.horizontalLayout_24->addWidget(buildEqSection(ui, eqSection, eqLook(), content));
     buildSendSection(ui, {M(verticalLayout_4), M(label_SEND_T), sendRows}, content,
                      QSize(280, Unlimited), QSize(800, 30), 40);
     buildDynamicsSection(ui, compressor, content, QSize(272, Unlimited));

@@ -12,7 +12,6 @@ using namespace StereoViewForm;
 using formbuild::Sheet;
 using formbuild::Unlimited;
 using formbuild::EqSectionLook;
-using formbuild::EqSectionNames;
 using formbuild::TitleRowNames;
 using formbuild::addValueRow;
 using formbuild::buildBar;
@@ -30,13 +29,13 @@ using formsheet::styleSheet;
 const TitleRowNames<Ui> titleRow{M(horizontalLayout_8), M(verticalLayout_2), titleLinesLeft,
                                  M(verticalLayout_12), titleLinesRight};
 
-const EqSectionNames<Ui> eqNames{M(label_T_EQ), cutRows, bandCaptions, bands};
-
 EqSectionLook eqLook()
 {
     return {QSize(858, 275), QSize(858, 275), styleSheet(Sheet::PanelWithSliders, QStringLiteral("frame_EQ")),
-            40, 13, 9, QSize(), styleSheet(Sheet::SwitchButton),
-            styleSheet(Sheet::BandFrame, QStringLiteral("%1")), styleSheet(Sheet::BandSlider), true};
+            -1, QSize(40, 30), styleSheet(Sheet::SwitchButton), 40, 13, QMargins(0, 0, 0, 9), QSize(), QSize(),
+            formbuild::fourBandLook(styleSheet(Sheet::BandFrame, QStringLiteral("%1")), QString(), QString(),
+                                    styleSheet(Sheet::BandSlider), true),
+            true};
 }
 
 void buildSwitchBar(Ui &ui, QWidget *page)
@@ -63,7 +62,7 @@ void buildScrollArea(Ui &ui, QWidget *page)
     QWidget *content = buildStrip(ui, page, 295, styleSheet(Sheet::ScrollArea),
                                   QRect(-659, 0, 1924, 276), styleSheet(Sheet::ScrollContent));
     buildInputSection(ui, content);
-    ui.horizontalLayout_24->addWidget(buildEqSection(ui, eqNames, eqLook(), content));
+    ui.horizontalLayout_24->addWidget(buildEqSection(ui, eqSection, eqLook(), content));
     buildSendSection(ui, {M(verticalLayout_6), M(label_T_SEND), sendRows}, content,
                      QSize(280, 275), QSize(280, 30), 123);
     for (const DynamicsSection &section : dynamicsSections)

@@ -55,8 +55,8 @@ void buildChannelPanel(Ui_OutputView &ui, QWidget *content)
 
 void buildEqualiserPanel(Ui_OutputView &ui, QWidget *content)
 {
-    QFrame *panel = buildEqPanel(ui, content, QSize(1400, 275), groupCutLook, QSize(40, 30), bandColumns,
-                                 bandLook(true));
+    QFrame *panel = formbuild::buildEqSection(ui, eqPanel<Ui_OutputView, groupCutLook>(bandColumns),
+                                              eqPanelLook(QSize(1400, 275), QSize(40, 30), true), content);
     ui.horizontalLayout_24->addWidget(panel);
 }
 } // namespace

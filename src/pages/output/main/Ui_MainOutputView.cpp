@@ -100,8 +100,9 @@ void buildScrollArea(Ui_MainOutputView &ui, QWidget *page)
     blocks->setContentsMargins(2, 2, 2, 2);
 
     // The equaliser caption keeps its width; its cut boxes, the style's sheet.
-    blocks->addWidget(outputform::buildEqPanel(ui, content, QSize(1400, 275), outputform::mainCutLook,
-                                               QSize(80, 30), bandColumns, outputform::bandLook(false)));
+    blocks->addWidget(formbuild::buildEqSection(
+        ui, outputform::eqPanel<Ui_MainOutputView, outputform::mainCutLook>(bandColumns),
+        outputform::eqPanelLook(QSize(1400, 275), QSize(80, 30), false), content));
     outputform::buildCompressorPanel(ui, content, outputform::mainCompressorLook);
 
     area->setWidget(content);
