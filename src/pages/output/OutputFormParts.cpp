@@ -17,14 +17,6 @@ QString text(const char *context, const char *source)
 }
 } // namespace
 
-void styleButtonBar(QFrame *bar)
-{
-    bar->setMinimumSize(QSize(0, 36));
-    bar->setMaximumSize(QSize(Unlimited, 36));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFrameShadow(QFrame::Raised);
-}
-
 void styleSwitch(QToolButton *button, int width, const char *sheet)
 {
     setFixed(button, width, 30);

@@ -43,7 +43,6 @@ using formbuild::makeWidget;
 using formbuild::setFixed;
 using formbuild::setSheet;
 
-void styleButtonBar(QFrame *bar);
 void styleSwitch(QToolButton *button, int width, const char *sheet);
 
 template <class Ui>
@@ -119,7 +118,7 @@ QWidget *buildSkeleton(Ui &ui, QWidget *page, const QRect &contentGeometry)
                                              QString::fromUtf8(groupTitleSheet)));
 
     QFrame *bar = makeWidget(ui, OUTPUTFORM_M(frame), page);
-    styleButtonBar(bar);
+    formbuild::styleBar(bar);
     QHBoxLayout *buttons = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_2), bar, 20);
     buttons->setContentsMargins(10, 0, 10, 0);
     QToolButton *copy = makeWidget(ui, OUTPUTFORM_M(toolButton_Copy), bar);

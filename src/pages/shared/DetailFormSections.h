@@ -50,9 +50,7 @@ template <class Ui>
 QGridLayout *buildBar(Ui &ui, QWidget *page)
 {
     QFrame *bar = makeWidget(ui, FORM_MEMBER(Ui, frame), page);
-    setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFrameShadow(QFrame::Raised);
+    styleBar(bar);
     QGridLayout *grid = makeLayout(ui, FORM_MEMBER(Ui, gridLayout), bar);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);

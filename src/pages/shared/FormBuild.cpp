@@ -31,9 +31,14 @@ void setSheet(QWidget *widget, const SheetText &sheet)
 
 QFont boldFont(int pointSize, bool withFamily)
 {
+    return boldFont(pointSize, withFamily ? QStringLiteral("方正兰亭黑简体") : QString());
+}
+
+QFont boldFont(int pointSize, const QString &family)
+{
     QFont font;
-    if (withFamily)
-        font.setFamily(QStringLiteral("方正兰亭黑简体"));
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setPointSize(pointSize);
     font.setBold(true);
     font.setWeight(75);
@@ -56,6 +61,13 @@ void styleTitle(QLabel *title, const QString &sheet)
     title->setFont(boldFont(12, true));
     title->setStyleSheet(sheet);
     title->setAlignment(Qt::AlignCenter);
+}
+
+void styleBar(QFrame *bar)
+{
+    setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setFrameShadow(QFrame::Raised);
 }
 
 void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum, const SheetText &sheet)

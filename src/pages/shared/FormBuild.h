@@ -116,9 +116,13 @@ struct SheetText
 void setSheet(QWidget *widget, const SheetText &sheet);
 // Bold heading font; withFamily adds the forms' heading family.
 QFont boldFont(int pointSize, bool withFamily);
+// Bold font of that family; an empty family keeps the application's.
+QFont boldFont(int pointSize, const QString &family);
 // One of the three black rules left and right of a page title.
 void styleTitleLine(QFrame *line, const QString &sheet);
 void styleTitle(QLabel *title, const QString &sheet);
+// The bar under the title: 36 px high, a raised panel.
+void styleBar(QFrame *bar);
 void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum,
                   const SheetText &sheet = Sheet::Heading);
 // The equaliser heading beside its switch; a maximum width below the

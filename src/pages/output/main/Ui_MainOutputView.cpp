@@ -48,9 +48,7 @@ void buildTitleRow(Ui_MainOutputView &ui, QWidget *page)
 void buildControlBar(Ui_MainOutputView &ui, QWidget *page)
 {
     QFrame *bar = makeWidget(ui, M(frame), page);
-    setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFrameShadow(QFrame::Raised);
+    formbuild::styleBar(bar);
     QHBoxLayout *row = makeLayout(ui, M(horizontalLayout_2), bar, 20);
     row->setContentsMargins(10, 0, 10, 0);
 
