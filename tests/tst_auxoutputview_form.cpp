@@ -16,14 +16,7 @@
 
 namespace {
 
-using formchecks::checkHandleImage;
-using formchecks::checkOutputFirstState;
-using formchecks::checkSlotByName;
-using formchecks::handleImageRows;
-using formchecks::outputBandLines;
-using formchecks::outputBandNumbers;
-using formchecks::outputSheetKeys;
-using formchecks::slotColumns;
+using namespace formchecks;
 
 QStringList goldenDump()
 {
