@@ -511,7 +511,6 @@ void checkEachSlotHearsItsWidget(SlotLog &probe)
 
 // ---- the output forms ----
 
-
 namespace {
 // The sheets as the form has them, line breaks and tabs included.
 const char *const sliderRules =
@@ -519,8 +518,14 @@ const char *const sliderRules =
     "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
     "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
     "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n";
+} // namespace
 
-QString greenSwitch(const char *radius)
+QString outputSliderSheet()
+{
+    return QString::fromLatin1(sliderRules);
+}
+
+QString outputSwitchSheet(const char *radius)
 {
     return QStringLiteral("QToolButton\n{\n    border-radius: %1;\n\tborder: 1px solid gray;\n"
                           "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
@@ -528,8 +533,6 @@ QString greenSwitch(const char *radius)
                           "\tbackground-color: rgb(230, 230, 230,0);\n}")
         .arg(QLatin1String(radius));
 }
-
-} // namespace
 
 QMap<QString, QString> outputSheetKeys()
 {
@@ -542,8 +545,8 @@ QMap<QString, QString> outputSheetKeys()
             "\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator{image:None;}\n\nQToolButton:hover\n"
             "{\n\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}"),
         "COPY");
-    key(greenSwitch("6px"), "SWITCH6");
-    key(greenSwitch("3px"), "SWITCH3");
+    key(outputSwitchSheet("6px"), "SWITCH6");
+    key(outputSwitchSheet("3px"), "SWITCH3");
     key(QStringLiteral("QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n"), "SCROLL");
     key(QStringLiteral("QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n"
                        "\tborder:1px rgb(0, 0, 0);\n}"),

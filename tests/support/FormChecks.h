@@ -236,6 +236,10 @@ protected:
 
 // ---- the output forms (main, group, aux) and what all form tests share ----
 QMap<QString, QString> outputSheetKeys();
+// Two of those sheets: the horizontal slider rules, and the green switch
+// with the radius given ("6px", "3px").
+QString outputSliderSheet();
+QString outputSwitchSheet(const char *radius);
 
 // The output forms' dumps: the sheets keyed as the forms have them, and
 // band n's frame, column layout and number label numbers.
