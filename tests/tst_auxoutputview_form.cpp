@@ -1,7 +1,6 @@
 #include "pages/output/aux/Ui_AuxOutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
-#include "support/OutputFormGolden.h"
 
 #include <QImage>
 #include <QLayout>
@@ -17,7 +16,7 @@
 
 namespace {
 
-using namespace outputformgolden;
+using namespace formchecks;
 
 QStringList goldenDump()
 {
@@ -72,7 +71,8 @@ QStringList goldenDump()
     };
     int index = 46;
     for (int b = 0; b < 15; ++b) {
-        lines += bandLines(index, b + 1, bandNumbers[b].frame, bandNumbers[b].layout, bandNumbers[b].label);
+        lines += outputBandLines(index, b + 1, outputBandNumbers[b].frame, outputBandNumbers[b].layout,
+                                 outputBandNumbers[b].label);
         index += 7;
     }
     lines += QStringList{
@@ -132,7 +132,7 @@ void TestAuxOutputViewForm::initTestCase()
 
 void TestAuxOutputViewForm::treeDump()
 {
-    formchecks::compareDump(m_page.get(), goldenDump(), sheetKeys(), AuxOutputViewFormObjectCount);
+    formchecks::compareDump(m_page.get(), goldenDump(), outputSheetKeys(), AuxOutputViewFormObjectCount);
 }
 
 // The record holds one pointer per object, at the object's creation index.
@@ -168,7 +168,7 @@ void TestAuxOutputViewForm::existingObjectNameKept()
 
 void TestAuxOutputViewForm::firstState()
 {
-    FORM_CHECK(checkFirstState(m_page.get()));
+    FORM_CHECK(checkOutputFirstState(m_page.get()));
     // The form hides nothing; the page does.
     for (QWidget *button : {m_ui.toolButton_Copy, m_ui.toolButton_to_L, m_ui.toolButton_to_R})
         QVERIFY(!button->isHidden());

@@ -435,7 +435,7 @@ void TestEffView::inertBeforeFirstLoad()
     const GEQ_Data graphBefore = m_chart->eqData();
     const QString title = w<QLabel>("label_title")->text();
     for (int param : {4, 5, 6, 7, 8, 9, 15, 18, 19, 32})
-        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, 27), Q_ARG(int, 0));
+        QVERIFY(QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, 27), Q_ARG(int, 0)));
     GEQ_Param drag{3.0f, 2.0f, 1000, 0};
     m_view->chartValueChanged(drag);
     m_view->updateChart();
@@ -943,7 +943,7 @@ void TestEffView::echoesReload()
     r.highShelf = 0;
     r.mainSend = 0;
     r.subSend[7] = 215;
-    QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, channel), Q_ARG(int, sub));
+    QVERIFY(QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, channel), Q_ARG(int, sub)));
     QCOMPARE(m_spy->count(), 0);
     switch (param) {
     case 4:
@@ -1047,7 +1047,7 @@ void TestEffView::echoesIgnored()
     const QString hcut = w<QLabel>("label_HCut")->text();
     const int gain3 = w<MSlider>("horizontalSlider_DB3")->value();
     const QString pass1 = w<QToolButton>("toolButton_pass1")->styleSheet();
-    QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, channel), Q_ARG(int, sub));
+    QVERIFY(QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, channel), Q_ARG(int, sub)));
     QCOMPARE(m_spy->count(), 0);
     QCOMPARE(m_chart->selectedPoint(), 1);
     QCOMPARE(w<QLabel>("label_LCut")->text(), lcut);
@@ -1068,7 +1068,7 @@ void TestEffView::echoWhileAnotherPageInFront()
     selectedChannel = 27;
     const QString eqText = w<QToolButton>("toolButton_eq_sw")->text();
     for (int param : {4, 5, 6, 7, 8, 9, 15, 18, 19, 32})
-        QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, 29), Q_ARG(int, 0));
+        QVERIFY(QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, param), Q_ARG(int, 29), Q_ARG(int, 0)));
     QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), eqText);
     QCOMPARE(w<MComboBox>("comboBox_L")->currentIndex(), 2);
     QCOMPARE(m_spy->count(), 0);
@@ -1088,7 +1088,7 @@ void TestEffView::echo32RefreshesTexts()
     fx[1].fxParam[2] = 100;
     fx[1].fxParam[3] = 55;
     // Any effect channel's echo reloads the shown processor.
-    QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, 32), Q_ARG(int, 30), Q_ARG(int, 0));
+    QVERIFY(QMetaObject::invokeMethod(m_view, "setSynchronized", Q_ARG(int, 32), Q_ARG(int, 30), Q_ARG(int, 0)));
     QCOMPARE(w<QLabel>(paramLabels[2])->text(), QStringLiteral("500.00ms"));
     QCOMPARE(w<MSlider>(paramSliders[2])->value(), 100);
     QCOMPARE(w<QLabel>(paramLabels[3])->text(), QStringLiteral("55%"));

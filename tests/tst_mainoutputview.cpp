@@ -259,7 +259,7 @@ void TestMainOutputView::nothingBeforeFirstLoad()
     fresh.chartBandSelected(4);
     fresh.chartSizeChanged();
     fresh.updateChart();
-    pageevents::echo(&fresh, 9, Main, 2);
+    QVERIFY(pageevents::echo(&fresh, 9, Main, 2));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(memcmp(&output[Out], &before, sizeof before), 0);
     QCOMPARE(m_chart->selectedPoint(), -1);
@@ -906,11 +906,11 @@ void TestMainOutputView::echoBeforeFirstLoadIgnored()
     QSignalSpy spy(&fresh, &MainOutputView::CommunicationWrite);
     const GEQ_Data graph = m_chart->eqData();
     for (int param : {4, 5, 6, 7, 8, 9, 10, 11, 14, 16, 24}) {
-        pageevents::echo(&fresh, param, Main, 0);
-        pageevents::echo(&fresh, param, 31, 0);
+        QVERIFY(pageevents::echo(&fresh, param, Main, 0));
+        QVERIFY(pageevents::echo(&fresh, param, 31, 0));
     }
     selectedChannel = Main;
-    pageevents::echo(&fresh, 9, Main, 0);
+    QVERIFY(pageevents::echo(&fresh, 9, Main, 0));
     QCOMPARE(fresh.findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB1"))->text(), QString());
     QCOMPARE(fresh.findChild<QToolButton *>(QStringLiteral("toolButton_Phase"))->text(), QStringLiteral("正相"));
     QVERIFY(sameGraph(graph, m_chart->eqData()));

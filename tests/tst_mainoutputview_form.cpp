@@ -130,18 +130,10 @@ QVector<Node> expectedTree(const Ui_MainOutputView &ui, QWidget *page)
 #undef S
 
 // Sheets as the form has them, line breaks and tabs included.
-const QString hSlider = QStringLiteral(
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n"
-    "        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"
-    "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);\n }\n");
+const QString hSlider = formchecks::outputSliderSheet();
 QString switchSheet(const char *radius)
 {
-    return QStringLiteral("QToolButton\n{\n    border-radius: %1;\n\tborder: 1px solid gray;\n"
-                          "\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n"
-                          "\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-                          "\tbackground-color: rgb(230, 230, 230,0);\n}")
-        .arg(QLatin1String(radius));
+    return formchecks::outputSwitchSheet(radius);
 }
 
 // A page that records what reaches its slots by name.

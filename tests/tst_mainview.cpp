@@ -555,8 +555,10 @@ void TestMainView::echoReachesPagesInOrder()
     // Qt keeps the pointer, so the set must outlive the registration.
     static QSignalSpyCallbackSet hooks = {nullptr, recordSlot, nullptr, nullptr};
     qt_register_signal_spy_callbacks(&hooks);
-    QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand), Q_ARG(int, 12), Q_ARG(int, 1));
+    const bool reached =
+        QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand), Q_ARG(int, 12), Q_ARG(int, 1));
     qt_register_signal_spy_callbacks(nullptr);
+    QVERIFY(reached);
     echoReceivers = nullptr;
 
     const QStringList expected = {"InputView", "StereoView", "DigitalView", "Return", "EFF_View",

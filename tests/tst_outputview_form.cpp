@@ -1,7 +1,6 @@
 #include "pages/output/group/Ui_OutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
-#include "support/OutputFormGolden.h"
 
 #include <QImage>
 #include <QLayout>
@@ -17,7 +16,7 @@
 
 namespace {
 
-using namespace outputformgolden;
+using namespace formchecks;
 
 QStringList goldenDump()
 {
@@ -90,7 +89,8 @@ QStringList goldenDump()
     };
     int index = 64;
     for (int b = 0; b < 15; ++b) {
-        lines += bandLines(index, b + 1, bandNumbers[b].frame, bandNumbers[b].layout, bandNumbers[b].label);
+        lines += outputBandLines(index, b + 1, outputBandNumbers[b].frame, outputBandNumbers[b].layout,
+                                 outputBandNumbers[b].label);
         index += 7;
     }
     lines += QStringList{
@@ -182,7 +182,7 @@ void TestOutputViewForm::initTestCase()
 
 void TestOutputViewForm::treeDump()
 {
-    formchecks::compareDump(m_page.get(), goldenDump(), sheetKeys(), OutputViewFormObjectCount);
+    formchecks::compareDump(m_page.get(), goldenDump(), outputSheetKeys(), OutputViewFormObjectCount);
 }
 
 // The record holds one pointer per object, at the object's creation index.
@@ -218,7 +218,7 @@ void TestOutputViewForm::existingObjectNameKept()
 
 void TestOutputViewForm::firstState()
 {
-    FORM_CHECK(checkFirstState(m_page.get()));
+    FORM_CHECK(checkOutputFirstState(m_page.get()));
     // The form hides nothing; the page does.
     for (QWidget *row : {static_cast<QWidget *>(m_ui.horizontalSlider_MF), static_cast<QWidget *>(m_ui.label_Delay_R)})
         QVERIFY(!row->isHidden());

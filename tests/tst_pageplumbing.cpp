@@ -92,10 +92,16 @@ void TestPagePlumbing::echoGuardRestoresWhatItFound()
 void TestPagePlumbing::keyBelongsToItsFrameWhateverComesBetween()
 {
     const EncodedCommand first = encodeCommandWithKey(CmdMute, 3);
+    // Another encoding (a heartbeat of the main window) before the first is sent.
+    const QByteArray between = encodeCommand(CmdHeartbeat, 0);
     const EncodedCommand second = encodeCommandWithKey(CmdPfl, 4);
+    QVERIFY(!between.isEmpty());
     QCOMPARE(first.key, frame::ackFor(sequenceOf(first.frame)));
     QCOMPARE(second.key, frame::ackFor(sequenceOf(second.frame)));
     QVERIFY(first.key != second.key);
+    const QByteArray betweenKey = frame::ackFor(sequenceOf(between));
+    QVERIFY(first.key != betweenKey);
+    QVERIFY(second.key != betweenKey);
 }
 
 // A frame encoded while another waits to be sent still gets the other's

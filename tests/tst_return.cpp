@@ -69,7 +69,10 @@ private:
     {
         return pageevents::child<T>(page, QLatin1String(name));
     }
-    void echo(QObject *page, int param, int ch, int sub) { pageevents::echo(page, param, ch, sub); }
+    void echo(QObject *page, int param, int ch, int sub)
+    {
+        QVERIFY2(pageevents::echo(page, param, ch, sub), "the echo reached no setSynchronized slot");
+    }
     void show(QWidget *page, int ch)
     {
         m_digital->setVisible(page == m_digital);

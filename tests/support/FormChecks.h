@@ -2,6 +2,8 @@
 
 #include "support/FormTree.h"
 
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QMap>
 #include <QObject>
 #include <QPair>
@@ -231,6 +233,56 @@ protected:
     QVector<formtree::Node> m_tree;
     QStringList m_parentFaults;
 };
+
+// ---- the output forms (main, group, aux) and what all form tests share ----
+QMap<QString, QString> outputSheetKeys();
+// Two of those sheets: the horizontal slider rules, and the green switch
+// with the radius given ("6px", "3px").
+QString outputSliderSheet();
+QString outputSwitchSheet(const char *radius);
+
+// The output forms' dumps: the sheets keyed as the forms have them, and
+// band n's frame, column layout and number label numbers.
+struct OutputBandNumbers
+{
+    int frame, layout, label;
+};
+extern const OutputBandNumbers outputBandNumbers[15];
+
+// Band n's seven objects from creation index first on.
+QStringList outputBandLines(int first, int band, int frame, int layout, int label);
+
+// Both cut boxes of an output form list the filter types at the first, the
+// band numbers run 1..15 and the band edits are empty.
+void checkOutputFirstState(QWidget *root);
+
+// The handle images the sheets name: columns path, size.
+void handleImageRows();
+void checkHandleImage();
+
+// A slot the form connects by name, on a fresh Probe (a page whose calls
+// list what reached it): columns widget, value, call. Building reaches no
+// slot; setting the widget's value reaches its slot alone.
+void slotColumns();
+template <class Ui, class Probe>
+void checkSlotByName()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, value);
+    QFETCH(QString, call);
+    Probe page;
+    Ui ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.calls, QStringList());
+    QObject *target = page.template findChild<QObject *>(widget);
+    QVERIFY(target);
+    if (auto *box = qobject_cast<QComboBox *>(target))
+        box->setCurrentIndex(value);
+    else
+        qobject_cast<QAbstractSlider *>(target)->setValue(value);
+    QCOMPARE(page.calls, QStringList{call});
+}
+
 
 } // namespace formchecks
 

@@ -75,6 +75,20 @@ bool MixerSession::showConnected(MainWindow &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+void MixerSession::report(const QByteArray &body, int sequence)
+{
+    m_mixer->clearRecord();
+    m_mixer->sendFrame(body, sequence);
+}
+
+void MixerSession::checkAcknowledgedWithoutReply(int sequence, const QByteArray &start)
+{
+    QTRY_VERIFY(m_mixer->acks().contains(sequence));
+    // Nothing to poll for: a reply, if any, would leave within this time.
+    QTest::qWait(300);
+    QCOMPARE(bodiesStartingWith(*m_mixer, start), 0);
+}
+
 int bodiesStartingWith(const FakeMixer &mixer, const QByteArray &start)
 {
     int n = 0;

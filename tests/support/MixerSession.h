@@ -43,6 +43,25 @@ public:
         return page;
     }
 
+    // Shows the connected window with channel's page in front and forgets
+    // what the mixer received so far; null when any step failed.
+    template <class Page>
+    Page *showConnectedPage(MainWindow &window, int channel)
+    {
+        if (!showConnected(window))
+            return nullptr;
+        Page *page = showPage<Page>(window, channel);
+        m_mixer->clearRecord();
+        return page;
+    }
+
+    // The mixer reports body under sequence, after forgetting what it
+    // received so far.
+    void report(const QByteArray &body, int sequence);
+    // The report of sequence is acknowledged and, once the program settled,
+    // no frame starting with start went back: an echo is not sent again.
+    void checkAcknowledgedWithoutReply(int sequence, const QByteArray &start);
+
     FakeMixer &mixer() const { return *m_mixer; }
     MessageBoxWatcher &boxes() const { return *m_boxes; }
 

@@ -55,7 +55,11 @@ protected:
     {
         return pageevents::child<T>(m_view, name);
     }
-    void echo(int param, int ch, int sub) { pageevents::echo(m_view, param, ch, sub); }
+    // Fails the test when no setSynchronized slot took the echo.
+    void echo(int param, int ch, int sub)
+    {
+        QVERIFY2(pageevents::echo(m_view, param, ch, sub), "the echo reached no setSynchronized slot");
+    }
     // Gives the widget the focus and waits until it has it.
     void focus(QWidget *widget)
     {

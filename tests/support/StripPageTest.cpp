@@ -47,7 +47,7 @@ QString StripPageTest::b(const char *body) const
 
 void StripPageTest::echo(int param, int ch, int sub)
 {
-    pageevents::echo(m_view, param, ch, sub);
+    QVERIFY2(pageevents::echo(m_view, param, ch, sub), "the echo reached no setSynchronized slot");
 }
 
 void StripPageTest::reload()
@@ -216,7 +216,7 @@ void StripPageTest::noChannelYetDoesNothing()
     chartSizeChangedOf(fresh.get());
     chartValueChangedOf(fresh.get(), GEQ_Param{3.0f, 1.0f, 1000, 1});
     chartValueChangedOf(fresh.get(), GEQ_Param{0.0f, 0.0f, 1000, 100});
-    pageevents::echo(fresh.get(), PidGain, 0, 0);
+    QVERIFY(pageevents::echo(fresh.get(), PidGain, 0, 0));
     // The language change at start-up comes before any channel.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(fresh.get(), &change);

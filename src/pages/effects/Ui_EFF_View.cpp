@@ -9,6 +9,7 @@
 
 namespace {
 using namespace EffViewForm;
+using formbuild::boldFont;
 using formbuild::makeLayout;
 using formbuild::makeSpacer;
 using formbuild::makeWidget;
@@ -24,17 +25,6 @@ void setSheet(QWidget *widget, Sheet sheet, int extraBreaks = 0)
         widget->setStyleSheet(styleSheet(sheet, extraBreaks, widget->objectName()));
 }
 
-QFont boldFont(int pointSize, const QString &family = QString())
-{
-    QFont font;
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    font.setWeight(75);
-    return font;
-}
-
 QFont plainFont(int pointSize)
 {
     QFont font;
@@ -42,23 +32,11 @@ QFont plainFont(int pointSize)
     return font;
 }
 
-QFrame *makeRule(Ui_EFF_View &ui, const Member<QFrame> &member, QWidget *parent)
-{
-    QFrame *rule = makeWidget(ui, member, parent);
-    setSizes(rule, QSize(0, 3), QSize(Unlimited, 3));
-    setSheet(rule, Sheet::Rule);
-    rule->setFrameShadow(QFrame::Plain);
-    rule->setLineWidth(3);
-    rule->setMidLineWidth(3);
-    rule->setFrameShape(QFrame::HLine);
-    return rule;
-}
-
 QLabel *makeHeading(Ui_EFF_View &ui, const Member<QLabel> &member, QWidget *parent)
 {
     QLabel *label = makeWidget(ui, member, parent);
     setSizes(label, QSize(600, 30), QSize(700, 30));
-    label->setFont(boldFont(11, QStringLiteral("方正兰亭黑简体")));
+    label->setFont(boldFont(11, true));
     setSheet(label, Sheet::Heading);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -88,32 +66,15 @@ MComboBox *makeCombo(Ui_EFF_View &ui, const Member<MComboBox> &member, QWidget *
 
 QHBoxLayout *buildTitleRow(Ui_EFF_View &ui, QWidget *page)
 {
-    QHBoxLayout *row = makeLayout(ui, M(horizontalLayout));
-    QVBoxLayout *left = makeLayout(ui, M(verticalLayout), nullptr, 10);
-    for (const Member<QFrame> &rule : titleRulesLeft)
-        left->addWidget(makeRule(ui, rule, page));
-    row->addLayout(left);
-
-    QLabel *title = makeWidget(ui, M(label_title), page);
-    setFixed(title, 150, 30);
-    title->setFont(boldFont(12, QStringLiteral("方正兰亭黑简体")));
-    setSheet(title, Sheet::Title);
-    title->setAlignment(Qt::AlignCenter);
-    row->addWidget(title);
-
-    QVBoxLayout *right = makeLayout(ui, M(verticalLayout_2), nullptr, 10);
-    for (const Member<QFrame> &rule : titleRulesRight)
-        right->addWidget(makeRule(ui, rule, page));
-    row->addLayout(right);
-    return row;
+    const formbuild::TitleRowNames<Ui_EFF_View> names{M(horizontalLayout), M(verticalLayout), titleRulesLeft,
+                                                      M(verticalLayout_2), titleRulesRight};
+    return formbuild::buildTitleRow(ui, names, page, styleSheet(Sheet::Rule), styleSheet(Sheet::Title));
 }
 
 QFrame *buildToolBar(Ui_EFF_View &ui, QWidget *page)
 {
     QFrame *bar = makeWidget(ui, M(frame), page);
-    setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFrameShadow(QFrame::Raised);
+    formbuild::styleBar(bar);
     QHBoxLayout *layout = makeLayout(ui, M(horizontalLayout_25), bar, 20);
     layout->setContentsMargins(10, 0, 10, 0);
     layout->addItem(makeSpacer(ui, &Ui_EFF_View::spacer_toolBar, Qt::Horizontal, 100, 20));
@@ -160,12 +121,10 @@ QVBoxLayout *buildCut(Ui_EFF_View &ui, const CutNames &names, QWidget *panel)
 
 QFrame *buildBand(Ui_EFF_View &ui, const Band &band, QWidget *panel)
 {
-    formbuild::FourBandLook look;
-    look.frameSheet = styleSheet(Sheet::BandFrame, 0, band.frame.name);
-    look.peakSheet = styleSheet(band.peak.sheet);
-    look.shelfSheet = styleSheet(band.shelf.sheet);
-    look.faderSheet = styleSheet(Sheet::VerticalFader, band.sliderExtraBreaks);
-    return formbuild::buildFourBandColumn(ui, band, panel, look);
+    const formbuild::BandLook look = formbuild::fourBandLook(
+        styleSheet(Sheet::BandFrame, 0, band.frame.name), styleSheet(band.peak.sheet),
+        styleSheet(band.shelf.sheet), styleSheet(Sheet::VerticalFader, band.sliderExtraBreaks), false);
+    return formbuild::buildBandColumn(ui, band, panel, look);
 }
 
 QFrame *buildEqPanel(Ui_EFF_View &ui, QWidget *contents)
@@ -180,7 +139,7 @@ QFrame *buildEqPanel(Ui_EFF_View &ui, QWidget *contents)
     QHBoxLayout *switchRow = makeLayout(ui, M(horizontalLayout_27));
     QLabel *caption = makeWidget(ui, M(label_T_EQ), panel);
     setSizes(caption, QSize(80, 30), QSize(40, 30));
-    caption->setFont(boldFont(11));
+    caption->setFont(boldFont(11, false));
     caption->setAlignment(Qt::AlignCenter);
     switchRow->addWidget(caption);
     QToolButton *eqSwitch = makeWidget(ui, M(toolButton_eq_sw), panel);
@@ -315,7 +274,7 @@ QGridLayout *buildPrograms(Ui_EFF_View &ui, QWidget *panel)
     QHBoxLayout *user = makeLayout(ui, M(horizontalLayout_10));
     QLabel *userCaption = makeWidget(ui, M(label_FxMode_T), panel);
     setSizes(userCaption, QSize(100, 30), QSize(200, 30));
-    userCaption->setFont(boldFont(11));
+    userCaption->setFont(boldFont(11, false));
     userCaption->setAlignment(LeftAligned);
     user->addWidget(userCaption);
     user->addWidget(makeCombo(ui, M(comboBox_UserMode), panel, 100, 30, 8));

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -11,10 +12,33 @@
 
 #include "pages/shared/FormMemberBlocks.h"
 #include "widgets/MComboBox.h"
+#include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
 
 // The form members that the output forms share, in creation order, for use
 // inside the form classes.
+
+// The fifteen equaliser band columns, numbered irregularly alike on every
+// output form: X(band, frame number, column layout number, number label number).
+#define K47M_OUTPUT_BAND_COLUMNS(X)                                                         \
+    X(1, 2, 5, 18) X(2, 3, 6, 19) X(3, 4, 7, 20) X(4, 5, 8, 21) X(5, 6, 9, 27)             \
+    X(6, 7, 10, 28) X(7, 8, 11, 29) X(8, 9, 13, 30) X(9, 10, 14, 31) X(10, 11, 15, 32)     \
+    X(11, 12, 24, 33) X(12, 13, 25, 34) X(13, 14, 26, 35) X(14, 15, 27, 36)                \
+    X(15, 16, 28, 37)
+
+constexpr int OutputBandCount = 15;
+
+// One column's seven members in creation order: frame, column layout,
+// number label, gain slider, gain edit, frequency edit, Q box. Used as
+// K47M_OUTPUT_BAND_COLUMNS(K47M_BAND_COLUMN_DECLARE) inside a form class.
+#define K47M_BAND_COLUMN_DECLARE(n, frame, layout, label)                                   \
+    QFrame *frame_##frame;                                                                  \
+    QVBoxLayout *verticalLayout_##layout;                                                   \
+    QLabel *label_##label;                                                                  \
+    MSlider *horizontalSlider_DB##n;                                                        \
+    QLineEdit *lineEdit_EQ_DB##n;                                                           \
+    QLineEdit *lineEdit_EQ_Freq##n;                                                         \
+    MDoubleSpinBox *doubleSpinBox_Q##n;
 
 // Title row, button bar, scroll area and its panel row (21 objects).
 #define K47M_OUTPUT_FORM_SKELETON_MEMBERS                                                   \

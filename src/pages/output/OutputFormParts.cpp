@@ -17,49 +17,38 @@ QString text(const char *context, const char *source)
 }
 } // namespace
 
-void styleButtonBar(QFrame *bar)
-{
-    bar->setMinimumSize(QSize(0, 36));
-    bar->setMaximumSize(QSize(Unlimited, 36));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFrameShadow(QFrame::Raised);
-}
-
-void styleEqFrame(QFrame *frame, const QSize &maximum)
-{
-    frame->setMinimumSize(QSize(1400, 275));
-    frame->setMaximumSize(maximum);
-    setSheet(frame, eqFrameSheet);
-}
-
 void styleSwitch(QToolButton *button, int width, const char *sheet)
 {
     setFixed(button, width, 30);
     setSheet(button, sheet);
 }
 
-void styleCutCaption(QLabel *caption)
+formbuild::EqSectionLook eqPanelLook(const QSize &frameMaximum, const QSize &headingMaximum, bool qHint)
 {
-    caption->setMinimumSize(QSize(40, 0));
-    caption->setMaximumSize(QSize(40, 20));
+    const QSize qSize = qHint ? QSize(60, 20) : QSize();
+    const formbuild::BandLook band{QSize(60, 260), QString::fromUtf8(bandFrameSheet), QSize(30, 20), QSize(100, 20),
+                                   QString(), QString(), 50, QSize(50, 0), QSize(50, Unlimited), qSize, qSize,
+                                   QSize(0, 150), QSize(100, 150), QString::fromUtf8(gainSliderSheet)};
+    return {QSize(1400, 275), frameMaximum, QString::fromUtf8(eqFrameSheet), 10, headingMaximum,
+            QString::fromUtf8(switchSheet), 40, 6, QMargins(-1, -1, -1, 5), QSize(55, 20), QSize(55, 20), band,
+            false};
 }
 
-void styleCutSlider(MSlider *slider, bool setsValue)
-{
-    setFixed(slider, 225, 20);
-    slider->setFocusPolicy(Qt::WheelFocus);
-    setSheet(slider, cutSliderSheet);
-    slider->setMinimum(0);
-    slider->setMaximum(1000);
-    if (setsValue)
-        slider->setValue(0);
-    slider->setOrientation(Qt::Horizontal);
+namespace {
+const QSize Unset;
 }
 
-void styleBandCaption(QLabel *caption)
-{
-    setFixed(caption, 55, 20);
-}
+// Fields: outer spacing; caption min, max; value min, max, centred; slider
+// min, max; label and slider sheets; wheel focus; empty type box sheet.
+const formbuild::RowLook groupCutLook{1, QSize(40, 0), QSize(40, 20), Unset, Unset, false,
+                                      QSize(225, 20), QSize(225, 20), {}, cutSliderSheet, true, true};
+const formbuild::RowLook mainCutLook{1, QSize(40, 0), QSize(40, 20), Unset, Unset, false,
+                                     QSize(225, 20), QSize(225, 20), {}, horizontalSliderSheet, true, false};
+const formbuild::RowLook groupCompressorLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(Unlimited, 20),
+                                             false, QSize(250, 20), QSize(300, 20), {}, formsheet::Sheet::Empty,
+                                             true};
+const formbuild::RowLook mainCompressorLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(Unlimited, 20),
+                                            false, QSize(250, 20), QSize(300, 20), {}, {}, true};
 
 void retranslateHeader(QWidget *page, QLabel *title, QToolButton *copy, QToolButton *phase,
                        QToolButton *toL, QToolButton *toR, const char *context,
@@ -71,21 +60,6 @@ void retranslateHeader(QWidget *page, QLabel *title, QToolButton *copy, QToolBut
     phase->setText(text(context, "正相"));
     toL->setText(text(context, "L"));
     toR->setText(text(context, "R"));
-}
-
-void retranslateEqHeader(const EqHeaderTexts &w, const char *context)
-{
-    w.heading->setText(text(context, "均衡器"));
-    w.eqSwitch->setText(text(context, "开"));
-    w.hpfCaption->setText(text(context, "高通："));
-    w.hpfValue->setText(text(context, "100Hz"));
-    formbuild::fillCutTypes(w.hpfType, context);
-    w.lpfCaption->setText(text(context, "低通："));
-    w.lpfValue->setText(text(context, "100Hz"));
-    formbuild::fillCutTypes(w.lpfType, context);
-    w.gain->setText(text(context, "增益(dB)："));
-    w.freq->setText(text(context, "频率(Hz)："));
-    w.q->setText(text(context, "Q值："));
 }
 
 } // namespace outputform

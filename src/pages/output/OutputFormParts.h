@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <type_traits>
 
 #include "pages/shared/DetailFormNames.h"
@@ -17,12 +20,14 @@
 #include "pages/shared/FormBuild.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
+#include "pages/output/OutputFormMembers.h"
 #include "pages/output/OutputFormSheets.h"
 
-// The parts that the group and aux output forms share: the title row, the
-// button bar, the scroll area with its panel row, and the equaliser header
-// with the two cut-filter rows and the row captions. Both form classes name
-// these members alike, so one template builds either form's members.
+// The parts that the output forms share: the title row, the button bar,
+// the scroll area with its panel row, the equaliser header with the two
+// cut-filter rows and the row captions, the fifteen band columns and the
+// compressor panel. The form classes name these members alike, so one
+// template builds any output form's members.
 namespace outputform {
 
 // The shared creation and property steps.
@@ -38,39 +43,58 @@ using formbuild::makeWidget;
 using formbuild::setFixed;
 using formbuild::setSheet;
 
-void styleButtonBar(QFrame *bar);
-void styleEqFrame(QFrame *frame, const QSize &maximum);
 void styleSwitch(QToolButton *button, int width, const char *sheet);
-void styleCutCaption(QLabel *caption);
-void styleCutSlider(MSlider *slider, bool setsValue);
-void styleBandCaption(QLabel *caption);
 
-// One cut filter: caption, frequency and type above the frequency slider.
-// Only the high-pass row sets the type box's direction and policies and the
-// slider's value; only the low-pass row sets a bottom margin.
 template <class Ui>
-struct CutRow
+QToolButton *makeSwitch(Ui &ui, const Member<Ui, QToolButton> &member, QWidget *parent, int width,
+                        const char *sheet)
 {
-    Member<Ui, QVBoxLayout> column;
-    Member<Ui, QHBoxLayout> labels;
-    Member<Ui, QLabel> caption;
-    Member<Ui, QLabel> value;
-    Member<Ui, MComboBox> type;
-    Member<Ui, MSlider> slider;
-    bool adjusted;
-    int bottomMargin; // -1: unset
-};
+    QToolButton *button = makeWidget(ui, member, parent);
+    styleSwitch(button, width, sheet);
+    return button;
+}
+
+// A band column: its layout is the frame's own column.
+template <class Ui>
+using Band = formbuild::Band<Ui, QVBoxLayout>;
+
+// One row of a form's band table, from a row of K47M_OUTPUT_BAND_COLUMNS;
+// qEmptySheet: the Q box gets an empty sheet of its own.
+#define K47M_OUTPUT_BAND(Ui, qEmptySheet, n, frame, layout, label)                          \
+    ::outputform::Band<Ui>{FORM_MEMBER(Ui, frame_##frame),                                   \
+                           FORM_MEMBER(Ui, verticalLayout_##layout),                         \
+                           {},                                                               \
+                           FORM_MEMBER(Ui, label_##label),                                   \
+                           #n,                                                               \
+                           nullptr,                                                          \
+                           FORM_MEMBER(Ui, lineEdit_EQ_DB##n),                               \
+                           FORM_MEMBER(Ui, lineEdit_EQ_Freq##n),                             \
+                           FORM_MEMBER(Ui, doubleSpinBox_Q##n),                              \
+                           FORM_MEMBER(Ui, horizontalSlider_DB##n),                          \
+                           {},                                                               \
+                           {},                                                               \
+                           qEmptySheet},
+
+// Rows of the cut filters, the compressor values: the group and aux forms,
+// and the main output form, whose type boxes keep the style's sheet and
+// whose sliders take the plain slider rules.
+extern const formbuild::RowLook groupCutLook;
+extern const formbuild::RowLook mainCutLook;
+extern const formbuild::RowLook groupCompressorLook;
+extern const formbuild::RowLook mainCompressorLook;
 
 #define OUTPUTFORM_M(name) OUTPUTFORM_MEMBER(Ui, name)
 
-template <class Ui>
-inline const CutRow<Ui> cutRows[2] = {
-    {OUTPUTFORM_M(verticalLayout_16), OUTPUTFORM_M(horizontalLayout_21),
-     OUTPUTFORM_M(label_T_HPF), OUTPUTFORM_M(label_LCut), OUTPUTFORM_M(comboBox_L),
-     OUTPUTFORM_M(horizontalSlider_LCut), true, -1},
-    {OUTPUTFORM_M(verticalLayout_17), OUTPUTFORM_M(horizontalLayout_22),
-     OUTPUTFORM_M(label_T_LPF), OUTPUTFORM_M(label_HCut), OUTPUTFORM_M(comboBox_H),
-     OUTPUTFORM_M(horizontalSlider_HCut), false, 0},
+// High pass above low pass: only the high-pass box sets its direction and
+// policies, only the low-pass column a bottom margin.
+template <class Ui, const formbuild::RowLook &look>
+inline const formbuild::ValueRow<Ui> cutRows[2] = {
+    {OUTPUTFORM_M(verticalLayout_16), OUTPUTFORM_M(horizontalLayout_21), OUTPUTFORM_M(label_T_HPF), "高通：",
+     OUTPUTFORM_M(label_LCut), "100Hz", OUTPUTFORM_M(horizontalSlider_LCut), formbuild::zeroTo(1000, 0), &look,
+     OUTPUTFORM_M(comboBox_L), true},
+    {OUTPUTFORM_M(verticalLayout_17), OUTPUTFORM_M(horizontalLayout_22), OUTPUTFORM_M(label_T_LPF), "低通：",
+     OUTPUTFORM_M(label_HCut), "100Hz", OUTPUTFORM_M(horizontalSlider_HCut), formbuild::zeroTo(1000), &look,
+     OUTPUTFORM_M(comboBox_H), false, {}, nullptr, QMargins(-1, -1, -1, 0)},
 };
 
 template <class Ui>
@@ -94,7 +118,7 @@ QWidget *buildSkeleton(Ui &ui, QWidget *page, const QRect &contentGeometry)
                                              QString::fromUtf8(groupTitleSheet)));
 
     QFrame *bar = makeWidget(ui, OUTPUTFORM_M(frame), page);
-    styleButtonBar(bar);
+    formbuild::styleBar(bar);
     QHBoxLayout *buttons = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_2), bar, 20);
     buttons->setContentsMargins(10, 0, 10, 0);
     QToolButton *copy = makeWidget(ui, OUTPUTFORM_M(toolButton_Copy), bar);
@@ -122,64 +146,47 @@ void finishScrollArea(Ui &ui)
     ui.verticalLayout_3->addWidget(ui.scrollArea);
 }
 
-template <class Ui>
-void addCutRow(Ui &ui, const CutRow<Ui> &row, QWidget *panel, QBoxLayout *into)
+// The equaliser panel's names: the header and the captions stand in the
+// frame's own row, horizontalLayout_5, and the band columns after them.
+template <class Ui, const formbuild::RowLook &cutLook>
+formbuild::EqSectionNames<Ui, Band<Ui>, OutputBandCount> eqPanel(const Band<Ui> (&bands)[OutputBandCount])
 {
-    QVBoxLayout *column = makeLayout(ui, row.column, nullptr, 1);
-    if (row.bottomMargin >= 0)
-        column->setContentsMargins(-1, -1, -1, row.bottomMargin);
-    QHBoxLayout *labels = makeLayout(ui, row.labels, nullptr, 0);
-    QLabel *caption = makeWidget(ui, row.caption, panel);
-    styleCutCaption(caption);
-    labels->addWidget(caption);
-    labels->addWidget(makeWidget(ui, row.value, panel));
-    MComboBox *type = makeWidget(ui, row.type, panel);
-    formbuild::styleCutType(type, row.adjusted, true);
-    labels->addWidget(type);
-    column->addLayout(labels);
-
-    MSlider *slider = makeWidget(ui, row.slider, panel);
-    styleCutSlider(slider, row.adjusted);
-    column->addWidget(slider);
-    into->addLayout(column);
+    return {OUTPUTFORM_M(horizontalLayout_5), OUTPUTFORM_M(horizontalLayout_4), OUTPUTFORM_M(label_T_EQ),
+            cutRows<Ui, cutLook>, {}, OUTPUTFORM_M(verticalLayout_12), bandCaptions<Ui>, bands};
 }
 
-// frame_EQ with its header column, the stretch and the row captions; the
-// band columns follow in horizontalLayout_5, then the caller adds the frame
-// to the panel row.
+// The panel's look; frameMaximum and headingMaximum differ by form, qHint
+// sets the Q boxes' size increment and base size.
+formbuild::EqSectionLook eqPanelLook(const QSize &frameMaximum, const QSize &headingMaximum, bool qHint);
+
 template <class Ui>
-QFrame *buildEqHeader(Ui &ui, QWidget *content, const QSize &frameMaximum)
+inline const Member<Ui, QLabel> compressorCaptions[formbuild::DynamicsRowCount] = {
+    OUTPUTFORM_M(label_T_ATTACK), OUTPUTFORM_M(label_T_RELEASE), OUTPUTFORM_M(label_T_LIMIT),
+    OUTPUTFORM_M(label_T_RATIO)};
+
+// The compressor panel of the main and group output forms; rows: its four
+// value rows (formbuild::compressorRows over compressorCaptions).
+template <class Ui>
+formbuild::DynamicsSection<Ui> compressorPanel(const formbuild::ValueRow<Ui> *rows)
 {
-    QFrame *panel = makeWidget(ui, OUTPUTFORM_M(frame_EQ), content);
-    styleEqFrame(panel, frameMaximum);
-    QHBoxLayout *row = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_5), panel, 10);
-    row->setContentsMargins(5, 5, 5, 5);
+    return {OUTPUTFORM_M(frame_limiter), OUTPUTFORM_M(verticalLayout_23), OUTPUTFORM_M(horizontalLayout_26),
+            OUTPUTFORM_M(label_T_COMP), "压限器", OUTPUTFORM_M(toolButton_comp_sw), &Ui::spacer_comp_head,
+            rows, limiterFrameSheet, headingSheet, smallSwitchSheet};
+}
 
-    QVBoxLayout *header = makeLayout(ui, OUTPUTFORM_M(verticalLayout_18));
-    QHBoxLayout *titleRow = makeLayout(ui, OUTPUTFORM_M(horizontalLayout_4));
-    QLabel *heading = makeWidget(ui, OUTPUTFORM_M(label_T_EQ), panel);
-    formbuild::styleEqHeading(heading);
-    titleRow->addWidget(heading);
-    QToolButton *eqSwitch = makeWidget(ui, OUTPUTFORM_M(toolButton_eq_sw), panel);
-    styleSwitch(eqSwitch, 50, outputform::switchSheet);
-    titleRow->addWidget(eqSwitch);
-    header->addLayout(titleRow);
-    header->addItem(makeSpacer(ui, &Ui::spacer_EQ_head, Qt::Vertical, 20, 40));
-    for (const CutRow<Ui> &cut : cutRows<Ui>)
-        addCutRow(ui, cut, panel, header);
-    row->addLayout(header);
-    row->addItem(makeSpacer(ui, &Ui::spacer_EQ_middle, Qt::Horizontal, 40, 20));
+// Builds the compressor panel into the panel row.
+template <class Ui>
+void buildCompressorPanel(Ui &ui, QWidget *content, const formbuild::RowLook &look)
+{
+    const auto rows = formbuild::compressorRows<Ui>(compressorCaptions<Ui>, &look);
+    formbuild::buildDynamicsSection(ui, compressorPanel<Ui>(rows.data()), content, QSize(272, 275));
+}
 
-    QVBoxLayout *captions = makeLayout(ui, OUTPUTFORM_M(verticalLayout_12), nullptr, 6);
-    captions->setContentsMargins(-1, -1, -1, 5);
-    captions->addItem(makeSpacer(ui, &Ui::spacer_EQ_captions, Qt::Vertical, 20, 40));
-    for (const Member<Ui, QLabel> &member : bandCaptions<Ui>) {
-        QLabel *caption = makeWidget(ui, member, panel);
-        styleBandCaption(caption);
-        captions->addWidget(caption);
-    }
-    row->addLayout(captions);
-    return panel;
+template <class Ui>
+void retranslateCompressorPanel(Ui &ui, const char *context)
+{
+    const auto rows = formbuild::compressorRows<Ui>(compressorCaptions<Ui>, &mainCompressorLook);
+    formbuild::retranslateDynamics(ui, compressorPanel<Ui>(rows.data()), context);
 }
 
 // Texts of the title row and button bar, under the form's context.
@@ -194,27 +201,13 @@ void retranslateHeader(Ui &ui, QWidget *page, const char *context, const char *t
                       ui.toolButton_to_L, ui.toolButton_to_R, context, titleText);
 }
 
-// Texts of the equaliser header: caption, switch, both cut rows and their
-// type lists, the three row captions.
-struct EqHeaderTexts
-{
-    QLabel *heading;
-    QToolButton *eqSwitch;
-    QLabel *hpfCaption, *hpfValue;
-    MComboBox *hpfType;
-    QLabel *lpfCaption, *lpfValue;
-    MComboBox *lpfType;
-    QLabel *gain, *freq, *q;
-};
-void retranslateEqHeader(const EqHeaderTexts &w, const char *context);
-
+// Texts of the equaliser panel: caption, switch, both cut rows and their
+// type lists, the three row captions and the band columns.
 template <class Ui>
-void retranslateEqHeader(Ui &ui, const char *context)
+void retranslateEqPanel(Ui &ui, const Band<Ui> (&bands)[OutputBandCount], const char *context)
 {
-    retranslateEqHeader({ui.label_T_EQ, ui.toolButton_eq_sw, ui.label_T_HPF, ui.label_LCut,
-                         ui.comboBox_L, ui.label_T_LPF, ui.label_HCut, ui.comboBox_H,
-                         ui.label_T_GAIN, ui.label_T_FREQ, ui.label_T_Q},
-                        context);
+    static const char *const captionTexts[3] = {"增益(dB)：", "频率(Hz)：", "Q值："};
+    formbuild::retranslateEqSection(ui, eqPanel<Ui, groupCutLook>(bands), captionTexts, context);
 }
 
 #undef OUTPUTFORM_M

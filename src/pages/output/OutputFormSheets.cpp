@@ -53,6 +53,13 @@ const char *const channelFrameSheet =
 const char *const channelLabelSheet =
     "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n";
 
+const char *const bandFrameSheet =
+    "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n{\n\tborder:0px ;\n}";
+const char *const gainSliderSheet =
+    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
+    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"
+    "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }";
+
 #undef K47M_HORIZONTAL_SLIDER_RULES
 #undef K47M_SWITCH_RULES
 

@@ -22,4 +22,8 @@ extern const char *const copyButtonSheet;     // no menu arrow
 extern const char *const cutSliderSheet;      // the horizontal slider rules and one more line break
 extern const char *const channelFrameSheet;   // frame_CH
 extern const char *const channelLabelSheet;   // delay captions and values
+
+// The band columns of every output form.
+extern const char *const bandFrameSheet;
+extern const char *const gainSliderSheet;
 }

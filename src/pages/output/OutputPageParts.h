@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/shared/BandColumnForm.h"
+#include "pages/output/OutputFormParts.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/output/OutputControlSection.h"
 #include "pages/output/OutputPageCore.h"
@@ -20,11 +20,11 @@ namespace outputpage {
 
 // The equaliser widgets of a form whose members carry the common names.
 template <class Ui>
-EqControls eqControlsOf(Ui *ui, const BandColumnMembers<Ui> (&columns)[OutputBandCount])
+EqControls eqControlsOf(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount])
 {
     EqControls c;
-    for (const BandColumnMembers<Ui> &m : columns)
-        c.bands.append({ui->*m.gainSlider, ui->*m.gainEdit, ui->*m.freqEdit, ui->*m.qBox});
+    for (const outputform::Band<Ui> &m : columns)
+        c.bands.append({ui->*m.slider.ptr, ui->*m.gain.ptr, ui->*m.frequency.ptr, ui->*m.q.ptr});
     c.cut[0] = {ui->comboBox_L, ui->horizontalSlider_LCut, ui->label_LCut};
     c.cut[1] = {ui->comboBox_H, ui->horizontalSlider_HCut, ui->label_HCut};
     c.eqSwitch = ui->toolButton_eq_sw;
@@ -51,26 +51,27 @@ void addCompressorControls(OutputControls &c, Ui *ui)
 // all_Slider_DB_slot, all_LineEdit_DB_slot, all_LineEdit_Freq_slot and
 // all_DoubleSpinBox_Q_slot.
 template <class Ui>
-void mapBandColumns(QObject *page, Ui *ui, const BandColumnMembers<Ui> (&columns)[OutputBandCount])
+void mapBandColumns(QObject *page, Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount])
 {
-    const auto map = [&](auto member, void (*mapToId)(QObject *, QSignalMapper *, int), const char *slot) {
+    using Band = outputform::Band<Ui>;
+    const auto map = [&](auto entry, void (*mapToId)(QObject *, QSignalMapper *, int), const char *slot) {
         auto *mapper = new QSignalMapper(page);
         int band = 0;
-        for (const BandColumnMembers<Ui> &c : columns)
-            mapToId(ui->*(c.*member), mapper, band++);
+        for (const Band &c : columns)
+            mapToId(ui->*((c.*entry).ptr), mapper, band++);
         QObject::connect(mapper, SIGNAL(mapped(int)), page, slot);
     };
-    map(&BandColumnMembers<Ui>::gainSlider, mapSliderToId, SLOT(all_Slider_DB_slot(int)));
-    map(&BandColumnMembers<Ui>::gainEdit, mapLineEditToId, SLOT(all_LineEdit_DB_slot(int)));
-    map(&BandColumnMembers<Ui>::freqEdit, mapLineEditToId, SLOT(all_LineEdit_Freq_slot(int)));
-    map(&BandColumnMembers<Ui>::qBox, mapSpinBoxToId, SLOT(all_DoubleSpinBox_Q_slot(int)));
+    map(&Band::slider, mapSliderToId, SLOT(all_Slider_DB_slot(int)));
+    map(&Band::gain, mapLineEditToId, SLOT(all_LineEdit_DB_slot(int)));
+    map(&Band::frequency, mapLineEditToId, SLOT(all_LineEdit_Freq_slot(int)));
+    map(&Band::q, mapSpinBoxToId, SLOT(all_DoubleSpinBox_Q_slot(int)));
 }
 
 // Builds the page's shared part on its form: the equaliser controls of the band
 // columns and cut filters together with the page's other controls, then the
 // band mappers.
 template <class Page, class Ui>
-void setUpPage(Page *page, Ui *ui, const BandColumnMembers<Ui> (&columns)[OutputBandCount],
+void setUpPage(Page *page, Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount],
                OutputControls controls, const OutputPageCore::RouteButtons &routes = {})
 {
     controls.eq = eqControlsOf(ui, columns);

@@ -14,6 +14,20 @@ namespace formbuild {
 // The member of that name on the form class Ui.
 #define K47M_M(name) FORM_MEMBER(Ui, name)
 
+// Inside a detail form's namespace: the aliases its name tables use (Ui,
+// Member<T>, ValueRow, Band, TextButton) and the shared title rules and
+// routing switches under the form's own names.
+#define K47M_DETAIL_FORM_TYPES(UiClass)                                                     \
+    using Ui = UiClass;                                                                     \
+    template <class T>                                                                      \
+    using Member = ::formbuild::Member<Ui, T>;                                              \
+    using ValueRow = ::formbuild::ValueRow<Ui>;                                             \
+    using Band = ::formbuild::Band<Ui>;                                                     \
+    using TextButton = ::formbuild::TextButton<Ui>;                                         \
+    inline const auto &titleLinesLeft = ::formbuild::titleLinesLeft<Ui>;                    \
+    inline const auto &titleLinesRight = ::formbuild::titleLinesRight<Ui>;                  \
+    inline const auto &routingButtons = ::formbuild::routingButtons<Ui>;
+
 template <class Ui>
 inline const Member<Ui, QFrame> titleLinesLeft[3] = {
     K47M_M(line_3), K47M_M(line_4), K47M_M(line_5)};

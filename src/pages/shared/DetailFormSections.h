@@ -50,9 +50,7 @@ template <class Ui>
 QGridLayout *buildBar(Ui &ui, QWidget *page)
 {
     QFrame *bar = makeWidget(ui, FORM_MEMBER(Ui, frame), page);
-    setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setFrameShadow(QFrame::Raised);
+    styleBar(bar);
     QGridLayout *grid = makeLayout(ui, FORM_MEMBER(Ui, gridLayout), bar);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -118,44 +116,56 @@ QWidget *buildStrip(Ui &ui, QWidget *page, int height, const QString &areaSheet,
     return content;
 }
 
-// What the equaliser sections of the forms do not share.
+// What the equaliser sections of the forms do not share. An invalid size is
+// not set, a spacing of -1 neither.
 struct EqSectionLook
 {
     QSize minimum, maximum;
     QString sheet;
+    int layoutSpacing;
+    QSize headingMaximum;
+    QString switchSheet;
     int middleSpacerWidth;
     int captionSpacing;
-    int captionBottomMargin;
-    QSize captionMaximum;       // invalid: unset
-    QString switchSheet;
-    QString frameSheetPattern;  // band frame sheet with %1 for the frame name
-    QString bandSliderSheet;
-    bool qSizeHints;
+    QMargins captionMargins;
+    QSize captionMinimum, captionMaximum;
+    // frameSheet holds %1 for the frame's name where frameNamesItsSheet; the
+    // shape buttons take their band row's sheets.
+    BandLook band;
+    bool frameNamesItsSheet;
 };
 
-template <class Ui>
+// layout: the frame's own; bandRow: the row of captions and bands inside
+// it, or unset where they stand in layout itself.
+template <class Ui, class BandRow = Band<Ui>, std::size_t BandCount = 4>
 struct EqSectionNames
 {
+    Member<Ui, QHBoxLayout> layout;
+    Member<Ui, QHBoxLayout> headRow;
     Member<Ui, QLabel> heading;
     const ValueRow<Ui> (&cutRows)[2];
+    Member<Ui, QHBoxLayout> bandRow;
+    Member<Ui, QVBoxLayout> captionColumn;
     const Member<Ui, QLabel> (&captions)[3];
-    const Band<Ui> (&bands)[4];
+    const BandRow (&bands)[BandCount];
 };
 
-template <class Ui>
-QFrame *buildEqSection(Ui &ui, const EqSectionNames<Ui> &names, const EqSectionLook &look,
+// frame_EQ: heading and switch over the two cut rows, a stretch, the row
+// captions and the band columns.
+template <class Ui, class BandRow, std::size_t BandCount>
+QFrame *buildEqSection(Ui &ui, const EqSectionNames<Ui, BandRow, BandCount> &names, const EqSectionLook &look,
                        QWidget *content)
 {
     QFrame *section = makeWidget(ui, FORM_MEMBER(Ui, frame_EQ), content);
     setSizes(section, look.minimum, look.maximum);
     section->setStyleSheet(look.sheet);
-    QHBoxLayout *layout = makeLayout(ui, FORM_MEMBER(Ui, horizontalLayout_3), section);
+    QHBoxLayout *layout = makeLayout(ui, names.layout, section, look.layoutSpacing);
     layout->setContentsMargins(5, 5, 5, 5);
 
     QVBoxLayout *filters = makeLayout(ui, FORM_MEMBER(Ui, verticalLayout_18));
-    QHBoxLayout *head = makeLayout(ui, FORM_MEMBER(Ui, horizontalLayout_2));
+    QHBoxLayout *head = makeLayout(ui, names.headRow);
     QLabel *heading = makeWidget(ui, names.heading, section);
-    styleEqHeading(heading);
+    styleEqHeading(heading, look.headingMaximum);
     head->addWidget(heading);
     QToolButton *eqSwitch = makeWidget(ui, FORM_MEMBER(Ui, toolButton_eq_sw), section);
     setFixed(eqSwitch, 50, 30);
@@ -170,28 +180,35 @@ QFrame *buildEqSection(Ui &ui, const EqSectionNames<Ui> &names, const EqSectionL
     layout->addItem(makeSpacer(ui, &Ui::spacer_EQ_middle, Qt::Horizontal, look.middleSpacerWidth,
                                look.middleSpacerWidth ? 20 : 0));
 
-    QHBoxLayout *bandRow = makeLayout(ui, FORM_MEMBER(Ui, horizontalLayout_23));
-    bandRow->setSpacing(6);
-    QVBoxLayout *captions = makeLayout(ui, FORM_MEMBER(Ui, verticalLayout_14));
-    captions->setSpacing(look.captionSpacing);
-    captions->setContentsMargins(0, 0, 0, look.captionBottomMargin);
+    QHBoxLayout *bandRow = layout;
+    if (names.bandRow.ptr) {
+        bandRow = makeLayout(ui, names.bandRow);
+        bandRow->setSpacing(6);
+    }
+    QVBoxLayout *captions = makeLayout(ui, names.captionColumn, nullptr, look.captionSpacing);
+    captions->setContentsMargins(look.captionMargins);
     captions->addItem(makeSpacer(ui, &Ui::spacer_EQ_captions, Qt::Vertical, 20, 40));
     for (const Member<Ui, QLabel> &member : names.captions) {
         QLabel *caption = makeWidget(ui, member, section);
-        if (look.captionMaximum.isValid())
-            caption->setMaximumSize(look.captionMaximum);
+        setSizes(caption, look.captionMinimum, look.captionMaximum);
         captions->addWidget(caption);
     }
     bandRow->addLayout(captions);
-    for (const Band<Ui> &band : names.bands)
-        addBand(ui, band, section, bandRow, look.frameSheetPattern.arg(band.frame.name),
-                look.bandSliderSheet, look.qSizeHints);
-    layout->addLayout(bandRow);
+    for (const BandRow &band : names.bands) {
+        BandLook bandLook = look.band;
+        if (look.frameNamesItsSheet)
+            bandLook.frameSheet = bandLook.frameSheet.arg(band.frame.name);
+        bandLook.peakSheet = formsheet::styleSheet(band.peak.sheet);
+        bandLook.shelfSheet = formsheet::styleSheet(band.shelf.sheet);
+        bandRow->addWidget(buildBandColumn(ui, band, section, bandLook));
+    }
+    if (names.bandRow.ptr)
+        layout->addLayout(bandRow);
     return section;
 }
 
-template <class Ui>
-void retranslateEqSection(Ui &ui, const EqSectionNames<Ui> &names,
+template <class Ui, class BandRow, std::size_t BandCount>
+void retranslateEqSection(Ui &ui, const EqSectionNames<Ui, BandRow, BandCount> &names,
                           const char *const (&captionTexts)[3], const char *context)
 {
     (ui.*names.heading.ptr)->setText(QCoreApplication::translate(context, "均衡器"));
@@ -200,14 +217,14 @@ void retranslateEqSection(Ui &ui, const EqSectionNames<Ui> &names,
         retranslateRow(ui, row, context);
     for (int i = 0; i < 3; ++i)
         (ui.*names.captions[i].ptr)->setText(QCoreApplication::translate(context, captionTexts[i]));
-    for (const Band<Ui> &band : names.bands)
+    for (const BandRow &band : names.bands)
         retranslateBand(ui, band, context);
 }
 
 // A section frame of the strip with its layout (margins 5).
 template <class Ui, class L>
 L *makeSection(Ui &ui, const Member<Ui, QFrame> &frame, const Member<Ui, L> &layout, QWidget *content,
-               const QSize &minimum, const QSize &maximum, Sheet sheet)
+               const QSize &minimum, const QSize &maximum, const SheetText &sheet)
 {
     QFrame *section = makeWidget(ui, frame, content);
     setSizes(section, minimum, maximum);
@@ -254,6 +271,9 @@ struct DynamicsSection
     Member<Ui, QToolButton> onOff;
     SpacerMember<Ui> headSpacer;
     const ValueRow<Ui> *rows; // four
+    SheetText frameSheet = Sheet::PanelWithSliders;
+    SheetText headingSheet = Sheet::Heading;
+    SheetText onOffSheet = Sheet::GreenButton;
 };
 
 constexpr int DynamicsRowCount = 4;
@@ -263,13 +283,13 @@ void buildDynamicsSection(Ui &ui, const DynamicsSection<Ui> &dynamics, QWidget *
                           const QSize &maximum)
 {
     QVBoxLayout *layout = makeSection(ui, dynamics.frame, dynamics.layout, content,
-                                      QSize(272, 275), maximum, Sheet::PanelWithSliders);
+                                      QSize(272, 275), maximum, dynamics.frameSheet);
     QWidget *section = ui.*dynamics.frame.ptr;
     QHBoxLayout *head = makeLayout(ui, dynamics.headRow);
     QLabel *heading = makeWidget(ui, dynamics.heading, section);
-    styleHeading(heading, QSize(150, 30), QSize(300, 30));
+    styleHeading(heading, QSize(150, 30), QSize(300, 30), dynamics.headingSheet);
     head->addWidget(heading);
-    head->addWidget(makeButton(ui, dynamics.onOff, section, 50, 30, Sheet::GreenButton));
+    head->addWidget(makeButton(ui, dynamics.onOff, section, 50, 30, dynamics.onOffSheet));
     layout->addLayout(head);
     layout->addItem(makeSpacer(ui, dynamics.headSpacer, Qt::Vertical, 20, 54));
     for (int i = 0; i < DynamicsRowCount; ++i)

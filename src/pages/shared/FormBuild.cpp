@@ -21,11 +21,24 @@ void setSheet(QWidget *widget, const char *sheet)
     widget->setStyleSheet(QString::fromUtf8(sheet));
 }
 
+void setSheet(QWidget *widget, const SheetText &sheet)
+{
+    if (sheet.text)
+        setSheet(widget, sheet.text);
+    else
+        setSheet(widget, sheet.sheet);
+}
+
 QFont boldFont(int pointSize, bool withFamily)
 {
+    return boldFont(pointSize, withFamily ? QStringLiteral("方正兰亭黑简体") : QString());
+}
+
+QFont boldFont(int pointSize, const QString &family)
+{
     QFont font;
-    if (withFamily)
-        font.setFamily(QStringLiteral("方正兰亭黑简体"));
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setPointSize(pointSize);
     font.setBold(true);
     font.setWeight(75);
@@ -50,20 +63,26 @@ void styleTitle(QLabel *title, const QString &sheet)
     title->setAlignment(Qt::AlignCenter);
 }
 
-void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum)
+void styleBar(QFrame *bar)
+{
+    setSizes(bar, QSize(0, 36), QSize(Unlimited, 36));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setFrameShadow(QFrame::Raised);
+}
+
+void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum, const SheetText &sheet)
 {
     setSizes(label, minimum, maximum);
     label->setFont(boldFont(11, true));
-    label->setStyleSheet(formsheet::styleSheet(Sheet::Heading));
+    setSheet(label, sheet);
     label->setAlignment(Qt::AlignCenter);
 }
 
-void styleEqHeading(QLabel *heading)
+void styleEqHeading(QLabel *heading, const QSize &maximum)
 {
-    // The maximum width below the minimum width is how the form has always
-    // had it; the minimum wins.
+    // Where the maximum width is below the minimum width, the minimum wins.
     heading->setMinimumSize(QSize(80, 30));
-    heading->setMaximumSize(QSize(40, 30));
+    heading->setMaximumSize(maximum);
     heading->setFont(boldFont(11, false));
     heading->setAlignment(Qt::AlignCenter);
 }
@@ -84,12 +103,20 @@ void styleCutType(MComboBox *box, bool adjusted, bool emptySheet)
     }
 }
 
-void styleBandFrame(QFrame *frame, const QString &sheet)
+void styleBandFrame(QFrame *frame, const QSize &size, const QString &sheet)
 {
-    setFixed(frame, 98, 250);
+    setSizes(frame, size, size);
     frame->setStyleSheet(sheet);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
+}
+
+BandLook fourBandLook(const QString &frameSheet, const QString &peakSheet, const QString &shelfSheet,
+                      const QString &faderSheet, bool qHint)
+{
+    const QSize qSize = qHint ? QSize(60, 20) : QSize();
+    return {QSize(98, 250), frameSheet, QSize(30, 30), QSize(30, 30), peakSheet, shelfSheet, 60,
+            QSize(), QSize(), qSize, qSize, QSize(0, 200), QSize(20, 200), faderSheet};
 }
 
 void styleGainEdit(QLineEdit *edit, int width)

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <cstddef>
 #include <type_traits>
 
 // Creation steps shared by the hand-written forms. An entry of a form's name
@@ -103,17 +104,33 @@ constexpr int Unlimited = QWIDGETSIZE_MAX;
 void setSheet(QWidget *widget, Sheet sheet);
 // A sheet text kept as the form has always had it (UTF-8).
 void setSheet(QWidget *widget, const char *sheet);
+
+// One of the shared sheets, or a form's own text (UTF-8).
+struct SheetText
+{
+    SheetText(Sheet shared = Sheet::None) : sheet(shared) {}
+    SheetText(const char *own) : text(own) {}
+    Sheet sheet = Sheet::None;
+    const char *text = nullptr;
+};
+void setSheet(QWidget *widget, const SheetText &sheet);
 // Bold heading font; withFamily adds the forms' heading family.
 QFont boldFont(int pointSize, bool withFamily);
+// Bold font of that family; an empty family keeps the application's.
+QFont boldFont(int pointSize, const QString &family);
 // One of the three black rules left and right of a page title.
 void styleTitleLine(QFrame *line, const QString &sheet);
 void styleTitle(QLabel *title, const QString &sheet);
-void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum);
-// The equaliser heading beside its switch.
-void styleEqHeading(QLabel *heading);
+// The bar under the title: 36 px high, a raised panel.
+void styleBar(QFrame *bar);
+void styleHeading(QLabel *label, const QSize &minimum, const QSize &maximum,
+                  const SheetText &sheet = Sheet::Heading);
+// The equaliser heading beside its switch; a maximum width below the
+// minimum is how most forms have it.
+void styleEqHeading(QLabel *heading, const QSize &maximum = QSize(40, 30));
 // adjusted: direction and policies set, as on the low cut; emptySheet: an empty sheet of its own.
 void styleCutType(MComboBox *box, bool adjusted, bool emptySheet = false);
-void styleBandFrame(QFrame *frame, const QString &sheet);
+void styleBandFrame(QFrame *frame, const QSize &size, const QString &sheet);
 void styleGainEdit(QLineEdit *edit, int width);
 void styleFreqEdit(QLineEdit *edit, int width);
 // The Q box of a band: an invalid size is not set; emptySheet sets an empty sheet.
@@ -132,7 +149,7 @@ void fillCutTypes(MComboBox *box, const char *context);
 
 template <class Ui>
 QToolButton *makeButton(Ui &ui, const Member<Ui, QToolButton> &member, QWidget *parent, int width,
-                        int height, Sheet sheet)
+                        int height, const SheetText &sheet)
 {
     QToolButton *button = makeWidget(ui, member, parent);
     setFixed(button, width, height);
@@ -156,7 +173,7 @@ struct RowLook
     QSize valueMin, valueMax;
     bool valueCentred;
     QSize sliderMin, sliderMax;
-    Sheet labelSheet, sliderSheet;
+    SheetText labelSheet, sliderSheet;
     bool sliderWheelFocus;
     bool cutTypeEmptySheet = false; // the cut-type box gets an empty sheet of its own
 };
@@ -284,13 +301,16 @@ struct ShapeButtonRow
     Sheet sheet = Sheet::None;
 };
 
-// One equaliser band column: number, shape buttons (bands 1 and 4), gain
-// and frequency edits, Q box, and the vertical gain slider beside them.
-template <class Ui>
+// One equaliser band column in its frame. The four-band forms (frame
+// layout QHBoxLayout): number, shape buttons (bands 1 and 4), gain and
+// frequency edits and Q box in column, the vertical gain slider beside them.
+// The fifteen-band output forms (QVBoxLayout, no column, no spacer): number,
+// gain slider, edits and Q box straight in the frame's layout.
+template <class Ui, class FrameLayout = QHBoxLayout>
 struct Band
 {
     Member<Ui, QFrame> frame;
-    Member<Ui, QHBoxLayout> frameLayout;
+    Member<Ui, FrameLayout> frameLayout;
     Member<Ui, QVBoxLayout> column;
     Member<Ui, QLabel> number;
     const char *numberText;
@@ -304,35 +324,59 @@ struct Band
     bool qEmptySheet = false;
 };
 
-// What the four-band forms style differently on a band column; an invalid
-// size is not set.
-struct FourBandLook
+// What the forms style differently on a band column; an invalid size is not
+// set.
+struct BandLook
 {
+    QSize frameSize;
     QString frameSheet;
+    QSize numberMinimum, numberMaximum;
     QString peakSheet;
     QString shelfSheet;
-    QString faderSheet;
+    int editWidth;
+    QSize qMinimum, qMaximum;
     QSize qSizeIncrement;
     QSize qBaseSize;
+    QSize sliderMinimum, sliderMaximum;
+    QString faderSheet;
 };
 
-// One band column of the four-band equaliser forms. BandRow: a form's
-// band-table row (frame, frameLayout, column, number, topSpacer, peak and
-// shelf rows, gain, frequency, q, qEmptySheet, slider).
+// The four-band forms' column; qHint sets the Q box's size increment and
+// base size to 60x20.
+BandLook fourBandLook(const QString &frameSheet, const QString &peakSheet, const QString &shelfSheet,
+                      const QString &faderSheet, bool qHint);
+
 template <class Ui, class BandRow>
-QFrame *buildFourBandColumn(Ui &ui, const BandRow &band, QWidget *panel, const FourBandLook &look)
+MSlider *makeBandSlider(Ui &ui, const BandRow &band, QWidget *frame, const BandLook &look)
+{
+    MSlider *slider = makeWidget(ui, band.slider, frame);
+    setSizes(slider, look.sliderMinimum, look.sliderMaximum);
+    styleBandSlider(slider, look.faderSheet);
+    return slider;
+}
+
+// Builds one whole band column as a child of panel; the caller places the
+// frame. BandRow: a Band, or a form's own band row with the same fields.
+template <class Ui, class BandRow>
+QFrame *buildBandColumn(Ui &ui, const BandRow &band, QWidget *panel, const BandLook &look)
 {
     QFrame *frame = makeWidget(ui, band.frame, panel);
-    styleBandFrame(frame, look.frameSheet);
-    QHBoxLayout *frameLayout = makeLayout(ui, band.frameLayout, frame);
+    styleBandFrame(frame, look.frameSize, look.frameSheet);
+    auto *frameLayout = makeLayout(ui, band.frameLayout, frame);
     frameLayout->setContentsMargins(4, 4, 4, 4);
-    QVBoxLayout *column = makeLayout(ui, band.column);
+    const bool besideSlider = band.column.ptr != nullptr;
+    QBoxLayout *column = frameLayout;
+    if (besideSlider)
+        column = makeLayout(ui, band.column);
 
     QLabel *number = makeWidget(ui, band.number, frame);
-    setFixed(number, 30, 30);
+    setSizes(number, look.numberMinimum, look.numberMaximum);
     number->setAlignment(Qt::AlignCenter);
     column->addWidget(number);
-    column->addItem(makeSpacer(ui, band.topSpacer, Qt::Vertical, 50, 13));
+    if (!besideSlider)
+        column->addWidget(makeBandSlider(ui, band, frame, look));
+    if (band.topSpacer)
+        column->addItem(makeSpacer(ui, band.topSpacer, Qt::Vertical, 50, 13));
 
     const struct {
         const std::remove_reference_t<decltype(band.peak)> *row;
@@ -352,42 +396,34 @@ QFrame *buildFourBandColumn(Ui &ui, const BandRow &band, QWidget *panel, const F
     }
 
     QLineEdit *gain = makeWidget(ui, band.gain, frame);
-    styleGainEdit(gain, 60);
+    styleGainEdit(gain, look.editWidth);
     column->addWidget(gain);
     QLineEdit *frequency = makeWidget(ui, band.frequency, frame);
-    styleFreqEdit(frequency, 60);
+    styleFreqEdit(frequency, look.editWidth);
     column->addWidget(frequency);
     MDoubleSpinBox *q = makeWidget(ui, band.q, frame);
+    setSizes(q, look.qMinimum, look.qMaximum);
     styleQBox(q, look.qSizeIncrement, look.qBaseSize, band.qEmptySheet);
     column->addWidget(q);
-    frameLayout->addLayout(column);
 
-    MSlider *slider = makeWidget(ui, band.slider, frame);
-    setSizes(slider, QSize(0, 200), QSize(20, 200));
-    styleBandSlider(slider, look.faderSheet);
-    frameLayout->addWidget(slider);
+    if (besideSlider) {
+        frameLayout->addLayout(column);
+        frameLayout->addWidget(makeBandSlider(ui, band, frame, look));
+    }
     return frame;
 }
 
-// frameSheet and sliderSheet are the sheets of the band frame (which names
-// the frame) and of the gain slider; qSizeHints sets the Q box's size
-// increment and base size.
-template <class Ui>
-void addBand(Ui &ui, const Band<Ui> &band, QWidget *eqPanel, QBoxLayout *into,
-             const QString &frameSheet, const QString &sliderSheet, bool qSizeHints)
+// Builds the columns in band order into row, each whole before the next.
+template <class Ui, class FrameLayout, std::size_t N>
+void addBandColumns(Ui &ui, const Band<Ui, FrameLayout> (&bands)[N], QWidget *panel, QBoxLayout *row,
+                    const BandLook &look)
 {
-    const QSize qHint = qSizeHints ? QSize(60, 20) : QSize();
-    const FourBandLook look{frameSheet,
-                            formsheet::styleSheet(band.peak.sheet),
-                            formsheet::styleSheet(band.shelf.sheet),
-                            sliderSheet,
-                            qHint,
-                            qHint};
-    into->addWidget(buildFourBandColumn(ui, band, eqPanel, look));
+    for (const Band<Ui, FrameLayout> &band : bands)
+        row->addWidget(buildBandColumn(ui, band, panel, look));
 }
 
-template <class Ui>
-void retranslateBand(Ui &ui, const Band<Ui> &band, const char *context)
+template <class Ui, class FrameLayout>
+void retranslateBand(Ui &ui, const Band<Ui, FrameLayout> &band, const char *context)
 {
     (ui.*band.number.ptr)->setText(QCoreApplication::translate(context, band.numberText));
     for (const ShapeButtonRow<Ui> *shape : {&band.peak, &band.shelf}) {
@@ -396,6 +432,13 @@ void retranslateBand(Ui &ui, const Band<Ui> &band, const char *context)
     }
     (ui.*band.gain.ptr)->setText(QString());
     (ui.*band.frequency.ptr)->setText(QString());
+}
+
+template <class Ui, class FrameLayout, std::size_t N>
+void retranslateBands(Ui &ui, const Band<Ui, FrameLayout> (&bands)[N], const char *context)
+{
+    for (const Band<Ui, FrameLayout> &band : bands)
+        retranslateBand(ui, band, context);
 }
 
 template <class Ui>

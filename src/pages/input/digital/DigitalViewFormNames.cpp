@@ -68,6 +68,9 @@ const ValueRow sendRows[2] = {
 const std::array<ValueRow, CompressorRowCount> compressorRows = formbuild::compressorRows<Ui>(
     {M(label_Attack_T), M(label_Release_T), M(label_Limit_T), M(label_Ratio_T)}, &compressorLook);
 
+const formbuild::EqSectionNames<Ui> eqSection{M(horizontalLayout_3), M(horizontalLayout_2), M(label_EQ_T), cutRows, M(horizontalLayout_23),
+                                              M(verticalLayout_14), bandCaptions, bands};
+
 #undef M
 #undef TR
 

@@ -10,34 +10,20 @@ namespace {
 using namespace DigitalViewForm;
 using formbuild::Sheet;
 using formbuild::Unlimited;
-using formbuild::EqSectionLook;
-using formbuild::EqSectionNames;
-using formbuild::TitleRowNames;
-using formbuild::addValueRow;
-using formbuild::buildBar;
-using formbuild::buildDynamicsSection;
-using formbuild::buildEqSection;
-using formbuild::buildSendSection;
-using formbuild::buildStrip;
-using formbuild::buildTitleRow;
-using formbuild::finishBar;
-using formbuild::makeButton;
-using formbuild::makeSection;
-using formbuild::makeSpacer;
 using formsheet::styleSheet;
 
-const TitleRowNames<Ui> titleRow{M(horizontalLayout), M(verticalLayout), titleLinesLeft,
-                                 M(verticalLayout_2), titleLinesRight};
-
-const EqSectionNames<Ui> eqNames{M(label_EQ_T), cutRows, bandCaptions, bands};
+const formbuild::TitleRowNames<Ui> titleRow{M(horizontalLayout), M(verticalLayout), titleLinesLeft,
+                                            M(verticalLayout_2), titleLinesRight};
 
 // Unlike the stereo form, frame_EQ carries no slider rules: the cut sliders
 // have their own.
-EqSectionLook eqLook()
+formbuild::EqSectionLook eqLook()
 {
     return {QSize(858, 275), QSize(858, Unlimited), styleSheet(Sheet::Panel, QStringLiteral("frame_EQ")),
-            40, 15, 12, QSize(), styleSheet(Sheet::SwitchButton),
-            styleSheet(Sheet::BandFrame, QStringLiteral("%1")), styleSheet(Sheet::BandSlider), true};
+            -1, QSize(40, 30), styleSheet(Sheet::SwitchButton), 40, 15, QMargins(0, 0, 0, 12), QSize(), QSize(),
+            formbuild::fourBandLook(styleSheet(Sheet::BandFrame, QStringLiteral("%1")), QString(), QString(),
+                                    styleSheet(Sheet::BandSlider), true),
+            true};
 }
 
 const formbuild::DynamicsSection<Ui> compressor{M(frame_limiter), M(verticalLayout_23), M(horizontalLayout_26),
@@ -47,21 +33,21 @@ const formbuild::DynamicsSection<Ui> compressor{M(frame_limiter), M(verticalLayo
 // The pan block takes the bar's first cell.
 void buildPanAndRoutingBar(Ui &ui, QWidget *page)
 {
-    QGridLayout *grid = buildBar(ui, page);
-    grid->addLayout(addValueRow(ui, panRow, ui.frame, nullptr), 0, 0, 1, 1);
-    finishBar(ui, grid, routingButtons, styleSheet(Sheet::RoutingBar), styleSheet(Sheet::SwitchButton));
+    QGridLayout *grid = formbuild::buildBar(ui, page);
+    grid->addLayout(formbuild::addValueRow(ui, panRow, ui.frame, nullptr), 0, 0, 1, 1);
+    formbuild::finishBar(ui, grid, routingButtons, styleSheet(Sheet::RoutingBar), styleSheet(Sheet::SwitchButton));
     ui.verticalLayout_3->addWidget(ui.frame);
 }
 
 void buildScrollArea(Ui &ui, QWidget *page)
 {
-    QWidget *content = buildStrip(ui, page, 295, styleSheet(Sheet::ScrollArea),
-                                  QRect(-514, 0, 1420, 276), styleSheet(Sheet::ScrollContent));
-    ui.horizontalLayout_24->addWidget(buildEqSection(ui, eqNames, eqLook(), content));
-    buildSendSection(ui, {M(verticalLayout_4), M(label_SEND_T), sendRows}, content,
-                     QSize(280, Unlimited), QSize(800, 30), 40);
-    buildDynamicsSection(ui, compressor, content, QSize(272, Unlimited));
-    ui.horizontalLayout_24->addItem(makeSpacer(ui, &Ui::spacer_strip_end, Qt::Horizontal, 40, 20));
+    QWidget *content = formbuild::buildStrip(ui, page, 295, styleSheet(Sheet::ScrollArea),
+                                             QRect(-514, 0, 1420, 276), styleSheet(Sheet::ScrollContent));
+    ui.horizontalLayout_24->addWidget(formbuild::buildEqSection(ui, eqSection, eqLook(), content));
+    formbuild::buildSendSection(ui, {M(verticalLayout_4), M(label_SEND_T), sendRows}, content,
+                                QSize(280, Unlimited), QSize(800, 30), 40);
+    formbuild::buildDynamicsSection(ui, compressor, content, QSize(272, Unlimited));
+    ui.horizontalLayout_24->addItem(formbuild::makeSpacer(ui, &Ui::spacer_strip_end, Qt::Horizontal, 40, 20));
 
     ui.scrollArea->setWidget(content);
     ui.verticalLayout_3->addWidget(ui.scrollArea);
@@ -80,8 +66,8 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     rows->setSpacing(2);
     rows->setContentsMargins(5, 5, 5, 2);
 
-    rows->addLayout(buildTitleRow(*this, titleRow, DigitalView, styleSheet(Sheet::Line),
-                                  styleSheet(Sheet::Title)));
+    rows->addLayout(formbuild::buildTitleRow(*this, titleRow, DigitalView, styleSheet(Sheet::Line),
+                                             styleSheet(Sheet::Title)));
     buildPanAndRoutingBar(*this, DigitalView);
     buildScrollArea(*this, DigitalView);
 

@@ -19,8 +19,7 @@ void Ui_DigitalView::retranslateUi(QWidget *DigitalView)
     label_title->setText(text("数字通道"));
     formbuild::retranslateRow(*this, panRow, Context);
     formbuild::retranslateRouting(*this, routingButtons, Context);
-    formbuild::retranslateEqSection(*this, {FORM_MEMBER(Ui, label_EQ_T), cutRows, bandCaptions, bands},
-                                    bandCaptionTexts, Context);
+    formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
     label_SEND_T->setText(text("音量派送"));
     for (const ValueRow &row : sendRows)
         formbuild::retranslateRow(*this, row, Context);

@@ -115,6 +115,10 @@ const DynamicsPanel dynamicsPanels[2] = {
      M(toolButton_comp_sw), &Ui_InputView::spacer_comp_head, compressorRows},
 };
 
+const formbuild::EqSectionNames<Ui_InputView> eqSection{M(horizontalLayout_28), M(horizontalLayout_3), M(label_T_EQ),
+                                                        cutRows, M(horizontalLayout_23), M(verticalLayout_14),
+                                                        bandCaptions, bands};
+
 #undef M
 #undef TR
 

@@ -47,6 +47,7 @@ extern const ValueRow channelRows[3];
 extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const Band bands[4];
+extern const formbuild::EqSectionNames<Ui_InputView> eqSection;
 extern const ValueRow fxSendRows[4];
 extern const ValueRow auxSendRows[2];
 extern const DynamicsPanel dynamicsPanels[2];

@@ -53,41 +53,13 @@ void buildChannelPanel(Ui_InputView &ui, QWidget *content)
 
 void buildEqualiserPanel(Ui_InputView &ui, QWidget *content)
 {
-    QHBoxLayout *layout = makeSection(ui, M(frame_EQ), M(horizontalLayout_28), content,
-                                      QSize(858, 275), QSize(858, 275), Sheet::Panel);
-    QFrame *panel = ui.frame_EQ;
-
-    // Switch and cut filters.
-    QVBoxLayout *filters = makeLayout(ui, M(verticalLayout_18));
-    QHBoxLayout *head = makeLayout(ui, M(horizontalLayout_3));
-    QLabel *heading = makeWidget(ui, M(label_T_EQ), panel);
-    formbuild::styleEqHeading(heading);
-    head->addWidget(heading);
-    head->addWidget(makeButton(ui, M(toolButton_eq_sw), panel, 50, 30, Sheet::SwitchButton));
-    filters->addLayout(head);
-    filters->addItem(makeSpacer(ui, &Ui_InputView::spacer_EQ_head, Qt::Vertical, 20, 40));
-    for (const ValueRow &row : cutRows)
-        formbuild::addValueRow(ui, row, panel, filters);
-    layout->addLayout(filters);
-
-    layout->addItem(makeSpacer(ui, &Ui_InputView::spacer_EQ_middle, Qt::Horizontal, 100, 20));
-
-    // Band captions, then the four bands.
-    QHBoxLayout *bandRow = makeLayout(ui, M(horizontalLayout_23));
-    bandRow->setSpacing(6);
-    QVBoxLayout *captions = makeLayout(ui, M(verticalLayout_14));
-    captions->setSpacing(15);
-    captions->setContentsMargins(0, 0, 0, 12);
-    captions->addItem(makeSpacer(ui, &Ui_InputView::spacer_EQ_captions, Qt::Vertical, 20, 40));
-    for (const Member<QLabel> &caption : bandCaptions)
-        captions->addWidget(makeWidget(ui, caption, panel));
-    bandRow->addLayout(captions);
-    for (const Band &band : bands)
-        formbuild::addBand(ui, band, panel, bandRow, styleSheet(Sheet::BandFrame, band.frame.name),
-                           styleSheet(Sheet::BandSlider), true);
-    layout->addLayout(bandRow);
-
-    ui.horizontalLayout_24->addWidget(panel);
+    const formbuild::EqSectionLook look{
+        QSize(858, 275), QSize(858, 275), styleSheet(Sheet::Panel, QStringLiteral("frame_EQ")), -1,
+        QSize(40, 30), styleSheet(Sheet::SwitchButton), 100, 15, QMargins(0, 0, 0, 12), QSize(), QSize(),
+        formbuild::fourBandLook(styleSheet(Sheet::BandFrame, QStringLiteral("%1")), QString(), QString(),
+                                styleSheet(Sheet::BandSlider), true),
+        true};
+    ui.horizontalLayout_24->addWidget(formbuild::buildEqSection(ui, eqSection, look, content));
 }
 
 void buildSendPanel(Ui_InputView &ui, QWidget *content)

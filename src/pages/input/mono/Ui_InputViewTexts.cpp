@@ -18,11 +18,6 @@ void retranslateRow(Ui_InputView &ui, const ValueRow &row)
 {
     formbuild::retranslateRow(ui, row, Context);
 }
-
-void retranslateBand(Ui_InputView &ui, const Band &band)
-{
-    formbuild::retranslateBand(ui, band, Context);
-}
 } // namespace
 
 void Ui_InputView::retranslateUi(QWidget *InputView)
@@ -37,15 +32,8 @@ void Ui_InputView::retranslateUi(QWidget *InputView)
     for (const ValueRow &row : channelRows)
         retranslateRow(*this, row);
 
-    label_T_EQ->setText(text("均衡器"));
-    toolButton_eq_sw->setText(text("开"));
-    for (const ValueRow &row : cutRows)
-        retranslateRow(*this, row);
-    label_T_GAIN->setText(text("增益（dB）："));
-    label_T_FREQ->setText(text("频率（Hz）："));
-    label_T_Q->setText(text("Q值："));
-    for (const Band &band : bands)
-        retranslateBand(*this, band);
+    const char *const bandCaptionTexts[3] = {"增益（dB）：", "频率（Hz）：", "Q值："};
+    formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
 
     label_T_SEND->setText(text("音量派送"));
     for (const ValueRow &row : fxSendRows)

@@ -41,6 +41,9 @@ const Band bands[4] = {
                           M(horizontalLayout_28), M(horizontalLayout_29), Sheet::ReturnPButton, Sheet::ReturnShelfButton),
 };
 
+const formbuild::EqSectionNames<Ui> eqSection{M(horizontalLayout_3), M(horizontalLayout_2), M(label_EQ_T), cutRows, M(horizontalLayout_23),
+                                              M(verticalLayout_14), bandCaptions, bands};
+
 #undef M
 #undef TR
 

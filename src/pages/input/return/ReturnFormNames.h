@@ -9,19 +9,12 @@
 // routing row, in sheets of its own.
 namespace ReturnForm {
 
-using Ui = Ui_Return;
-template <class T>
-using Member = formbuild::Member<Ui, T>;
-using ValueRow = formbuild::ValueRow<Ui>;
-using Band = formbuild::Band<Ui>;
-using TextButton = formbuild::TextButton<Ui>;
+K47M_DETAIL_FORM_TYPES(Ui_Return)
 
-inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui>;
-inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui>;
-inline const auto &routingButtons = formbuild::routingButtons<Ui>;
 extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];
+extern const formbuild::EqSectionNames<Ui> eqSection;
 
 } // namespace ReturnForm

@@ -9,7 +9,6 @@
 namespace {
 using namespace ReturnForm;
 using formbuild::EqSectionLook;
-using formbuild::EqSectionNames;
 using formbuild::Sheet;
 using formbuild::TitleRowNames;
 using formbuild::Unlimited;
@@ -18,14 +17,14 @@ using formsheet::styleSheet;
 const TitleRowNames<Ui> titleRow{M(horizontalLayout), M(verticalLayout), titleLinesLeft,
                                  M(verticalLayout_2), titleLinesRight};
 
-const EqSectionNames<Ui> eqNames{M(label_EQ_T), cutRows, bandCaptions, bands};
-
 EqSectionLook eqLook()
 {
     return {QSize(0, 275), QSize(), styleSheet(Sheet::ReturnPanel, QStringLiteral("frame_EQ")),
-            0, 15, 12, QSize(73, Unlimited), styleSheet(Sheet::ReturnSwitch),
-            styleSheet(Sheet::ReturnBandFrame, QStringLiteral("%1")),
-            styleSheet(Sheet::ReturnVerticalFader), false};
+            -1, QSize(40, 30), styleSheet(Sheet::ReturnSwitch), 0, 15, QMargins(0, 0, 0, 12), QSize(),
+            QSize(73, Unlimited),
+            formbuild::fourBandLook(styleSheet(Sheet::ReturnBandFrame, QStringLiteral("%1")), QString(), QString(),
+                                    styleSheet(Sheet::ReturnVerticalFader), false),
+            true};
 }
 
 void buildPhaseAndRoutingBar(Ui &ui, QWidget *page)
@@ -42,7 +41,7 @@ void buildScrollArea(Ui &ui, QWidget *page)
 {
     QWidget *content = formbuild::buildStrip(ui, page, 277, styleSheet(Sheet::ReturnScrollArea),
                                              QRect(0, 0, 968, 275), styleSheet(Sheet::ReturnScrollContent));
-    QFrame *section = formbuild::buildEqSection(ui, eqNames, eqLook(), content);
+    QFrame *section = formbuild::buildEqSection(ui, eqSection, eqLook(), content);
     QHBoxLayout *layout = ui.horizontalLayout_3;
     layout->addItem(formbuild::makeSpacer(ui, &Ui::spacer_EQ_end, Qt::Horizontal, 0, 0));
     // Set once all four items stand in the layout.

@@ -19,6 +19,5 @@ void Ui_Return::retranslateUi(QWidget *Return)
     label_title->setText(text("返回通道"));
     toolButton_Phase->setText(text("正相"));
     formbuild::retranslateRouting(*this, routingButtons, Context);
-    formbuild::retranslateEqSection(*this, {FORM_MEMBER(Ui, label_EQ_T), cutRows, bandCaptions, bands},
-                                    bandCaptionTexts, Context);
+    formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
 }

@@ -89,6 +89,9 @@ const DynamicsSection dynamicsSections[2] = {
      M(toolButton_comp_sw), &Ui::spacer_comp_head, compressorRows.data()},
 };
 
+const formbuild::EqSectionNames<Ui> eqSection{M(horizontalLayout_3), M(horizontalLayout_2), M(label_T_EQ), cutRows, M(horizontalLayout_23),
+                                              M(verticalLayout_14), bandCaptions, bands};
+
 #undef M
 #undef TR
 

@@ -9,24 +9,17 @@
 // the gate captions numbered _2) stand in the rows as they are.
 namespace StereoViewForm {
 
-using Ui = Ui_StereoView;
-template <class T>
-using Member = formbuild::Member<Ui, T>;
-using ValueRow = formbuild::ValueRow<Ui>;
-using Band = formbuild::Band<Ui>;
-using TextButton = formbuild::TextButton<Ui>;
+K47M_DETAIL_FORM_TYPES(Ui_StereoView)
 
 using DynamicsSection = formbuild::DynamicsSection<Ui>;
 using formbuild::DynamicsRowCount;
 
-inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui>;
-inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui>;
-inline const auto &routingButtons = formbuild::routingButtons<Ui>;
 extern const ValueRow inputRows[2];   // gain, pan
 extern const ValueRow cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];
+extern const formbuild::EqSectionNames<Ui> eqSection;
 extern const ValueRow sendRows[2];
 extern const DynamicsSection dynamicsSections[2]; // gate, compressor
 

@@ -11,63 +11,49 @@ namespace {
 using namespace StereoViewForm;
 using formbuild::Sheet;
 using formbuild::Unlimited;
-using formbuild::EqSectionLook;
-using formbuild::EqSectionNames;
-using formbuild::TitleRowNames;
-using formbuild::addValueRow;
-using formbuild::buildBar;
-using formbuild::buildDynamicsSection;
-using formbuild::buildEqSection;
-using formbuild::buildSendSection;
-using formbuild::buildStrip;
-using formbuild::buildTitleRow;
-using formbuild::finishBar;
-using formbuild::makeButton;
-using formbuild::makeSection;
-using formbuild::makeSpacer;
 using formsheet::styleSheet;
 
-const TitleRowNames<Ui> titleRow{M(horizontalLayout_8), M(verticalLayout_2), titleLinesLeft,
-                                 M(verticalLayout_12), titleLinesRight};
+const formbuild::TitleRowNames<Ui> titleRow{M(horizontalLayout_8), M(verticalLayout_2), titleLinesLeft,
+                                            M(verticalLayout_12), titleLinesRight};
 
-const EqSectionNames<Ui> eqNames{M(label_T_EQ), cutRows, bandCaptions, bands};
-
-EqSectionLook eqLook()
+formbuild::EqSectionLook eqLook()
 {
     return {QSize(858, 275), QSize(858, 275), styleSheet(Sheet::PanelWithSliders, QStringLiteral("frame_EQ")),
-            40, 13, 9, QSize(), styleSheet(Sheet::SwitchButton),
-            styleSheet(Sheet::BandFrame, QStringLiteral("%1")), styleSheet(Sheet::BandSlider), true};
+            -1, QSize(40, 30), styleSheet(Sheet::SwitchButton), 40, 13, QMargins(0, 0, 0, 9), QSize(), QSize(),
+            formbuild::fourBandLook(styleSheet(Sheet::BandFrame, QStringLiteral("%1")), QString(), QString(),
+                                    styleSheet(Sheet::BandSlider), true),
+            true};
 }
 
 void buildSwitchBar(Ui &ui, QWidget *page)
 {
-    QGridLayout *grid = buildBar(ui, page);
-    grid->addWidget(makeButton(ui, M(toolButton_48V), ui.frame, 80, 30, Sheet::SwitchButton), 0, 0, 1, 1);
-    finishBar(ui, grid, routingButtons, styleSheet(Sheet::RoutingBar), styleSheet(Sheet::SwitchButton));
+    QGridLayout *grid = formbuild::buildBar(ui, page);
+    grid->addWidget(formbuild::makeButton(ui, M(toolButton_48V), ui.frame, 80, 30, Sheet::SwitchButton), 0, 0, 1, 1);
+    formbuild::finishBar(ui, grid, routingButtons, styleSheet(Sheet::RoutingBar), styleSheet(Sheet::SwitchButton));
     ui.verticalLayout_24->addWidget(ui.frame);
 }
 
 void buildInputSection(Ui &ui, QWidget *content)
 {
-    QVBoxLayout *layout = makeSection(ui, M(frame_CH), M(verticalLayout_3), content,
-                                      QSize(230, 275), QSize(230, 275), Sheet::Panel);
+    QVBoxLayout *layout = formbuild::makeSection(ui, M(frame_CH), M(verticalLayout_3), content,
+                                                 QSize(230, 275), QSize(230, 275), Sheet::Panel);
     QWidget *section = ui.frame_CH;
-    layout->addItem(makeSpacer(ui, &Ui::spacer_CH, Qt::Vertical, 20, 74));
+    layout->addItem(formbuild::makeSpacer(ui, &Ui::spacer_CH, Qt::Vertical, 20, 74));
     for (const ValueRow &row : inputRows)
-        addValueRow(ui, row, section, layout);
+        formbuild::addValueRow(ui, row, section, layout);
     ui.horizontalLayout_24->addWidget(section);
 }
 
 void buildScrollArea(Ui &ui, QWidget *page)
 {
-    QWidget *content = buildStrip(ui, page, 295, styleSheet(Sheet::ScrollArea),
-                                  QRect(-659, 0, 1924, 276), styleSheet(Sheet::ScrollContent));
+    QWidget *content = formbuild::buildStrip(ui, page, 295, styleSheet(Sheet::ScrollArea),
+                                             QRect(-659, 0, 1924, 276), styleSheet(Sheet::ScrollContent));
     buildInputSection(ui, content);
-    ui.horizontalLayout_24->addWidget(buildEqSection(ui, eqNames, eqLook(), content));
-    buildSendSection(ui, {M(verticalLayout_6), M(label_T_SEND), sendRows}, content,
-                     QSize(280, 275), QSize(280, 30), 123);
+    ui.horizontalLayout_24->addWidget(formbuild::buildEqSection(ui, eqSection, eqLook(), content));
+    formbuild::buildSendSection(ui, {M(verticalLayout_6), M(label_T_SEND), sendRows}, content,
+                                QSize(280, 275), QSize(280, 30), 123);
     for (const DynamicsSection &section : dynamicsSections)
-        buildDynamicsSection(ui, section, content, QSize(272, 275));
+        formbuild::buildDynamicsSection(ui, section, content, QSize(272, 275));
 
     ui.scrollArea->setWidget(content);
     ui.verticalLayout_24->addWidget(ui.scrollArea);
@@ -87,8 +73,8 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     rows->setSpacing(2);
     rows->setContentsMargins(5, 5, 5, 2);
 
-    rows->addLayout(buildTitleRow(*this, titleRow, StereoView, styleSheet(Sheet::Line),
-                                  styleSheet(Sheet::Title)));
+    rows->addLayout(formbuild::buildTitleRow(*this, titleRow, StereoView, styleSheet(Sheet::Line),
+                                             styleSheet(Sheet::Title)));
     buildSwitchBar(*this, StereoView);
     buildScrollArea(*this, StereoView);
 

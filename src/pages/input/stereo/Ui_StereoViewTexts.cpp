@@ -23,8 +23,7 @@ void Ui_StereoView::retranslateUi(QWidget *StereoView)
     for (const ValueRow &row : inputRows)
         formbuild::retranslateRow(*this, row, Context);
 
-    formbuild::retranslateEqSection(*this, {FORM_MEMBER(Ui, label_T_EQ), cutRows, bandCaptions, bands},
-                                    bandCaptionTexts, Context);
+    formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
 
     label_T_SEND->setText(text("音量派送"));
     for (const ValueRow &row : sendRows)

@@ -3,8 +3,8 @@
 namespace AuxOutputViewForm {
 
 #define AUXOUTPUTVIEW_BAND(n, frame, layout, label)                                         \
-    K47M_BAND_COLUMN_MEMBERS(Ui_AuxOutputView, n, frame, layout, label)
-const BandColumnMembers<Ui_AuxOutputView> bandColumns[OutputBandCount] = {
+    K47M_OUTPUT_BAND(Ui_AuxOutputView, true, n, frame, layout, label)
+const outputform::Band<Ui_AuxOutputView> bandColumns[OutputBandCount] = {
     K47M_OUTPUT_BAND_COLUMNS(AUXOUTPUTVIEW_BAND)
 };
 

@@ -7,6 +7,6 @@
 // irregular numbers, the same as the group form's.
 namespace AuxOutputViewForm {
 
-extern const BandColumnMembers<Ui_AuxOutputView> bandColumns[OutputBandCount];
+extern const outputform::Band<Ui_AuxOutputView> bandColumns[OutputBandCount];
 
 } // namespace AuxOutputViewForm

@@ -19,8 +19,9 @@ void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
     AuxOutputView->setMaximumSize(QSize(Unlimited, 380));
 
     QWidget *content = outputform::buildSkeleton(*this, AuxOutputView, QRect(-538, 0, 1406, 276));
-    QFrame *panel = outputform::buildEqHeader(*this, content, QSize(1400, Unlimited));
-    buildBandColumns(*this, AuxOutputViewForm::bandColumns, groupOutputColumnLook, panel, horizontalLayout_5);
+    QFrame *panel = formbuild::buildEqSection(
+        *this, outputform::eqPanel<Ui_AuxOutputView, outputform::groupCutLook>(AuxOutputViewForm::bandColumns),
+        outputform::eqPanelLook(QSize(1400, Unlimited), QSize(40, 30), true), content);
     horizontalLayout_24->addWidget(panel);
     horizontalLayout_24->addItem(
         outputform::makeSpacer(*this, &Ui_AuxOutputView::spacer_panels, Qt::Horizontal, 40, 20));

@@ -11,6 +11,5 @@ constexpr const char *Context = "AuxOutputView";
 void Ui_AuxOutputView::retranslateUi(QWidget *AuxOutputView)
 {
     outputform::retranslateHeader(*this, AuxOutputView, Context, "辅助输出");
-    outputform::retranslateEqHeader(*this, Context);
-    retranslateBandColumns(*this, AuxOutputViewForm::bandColumns, Context);
+    outputform::retranslateEqPanel(*this, AuxOutputViewForm::bandColumns, Context);
 }

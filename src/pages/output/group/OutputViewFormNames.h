@@ -3,8 +3,8 @@
 #include "pages/output/OutputFormParts.h"
 #include "pages/output/group/Ui_OutputView.h"
 
-// Name tables of the group output page form: the delay rows, the compressor
-// rows and the band columns, with their irregular numbers.
+// Name tables of the group output page form: the delay rows and the band
+// columns, with their irregular numbers.
 namespace OutputViewForm {
 
 template <class T>
@@ -26,25 +26,8 @@ struct DelayRow
     int value0; // the slider's first value
 };
 
-// Caption and value label side by side above a compressor slider.
-struct CompressorRow
-{
-    Member<QVBoxLayout> column;
-    Member<QHBoxLayout> labels;
-    Member<QLabel> caption;
-    const char *captionText;
-    Member<QLabel> value;
-    Member<MSlider> slider;
-    bool setsMinimum;
-    int maximum;
-    int singleStep; // -1: the toolkit's default
-    int pageStep;   // -1: the toolkit's default
-};
-
 // Right-hand delay, delay, frequency shift.
 extern const DelayRow delayRows[3];
-// Attack, release, threshold, ratio.
-extern const CompressorRow compressorRows[4];
-extern const BandColumnMembers<Ui_OutputView> bandColumns[OutputBandCount];
+extern const outputform::Band<Ui_OutputView> bandColumns[OutputBandCount];
 
 } // namespace OutputViewForm

@@ -55,62 +55,8 @@ void buildChannelPanel(Ui_OutputView &ui, QWidget *content)
 
 void buildEqualiserPanel(Ui_OutputView &ui, QWidget *content)
 {
-    QFrame *panel = buildEqHeader(ui, content, QSize(1400, 275));
-    buildBandColumns(ui, bandColumns, groupOutputColumnLook, panel, ui.horizontalLayout_5);
-    ui.horizontalLayout_24->addWidget(panel);
-}
-
-void buildCompressorPanel(Ui_OutputView &ui, QWidget *content)
-{
-    QFrame *panel = makeWidget(ui, M(frame_limiter), content);
-    setFixed(panel, 272, 275);
-    setSheet(panel, limiterFrameSheet);
-    QVBoxLayout *layout = makeLayout(ui, M(verticalLayout_23), panel);
-    layout->setContentsMargins(5, 5, 5, 5);
-
-    QHBoxLayout *head = makeLayout(ui, M(horizontalLayout_26));
-    QLabel *heading = makeWidget(ui, M(label_T_COMP), panel);
-    heading->setMinimumSize(QSize(150, 30));
-    heading->setMaximumSize(QSize(300, 30));
-    heading->setFont(boldFont(11, true));
-    setSheet(heading, headingSheet);
-    heading->setAlignment(Qt::AlignCenter);
-    head->addWidget(heading);
-    QToolButton *onOff = makeWidget(ui, M(toolButton_comp_sw), panel);
-    styleSwitch(onOff, 50, smallSwitchSheet);
-    head->addWidget(onOff);
-    layout->addLayout(head);
-    layout->addItem(makeSpacer(ui, &Ui_OutputView::spacer_comp_head, Qt::Vertical, 20, 54));
-
-    for (const CompressorRow &row : compressorRows) {
-        QVBoxLayout *column = makeLayout(ui, row.column, nullptr, 1);
-        QHBoxLayout *labels = makeLayout(ui, row.labels, nullptr, 0);
-        QLabel *caption = makeWidget(ui, row.caption, panel);
-        caption->setMinimumSize(QSize(80, 0));
-        caption->setMaximumSize(QSize(80, 20));
-        labels->addWidget(caption);
-        QLabel *value = makeWidget(ui, row.value, panel);
-        value->setMinimumSize(QSize(0, 20));
-        value->setMaximumSize(QSize(Unlimited, 20));
-        labels->addWidget(value);
-        column->addLayout(labels);
-
-        MSlider *slider = makeWidget(ui, row.slider, panel);
-        slider->setMinimumSize(QSize(250, 20));
-        slider->setMaximumSize(QSize(300, 20));
-        slider->setFocusPolicy(Qt::WheelFocus);
-        slider->setStyleSheet(QString());
-        if (row.setsMinimum)
-            slider->setMinimum(0);
-        slider->setMaximum(row.maximum);
-        if (row.singleStep >= 0)
-            slider->setSingleStep(row.singleStep);
-        if (row.pageStep >= 0)
-            slider->setPageStep(row.pageStep);
-        slider->setOrientation(Qt::Horizontal);
-        column->addWidget(slider);
-        layout->addLayout(column);
-    }
+    QFrame *panel = formbuild::buildEqSection(ui, eqPanel<Ui_OutputView, groupCutLook>(bandColumns),
+                                              eqPanelLook(QSize(1400, 275), QSize(40, 30), true), content);
     ui.horizontalLayout_24->addWidget(panel);
 }
 } // namespace
@@ -126,7 +72,7 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     QWidget *content = buildSkeleton(*this, OutputView, QRect(-899, 0, 1910, 276));
     buildChannelPanel(*this, content);
     buildEqualiserPanel(*this, content);
-    buildCompressorPanel(*this, content);
+    buildCompressorPanel(*this, content, groupCompressorLook);
     finishScrollArea(*this);
 
     retranslateUi(OutputView);

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "pages/shared/BandColumnForm.h"
 #include "pages/output/OutputFormMembers.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"

@@ -24,12 +24,6 @@ void Ui_OutputView::retranslateUi(QWidget *OutputView)
         (this->*row.caption.ptr)->setText(text(row.captionText));
         (this->*row.value.ptr)->setText(text(row.valueText));
     }
-    outputform::retranslateEqHeader(*this, Context);
-    retranslateBandColumns(*this, bandColumns, Context);
-    label_T_COMP->setText(text("压限器"));
-    toolButton_comp_sw->setText(text("开"));
-    for (const CompressorRow &row : compressorRows) {
-        (this->*row.caption.ptr)->setText(text(row.captionText));
-        (this->*row.value.ptr)->setText(text("100Hz"));
-    }
+    outputform::retranslateEqPanel(*this, bandColumns, Context);
+    outputform::retranslateCompressorPanel(*this, Context);
 }

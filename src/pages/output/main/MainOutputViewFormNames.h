@@ -2,10 +2,11 @@
 
 #include "pages/shared/DetailFormNames.h"
 #include "pages/shared/FormBuild.h"
+#include "pages/output/OutputFormParts.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 
-// Name tables of the main output page form: the repeated rows of the control
-// bar, the cut filters and the compressor, with their irregular names.
+// Name tables of the main output page form: the delay columns of the control
+// bar and the band columns, with their irregular names.
 namespace MainOutputViewForm {
 
 template <class T>
@@ -23,38 +24,9 @@ struct DelayColumn
     Member<QSlider> slider;
 };
 
-// A cut filter: caption, frequency and type above the frequency slider.
-struct CutRow
-{
-    Member<QVBoxLayout> column;
-    Member<QHBoxLayout> labels;
-    Member<QLabel> caption;
-    Member<QLabel> value;
-    Member<MComboBox> type;
-    Member<MSlider> slider;
-    int bottomMargin; // -1: unset
-};
-
-// A compressor value: caption and value above the slider.
-struct CompressorRow
-{
-    Member<QVBoxLayout> column;
-    Member<QHBoxLayout> labels;
-    Member<QLabel> caption;
-    Member<QLabel> value;
-    Member<MSlider> slider;
-    int maximum;
-    int singleStep; // -1: the toolkit's default
-    int pageStep;   // -1: the toolkit's default
-};
-
 inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui_MainOutputView>;
 inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui_MainOutputView>;
 extern const DelayColumn delayColumns[2];
-extern const CutRow cutRows[2];
-extern const Member<QLabel> bandCaptions[3];
-extern const BandColumnMembers<Ui_MainOutputView> bandColumns[OutputBandCount];
-extern const CompressorRow compressorRows[4];
-using formbuild::cutTypeNames;
+extern const outputform::Band<Ui_MainOutputView> bandColumns[OutputBandCount];
 
 } // namespace MainOutputViewForm

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "pages/shared/BandColumnForm.h"
 #include "pages/output/OutputFormMembers.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -53,7 +52,7 @@ public:
     // Equaliser block: switch, cut filters, row captions.
     K47M_OUTPUT_FORM_EQ_HEADER_MEMBERS
 
-    // The fifteen band columns (see BandColumnForm.h for the names).
+    // The fifteen band columns (see OutputFormMembers.h for the names).
     K47M_OUTPUT_BAND_COLUMNS(K47M_BAND_COLUMN_DECLARE)
 
     // Compressor block.

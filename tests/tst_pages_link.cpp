@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pages/input/mono/InputView.h"
 #include "pages/input/stereo/StereoView.h"
+#include "pages/output/main/MainOutputView.h"
 #include "share/MixerModel.h"
 #include "share/StateDump.h"
 #include "support/MixerSession.h"
@@ -13,10 +14,10 @@
 
 #include <memory>
 
-// The stereo page against the fake mixer over TCP on 127.0.0.1: ST1's gain
-// moved on the main page reaches the mixer, and the mixer's gain echo moves
-// the slider back without a frame in return. Entering a stereo or mono page
-// whose gate release stands above its attack sends nothing.
+// Detail pages inside the real main window against the fake mixer over TCP
+// on 127.0.0.1: a control moved on a page reaches the mixer, and the mixer's
+// echo moves the control back without a frame in return. Entering a stereo
+// or mono page whose gate release stands above its attack sends nothing.
 
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
@@ -42,13 +43,15 @@ QWidget *enterPage(MainWindow &window, int channel)
 }
 }
 
-class TestStereoLink : public QObject
+class TestPagesLink : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
-    void gainReachesMixerAndEchoComesBack();
+    void init();
+    void cleanup();
+    void stereoGainReachesMixerAndEchoComesBack();
+    void mainOutputDelayReachesMixerAndEchoComesBack();
     void enteringPageSendsNoGate_data();
     void enteringPageSendsNoGate();
 
@@ -56,33 +59,35 @@ private:
     std::unique_ptr<MixerSession> session;
 };
 
-void TestStereoLink::initTestCase()
+void TestPagesLink::initTestCase()
 {
     qApp->setQuitOnLastWindowClosed(false);
-    session = std::make_unique<MixerSession>();
-    QVERIFY(session->start());
 }
 
-void TestStereoLink::cleanupTestCase()
+// A fresh mixer and sandbox for each page.
+void TestPagesLink::init()
+{
+    session = std::make_unique<MixerSession>();
+    QVERIFY(session->start());
+    MixerModel::clear();
+}
+
+void TestPagesLink::cleanup()
 {
     session.reset();
 }
 
-void TestStereoLink::gainReachesMixerAndEchoComesBack()
+void TestPagesLink::stereoGainReachesMixerAndEchoComesBack()
 {
-    MixerModel::clear();
     MainWindow window;
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
-    QVERIFY(session->showConnected(window));
-    FakeMixer *mixer = &session->mixer();
-
-    auto *page = MixerSession::showPage<StereoView>(window, MixerChannel::FirstStereo);
+    auto *page = session->showConnectedPage<StereoView>(window, MixerChannel::FirstStereo);
     QVERIFY(page);
+    FakeMixer *mixer = &session->mixer();
     auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_Gain"));
     auto *label = page->findChild<QLabel *>(QStringLiteral("label_Gain"));
     QVERIFY(slider && label);
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("label_title"))->text(), QStringLiteral("立体声通道1"));
-    mixer->clearRecord();
 
     const int start = slider->value();
     slider->setFocus();
@@ -93,18 +98,43 @@ void TestStereoLink::gainReachesMixerAndEchoComesBack()
     QCOMPARE(MixerModel::input[24].gain, moved);
 
     // The mixer reports another gain: the slider follows, nothing goes back.
-    mixer->clearRecord();
-    mixer->sendFrame(hex("191805"), 7);
+    session->report(hex("191805"), 7);
     QTRY_COMPARE(slider->value(), 5);
     QCOMPARE(label->text(), QStringLiteral("-37.0dB"));
     QCOMPARE(MixerModel::input[24].gain, 5);
-    QTRY_VERIFY(mixer->acks().contains(7));
-    QTest::qWait(300);
-    QCOMPARE(bodiesStartingWith(*mixer, hex("1918")), 0);
+    session->checkAcknowledgedWithoutReply(7, hex("1918"));
     emit window.commclose();
 }
 
-void TestStereoLink::enteringPageSendsNoGate_data()
+void TestPagesLink::mainOutputDelayReachesMixerAndEchoComesBack()
+{
+    MainWindow window;
+    QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
+    auto *page = session->showConnectedPage<MainOutputView>(window, MixerChannel::Main);
+    QVERIFY(page);
+    FakeMixer *mixer = &session->mixer();
+    auto *slider = page->findChild<QSlider *>(QStringLiteral("horizontalSlider_Delay_L"));
+    auto *label = page->findChild<QLabel *>(QStringLiteral("label_Delay_L"));
+    QVERIFY(slider && label);
+
+    // A click takes the focus and pages the slider down from where the dump left it.
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 2, slider->height() / 2));
+    QVERIFY(slider->hasFocus());
+    const int moved = slider->value();
+    QVERIFY(moved > 0);
+    QTRY_COMPARE(mixer->countBody(QByteArray(hex("0e2a00")).append(char(moved))), 1);
+    QCOMPARE(MixerModel::output[10].delayL, moved);
+
+    // The mixer reports another delay: the slider follows, nothing goes back.
+    session->report(hex("0e2a0005"), 7);
+    QTRY_COMPARE(slider->value(), 5);
+    QCOMPARE(label->text(), QStringLiteral("2.0ms"));
+    QCOMPARE(MixerModel::output[10].delayL, 5);
+    session->checkAcknowledgedWithoutReply(7, hex("0e2a"));
+    emit window.commclose();
+}
+
+void TestPagesLink::enteringPageSendsNoGate_data()
 {
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("key");
@@ -114,7 +144,7 @@ void TestStereoLink::enteringPageSendsNoGate_data()
     QTest::newRow("CH3, release down") << 2 << int(Qt::Key_Left);
 }
 
-void TestStereoLink::enteringPageSendsNoGate()
+void TestPagesLink::enteringPageSendsNoGate()
 {
     QFETCH(int, channel);
     QFETCH(int, key);
@@ -162,5 +192,5 @@ void TestStereoLink::enteringPageSendsNoGate()
     emit window.commclose();
 }
 
-QTEST_MAIN(TestStereoLink)
-#include "tst_stereo_link.moc"
+QTEST_MAIN(TestPagesLink)
+#include "tst_pages_link.moc"
