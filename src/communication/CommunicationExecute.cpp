@@ -206,6 +206,9 @@ void CommunicationExecute::Close()
     commandKeyQueue.clear();
     pending.clear();
     parser.clear();
+    // A new link may start its numbering with the same frame again.
+    deliveredSequence = 0;
+    deliveredBody.clear();
     K47M_DEBUG << "comm Close";
 }
 
@@ -319,8 +322,15 @@ void CommunicationExecute::parseReceived(const QByteArray &bytes)
                 startNext();
             break;
         case ReceiveParser::Frame:
-            if (item.sequence != 0)
+            if (item.sequence != 0) {
                 link->write(makeAck(item.sequence));
+                if (item.sequence == deliveredSequence && item.bytes == deliveredBody) {
+                    K47M_DEBUG << "frame" << item.sequence << "sent again, acknowledged only";
+                    break;
+                }
+                deliveredSequence = item.sequence;
+                deliveredBody = item.bytes;
+            }
             emit response(item.bytes);
             break;
         case ReceiveParser::Junk:
