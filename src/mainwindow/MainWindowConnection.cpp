@@ -84,7 +84,7 @@ void MainWindow::deviceMenu(QAction *action)
 void MainWindow::startConnecting()
 {
     if (connected == 1) {
-        K47M_DEBUG << "connected";
+        K47M_DEBUG(lcConnection) << "connected";
         return;
     }
     setEnabled(false);
@@ -110,7 +110,7 @@ void MainWindow::openNextLink()
     const QString ip = canonicalIpv4(MixerModel::deviceIp);
     const int port = parseTcpPort(MixerModel::devicePort);
     if (ip.isEmpty() || port == 0) {
-        K47M_DEBUG << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
+        K47M_DEBUG(lcConnection) << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
         returnToIdle();
         QMessageBox::information(this, modelTitle(),
                                  labelText("网络地址或端口无效，请在网络设置中修改!"), QMessageBox::Ok);
@@ -145,23 +145,23 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case SerialOpened:
-        K47M_DEBUG << "Serial";
+        K47M_DEBUG(lcConnection) << "Serial";
         linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(UsbIcon)));
         linkKind = SerialOpened;
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case TcpConnected:
-        K47M_DEBUG << "network";
+        K47M_DEBUG(lcConnection) << "network";
         linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(NetworkIcon)));
         linkKind = TcpConnected;
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case SerialOpenFailed:
-        K47M_DEBUG << "network err";
+        K47M_DEBUG(lcConnection) << "network err";
         openNextLink();
         break;
     case TcpConnectFailed:
-        K47M_DEBUG << "-2-2-2-2-2-2-2";
+        K47M_DEBUG(lcConnection) << "-2-2-2-2-2-2-2";
         returnToIdle();
         QMessageBox::information(this, modelTitle(), QStringLiteral("conn err!"), QMessageBox::Ok);
         break;
@@ -216,7 +216,7 @@ void MainWindow::CommunicationCheckout(int error)
         emit commclose();
         if (QMessageBox::information(this, modelTitle(), labelText("通信超时，请检查相应的接口!"),
                                      QMessageBox::Ok) == QMessageBox::Ok)
-            K47M_DEBUG << "错误！";
+            K47M_DEBUG(lcConnection) << "错误！";
         break;
     case SerialPortLost:
     case SocketLost:
@@ -371,7 +371,7 @@ void MainWindow::handleStateDump(const QByteArray &body)
     QString error;
     if (!parseStateDump(body.mid(2), &error)) {
         // Nothing else would unlock a window that waits for its dump.
-        K47M_DEBUG << "state dump refused:" << error;
+        K47M_DEBUG(lcDecoder) << "state dump refused:" << error;
         setEnabled(true);
         hideOverlay();
         QMessageBox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
