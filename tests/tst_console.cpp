@@ -60,13 +60,6 @@ DebugCounter *DebugCounter::active = nullptr;
 using Category = const QLoggingCategory &(*)();
 const Category Categories[] = {lcApp, lcConnection, lcDecoder, lcLink, lcMenus, lcPages, lcPreset, lcWidgets};
 
-int countStarting(const QStringList &lines, const QString &start)
-{
-    int n = 0;
-    for (const QString &line : lines)
-        n += line.startsWith(start) ? 1 : 0;
-    return n;
-}
 }
 
 class TestConsole : public QObject
@@ -168,10 +161,10 @@ void TestConsole::rulesSwitchCategoriesOn()
     const QStringList lines = counter.lines();
     // Each line carries its source file and line in front, but for the
     // bare line of every drop-down's delegate as it goes.
-    const int delegates = lines.count(QStringLiteral("delegate is not existed"));
-    QCOMPARE(countStarting(lines, QStringLiteral("【")) + delegates, lines.size());
-    const int linkLines = countStarting(lines, QStringLiteral("【CommunicationExecute.cpp】【"));
-    QCOMPARE(linkLines > 0, link);
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith(QStringLiteral("【")) || line == QLatin1String("delegate is not existed"),
+                 qPrintable(line));
+    QCOMPARE(lines.filter(QStringLiteral("【CommunicationExecute.cpp】【")).isEmpty(), !link);
     if (link)
         QVERIFY(lines.filter(QStringLiteral("】 comm Init ")).size() == 1);
     const QStringList bodies = lines.filter(QStringLiteral("【MainWindowDecoder.cpp】【"));
