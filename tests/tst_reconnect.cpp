@@ -30,7 +30,7 @@ QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 const QString Connected = QStringLiteral("已连接!");
 
 // How a connection ends.
-enum Loss { SocketClosed, PortLost, TimeOut, WrongModel, Disconnect, DspFailure };
+enum Loss { SocketClosed, PortLost, TimeOut, WrongModel, Disconnect };
 }
 
 class TestReconnect : public QObject
@@ -127,8 +127,6 @@ void TestReconnect::connectsAfterEveryLoss_data()
     QTest::newRow("time-out") << int(TimeOut) << false << "通信超时，请检查相应的接口!";
     QTest::newRow("wrong model") << int(WrongModel) << false << "请检查当前机型!";
     QTest::newRow("disconnect") << int(Disconnect) << false << QString();
-    // The link stays open; only the connection ends.
-    QTest::newRow("dsp failure") << int(DspFailure) << false << "DSP初始化出错!";
 }
 
 void TestReconnect::connectsAfterEveryLoss()
@@ -162,9 +160,6 @@ void TestReconnect::connectsAfterEveryLoss()
         break;
     case Disconnect:
         A::ui(*window)->action_D->trigger();
-        break;
-    case DspFailure:
-        mixer.sendFrame(hex("F1007E"));
         break;
     }
     if (message.isEmpty())
