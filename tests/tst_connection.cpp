@@ -693,9 +693,9 @@ void TestMainWindow::serialLostWhileConnected()
     QVERIFY(!window->heartbeatTimer->isActive());
     QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
     QCOMPARE(MixerModel::input[25].meterR, 0);
-    // These two wait for a disconnect or a time-out to clear them.
-    QVERIFY(window->connectNoticeShown);
-    QVERIFY(window->pcLoadPending);
+    // Nothing of the lost connection is left for the next one.
+    QVERIFY(!window->connectNoticeShown);
+    QVERIFY(!window->pcLoadPending);
 }
 
 void TestMainWindow::serialLostWhileIdleIgnored()

@@ -56,12 +56,12 @@ private:
 QStringList debugLines;
 QLoggingCategory::CategoryFilter rulesFilter = nullptr;
 
-// Debug output of the default category on, whatever the environment's rules.
+// The program's debug output on, whatever the environment's rules.
 void defaultDebugOn(QLoggingCategory *category)
 {
     if (rulesFilter)
         rulesFilter(category);
-    if (qstrcmp(category->categoryName(), "default") == 0)
+    if (qstrncmp(category->categoryName(), "k47m.", 5) == 0)
         category->setEnabled(QtDebugMsg, true);
 }
 

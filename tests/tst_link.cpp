@@ -76,7 +76,7 @@ private:
     {
         if (previousFilter)
             previousFilter(category);
-        if (qstrcmp(category->categoryName(), "default") == 0)
+        if (qstrncmp(category->categoryName(), "k47m.", 5) == 0)
             category->setEnabled(QtDebugMsg, true);
     }
     static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)

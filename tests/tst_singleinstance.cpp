@@ -238,7 +238,7 @@ int main(int argc, char *argv[])
     qputenv(SuffixVariable.constData(), suffix);
     // The instance's debug lines are what the checks read, here and in the
     // started programs.
-    qputenv("QT_LOGGING_RULES", "default.debug=true");
+    qputenv("QT_LOGGING_RULES", "k47m.*.debug=true");
 
     QSingleApplication app(argc, argv);
     if (app.isRunning())

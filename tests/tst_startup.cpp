@@ -64,7 +64,7 @@ std::unique_ptr<QProcess> TestStartUp::start(const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("K47M_INSTANCE_SUFFIX"), suffix);
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;default.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;k47m.*.debug=true"));
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(dir->path());
     process->start(program, arguments);

@@ -32,7 +32,7 @@ bool loadLanguageCatalogue(QTranslator &translator, int language)
     if (path.isEmpty())
         return false;
     if (!translator.load(path)) {
-        K47M_DEBUG << "catalogue not loaded:" << path;
+        K47M_DEBUG(lcApp) << "catalogue not loaded:" << path;
         return false;
     }
     return true;

@@ -58,19 +58,19 @@ void QSingleApplication::listen(const QString &name)
     server = new QLocalServer(this);
     connect(server, SIGNAL(newConnection()), this, SLOT(newLocalConnection()));
     if (server->listen(name)) {
-        K47M_DEBUG << "single instance: listening on" << server->fullServerName();
+        K47M_DEBUG(lcApp) << "single instance: listening on" << server->fullServerName();
         return;
     }
     // Nobody answered, so an entry of that name is left over from an
     // instance that ended without closing its server.
     if (server->serverError() == QAbstractSocket::AddressInUseError
         && QLocalServer::removeServer(name)) {
-        K47M_DEBUG << "single instance: removed a stale server entry" << name;
+        K47M_DEBUG(lcApp) << "single instance: removed a stale server entry" << name;
         if (server->listen(name))
-            K47M_DEBUG << "single instance: listening on" << server->fullServerName();
+            K47M_DEBUG(lcApp) << "single instance: listening on" << server->fullServerName();
         return;
     }
-    K47M_DEBUG << "single instance: not listening:" << server->errorString();
+    K47M_DEBUG(lcApp) << "single instance: not listening:" << server->errorString();
 }
 
 void QSingleApplication::newLocalConnection()
@@ -84,7 +84,7 @@ void QSingleApplication::newLocalConnection()
     QString word;
     QTextStream stream(socket);
     stream >> word;
-    K47M_DEBUG << QStringLiteral("single instance: message [%1]").arg(word);
+    K47M_DEBUG(lcApp) << QStringLiteral("single instance: message [%1]").arg(word);
     emit activateWindow();
     delete socket;
 }

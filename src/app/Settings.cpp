@@ -23,7 +23,7 @@ bool writeIniValue(const QString &path, const QString &key, const QString &value
     // exists but may not be written is checked as well.
     const QFileInfo file(path);
     if (settings.status() != QSettings::NoError || !file.isFile() || !file.isWritable()) {
-        K47M_DEBUG << "settings not written:" << path << key;
+        K47M_DEBUG(lcApp) << "settings not written:" << path << key;
         return false;
     }
     return true;

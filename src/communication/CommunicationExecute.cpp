@@ -206,7 +206,10 @@ void CommunicationExecute::Close()
     commandKeyQueue.clear();
     pending.clear();
     parser.clear();
-    K47M_DEBUG << "comm Close";
+    // A new link may start its numbering with the same frame again.
+    deliveredSequence = 0;
+    deliveredBody.clear();
+    K47M_DEBUG(lcLink) << "comm Close";
 }
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
@@ -224,7 +227,7 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 
 void CommunicationExecute::SocketError(QAbstractSocket::SocketError error)
 {
-    K47M_DEBUG << "socket error" << error;
+    K47M_DEBUG(lcLink) << "socket error" << error;
     socketClosed();
 }
 
@@ -269,7 +272,7 @@ void CommunicationExecute::init(QString port)
     connect(serial, SIGNAL(errorOccurred(QSerialPort::SerialPortError)),
             this, SLOT(SerialError(QSerialPort::SerialPortError)));
     emit InitStatus(SerialOpened);
-    K47M_DEBUG << "comm Init ";
+    K47M_DEBUG(lcLink) << "comm Init ";
 }
 
 void CommunicationExecute::init(QString ip, int port)
@@ -291,7 +294,7 @@ void CommunicationExecute::init(QString ip, int port)
         delete socket;
         emit InitStatus(TcpConnectFailed);
     }
-    K47M_DEBUG << "comm Init ";
+    K47M_DEBUG(lcLink) << "comm Init ";
 }
 
 void CommunicationExecute::timerReadData()
@@ -319,18 +322,25 @@ void CommunicationExecute::parseReceived(const QByteArray &bytes)
                 startNext();
             break;
         case ReceiveParser::Frame:
-            if (item.sequence != 0)
+            if (item.sequence != 0) {
                 link->write(makeAck(item.sequence));
+                if (item.sequence == deliveredSequence && item.bytes == deliveredBody) {
+                    K47M_DEBUG(lcLink) << "frame" << item.sequence << "sent again, acknowledged only";
+                    break;
+                }
+                deliveredSequence = item.sequence;
+                deliveredBody = item.bytes;
+            }
             emit response(item.bytes);
             break;
         case ReceiveParser::Junk:
-            K47M_DEBUG << "skipped" << item.count << "bytes outside any frame";
+            K47M_DEBUG(lcLink) << "skipped" << item.count << "bytes outside any frame";
             break;
         case ReceiveParser::BadSum:
-            K47M_DEBUG << "frame with a wrong sum dropped, length" << item.count;
+            K47M_DEBUG(lcLink) << "frame with a wrong sum dropped, length" << item.count;
             break;
         case ReceiveParser::BadLength:
-            K47M_DEBUG << "frame header with impossible length" << item.count << "skipped";
+            K47M_DEBUG(lcLink) << "frame header with impossible length" << item.count << "skipped";
             break;
         }
     }
@@ -344,7 +354,7 @@ void CommunicationExecute::resendCheck()
     const int count = pending.next(out);
     if (count <= MaxSendings) {
         link->write(out);
-        K47M_DEBUG << QStringLiteral("数据重发：") + QString::fromLatin1(out.toHex());
+        K47M_DEBUG(lcLink) << QStringLiteral("数据重发：") + QString::fromLatin1(out.toHex());
         return;
     }
     Close();

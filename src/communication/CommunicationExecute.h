@@ -91,6 +91,11 @@ private:
     QThread *linkThread = nullptr;
     // Ticks left before a closeWhenSent gives up waiting; -1 when not closing.
     int closeTicksLeft = -1;
+    // The last numbered frame delivered on this link. The mixer sends a frame
+    // again when our acknowledgement reached it late; the copy is only
+    // acknowledged. Sequence 0 means none.
+    int deliveredSequence = 0;
+    QByteArray deliveredBody;
 };
 
 }

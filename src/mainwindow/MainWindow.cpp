@@ -31,7 +31,7 @@ namespace {
 void wire(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
 {
     if (!QObject::connect(sender, signal, receiver, method))
-        K47M_DEBUG << "not connected:" << signal << method;
+        K47M_DEBUG(lcMenus) << "not connected:" << signal << method;
 }
 
 // A sender's commands (the window's own or a page's) go to the link.
@@ -236,7 +236,7 @@ void MainWindow::setTranslator(QTranslator *installed, int lang)
 
 void MainWindow::activateWindow()
 {
-    K47M_DEBUG << "activateWindow";
+    K47M_DEBUG(lcMenus) << "activateWindow";
     if (windowState() == Qt::WindowMinimized)
         showNormal();
     bringWindowToFront(this);

@@ -190,9 +190,8 @@ private:
     void applyDeviceState();
     void startConnecting();
     void openNextLink();
-    void endAttempt();
     void disconnectFromMixer();
-    void leaveConnectedState();
+    void returnToIdle();
     void connectionAccepted();
     void dspRestartDone();
     void startLiveStream();

@@ -85,7 +85,7 @@ void MainWindow::deviceMenu(QAction *action)
 void MainWindow::startConnecting()
 {
     if (connected == 1) {
-        K47M_DEBUG << "connected";
+        K47M_DEBUG(lcConnection) << "connected";
         return;
     }
     setEnabled(false);
@@ -111,8 +111,8 @@ void MainWindow::openNextLink()
     const QString ip = canonicalIpv4(MixerModel::deviceIp);
     const int port = parseTcpPort(MixerModel::devicePort);
     if (ip.isEmpty() || port == 0) {
-        K47M_DEBUG << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
-        endAttempt();
+        K47M_DEBUG(lcConnection) << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
+        returnToIdle();
         smallbox::information(this, modelTitle(),
                               labelText("网络地址或端口无效，请在网络设置中修改!"), QMessageBox::Ok);
         return;
@@ -120,10 +120,24 @@ void MainWindow::openNextLink()
     emit Init(ip, port);
 }
 
-void MainWindow::endAttempt()
+// Every way a connection or an attempt ends comes here: the window is left
+// as after start-up, with nothing of the old connection waiting to act on
+// the next one. The caller closes the link and says why.
+void MainWindow::returnToIdle()
 {
+    heartbeatTimer->stop();
+    if (effectRecallTimer)
+        effectRecallTimer->stop();
+    connected = 0;
     connectAttempt = false;
     serialCandidates.clear();
+    connectNoticeShown = false;
+    pcLoadPending = false;
+    dspInitialising = false;
+    linkIconLabel->hide();
+    Mp3ShowMode(false);
+    resetMeters();
+    applyConnectionTitle();
     setEnabled(true);
     hideOverlay();
 }
@@ -132,39 +146,29 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case SerialOpened:
-        K47M_DEBUG << "Serial";
+        K47M_DEBUG(lcConnection) << "Serial";
         linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(UsbIcon)));
         linkKind = SerialOpened;
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case TcpConnected:
-        K47M_DEBUG << "network";
+        K47M_DEBUG(lcConnection) << "network";
         linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(NetworkIcon)));
         linkKind = TcpConnected;
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case SerialOpenFailed:
-        K47M_DEBUG << "network err";
+        K47M_DEBUG(lcConnection) << "network err";
         openNextLink();
         break;
     case TcpConnectFailed:
-        K47M_DEBUG << "-2-2-2-2-2-2-2";
-        endAttempt();
+        K47M_DEBUG(lcConnection) << "-2-2-2-2-2-2-2";
+        returnToIdle();
         smallbox::information(this, modelTitle(), QStringLiteral("conn err!"), QMessageBox::Ok);
         break;
     default:
         break;
     }
-}
-
-void MainWindow::leaveConnectedState()
-{
-    heartbeatTimer->stop();
-    connected = 0;
-    linkIconLabel->hide();
-    Mp3ShowMode(false);
-    resetMeters();
-    applyConnectionTitle();
 }
 
 void MainWindow::startLiveStream()
@@ -194,15 +198,8 @@ void MainWindow::disconnectFromMixer()
 {
     if (connected != 1)
         return;
-    heartbeatTimer->stop();
     sendLinkCommand(CmdSystem, SessionChannel, 0);
-    connected = 0;
-    connectNoticeShown = false;
-    pcLoadPending = false;
-    linkIconLabel->hide();
-    resetMeters();
-    Mp3ShowMode(false);
-    applyConnectionTitle();
+    returnToIdle();
     // Queued behind the notice; the link closes once the notice is out.
     emit commcloseWhenSent();
 }
@@ -216,48 +213,29 @@ void MainWindow::CommunicationCheckout(int error)
             emit Init(serialCandidates.takeFirst());
             return;
         }
-        connectAttempt = false;
-        serialCandidates.clear();
-        linkIconLabel->hide();
-        hideOverlay();
-        heartbeatTimer->stop();
-        pcLoadPending = false;
-        connectNoticeShown = false;
-        connected = 0;
-        Mp3ShowMode(false);
-        setEnabled(true);
-        applyConnectionTitle();
+        returnToIdle();
         emit commclose();
-        resetMeters();
         if (smallbox::information(this, modelTitle(), labelText("通信超时，请检查相应的接口!"),
                                   QMessageBox::Ok) == QMessageBox::Ok)
-            K47M_DEBUG << "错误！";
+            K47M_DEBUG(lcConnection) << "错误！";
         break;
     case SerialPortLost:
     case SocketLost:
-        if (connected == 1) {
-            emit commclose();
-            leaveConnectedState();
-            setEnabled(true);
-            hideOverlay();
-        } else if (connectAttempt) {
-            // Lost while the handshake was still running.
-            if (!serialCandidates.isEmpty()) {
-                emit Init(serialCandidates.takeFirst());
-                return;
-            }
-            endAttempt();
-        } else {
+        if (connected != 1 && !connectAttempt)
+            return;
+        // Lost while the handshake was still running: the next bridge.
+        if (connected != 1 && !serialCandidates.isEmpty()) {
+            emit Init(serialCandidates.takeFirst());
             return;
         }
+        returnToIdle();
+        emit commclose();
         smallbox::information(this, modelTitle(),
                               error == SocketLost ? labelText("网络连接断开 !") : labelText("USB断开 !"),
                               QMessageBox::Ok);
         break;
     case WrongModel:
-        if (connected == 1)
-            leaveConnectedState();
-        endAttempt();
+        returnToIdle();
         emit commclose();
         smallbox::information(this, modelTitle(), labelText("请检查当前机型!"), QMessageBox::Ok);
         break;
@@ -327,21 +305,13 @@ void MainWindow::handleStatusReply(const QByteArray &body)
     } else if (what == 0x00 && result == 0x7F) {
         dspRestartDone();
     } else if (what == 0x00 && result == 0x7E) {
-        // The link stays open, but the window must not stay locked, and an
-        // attempt still running is over.
-        if (connected == 1)
-            leaveConnectedState();
-        connected = 0;
-        endAttempt();
-        applyConnectionTitle();
+        // The link stays open, but the connection and any attempt are over.
+        returnToIdle();
         smallbox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
     } else if (what == 0xF0 && result == 0x7F) {
         connectionAccepted();
     } else if (what == 0xF0 && result == 0x7E) {
-        if (connected == 1)
-            leaveConnectedState();
-        connected = 0;
-        endAttempt();
+        returnToIdle();
         emit commclose();
         smallbox::about(nullptr, modelTitle(), labelText("联机失败!"));
     } else if (what == 0x1F) {
@@ -367,7 +337,7 @@ void MainWindow::connectionAccepted()
         return;
     connected = 1;
     connectAttempt = false;
-    // A recall watched on an earlier connection must not unlock this one.
+    // A recall watched before the acceptance must not unlock this connection.
     if (effectRecallTimer)
         effectRecallTimer->stop();
     // Candidates left over would be tried on a later time-out of this link.
@@ -402,7 +372,7 @@ void MainWindow::handleStateDump(const QByteArray &body)
     QString error;
     if (!parseStateDump(body.mid(2), &error)) {
         // Nothing else would unlock a window that waits for its dump.
-        K47M_DEBUG << "state dump refused:" << error;
+        K47M_DEBUG(lcDecoder) << "state dump refused:" << error;
         setEnabled(true);
         hideOverlay();
         smallbox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);

@@ -52,7 +52,8 @@ void MainWindow::onResponseHandle(QByteArray body)
     const int code = quint8(body.at(0));
     // Meter bodies stream all the time and are never logged.
     if (code != ReplyMeters)
-        K47M_DEBUG << "buf" << QStringLiteral("\"%1\"").arg(QString::fromLatin1(body.toHex())) << body.size();
+        K47M_DEBUG(lcDecoder) << "buf" << QStringLiteral("\"%1\"").arg(QString::fromLatin1(body.toHex()))
+                              << body.size();
 
     switch (code) {
     case ReplyStatus:

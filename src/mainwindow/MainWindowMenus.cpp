@@ -161,7 +161,7 @@ void MainWindow::interfaceMenu(QAction *action)
 
 void MainWindow::enterInterface(int channel)
 {
-    K47M_DEBUG << "enterInterface" << channel;
+    K47M_DEBUG(lcMenus) << "enterInterface" << channel;
     mainView->setChannel(channel);
     showPage(mainView);
 }

@@ -46,7 +46,7 @@ void notice(const QString &text)
 const QString &withFolderMade(const QString &dir)
 {
     if (!dir.isEmpty() && !QDir().mkpath(dir))
-        K47M_DEBUG << "preset folder not created:" << dir;
+        K47M_DEBUG(lcMenus) << "preset folder not created:" << dir;
     return dir;
 }
 
@@ -119,7 +119,7 @@ void MainWindow::savePresetFile()
     if (saved) {
         notice(labelText("PC数据保存完成!"));
     } else {
-        K47M_DEBUG << "preset not saved:" << path << file.errorString();
+        K47M_DEBUG(lcMenus) << "preset not saved:" << path << file.errorString();
         presetError(labelText("数据保存中，出现未知错误!"));
     }
 }
@@ -140,7 +140,7 @@ void MainWindow::loadPresetFile()
         image = file.read(PresetImageSize + 1);
     QString why;
     if (!parsePresetImage(image, &why)) {
-        K47M_DEBUG << "preset refused:" << path << why;
+        K47M_DEBUG(lcMenus) << "preset refused:" << path << why;
         presetError(labelText("数据错误，请核对数据!"));
         return;
     }

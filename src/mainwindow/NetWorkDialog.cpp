@@ -99,7 +99,7 @@ bool NetWorkDialog::storeEnteredValues()
     const bool portSaved = writeIniValue(path, QStringLiteral("PORT"), MixerModel::devicePort);
     if (!ipSaved || !portSaved) {
         // The values still serve this run; only keeping them failed.
-        K47M_DEBUG << "network settings not saved";
+        K47M_DEBUG(lcMenus) << "network settings not saved";
         smallbox::warning(this, MixerModel::modelTitle,
                           QCoreApplication::translate("QLabel", "网络设置无法保存到设置文件！"));
     }

@@ -125,7 +125,7 @@ QByteArray buildPresetImage()
     bytelayout::Writer writer;
     writer.out.reserve(PresetImageSize);
     walkImage(writer);
-    K47M_DEBUG << "size" << writer.out.size();
+    K47M_DEBUG(lcPreset) << "size" << writer.out.size();
     return writer.out;
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/ItemDelegate.h"
 
-#include <QDebug>
+#include "share/DebugLog.h"
 
 ItemDelegate::ItemDelegate()
     : QItemDelegate(nullptr)
@@ -9,7 +9,7 @@ ItemDelegate::ItemDelegate()
 
 ItemDelegate::~ItemDelegate()
 {
-    qDebug() << "delegate is not existed";
+    qCDebug(lcWidgets) << "delegate is not existed";
 }
 
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -263,7 +263,7 @@ void MainView::setChannel(int channel)
         } else {
             inputSideActive = false;
             outputChannel = channel;
-            K47M_DEBUG << "Out CH:" << channel;
+            K47M_DEBUG(lcPages) << "Out CH:" << channel;
             showPage(channel);
         }
         if (outputChannel == -1)
