@@ -168,7 +168,7 @@ void TestInputView::copyToAnotherChannel()
 
     MessageBoxWatcher box;
     auto *button = w<QToolButton>("toolButton_Copy");
-    QTimer::singleShot(50, this, [this] {
+    QTimer::singleShot(50, this, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 24);
