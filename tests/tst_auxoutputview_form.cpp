@@ -2,6 +2,7 @@
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
 #include "support/OutputFormGolden.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QLayout>
@@ -254,5 +255,5 @@ void TestAuxOutputViewForm::handleImagesCompiledIn()
     checkHandleImage();
 }
 
-QTEST_MAIN(TestAuxOutputViewForm)
+K47M_TEST_MAIN(TestAuxOutputViewForm)
 #include "tst_auxoutputview_form.moc"

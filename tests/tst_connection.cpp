@@ -10,6 +10,7 @@
 #include "support/FakeMixer.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -909,5 +910,5 @@ void TestMainWindow::catalogueTexts()
     }
 }
 
-QTEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestMainWindow)
 #include "tst_connection.moc"

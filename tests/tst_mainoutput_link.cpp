@@ -2,6 +2,7 @@
 #include "pages/output/main/MainOutputView.h"
 #include "share/MixerModel.h"
 #include "support/MixerSession.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -77,5 +78,5 @@ void TestMainOutputLink::delayReachesMixerAndEchoComesBack()
     emit window.commclose();
 }
 
-QTEST_MAIN(TestMainOutputLink)
+K47M_TEST_MAIN(TestMainOutputLink)
 #include "tst_mainoutput_link.moc"

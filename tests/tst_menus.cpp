@@ -11,6 +11,7 @@
 #include "support/MenuTestAccess.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -572,5 +573,5 @@ void TestMenus::interfaceEnabledOnlyWhileConnected()
     QVERIFY(window->isEnabled());
 }
 
-QTEST_MAIN(TestMenus)
+K47M_TEST_MAIN(TestMenus)
 #include "tst_menus.moc"

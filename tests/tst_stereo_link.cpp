@@ -2,6 +2,7 @@
 #include "pages/input/stereo/StereoView.h"
 #include "share/MixerModel.h"
 #include "support/MixerSession.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,5 +79,5 @@ void TestStereoLink::gainReachesMixerAndEchoComesBack()
     emit window.commclose();
 }
 
-QTEST_MAIN(TestStereoLink)
+K47M_TEST_MAIN(TestStereoLink)
 #include "tst_stereo_link.moc"

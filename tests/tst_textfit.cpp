@@ -20,6 +20,7 @@
 #include "share/gui/TextFit.h"
 #include "support/FakeMixer.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/TitelAllLevel.h"
 
@@ -277,5 +278,5 @@ void TestTextFit::fontNeverBelowSeven()
     QCOMPARE(picture.font().pointSize(), QFont().pointSize());
 }
 
-QTEST_MAIN(TestTextFit)
+K47M_TEST_MAIN(TestTextFit)
 #include "tst_textfit.moc"
