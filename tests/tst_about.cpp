@@ -1,6 +1,7 @@
 #include "app/Language.h"
 #include "mainwindow/MAbout.h"
 #include "share/MixerModel.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -132,5 +133,5 @@ void TestAbout::runsModally()
     QVERIFY(wasModal);
 }
 
-QTEST_MAIN(TestAbout)
+K47M_TEST_MAIN(TestAbout)
 #include "tst_about.moc"

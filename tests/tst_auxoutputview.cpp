@@ -11,6 +11,7 @@
 #include "support/OutputSheets.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -496,5 +497,5 @@ void TestAuxOutputView::languages()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-QTEST_MAIN(TestAuxOutputView)
+K47M_TEST_MAIN(TestAuxOutputView)
 #include "tst_auxoutputview.moc"

@@ -1,6 +1,7 @@
 #include "pages/output/aux/Ui_AuxOutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QLayout>
@@ -254,5 +255,5 @@ void TestAuxOutputViewForm::handleImagesCompiledIn()
     checkHandleImage();
 }
 
-QTEST_MAIN(TestAuxOutputViewForm)
+K47M_TEST_MAIN(TestAuxOutputViewForm)
 #include "tst_auxoutputview_form.moc"

@@ -4,6 +4,7 @@
 #include "share/ModelUtils.h"
 #include "share/gui/LabelSetters.h"
 #include "share/gui/WindowRaise.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -610,5 +611,5 @@ void TestCodecs::bringWindowToFrontRestoresMinimised()
     QVERIFY(window.isMaximized());
 }
 
-QTEST_MAIN(TestCodecs)
+K47M_TEST_MAIN(TestCodecs)
 #include "tst_codecs.moc"

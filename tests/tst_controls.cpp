@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/ItemDelegate.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -356,5 +357,5 @@ void TestControls::delegateDrawsNoFocusFrame()
     }
 }
 
-QTEST_MAIN(TestControls)
+K47M_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

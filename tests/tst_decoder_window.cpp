@@ -8,6 +8,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -449,5 +450,5 @@ void TestDecoderWindow::echoFromTheMixerMovesThePageInFront()
     emit window->commclose();
 }
 
-QTEST_MAIN(TestDecoderWindow)
+K47M_TEST_MAIN(TestDecoderWindow)
 #include "tst_decoder_window.moc"

@@ -1,6 +1,7 @@
 #include "pages/input/digital/Ui_DigitalView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QLayout>
 #include <QMap>
@@ -593,5 +594,5 @@ void TestDigitalViewForm::slotsConnectedByNameOnce()
     formchecks::checkSlotsConnectedByNameOnce<Ui_DigitalView, SlotProbe>();
 }
 
-QTEST_MAIN(TestDigitalViewForm)
+K47M_TEST_MAIN(TestDigitalViewForm)
 #include "tst_digitalview_form.moc"

@@ -1,4 +1,5 @@
 #include "share/EffectProgram.h"
+#include "support/TestMain.h"
 
 #include <QStringList>
 #include <QtTest>
@@ -120,5 +121,5 @@ void TestEffectProgram::presetNames()
                                    "FLANGER", "SYNPHONIC", "DOUBLER", "VOCAL ECHO2"}));
 }
 
-QTEST_MAIN(TestEffectProgram)
+K47M_TEST_MAIN(TestEffectProgram)
 #include "tst_effectprogram.moc"

@@ -6,6 +6,7 @@
 #include "support/MetaMethods.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/ItemDelegate.h"
 #include "widgets/MComboBox.h"
@@ -1157,5 +1158,5 @@ void TestEffView::languageChangeBeforeLoad()
     QCOMPARE(m_spy->count(), 0);
 }
 
-QTEST_MAIN(TestEffView)
+K47M_TEST_MAIN(TestEffView)
 #include "tst_effview.moc"

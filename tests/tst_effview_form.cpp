@@ -1,6 +1,7 @@
 #include "pages/effects/Ui_EFF_View.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QLayout>
 #include <QMap>
@@ -828,5 +829,5 @@ void TestEffViewForm::slotsConnectedByName()
     QCOMPARE(page.calls, expected);
 }
 
-QTEST_MAIN(TestEffViewForm)
+K47M_TEST_MAIN(TestEffViewForm)
 #include "tst_effview_form.moc"

@@ -11,6 +11,7 @@
 #include "share/MixerModel.h"
 #include "support/MenuTestAccess.h"
 #include "support/MixerSession.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -179,5 +180,5 @@ void TestEffViewLink::graphDragReachesMixerAndEchoComesBack()
     QCOMPARE(framesWith(hex("09")), before);
 }
 
-QTEST_MAIN(TestEffViewLink)
+K47M_TEST_MAIN(TestEffViewLink)
 #include "tst_effview_link.moc"

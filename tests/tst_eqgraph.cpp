@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/ChartGeometry.h"
 #include "widgets/ChartPainter.h"
 #include "widgets/Chartview.h"
@@ -960,5 +961,5 @@ void TestEqGraph::noDataHitsNothing()
     QCOMPARE(values.count(), 0);
 }
 
-QTEST_MAIN(TestEqGraph)
+K47M_TEST_MAIN(TestEqGraph)
 #include "tst_eqgraph.moc"

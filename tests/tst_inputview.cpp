@@ -8,6 +8,7 @@
 #include "support/SentFrames.h"
 #include "support/StripPageTest.h"
 #include "support/StyleChanges.h"
+#include "support/TestMain.h"
 #include "widgets/MSlider.h"
 
 #include <QAction>
@@ -168,7 +169,7 @@ void TestInputView::copyToAnotherChannel()
 
     MessageBoxWatcher box;
     auto *button = w<QToolButton>("toolButton_Copy");
-    QTimer::singleShot(50, this, [this] {
+    QTimer::singleShot(50, this, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 24);
@@ -244,5 +245,5 @@ void TestInputView::englishTexts()
     QCOMPARE(m_spy->count(), 0);
 }
 
-QTEST_MAIN(TestInputView)
+K47M_TEST_MAIN(TestInputView)
 #include "tst_inputview.moc"

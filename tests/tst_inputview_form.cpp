@@ -1,6 +1,7 @@
 #include "pages/input/mono/Ui_InputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QLayout>
@@ -771,5 +772,5 @@ void TestInputViewForm::handleImagesCompiledIn()
     QVERIFY2(!QImage(path).isNull(), qPrintable(path));
 }
 
-QTEST_MAIN(TestInputViewForm)
+K47M_TEST_MAIN(TestInputViewForm)
 #include "tst_inputview_form.moc"

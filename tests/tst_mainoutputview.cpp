@@ -9,6 +9,7 @@
 #include "support/MetaMethods.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
+#include "support/TestMain.h"
 #include "widgets/ChartGeometry.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -990,5 +991,5 @@ void TestMainOutputView::languageBeforeFirstLoad()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestMainOutputView)
+K47M_TEST_MAIN(TestMainOutputView)
 #include "tst_mainoutputview.moc"

@@ -1,6 +1,7 @@
 #include "pages/output/main/Ui_MainOutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QLayout>
 #include <QMap>
@@ -597,5 +598,5 @@ void TestMainOutputViewForm::stripScrollsSideways()
     QVERIFY(ui.frame_3->x() > ui.frame_2->x());
 }
 
-QTEST_MAIN(TestMainOutputViewForm)
+K47M_TEST_MAIN(TestMainOutputViewForm)
 #include "tst_mainoutputview_form.moc"

@@ -12,6 +12,7 @@
 #include "share/gui/LabelSetters.h"
 #include "support/EventCounter.h"
 #include "support/StyleChanges.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -843,5 +844,5 @@ void TestMainView::languageChange()
     QCOMPARE(child<QToolButton>("toolButton_Reset")->text(), QStringLiteral("重置"));
 }
 
-QTEST_MAIN(TestMainView)
+K47M_TEST_MAIN(TestMainView)
 #include "tst_mainview.moc"

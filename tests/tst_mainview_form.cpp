@@ -4,6 +4,7 @@
 #include "pages/main/Ui_MainView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
@@ -395,5 +396,5 @@ void TestMainViewForm::fixedStripsAndResetCornerWhenShown()
     QCOMPARE(graph->height() - 1 - reset.bottom(), 25);
 }
 
-QTEST_MAIN(TestMainViewForm)
+K47M_TEST_MAIN(TestMainViewForm)
 #include "tst_mainview_form.moc"

@@ -10,6 +10,7 @@
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
 #include "support/ModalDialog.h"
+#include "support/TestMain.h"
 #include "widgets/TitelAllLevel.h"
 
 #include <QAction>
@@ -743,5 +744,5 @@ void TestMainWindow::closesWithLinkThreadShutDown()
     QTRY_VERIFY(!mixer->hasClient());
 }
 
-QTEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,4 +1,5 @@
 #include "share/MixerModel.h"
+#include "support/TestMain.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/NewVumeter2.h"
 #include "widgets/TitelAllLevel.h"
@@ -700,5 +701,5 @@ void TestMeters::stripPaintedInPartsMatchesFullRender()
     }
 }
 
-QTEST_MAIN(TestMeters)
+K47M_TEST_MAIN(TestMeters)
 #include "tst_meters.moc"

@@ -11,6 +11,7 @@
 #include "support/FakeMixer.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/TitelAllLevel.h"
 
@@ -381,5 +382,5 @@ void TestMainWindow::reportFromTheMixerReachesStrip()
     QCOMPARE(fake->acks().size(), 4);
 }
 
-QTEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestMainWindow)
 #include "tst_meterstatus.moc"

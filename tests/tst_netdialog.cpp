@@ -5,6 +5,7 @@
 #include "share/MixerModel.h"
 #include "share/gui/FontSubstitutes.h"
 #include "share/gui/TextFit.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -628,5 +629,5 @@ void TestNetDialog::languageChangeKeepsTexts()
     QApplication::removeTranslator(&english);
 }
 
-QTEST_MAIN(TestNetDialog)
+K47M_TEST_MAIN(TestNetDialog)
 #include "tst_netdialog.moc"

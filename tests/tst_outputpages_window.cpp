@@ -7,6 +7,7 @@
 #include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 #include "widgets/MComboBox.h"
 
 #include <QApplication>
@@ -140,5 +141,5 @@ void TestOutputPagesWindow::pickingEachOutputLoadsItsPage()
     QCOMPARE(frames.count(), 0);
 }
 
-QTEST_MAIN(TestOutputPagesWindow)
+K47M_TEST_MAIN(TestOutputPagesWindow)
 #include "tst_outputpages_window.moc"

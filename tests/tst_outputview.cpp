@@ -11,6 +11,7 @@
 #include "support/OutputSheets.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
@@ -676,5 +677,5 @@ void TestOutputView::languages()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-QTEST_MAIN(TestOutputView)
+K47M_TEST_MAIN(TestOutputView)
 #include "tst_outputview.moc"

@@ -1,6 +1,7 @@
 #include "pages/output/group/Ui_OutputView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QLayout>
@@ -323,5 +324,5 @@ void TestOutputViewForm::handleImagesCompiledIn()
     checkHandleImage();
 }
 
-QTEST_MAIN(TestOutputViewForm)
+K47M_TEST_MAIN(TestOutputViewForm)
 #include "tst_outputview_form.moc"

@@ -12,6 +12,7 @@
 #include "support/MenuTestAccess.h"
 #include "support/MixerSession.h"
 #include "support/SentFrames.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/NewVumeter2.h"
@@ -238,5 +239,5 @@ void TestPageHandover::pageBehindLeavesTheGraphAlone()
     QCOMPARE(graph->selectedPoint(), selected);
 }
 
-QTEST_MAIN(TestPageHandover)
+K47M_TEST_MAIN(TestPageHandover)
 #include "tst_pagehandover.moc"

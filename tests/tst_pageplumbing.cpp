@@ -3,6 +3,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/gui/StyleSheetSetter.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 #include <QWidget>
@@ -160,5 +161,5 @@ void TestPagePlumbing::styleSheetSetOnlyWhenChanged()
     QVERIFY(!setStyleSheetIfChanged(nullptr, sheet));
 }
 
-QTEST_MAIN(TestPagePlumbing)
+K47M_TEST_MAIN(TestPagePlumbing)
 #include "tst_pageplumbing.moc"

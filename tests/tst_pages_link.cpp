@@ -5,6 +5,7 @@
 #include "share/MixerModel.h"
 #include "share/StateDump.h"
 #include "support/MixerSession.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -192,5 +193,5 @@ void TestPagesLink::enteringPageSendsNoGate()
     emit window.commclose();
 }
 
-QTEST_MAIN(TestPagesLink)
+K47M_TEST_MAIN(TestPagesLink)
 #include "tst_pages_link.moc"

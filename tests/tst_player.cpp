@@ -8,6 +8,7 @@
 #include "support/MenuTestAccess.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -301,5 +302,5 @@ void TestPlayer::toolTipsFollowLanguage()
     QApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestPlayer)
+K47M_TEST_MAIN(TestPlayer)
 #include "tst_player.moc"

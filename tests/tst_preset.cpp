@@ -2,6 +2,7 @@
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "share/StateDump.h"
+#include "support/TestMain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -764,5 +765,5 @@ void TestPreset::randomBytesNeverCrash()
     }
 }
 
-QTEST_MAIN(TestPreset)
+K47M_TEST_MAIN(TestPreset)
 #include "tst_preset.moc"

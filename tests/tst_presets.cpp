@@ -10,6 +10,7 @@
 #include "support/MessageBoxWatcher.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -451,5 +452,5 @@ void TestPresets::textsInEnglish()
                           "Loading successful!", "Save Mode Successful!", "Loading successful!"}));
 }
 
-QTEST_MAIN(TestPresets)
+K47M_TEST_MAIN(TestPresets)
 #include "tst_presets.moc"

@@ -11,6 +11,7 @@
 #include "support/MenuTestAccess.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -205,5 +206,5 @@ void TestReconnect::connectsAfterEveryLoss()
     QCOMPARE(boxes->texts(), QStringList{Connected});
 }
 
-QTEST_MAIN(TestReconnect)
+K47M_TEST_MAIN(TestReconnect)
 #include "tst_reconnect.moc"

@@ -6,6 +6,7 @@
 #include "support/FakeMixer.h"
 #include "support/LinkHarness.h"
 #include "support/MixerSession.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -153,5 +154,5 @@ void TestResend::reopenedLinkForgetsLastFrame()
     QCOMPARE(mixer.acks(), (QList<int>{1, 1}));
 }
 
-QTEST_MAIN(TestResend)
+K47M_TEST_MAIN(TestResend)
 #include "tst_resend.moc"

@@ -11,6 +11,7 @@
 #include "support/PageHost.h"
 #include "support/SentFrames.h"
 #include "support/SwitchRows.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MSlider.h"
 
@@ -439,5 +440,5 @@ void TestDigitalAndReturn::returnLanguages()
     chinese.end();
 }
 
-QTEST_MAIN(TestDigitalAndReturn)
+K47M_TEST_MAIN(TestDigitalAndReturn)
 #include "tst_return.moc"

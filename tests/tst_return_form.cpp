@@ -1,6 +1,7 @@
 #include "pages/input/return/Ui_Return.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QLayout>
 #include <QMap>
@@ -460,5 +461,5 @@ void TestReturnForm::slotsConnectedByNameOnce()
     formchecks::checkSlotsConnectedByNameOnce<Ui_Return, SlotProbe>();
 }
 
-QTEST_MAIN(TestReturnForm)
+K47M_TEST_MAIN(TestReturnForm)
 #include "tst_return_form.moc"

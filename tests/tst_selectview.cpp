@@ -11,6 +11,7 @@
 #include "support/MessageBoxWatcher.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
 
@@ -927,5 +928,5 @@ void TestSelectView::liveAgainstTheFakeMixer()
     window.close();
 }
 
-QTEST_MAIN(TestSelectView)
+K47M_TEST_MAIN(TestSelectView)
 #include "tst_selectview.moc"

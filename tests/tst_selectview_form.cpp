@@ -1,6 +1,7 @@
 #include "pages/overview/SelectViewFormNames.h"
 #include "pages/overview/Ui_SelectView.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -601,22 +602,11 @@ struct Built
 
 } // namespace
 
-// The form's sheets are kept as the form has them, alpha values the style
-// parser complains about included; those complaints are not test output.
-QtMessageHandler previousHandler = nullptr;
-void quietStyleParser(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("QCssParser")))
-        return;
-    previousHandler(type, context, message);
-}
-
 class TestSelectViewForm : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietStyleParser); }
     void goldenListHasTheObjectCounts();
     void treeMatchesTheObjectList();
     void parentsAndCreationOrder();
@@ -1010,5 +1000,5 @@ void TestSelectViewForm::shownStripsKeepTheirWidth()
     QCOMPARE(b.ui.strips[0].meters[0].meter->height(), 160);
 }
 
-QTEST_MAIN(TestSelectViewForm)
+K47M_TEST_MAIN(TestSelectViewForm)
 #include "tst_selectview_form.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 // Every case runs in its own empty working directory, so the relative
 // settings path points into it.
@@ -35,6 +36,8 @@ private slots:
     void catalogueOfLanguage();
     void chineseCatalogueChanges_data();
     void chineseCatalogueChanges();
+    void catalogueTexts_data();
+    void catalogueTexts();
 
 private:
     static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
@@ -288,6 +291,62 @@ void TestSettings::chineseCatalogueChanges()
     QTranslator translator;
     QVERIFY(loadLanguageCatalogue(translator, LanguageChinese));
     QCOMPARE(translator.translate("QLabel", source.toUtf8().constData()), shown);
+}
+
+void TestSettings::catalogueTexts_data()
+{
+    const QString timeoutText = QStringLiteral("通信超时，请检查相应的接口!");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("connecting") << "正在连接中，请稍后！" << "The device is connecting,please wait a moment!"
+                                << "正在连接中,请稍后！";
+    QTest::newRow("time-out") << timeoutText << "Communication timeout, please check the corresponding interface!"
+                              << timeoutText;
+    QTest::newRow("usb lost") << "USB断开 !" << "Unable to connect to USB !" << "USB断开 ！";
+    QTest::newRow("network lost") << "网络连接断开 !" << "The network connection was lost !" << "网络连接断开 ！";
+    QTest::newRow("model") << "请检查当前机型!" << "Please check the current device !" << "请检查当前机型！";
+    QTest::newRow("close") << "请先断开连接，再关闭程序!" << "Please disconnect first, and then close the program!"
+                           << "请先断开连接，再关闭程序!";
+    QTest::newRow("quit") << "是否要退出程序？" << "Do you want to quit the program?" << "是否要退出程序？";
+    QTest::newRow("conn err") << "conn err!" << "conn err!" << "conn err!";
+    QTest::newRow("connected") << "已连接!" << "Connected!" << "已连接!";
+    QTest::newRow("refused") << "联机失败!" << "Failed to connect!" << "联机失败！";
+    QTest::newRow("dsp starting") << "正在初始化DSP，请稍等。" << "DSP is being initialized. Please wait a moment."
+                                  << "正在初始化DSP,请稍等。";
+    QTest::newRow("dsp done") << "DSP更新完成，正在更新界面数据。"
+                              << "DSP updated successfully.Software is being initialized."
+                              << "DSP更新完成，正在更新界面数据。";
+    QTest::newRow("dump during dsp start") << "数据更新完成,正在初始化DSP，请稍等。"
+                                           << "Data update is complete and DSP is being initialized. Please wait a moment."
+                                           << "数据更新完成,正在初始化DSP，请稍等。";
+    QTest::newRow("dsp failed") << "DSP初始化出错!" << "DSP updated failed!" << "DSP初始化出错!";
+    QTest::newRow("recall failed") << "模式调用失败!" << "Failed to loading mode!" << "模式调用失败!";
+    QTest::newRow("update error") << "数据更新异常!" << "Data Error!" << "数据更新异常！";
+    QTest::newRow("copy done") << "复制完成! " << "Copy Done!" << "复制完成！";
+    QTest::newRow("files") << "文件数:" << "MusicFile：" << "文件数：";
+    QTest::newRow("no files") << "文件数:--" << "MusicFile：--" << "文件数：--";
+    QTest::newRow("play time") << "播放时间:" << "Time：" << "播放时间：";
+    QTest::newRow("no play time") << "播放时间:--" << "Time：--" << "播放时间：--";
+    QTest::newRow("record time") << "录音时间:" << "Time：" << "录音时间：";
+    QTest::newRow("song") << "歌曲:" << "Song：" << "歌曲：";
+}
+
+// What the user reads in each language comes from the compiled catalogues.
+void TestSettings::catalogueTexts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    const QByteArray utf8 = source.toUtf8();
+    for (const auto &lang : {std::make_pair(QStringLiteral(":/translations/en.qm"), english),
+                             std::make_pair(QStringLiteral(":/translations/ch.qm"), chinese)}) {
+        QTranslator translator;
+        QVERIFY(translator.load(lang.first));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCOMPARE(QCoreApplication::translate("QLabel", utf8.constData()), lang.second);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,7 +1,11 @@
+#include "app/StyleSheetWarnings.h"
+#include "support/TestMain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,6 +13,44 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+QStringList passedWarnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        passedWarnings << message;
+}
+
+// While it lives, the warnings that pass the style-sheet filter are
+// collected instead of logged; with filtered false, every warning is.
+class WarningCollector
+{
+public:
+    explicit WarningCollector(bool filtered)
+    {
+        passedWarnings.clear();
+        qInstallMessageHandler(collectWarning);
+        if (filtered)
+            installStyleSheetWarningFilter();
+    }
+    ~WarningCollector()
+    {
+        qInstallMessageHandler(testsupport::testLogHandler());
+        installStyleSheetWarningFilter();
+    }
+};
+
+// Builds a label with sheet and writes one warning of the test's own.
+void polishLabel(const QString &sheet)
+{
+    QLabel label;
+    label.setStyleSheet(sheet);
+    label.ensurePolished();
+    qWarning("an unrelated warning");
+}
+}
 
 // Starts the real program twice in one temporary working directory: the
 // second start must make the first one's main window come to the front and
@@ -23,6 +65,7 @@ private slots:
 
     void secondStartRaisesFirst_data();
     void secondStartRaisesFirst();
+    void styleSheetAlphaWarningIsFiltered();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments);
@@ -114,9 +157,47 @@ void TestStartUp::secondStartRaisesFirst()
     QTRY_VERIFY_WITH_TIMEOUT((firstLog += first->readAllStandardError()).contains("activateWindow"), 20000);
     QVERIFY2(firstLog.contains(expected), firstLog.constData());
     QCOMPARE(firstLog.count("activateWindow"), 1);
+    // The window and its forms were built: their sheets' alpha warnings were dropped.
+    QVERIFY2(!firstLog.contains("without alpha value"), firstLog.left(2000).constData());
     QCOMPARE(first->state(), QProcess::Running);
     stop(*first);
 }
 
-QTEST_GUILESS_MAIN(TestStartUp)
+void TestStartUp::styleSheetAlphaWarningIsFiltered()
+{
+    // A four-value rgb() as the forms write it, and a three-value rgba().
+    const QString sheet = QStringLiteral("QLabel { color: rgb(0, 160, 230, 230); background: rgba(1, 2, 3); }");
+    const QString alpha = QStringLiteral(
+        "QCssParser::parseColorValue: Specified color without alpha value but alpha given: 'rgb 0, 160, 230, 230'");
+    const QString noAlpha = QStringLiteral(
+        "QCssParser::parseColorValue: Specified color with alpha value but no alpha given: 'rgba 1, 2, 3'");
+    const QString unrelated = QStringLiteral("an unrelated warning");
+    QStringList all;
+    {
+        WarningCollector collector(false);
+        polishLabel(sheet);
+        all = passedWarnings;
+    }
+    QVERIFY2(all.contains(alpha), qPrintable(all.join(QLatin1Char('\n'))));
+    QVERIFY(all.contains(noAlpha));
+    QCOMPARE(all.last(), unrelated);
+    QVERIFY(isStyleSheetAlphaWarning(QtWarningMsg, alpha));
+    QVERIFY(!isStyleSheetAlphaWarning(QtWarningMsg, noAlpha));
+    QVERIFY(!isStyleSheetAlphaWarning(QtCriticalMsg, alpha));
+
+    QStringList passed;
+    {
+        WarningCollector collector(true);
+        polishLabel(sheet);
+        passed = passedWarnings;
+    }
+    QStringList expected = all;
+    expected.removeAll(alpha);
+    QCOMPARE(passed, expected);
+    // Behind the filter again, Qt Test's log still hears a warning.
+    QTest::ignoreMessage(QtWarningMsg, "an unrelated warning");
+    qWarning("an unrelated warning");
+}
+
+K47M_TEST_MAIN(TestStartUp)
 #include "tst_startup.moc"

@@ -5,6 +5,7 @@
 #include "support/PageEvents.h"
 #include "support/SentFrames.h"
 #include "support/StripPageTest.h"
+#include "support/TestMain.h"
 #include "widgets/MSlider.h"
 
 #include <QLabel>
@@ -155,5 +156,5 @@ void TestStereoView::sendSliderWheelAndDoubleClick()
     QCOMPARE(sentFrames(*m_spy), framesFor({b("09 %1 00 06 79 00 3C"), b("09 %1 00 06 78 00 3C")}, FirstSeq));
 }
 
-QTEST_MAIN(TestStereoView)
+K47M_TEST_MAIN(TestStereoView)
 #include "tst_stereoview.moc"

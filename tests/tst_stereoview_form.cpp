@@ -1,6 +1,7 @@
 #include "pages/input/stereo/Ui_StereoView.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QLayout>
 #include <QMap>
@@ -646,5 +647,5 @@ void TestStereoViewForm::slotsConnectedByNameOnce()
     formchecks::checkSlotsConnectedByNameOnce<Ui_StereoView, SlotProbe>();
 }
 
-QTEST_MAIN(TestStereoViewForm)
+K47M_TEST_MAIN(TestStereoViewForm)
 #include "tst_stereoview_form.moc"

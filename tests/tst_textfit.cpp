@@ -22,6 +22,7 @@
 #include "support/FakeMixer.h"
 #include "support/ModalDialog.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/TitelAllLevel.h"
 
@@ -475,5 +476,5 @@ void TestTextFit::smallBoxesShowTheirTitle()
     });
 }
 
-QTEST_MAIN(TestTextFit)
+K47M_TEST_MAIN(TestTextFit)
 #include "tst_textfit.moc"

@@ -12,6 +12,7 @@
 #include "support/ModalDialog.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMain.h"
 #include "widgets/ItemDelegate.h"
 #include "widgets/MListView.h"
 #include "widgets/MSlider.h"
@@ -771,5 +772,5 @@ void TestTone::windowEchoesReachDialog()
     QCOMPARE(sent.count(), 0);
 }
 
-QTEST_MAIN(TestTone)
+K47M_TEST_MAIN(TestTone)
 #include "tst_tone.moc"

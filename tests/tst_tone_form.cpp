@@ -1,6 +1,7 @@
 #include "pages/graphiceq/Ui_Tone.h"
 #include "support/FormChecks.h"
 #include "support/FormTree.h"
+#include "support/TestMain.h"
 
 #include <QDialog>
 #include <QImage>
@@ -532,5 +533,5 @@ void TestToneForm::imagesCompiledIn()
     QVERIFY(image.hasAlphaChannel());
 }
 
-QTEST_MAIN(TestToneForm)
+K47M_TEST_MAIN(TestToneForm)
 #include "tst_tone_form.moc"

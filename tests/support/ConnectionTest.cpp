@@ -1,0 +1,91 @@
+#include "support/ConnectionTest.h"
+
+#include "mainwindow/Ui_MainWindow.h"
+#include "share/MixerModel.h"
+#include "support/MenuTestAccess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using communication::SerialPortEntry;
+using communication::SerialPortLister;
+
+const QString connectiontest::Title = QStringLiteral("K47M-Mixer Control V1.1");
+const QString connectiontest::ConnectedTitle = Title + QStringLiteral(" (Connect)");
+const QString connectiontest::TimeoutText = QStringLiteral("通信超时，请检查相应的接口!");
+
+QStringList connectiontest::wire(const FakeMixer &fake)
+{
+    QStringList out;
+    for (const FakeMixer::Received &r : fake.frames())
+        out.append(QStringLiteral("%1:%2").arg(r.sequence).arg(QString::fromLatin1(r.body.toHex())));
+    return out;
+}
+
+void connectiontest::offerPorts(const QList<SerialPortEntry> &ports)
+{
+    SerialPortLister::setSource([ports] { return ports; });
+}
+
+QByteArray connectiontest::dumpWithState(int preset, int foot1, int foot2, int playMode, int record, int play)
+{
+    QByteArray dump(FakeMixer::StateDumpSize, char(0));
+    const int state[] = {preset, foot1, foot2, playMode, record, play};
+    for (int i = 0; i < 6; ++i)
+        dump[i] = char(state[i]);
+    return dump;
+}
+
+void ConnectionTest::setUp()
+{
+    qApp->setQuitOnLastWindowClosed(false);
+    MixerModel::clear();
+    // No test ever sees the machine's own serial ports.
+    connectiontest::offerPorts({});
+    fake.reset(new FakeMixer);
+    QVERIFY(fake->listenTcp());
+    sandbox.reset(new SettingsSandbox(fake->tcpPort()));
+    QVERIFY(sandbox->isValid());
+    boxes.reset(new MessageBoxWatcher);
+    makeWindow();
+}
+
+void ConnectionTest::tearDown()
+{
+    window.reset();
+    boxes.reset();
+    fake.reset();
+    sandbox.reset();
+    connectiontest::offerPorts({});
+}
+
+void ConnectionTest::makeWindow()
+{
+    window.reset();
+    window.reset(new MainWindow);
+    QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
+}
+
+void ConnectionTest::connectNow()
+{
+    MenuTestAccess::ui(*window)->action_C->trigger();
+}
+
+bool ConnectionTest::waitLive(FakeMixer &mixer)
+{
+    return QTest::qWaitFor([&] { return mixer.countBody(connectiontest::hex("F57F")) >= 1 && window->isEnabled(); },
+                           5000);
+}
+
+bool ConnectionTest::overlayShown() const
+{
+    QLabel *overlay = MenuTestAccess::overlay(*window);
+    return overlay->isVisibleTo(window.get());
+}
+
+QString ConnectionTest::overlayText() const
+{
+    return MenuTestAccess::overlay(*window)->text();
+}

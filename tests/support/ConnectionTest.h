@@ -1,0 +1,53 @@
+#pragma once
+
+#include "communication/SerialPortLister.h"
+#include "mainwindow/MainWindow.h"
+#include "support/FakeMixer.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/SettingsSandbox.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// What every test of the real main window's connection procedure starts
+// from: a fake mixer on 127.0.0.1, settings that point the window at it, a
+// watcher answering the message boxes and a fresh window that sees no
+// serial port. A test class derives from it and calls setUp() in init()
+// and tearDown() in cleanup().
+class ConnectionTest : public QObject
+{
+protected:
+    void setUp();
+    void tearDown();
+    // A new window in place of the old one, on the sandbox's address.
+    void makeWindow();
+    void connectNow();
+    // Live: the meter stream was started after the first dump.
+    bool waitLive(FakeMixer &mixer);
+    bool overlayShown() const;
+    QString overlayText() const;
+
+    std::unique_ptr<FakeMixer> fake;
+    std::unique_ptr<SettingsSandbox> sandbox;
+    std::unique_ptr<MessageBoxWatcher> boxes;
+    std::unique_ptr<MainWindow> window;
+};
+
+namespace connectiontest {
+extern const QString Title;
+extern const QString ConnectedTitle;
+extern const QString TimeoutText;
+
+inline QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+// "seq:body" of every frame the fake received, in order.
+QStringList wire(const FakeMixer &fake);
+void offerPorts(const QList<communication::SerialPortEntry> &ports);
+// A state dump whose first bytes hold the preset, foot switches, play mode
+// and record and play devices.
+QByteArray dumpWithState(int preset, int foot1, int foot2, int playMode, int record, int play);
+}

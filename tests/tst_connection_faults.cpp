@@ -1,0 +1,147 @@
+// How the real main window ends a network connection attempt or a
+// connection that goes wrong: refused, silent or hung-up, unusable settings,
+// heartbeats left unacknowledged.
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "share/MixerModel.h"
+#include "support/ConnectionTest.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+using namespace connectiontest;
+
+// The window names this class its friend.
+class TestMainWindow : public ConnectionTest
+{
+    Q_OBJECT
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void refusedNetwork();
+    void silence();
+    void unusableNetworkSettings_data();
+    void unusableNetworkSettings();
+    void socketClosedWhileConnected();
+    void timeoutWhileConnected();
+};
+
+void TestMainWindow::refusedNetwork()
+{
+    fake->setFaults(FakeMixer::Refusal);
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"conn err!"});
+    QVERIFY(boxes->boxes().first().hasParent);
+    QCOMPARE(boxes->boxes().first().title, QStringLiteral("K47M-Mixer"));
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(window->connected, 0);
+    QVERIFY(fake->frames().isEmpty());
+}
+
+void TestMainWindow::silence()
+{
+    fake->setFaults(FakeMixer::Silence);
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1, 6000));
+    QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+    // The first sending and three resendings, nothing else.
+    QCOMPARE(fake->countBody(hex("FFF7")), 4);
+    QCOMPARE(fake->frames().size(), 4);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(window->connected, 0);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!window->connectAttempt);
+}
+
+void TestMainWindow::unusableNetworkSettings_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("octet above 255") << "127.0.0.256" << "";
+    QTest::newRow("three octets") << "127.0.1" << "";
+    QTest::newRow("host name") << "localhost" << "";
+    QTest::newRow("port 0") << "" << "0";
+    QTest::newRow("port above 65535") << "" << "65536";
+    QTest::newRow("port not a number") << "" << "80a";
+}
+
+void TestMainWindow::unusableNetworkSettings()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    window.reset();
+    if (!ip.isEmpty())
+        QVERIFY(sandbox->write("IP", ip));
+    if (!port.isEmpty())
+        QVERIFY(sandbox->write("PORT", port));
+    window.reset(new MainWindow);
+    QSignalSpy tcpClients(fake.get(), &FakeMixer::clientConnected);
+    QSignalSpy opens(window.get(), SIGNAL(Init(QString,int)));
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"网络地址或端口无效，请在网络设置中修改!"});
+    QCOMPARE(opens.count(), 0);
+    QCOMPARE(tcpClients.count(), 0);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QVERIFY(!window->connectAttempt);
+}
+
+void TestMainWindow::socketClosedWhileConnected()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    MixerModel::input[4].meterL = 70;
+
+    fake->hangUp();
+    QVERIFY(boxes->waitForBoxes(1, 1000));
+    QCOMPARE(boxes->texts(), QStringList{"网络连接断开 !"});
+    QCOMPARE(window->connected, 0);
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QCOMPARE(MixerModel::input[4].meterL, 0);
+    QVERIFY(window->isEnabled());
+
+    // The window connects again.
+    boxes->clear();
+    fake->clearRecord();
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QCOMPARE(window->connected, 1);
+}
+
+void TestMainWindow::timeoutWhileConnected()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    MixerModel::fx[1].meterL = 50;
+    fake->setFaults(FakeMixer::DropAcks);
+    window->timeDetectionConnStatus();
+    QVERIFY(boxes->waitForBoxes(1, 5000));
+    QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+    QCOMPARE(fake->countBody(hex("FA")), 4);
+    QCOMPARE(window->connected, 0);
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    QVERIFY(!window->connectNoticeShown);
+    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QCOMPARE(MixerModel::fx[1].meterL, 0);
+    QVERIFY(window->isEnabled());
+}
+
+K47M_TEST_MAIN(TestMainWindow)
+#include "tst_connection_faults.moc"

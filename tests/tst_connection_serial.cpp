@@ -1,0 +1,191 @@
+// The serial side of the connection procedure: the CH340 ports offered by
+// pseudo-terminals of the fake mixer, tried in turn before the network.
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "support/ConnectionTest.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+using communication::SerialPortEntry;
+using namespace connectiontest;
+
+// The window names this class its friend.
+class TestMainWindow : public ConnectionTest
+{
+    Q_OBJECT
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void connectOverSerial();
+    void portCandidates_data();
+    void portCandidates();
+    void silentFirstBridgeIsSkipped();
+    void everyBridgeSilentEndsWithoutNetwork();
+    void serialLostWhileConnected();
+    void serialLostWhileIdleIgnored();
+
+    // Mends.
+    void serialLostDuringHandshake_data();
+    void serialLostDuringHandshake();
+};
+
+void TestMainWindow::connectOverSerial()
+{
+    FakeMixer serial;
+    QVERIFY(serial.openPty());
+    offerPorts({{"ttyS0", "16550A UART"}, {serial.serialPath(), "USB-SERIAL CH340"}});
+    QSignalSpy tcpClients(fake.get(), &FakeMixer::clientConnected);
+
+    setFrameSequence(7);
+    connectNow();
+    QVERIFY(waitLive(serial));
+    const QStringList expected = {"8:fff7", "9:f70c01", "10:f07f", "11:fff200", "0:f57f"};
+    QCOMPARE(wire(serial), expected);
+    QCOMPARE(window->linkKind, 1);
+    QCOMPARE(window->connected, 1);
+    QCOMPARE(window->windowTitle(), ConnectedTitle);
+    QCOMPARE(tcpClients.count(), 0);
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"已连接!"});
+}
+
+void TestMainWindow::portCandidates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("no port") << QString() << QString();
+    QTest::newRow("other bridge") << "ttyUSB0" << "CP2102 USB to UART";
+    QTest::newRow("lower case") << "ttyUSB0" << "usb-serial ch340";
+    QTest::newRow("bridge that cannot open") << "/nonexistent/ttyK47M" << "USB-SERIAL CH340";
+}
+
+// Without a usable bridge the network address of the settings is used.
+void TestMainWindow::portCandidates()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    if (!name.isEmpty())
+        offerPorts({{name, description}});
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QCOMPARE(window->linkKind, 2);
+    QCOMPARE(fake->frames().first().body, hex("FFF7"));
+}
+
+void TestMainWindow::silentFirstBridgeIsSkipped()
+{
+    FakeMixer first, second;
+    QVERIFY(first.openPty());
+    QVERIFY(second.openPty());
+    first.setFaults(FakeMixer::Silence);
+    offerPorts({{first.serialPath(), "USB-SERIAL CH340"}, {second.serialPath(), "USB-SERIAL CH340"}});
+    QSignalSpy tcpClients(fake.get(), &FakeMixer::clientConnected);
+    connectNow();
+    QVERIFY(QTest::qWaitFor([&] { return second.countBody(hex("F57F")) == 1; }, 6000));
+    QCOMPARE(first.countBody(hex("FFF7")), 4);
+    QCOMPARE(window->connected, 1);
+    QCOMPARE(window->linkKind, 1);
+    QCOMPARE(tcpClients.count(), 0);
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"已连接!"});
+}
+
+void TestMainWindow::everyBridgeSilentEndsWithoutNetwork()
+{
+    FakeMixer first, second;
+    QVERIFY(first.openPty());
+    QVERIFY(second.openPty());
+    first.setFaults(FakeMixer::Silence);
+    second.setFaults(FakeMixer::Silence);
+    offerPorts({{first.serialPath(), "USB-SERIAL CH340"}, {second.serialPath(), "USB-SERIAL CH340"}});
+    QSignalSpy tcpClients(fake.get(), &FakeMixer::clientConnected);
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1, 9000));
+    QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+    QCOMPARE(first.countBody(hex("FFF7")), 4);
+    QCOMPARE(second.countBody(hex("FFF7")), 4);
+    QTest::qWait(200);
+    QCOMPARE(tcpClients.count(), 0);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+}
+
+void TestMainWindow::serialLostWhileConnected()
+{
+    FakeMixer serial;
+    QVERIFY(serial.openPty());
+    offerPorts({{serial.serialPath(), "USB-SERIAL CH340"}});
+    connectNow();
+    QVERIFY(waitLive(serial));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    window->pcLoadPending = true;
+    MixerModel::input[25].meterR = 80;
+
+    serial.hangUp();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"USB断开 !"});
+    QCOMPARE(window->connected, 0);
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QCOMPARE(MixerModel::input[25].meterR, 0);
+    // Nothing of the lost connection is left for the next one.
+    QVERIFY(!window->connectNoticeShown);
+    QVERIFY(!window->pcLoadPending);
+}
+
+void TestMainWindow::serialLostWhileIdleIgnored()
+{
+    window->CommunicationCheckout(-3);
+    QTest::qWait(100);
+    QVERIFY(boxes->boxes().isEmpty());
+    QVERIFY(window->isEnabled());
+}
+
+void TestMainWindow::serialLostDuringHandshake_data()
+{
+    QTest::addColumn<bool>("secondBridge");
+    QTest::newRow("next bridge answers") << true;
+    QTest::newRow("no bridge left") << false;
+}
+
+void TestMainWindow::serialLostDuringHandshake()
+{
+    QFETCH(bool, secondBridge);
+    FakeMixer lost, good;
+    QVERIFY(lost.openPty());
+    QVERIFY(good.openPty());
+    lost.setFaults(FakeMixer::HangUp);
+    QList<SerialPortEntry> ports = {{lost.serialPath(), "USB-SERIAL CH340"}};
+    if (secondBridge)
+        ports.append({good.serialPath(), "USB-SERIAL CH340"});
+    offerPorts(ports);
+    QSignalSpy tcpClients(fake.get(), &FakeMixer::clientConnected);
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1, 4000));
+    QCOMPARE(lost.countBody(hex("FFF7")), 1);
+    QCOMPARE(tcpClients.count(), 0);
+    if (secondBridge) {
+        QVERIFY(waitLive(good));
+        QCOMPARE(boxes->texts(), QStringList{"已连接!"});
+        QCOMPARE(window->connected, 1);
+        return;
+    }
+    QCOMPARE(boxes->texts(), QStringList{"USB断开 !"});
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(window->connected, 0);
+    QVERIFY(!window->connectAttempt);
+}
+
+K47M_TEST_MAIN(TestMainWindow)
+#include "tst_connection_serial.moc"

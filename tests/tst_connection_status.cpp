@@ -1,0 +1,229 @@
+// What the real main window does with the mixer's status reports and
+// dumps: the menus' marks, a DSP restart or failure, a short dump, an effect
+// recall, a wrong model reported late and the stream after a preset upload.
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "share/MixerModel.h"
+#include "support/ConnectionTest.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QtTest>
+
+using namespace connectiontest;
+
+// The window names this class its friend.
+class TestMainWindow : public ConnectionTest
+{
+    Q_OBJECT
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void deviceStateMarks();
+    void dspRestart();
+    void dumpDuringDspRestart();
+    void shortDumpRefused();
+    void statusReports_data();
+    void statusReports();
+
+    // Mends.
+    void dspFailureUnlocksWindow_data();
+    void dspFailureUnlocksWindow();
+    void wrongModelWhileConnected();
+    void presetUploadRestartsStream();
+};
+
+void TestMainWindow::deviceStateMarks()
+{
+    fake->setStateDump(dumpWithState(3, 3, 1, 2, 2, 1));
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(window->loadGroup->checkedAction(), window->ui->action_L[2]);
+    QCOMPARE(window->footSwitch1Group->checkedAction(), window->ui->action_FX1_FX2);
+    QCOMPARE(window->footSwitch2Group->checkedAction(), window->ui->action_FX3);
+    QCOMPARE(window->recordGroup->checkedAction(), window->ui->action_USB_R);
+    QCOMPARE(window->playGroup->checkedAction(), window->ui->action_MP3_P);
+    // Marks set from the model send nothing back.
+    QTest::qWait(200);
+    QCOMPARE(fake->frames().size(), 5);
+
+    // A later dump with other values clears the marks.
+    fake->sendFrame(hex("F200") + dumpWithState(13, 0, 4, 0, 3, 0));
+    QTRY_COMPARE(fake->countBody(hex("F57F")), 2);
+    QCOMPARE(window->loadGroup->checkedAction(), nullptr);
+    QCOMPARE(window->footSwitch1Group->checkedAction(), nullptr);
+    QCOMPARE(window->footSwitch2Group->checkedAction(), nullptr);
+    QCOMPARE(window->recordGroup->checkedAction(), nullptr);
+    QCOMPARE(window->playGroup->checkedAction(), nullptr);
+    // Only the first dump of a connection is announced.
+    QTest::qWait(100);
+    QCOMPARE(boxes->texts(), QStringList{"已连接!"});
+}
+
+void TestMainWindow::dspRestart()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    fake->sendFrame(hex("F10000"));
+    QTRY_VERIFY(window->dspInitialising);
+    QVERIFY(overlayShown());
+    QCOMPARE(overlayText(), QStringLiteral("正在初始化DSP，请稍等。"));
+
+    fake->sendFrame(hex("F1007F"));
+    QTRY_COMPARE(fake->countBody(hex("FFF200")), 2);
+    QVERIFY(!window->dspInitialising);
+    // The dump follows at once; after it the overlay goes and the stream restarts.
+    QTRY_COMPARE(fake->countBody(hex("F57F")), 2);
+    QVERIFY(!overlayShown());
+    QVERIFY(window->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(boxes->texts(), QStringList{"已连接!"});
+}
+
+void TestMainWindow::dumpDuringDspRestart()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    fake->sendFrame(hex("F10000"));
+    QTRY_VERIFY(window->dspInitialising);
+    fake->sendFrame(hex("F200") + QByteArray(FakeMixer::StateDumpSize, char(0)));
+    QTRY_COMPARE(overlayText(), QStringLiteral("数据更新完成,正在初始化DSP，请稍等。"));
+    QVERIFY(overlayShown());
+    QTest::qWait(200);
+    QCOMPARE(fake->countBody(hex("F57F")), 1);
+}
+
+void TestMainWindow::shortDumpRefused()
+{
+    MixerModel::input[0].gain = 33;
+    fake->setReply(hex("FFF200"), {hex("F200") + QByteArray(FakeMixer::StateDumpSize - 1, char(1))});
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"数据更新异常!"});
+    QCOMPARE(boxes->boxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(MixerModel::input[0].gain, 33);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(fake->countBody(hex("F57F")), 0);
+    QVERIFY(!window->connectNoticeShown);
+}
+
+void TestMainWindow::statusReports_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("heartbeat");
+    QTest::newRow("effect recall taken") << hex("F11F1D7F") << hex("FFF2A0001D") << QString() << false << false;
+    QTest::newRow("effect recall failed") << hex("F11F1D7E") << QByteArray() << "模式调用失败!" << true << true;
+    QTest::newRow("update error") << hex("F1F27E") << QByteArray() << "数据更新异常!" << true << true;
+    QTest::newRow("too short") << hex("F11F1D") << QByteArray() << QString() << true << true;
+    QTest::newRow("unknown") << hex("F10101") << QByteArray() << QString() << true << true;
+}
+
+void TestMainWindow::statusReports()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, box);
+    QFETCH(bool, enabled);
+    QFETCH(bool, heartbeat);
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    fake->clearRecord();
+    fake->setReply(hex("FFF2A0"), {});
+    fake->sendFrame(body);
+    if (!box.isEmpty()) {
+        QVERIFY(boxes->waitForBoxes(1));
+        QCOMPARE(boxes->texts(), QStringList{box});
+    }
+    QTRY_COMPARE(fake->acks().size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(fake->bodies(), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
+    QCOMPARE(window->isEnabled(), enabled);
+    QCOMPARE(window->heartbeatTimer->isActive(), heartbeat);
+    if (box.isEmpty())
+        QVERIFY(boxes->boxes().isEmpty());
+    QCOMPARE(window->connected, 1);
+}
+
+void TestMainWindow::dspFailureUnlocksWindow_data()
+{
+    QTest::addColumn<QByteArray>("answered");
+    // The failure arrives while the window still waits for its first dump.
+    QTest::newRow("instead of the dump") << hex("FFF200");
+    QTest::newRow("instead of the acceptance") << hex("F07F");
+}
+
+void TestMainWindow::dspFailureUnlocksWindow()
+{
+    QFETCH(QByteArray, answered);
+    fake->setReply(answered, {hex("F1007E")});
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
+    QCOMPARE(window->connected, 0);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    // No heartbeat while the link stays open unconnected.
+    window->timeDetectionConnStatus();
+    QTest::qWait(300);
+    QCOMPARE(fake->countBody(hex("FA")), 0);
+    // The attempt is over: a later link error of an idle window is ignored.
+    window->CommunicationCheckout(-3);
+    QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
+}
+
+void TestMainWindow::wrongModelWhileConnected()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    boxes->clear();
+    MixerModel::output[0].meterL = 100;
+    QSignalSpy meters(window.get(), SIGNAL(vumeterChange()));
+    fake->sendFrame(hex("F70F00"));
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"请检查当前机型!"});
+    QCOMPARE(window->connected, 0);
+    QVERIFY(!window->heartbeatTimer->isActive());
+    QCOMPARE(window->windowTitle(), Title);
+    QCOMPARE(MixerModel::output[0].meterL, 0);
+    QCOMPARE(meters.count(), 1);
+    QVERIFY(window->isEnabled());
+    QTRY_VERIFY(!fake->hasClient());
+}
+
+void TestMainWindow::presetUploadRestartsStream()
+{
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(boxes->waitForBoxes(1));
+    // As the upload leaves it: pending, heartbeat stopped.
+    window->pcLoadPending = true;
+    window->heartbeatTimer->stop();
+    fake->clearRecord();
+    fake->sendFrame(hex("F10000"));
+    fake->sendFrame(hex("F1007F"));
+    QTRY_COMPARE(fake->countBody(hex("F57F")), 1);
+    QVERIFY(window->heartbeatTimer->isActive());
+    QVERIFY(!window->pcLoadPending);
+    QVERIFY(!window->dspInitialising);
+    QVERIFY(!overlayShown());
+    QVERIFY(window->isEnabled());
+    QTest::qWait(300);
+    QCOMPARE(fake->countBody(hex("FFF200")), 0);
+}
+
+K47M_TEST_MAIN(TestMainWindow)
+#include "tst_connection_status.moc"
