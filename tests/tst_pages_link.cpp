@@ -186,6 +186,10 @@ void TestPagesLink::enteringPageSendsNoGate()
     QTRY_VERIFY(release->hasFocus());
     QTest::keyClick(release, Qt::Key(key));
     QTRY_COMPARE(gateBodies(*mixer, channel).size(), 1);
+    // Painting after the step sends nothing more.
+    release->repaint();
+    QTest::qWait(300);
+    QCOMPARE(gateBodies(*mixer, channel).size(), 1);
     const int sent = quint8(gateBodies(*mixer, channel).constFirst().at(5));
     QVERIFY2(sent <= 10, qPrintable(QString::number(sent)));
     QCOMPARE(MixerModel::input[channel].gateRelease, sent);

@@ -120,7 +120,12 @@ void ValueSliders::gateReleaseMoved(int value)
         // a release within it.
         if (value == ceiling)
             return;
-        value = qMin(value, ceiling);
+        if (value > ceiling) {
+            // Settled here, so the next paint has nothing to pull down and send.
+            const QSignalBlocker quiet(release.slider);
+            release.slider->setValue(ceiling);
+            value = ceiling;
+        }
     }
     if (value <= ceiling) {
         word(release.word) = value;
