@@ -1,3 +1,4 @@
+#include "pages/overview/SelectView.h"
 #include "share/MixerModel.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/NewVumeter2.h"
@@ -130,6 +131,7 @@ private slots:
     void stripRepaintsOnlyChangedMeters_data();
     void stripRepaintsOnlyChangedMeters();
     void stripPaintedInPartsMatchesFullRender();
+    void overviewPaintedInPartsMatchesFullRender();
 
 private:
     void showStrip(TitelAllLevel &strip, const QSize &size);
@@ -695,6 +697,46 @@ void TestMeters::stripPaintedInPartsMatchesFullRender()
         QCoreApplication::processEvents();
         const QImage shown = onScreen(strip);
         const QImage full = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), full.size());
+        QVERIFY2(shown == full, qPrintable(QStringLiteral("report %1").arg(report)));
+    }
+}
+
+void TestMeters::overviewPaintedInPartsMatchesFullRender()
+{
+    for (int k = 0; k < 43; ++k)
+        *meterWord(k, false) = *meterWord(k, true) = 0;
+    SelectView page;
+    page.resize(1321, 653);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.refreshAll();
+    QCoreApplication::processEvents();
+
+    // The stream: every bar moves a few steps each report, some jump, some
+    // stand still, some words lie past the range.
+    quint32 seed = 777;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) & 0x7fff);
+    };
+    for (int report = 0; report < 30; ++report) {
+        for (int k = 0; k < 43; ++k) {
+            for (bool right : {false, true}) {
+                int *word = meterWord(k, right);
+                const int roll = next() % 10;
+                if (roll < 7)
+                    *word = qBound(0, *word + next() % 13 - 6, 127);
+                else if (roll == 7)
+                    *word = next() % 128;
+                else if (roll == 8)
+                    *word = (next() % 2) ? 200 : 0;
+            }
+        }
+        QMetaObject::invokeMethod(&page, "UpdateVumeter");
+        QCoreApplication::processEvents();
+        const QImage shown = onScreen(page);
+        const QImage full = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), full.size());
         QVERIFY2(shown == full, qPrintable(QStringLiteral("report %1").arg(report)));
     }

@@ -61,18 +61,66 @@ int litHeight(double value, double minValue, double maxValue, int fullHeight)
     return int(lit);
 }
 
-bool storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight)
+LitChange storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight)
 {
-    const int before = litHeight(stored, minValue, maxValue, fullHeight);
+    LitChange change;
+    change.before = litHeight(stored, minValue, maxValue, fullHeight);
     stored = clampToRange(value, minValue, maxValue);
-    return litHeight(stored, minValue, maxValue, fullHeight) != before;
+    change.after = litHeight(stored, minValue, maxValue, fullHeight);
+    return change;
 }
 
-void begin(QPainter &painter, QWidget *widget)
+void setLogicalWindow(QPainter &painter)
 {
-    painter.begin(widget);
     painter.setWindow(0, 0, LogicalWidth, LogicalHeight);
     painter.setRenderHint(QPainter::Antialiasing);
+}
+
+const QPixmap &StaticLayer::pixmap(QWidget *widget,
+                                   const std::function<void(QPainter &)> &panelPass,
+                                   const std::function<void(QPainter &)> &barPass)
+{
+    const qreal widgetRatio = widget->devicePixelRatioF();
+    const QColor widgetForeground = widget->palette().color(widget->foregroundRole());
+    if (valid && size == widget->size() && ratio == widgetRatio && foreground == widgetForeground)
+        return layer;
+    size = widget->size();
+    ratio = widgetRatio;
+    foreground = widgetForeground;
+    layer = QPixmap(size * ratio);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    for (const auto *pass : {&panelPass, &barPass}) {
+        QPainter painter(&layer);
+        // What a painter opened on the widget starts with.
+        painter.setPen(QPen(widget->palette().brush(widget->foregroundRole()), 1));
+        painter.setFont(widget->font());
+        setLogicalWindow(painter);
+        (*pass)(painter);
+    }
+    valid = true;
+    return layer;
+}
+
+void StaticLayer::updateBar(QWidget *widget, int top, int fullHeight, const LitChange &change,
+                            qreal slack) const
+{
+    if (!valid) {
+        widget->update();
+        return;
+    }
+    const int bottom = top + fullHeight;
+    updateLogicalRows(widget, bottom - qMax(change.before, change.after) - slack,
+                      bottom - qMin(change.before, change.after) + slack);
+}
+
+void updateLogicalRows(QWidget *widget, qreal y1, qreal y2)
+{
+    // One device pixel more each side for the rounding of the window.
+    const qreal scale = qreal(widget->height()) / LogicalHeight;
+    const int from = int(std::floor(y1 * scale)) - 1;
+    const int to = int(std::ceil(y2 * scale)) + 1;
+    widget->update(0, from, widget->width(), to - from + 1);
 }
 
 void drawPanel(QPainter &painter, const QColor &background, qreal roundness)
