@@ -105,17 +105,17 @@ const QPixmap &StaticLayer::pixmap(QWidget *widget,
 void StaticLayer::updateBar(QWidget *widget, int top, int fullHeight, const LitChange &change,
                             qreal slack) const
 {
+    const int bottom = top + fullHeight;
+    updateRows(widget, bottom - qMax(change.before, change.after) - slack,
+               bottom - qMin(change.before, change.after) + slack);
+}
+
+void StaticLayer::updateRows(QWidget *widget, qreal y1, qreal y2) const
+{
     if (!valid) {
         widget->update();
         return;
     }
-    const int bottom = top + fullHeight;
-    updateLogicalRows(widget, bottom - qMax(change.before, change.after) - slack,
-                      bottom - qMin(change.before, change.after) + slack);
-}
-
-void updateLogicalRows(QWidget *widget, qreal y1, qreal y2)
-{
     // One device pixel more each side for the rounding of the window.
     const qreal scale = qreal(widget->height()) / LogicalHeight;
     const int from = int(std::floor(y1 * scale)) - 1;

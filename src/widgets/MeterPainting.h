@@ -65,6 +65,9 @@ public:
     // edge cover its pen, antialiasing and rounded corners.
     void updateBar(QWidget *widget, int top, int fullHeight, const LitChange &change,
                    qreal slack) const;
+    // The logical rows y1..y2 over the widget's width, or all of it while
+    // the layer is not drawn.
+    void updateRows(QWidget *widget, qreal y1, qreal y2) const;
 
 private:
     QPixmap layer;
@@ -73,9 +76,6 @@ private:
     QColor foreground;
     bool valid = false;
 };
-
-// Schedules the repaint of the logical rows y1..y2 over the widget's width.
-void updateLogicalRows(QWidget *widget, qreal y1, qreal y2);
 
 // Rounded panel with the side-lit gradient; roundness is relative (percent).
 void drawPanel(QPainter &painter, const QColor &background, qreal roundness);

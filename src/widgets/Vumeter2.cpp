@@ -68,9 +68,10 @@ void Vumeter2::setLeftValue(double value)
         MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
     if (!change.changed())
         return;
-    layer.updateBar(this, BarTop, BarHeight, change, CornerSlack);
-    // The mask's top corners follow its height too.
-    MeterPainting::updateLogicalRows(this, BarTop - 1, BarTop + CornerSlack);
+    // The mask's top corners follow its height too: one span from them down
+    // past the edge, fewer regions for the window to merge than two.
+    layer.updateRows(this, BarTop - 1,
+                     BarTop + BarHeight - qMin(change.before, change.after) + CornerSlack);
 }
 
 void Vumeter2::setRightValue(double value)
