@@ -1,5 +1,6 @@
 #include "app/QSingleApplication.h"
 #include "app/StartUp.h"
+#include "app/StyleSheetWarnings.h"
 #include "mainwindow/MainWindow.h"
 #include "share/gui/FontSubstitutes.h"
 #include "share/gui/TextFit.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    installStyleSheetWarningFilter();
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;
