@@ -9,6 +9,7 @@
 //   ./bench_meterstream_cpu [seconds per phase, 4 phases; default 10]
 
 #include "app/StartUp.h"
+#include "app/StyleSheetWarnings.h"
 #include "communication/SerialPortLister.h"
 #include "mainwindow/MainWindow.h"
 #include "share/gui/FontSubstitutes.h"
@@ -39,6 +40,8 @@ const char ProgramMode[] = "--program";
 // action; the connection notice is answered once.
 int runProgram(int argc, char *argv[])
 {
+    // The program's own filter: every restyle of an off switch would print one.
+    installStyleSheetWarningFilter();
     QApplication app(argc, argv);
     communication::SerialPortLister::setSource([] { return QList<communication::SerialPortEntry>{}; });
     installFontSubstitutes();
