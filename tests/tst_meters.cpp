@@ -740,6 +740,13 @@ void TestMeters::overviewPaintedInPartsMatchesFullRender()
         QCOMPARE(shown.size(), full.size());
         QVERIFY2(shown == full, qPrintable(QStringLiteral("report %1").arg(report)));
     }
+    // A restyle makes the meters drop their copies of what lies beneath:
+    // the page drawn afresh, see-through, shows what the screen showed.
+    const QImage shown = onScreen(page);
+    QEvent restyle(QEvent::StyleChange);
+    QCoreApplication::sendEvent(&page, &restyle);
+    const QImage fresh = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown == fresh);
 }
 
 QTEST_MAIN(TestMeters)

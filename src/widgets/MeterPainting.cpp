@@ -1,5 +1,6 @@
 #include "widgets/MeterPainting.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
@@ -121,6 +122,82 @@ void StaticLayer::updateRows(QWidget *widget, qreal y1, qreal y2) const
     const int from = int(std::floor(y1 * scale)) - 1;
     const int to = int(std::ceil(y2 * scale)) + 1;
     widget->update(0, from, widget->width(), to - from + 1);
+}
+
+Backdrop::Backdrop(QWidget *meter)
+    : QObject(meter)
+    , meter(meter)
+{
+    watchAncestors();
+}
+
+void Backdrop::prepare()
+{
+    if (valid || !meter->isVisible())
+        return;
+    QWidget *window = meter->window();
+    const qreal ratio = meter->devicePixelRatioF();
+    copy = QPixmap(meter->size() * ratio);
+    copy.setDevicePixelRatio(ratio);
+    copy.fill(Qt::transparent);
+    taking = true;
+    window->render(&copy, QPoint(),
+                   QRegion(QRect(meter->mapTo(window, QPoint()), meter->size())),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    taking = false;
+    valid = true;
+    meter->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Backdrop::draw(QPainter &painter) const
+{
+    if (valid)
+        painter.drawPixmap(0, 0, copy);
+}
+
+bool Backdrop::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ScreenChangeInternal:
+        invalidate();
+        break;
+    case QEvent::ParentChange:
+        invalidate();
+        watchAncestors();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Backdrop::watchAncestors()
+{
+    for (const QPointer<QWidget> &widget : qAsConst(watched))
+        if (widget)
+            widget->removeEventFilter(this);
+    watched.clear();
+    for (QWidget *widget = meter; widget; widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        watched.append(widget);
+    }
+}
+
+void Backdrop::invalidate()
+{
+    if (!valid)
+        return;
+    valid = false;
+    copy = QPixmap();
+    meter->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    meter->update();
 }
 
 void drawPanel(QPainter &painter, const QColor &background, qreal roundness)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
+#include <QPointer>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -75,6 +77,38 @@ private:
     qreal ratio = 0;
     QColor foreground;
     bool valid = false;
+};
+
+// What the window draws under a meter, kept as a pixmap of the meter's size
+// so that the meter paints opaque: a moving bar then repaints none of the
+// panels beneath it. The copy is taken outside painting, at the first value
+// change after anything beneath could have changed (a move, resize, restyle
+// or palette change of the meter or of any widget it lies in); until then
+// the meter paints see-through as any widget does.
+class Backdrop : public QObject
+{
+public:
+    explicit Backdrop(QWidget *meter);
+
+    // Takes the copy if there is none and the meter is shown.
+    void prepare();
+    // Draws the copy at the painter's origin, when there is one.
+    void draw(QPainter &painter) const;
+    // True while the window draws the copy: the meter then draws nothing.
+    bool grabbing() const { return taking; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchAncestors();
+    void invalidate();
+
+    QWidget *meter;
+    QList<QPointer<QWidget>> watched;
+    QPixmap copy;
+    bool valid = false;
+    bool taking = false;
 };
 
 // Rounded panel with the side-lit gradient; roundness is relative (percent).

@@ -14,6 +14,7 @@ constexpr qreal CornerSlack = 15;
 
 Vumeter2::Vumeter2(QWidget *parent)
     : QWidget(parent)
+    , backdrop(new MeterPainting::Backdrop(this))
 {
 }
 
@@ -68,6 +69,7 @@ void Vumeter2::setLeftValue(double value)
         MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
     if (!change.changed())
         return;
+    backdrop->prepare();
     // The mask's top corners follow its height too: one span from them down
     // past the edge, fewer regions for the window to merge than two.
     layer.updateRows(this, BarTop - 1,
@@ -108,7 +110,10 @@ void Vumeter2::paintEvent(QPaintEvent *)
         bar.drawRoundedRect(QRectF(20, BarTop, 60, BarHeight), Roundness, Roundness,
                             Qt::RelativeSize);
     };
+    if (backdrop->grabbing())
+        return;
     QPainter bar(this);
+    backdrop->draw(bar);
     bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
     MeterPainting::setLogicalWindow(bar);
     const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);

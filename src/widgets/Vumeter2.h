@@ -50,4 +50,5 @@ private:
     QString text = QStringLiteral("Text");
     // Panel, caption and gradients as last drawn.
     MeterPainting::StaticLayer layer;
+    MeterPainting::Backdrop *backdrop;
 };
