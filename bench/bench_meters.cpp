@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen ./bench_meters [reports]
 #include "BenchSupport.h"
 
+#include "app/StyleSheetWarnings.h"
 #include "pages/overview/SelectView.h"
 #include "share/MixerModel.h"
 #include "widgets/TitelAllLevel.h"
@@ -118,6 +119,8 @@ void measure(const char *name, QWidget &window, const QList<QWidget *> &meters, 
 int main(int argc, char *argv[])
 {
     bench::preferOffscreen();
+    // As the program runs: the overview's off sheets would each print one.
+    installStyleSheetWarningFilter();
     QApplication app(argc, argv);
     const int reports = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
 

@@ -664,6 +664,16 @@ void TestMeters::stripRepaintsOnlyChangedMeters()
     QCOMPARE(seen, painted);
 }
 
+// A fixed pseudo-random run of numbers 0..32767, the same in every run.
+struct ReportStream {
+    quint32 seed;
+    int next()
+    {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) & 0x7fff);
+    }
+};
+
 void TestMeters::stripPaintedInPartsMatchesFullRender()
 {
     TitelAllLevel strip;
@@ -673,24 +683,20 @@ void TestMeters::stripPaintedInPartsMatchesFullRender()
 
     // A run of reports as the mixer sends them: most bars still, some
     // moving a step or jumping, the ends of the range, words past it.
-    quint32 seed = 12345;
-    auto next = [&seed]() {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) & 0x7fff);
-    };
+    ReportStream stream{12345u};
     for (int report = 0; report < 40; ++report) {
         for (int k = 0; k < 43; ++k) {
             for (bool right : {false, true}) {
-                const int roll = next() % 10;
+                const int roll = stream.next() % 10;
                 int *word = meterWord(k, right);
                 if (roll < 5)
                     continue;
                 if (roll < 8)
-                    *word += (next() % 2) ? 1 : -1;
+                    *word += (stream.next() % 2) ? 1 : -1;
                 else if (roll == 8)
-                    *word = next() % 128;
+                    *word = stream.next() % 128;
                 else
-                    *word = (next() % 2) ? 200 : -5;
+                    *word = (stream.next() % 2) ? 200 : -5;
             }
         }
         setLevels(strip);
@@ -715,22 +721,18 @@ void TestMeters::overviewPaintedInPartsMatchesFullRender()
 
     // The stream: every bar moves a few steps each report, some jump, some
     // stand still, some words lie past the range.
-    quint32 seed = 777;
-    auto next = [&seed]() {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) & 0x7fff);
-    };
+    ReportStream stream{777u};
     for (int report = 0; report < 30; ++report) {
         for (int k = 0; k < 43; ++k) {
             for (bool right : {false, true}) {
                 int *word = meterWord(k, right);
-                const int roll = next() % 10;
+                const int roll = stream.next() % 10;
                 if (roll < 7)
-                    *word = qBound(0, *word + next() % 13 - 6, 127);
+                    *word = qBound(0, *word + stream.next() % 13 - 6, 127);
                 else if (roll == 7)
-                    *word = next() % 128;
+                    *word = stream.next() % 128;
                 else if (roll == 8)
-                    *word = (next() % 2) ? 200 : 0;
+                    *word = (stream.next() % 2) ? 200 : 0;
             }
         }
         QMetaObject::invokeMethod(&page, "UpdateVumeter");
