@@ -1,9 +1,9 @@
 // Cost of a full state dump applied through the main window's reply decoder
-// with the main page in front, as after connecting: the model stored, the
-// page refreshed and repainted. Printed as a share of the dump's own wire
+// with the main page in front and with the channel overview in front, as
+// after connecting: the model stored, the page refreshed and repainted. Printed as a share of the dump's own wire
 // time at 115200 baud, ten bits a byte, for the whole frame the mixer sends.
 // Two different dumps alternate, so every refresh changes what is shown.
-// Goal: under 2 %.
+// Goal: under 2 % for both pages, the overview within 1.5 times the main page.
 //
 // Runs headless in a temporary working directory whose settings name only
 // the loopback address; nothing is connected.
@@ -132,17 +132,27 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         const int warmUpBoxes = boxes;
 
+        // The two pages take turns, so that machine noise falls on both alike.
+        enum Page { MainPage, Overview, PageCount };
+        const char *const pageNames[PageCount] = {"main page in front", "overview in front"};
+        std::vector<double> decoded[PageCount];
+        std::vector<double> painted[PageCount];
         std::vector<double> parsed;
-        std::vector<double> decoded;
-        std::vector<double> painted;
         for (int i = 0; i < repetitions; ++i) {
-            const QByteArray &body = i % 2 ? first : second;
-            QElapsedTimer timer;
-            timer.start();
-            window.onResponseHandle(body);
-            decoded.push_back(timer.nsecsElapsed() / 1e6);
-            QCoreApplication::processEvents();
-            painted.push_back(timer.nsecsElapsed() / 1e6);
+            for (int page = 0; page < PageCount; ++page) {
+                if (page == MainPage)
+                    window.enterInterface(0);
+                else
+                    window.enterSelectWindow();
+                QCoreApplication::processEvents();
+                const QByteArray &body = (i + page) % 2 ? first : second;
+                QElapsedTimer timer;
+                timer.start();
+                window.onResponseHandle(body);
+                decoded[page].push_back(timer.nsecsElapsed() / 1e6);
+                QCoreApplication::processEvents();
+                painted[page].push_back(timer.nsecsElapsed() / 1e6);
+            }
         }
         // The model's share of it, for comparison.
         for (int i = 0; i < repetitions; ++i) {
@@ -153,17 +163,23 @@ int main(int argc, char *argv[])
             parsed.push_back(timer.nsecsElapsed() / 1e6);
         }
 
-        const double decodeMs = bench::median(decoded);
-        const double totalMs = bench::median(painted);
         std::printf("state dump frame: %d bytes, %.1f ms on the wire at 115200 baud 8N1\n", frameBytes,
                     wireMs);
-        std::printf("dumps applied: %d, alternating between two states (median)\n", repetitions);
+        std::printf("dumps applied: %d per page, alternating between two states (median)\n", repetitions);
         std::printf("  model only (parse):          %.4f ms (%.3f %% of the wire time)\n", bench::median(parsed),
                     100 * bench::median(parsed) / wireMs);
-        std::printf("  reply decoder:               %.3f ms (%.2f %% of the wire time)\n", decodeMs,
-                    100 * decodeMs / wireMs);
-        std::printf("  decoder and repaint:         %.3f ms (%.2f %% of the wire time, goal: under 2 %%)\n",
-                    totalMs, 100 * totalMs / wireMs);
+        double totalMs[PageCount] = {};
+        for (int page = 0; page < PageCount; ++page) {
+            const double decodeMs = bench::median(decoded[page]);
+            totalMs[page] = bench::median(painted[page]);
+            std::printf("  %s:\n", pageNames[page]);
+            std::printf("    reply decoder:             %.3f ms (%.2f %% of the wire time)\n", decodeMs,
+                        100 * decodeMs / wireMs);
+            std::printf("    decoder and repaint:       %.3f ms (%.2f %% of the wire time, goal: under 2 %%)\n",
+                        totalMs[page], 100 * totalMs[page] / wireMs);
+        }
+        std::printf("overview against main page, repaint included: %.2f x (goal: under 1.5)\n",
+                    totalMs[Overview] / totalMs[MainPage]);
         std::printf("message boxes: %d at the first dump, %d during the timed dumps\n", warmUpBoxes,
                     boxes - warmUpBoxes);
     }

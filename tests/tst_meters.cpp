@@ -1,3 +1,4 @@
+#include "pages/overview/SelectView.h"
 #include "share/MixerModel.h"
 #include "support/TestMain.h"
 #include "widgets/NewVumeter1.h"
@@ -131,6 +132,7 @@ private slots:
     void stripRepaintsOnlyChangedMeters_data();
     void stripRepaintsOnlyChangedMeters();
     void stripPaintedInPartsMatchesFullRender();
+    void overviewPaintedInPartsMatchesFullRender();
 
 private:
     void showStrip(TitelAllLevel &strip, const QSize &size);
@@ -663,6 +665,16 @@ void TestMeters::stripRepaintsOnlyChangedMeters()
     QCOMPARE(seen, painted);
 }
 
+// A fixed pseudo-random run of numbers 0..32767, the same in every run.
+struct ReportStream {
+    quint32 seed;
+    int next()
+    {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) & 0x7fff);
+    }
+};
+
 void TestMeters::stripPaintedInPartsMatchesFullRender()
 {
     TitelAllLevel strip;
@@ -672,24 +684,20 @@ void TestMeters::stripPaintedInPartsMatchesFullRender()
 
     // A run of reports as the mixer sends them: most bars still, some
     // moving a step or jumping, the ends of the range, words past it.
-    quint32 seed = 12345;
-    auto next = [&seed]() {
-        seed = seed * 1103515245u + 12345u;
-        return int((seed >> 16) & 0x7fff);
-    };
+    ReportStream stream{12345u};
     for (int report = 0; report < 40; ++report) {
         for (int k = 0; k < 43; ++k) {
             for (bool right : {false, true}) {
-                const int roll = next() % 10;
+                const int roll = stream.next() % 10;
                 int *word = meterWord(k, right);
                 if (roll < 5)
                     continue;
                 if (roll < 8)
-                    *word += (next() % 2) ? 1 : -1;
+                    *word += (stream.next() % 2) ? 1 : -1;
                 else if (roll == 8)
-                    *word = next() % 128;
+                    *word = stream.next() % 128;
                 else
-                    *word = (next() % 2) ? 200 : -5;
+                    *word = (stream.next() % 2) ? 200 : -5;
             }
         }
         setLevels(strip);
@@ -699,6 +707,49 @@ void TestMeters::stripPaintedInPartsMatchesFullRender()
         QCOMPARE(shown.size(), full.size());
         QVERIFY2(shown == full, qPrintable(QStringLiteral("report %1").arg(report)));
     }
+}
+
+void TestMeters::overviewPaintedInPartsMatchesFullRender()
+{
+    for (int k = 0; k < 43; ++k)
+        *meterWord(k, false) = *meterWord(k, true) = 0;
+    SelectView page;
+    page.resize(1321, 653);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.refreshAll();
+    QCoreApplication::processEvents();
+
+    // The stream: every bar moves a few steps each report, some jump, some
+    // stand still, some words lie past the range.
+    ReportStream stream{777u};
+    for (int report = 0; report < 30; ++report) {
+        for (int k = 0; k < 43; ++k) {
+            for (bool right : {false, true}) {
+                int *word = meterWord(k, right);
+                const int roll = stream.next() % 10;
+                if (roll < 7)
+                    *word = qBound(0, *word + stream.next() % 13 - 6, 127);
+                else if (roll == 7)
+                    *word = stream.next() % 128;
+                else if (roll == 8)
+                    *word = (stream.next() % 2) ? 200 : 0;
+            }
+        }
+        QMetaObject::invokeMethod(&page, "UpdateVumeter");
+        QCoreApplication::processEvents();
+        const QImage shown = onScreen(page);
+        const QImage full = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), full.size());
+        QVERIFY2(shown == full, qPrintable(QStringLiteral("report %1").arg(report)));
+    }
+    // A restyle makes the meters drop their copies of what lies beneath:
+    // the page drawn afresh, see-through, shows what the screen showed.
+    const QImage shown = onScreen(page);
+    QEvent restyle(QEvent::StyleChange);
+    QCoreApplication::sendEvent(&page, &restyle);
+    const QImage fresh = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown == fresh);
 }
 
 K47M_TEST_MAIN(TestMeters)

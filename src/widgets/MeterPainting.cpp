@@ -1,5 +1,6 @@
 #include "widgets/MeterPainting.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
@@ -61,18 +62,142 @@ int litHeight(double value, double minValue, double maxValue, int fullHeight)
     return int(lit);
 }
 
-bool storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight)
+LitChange storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight)
 {
-    const int before = litHeight(stored, minValue, maxValue, fullHeight);
+    LitChange change;
+    change.before = litHeight(stored, minValue, maxValue, fullHeight);
     stored = clampToRange(value, minValue, maxValue);
-    return litHeight(stored, minValue, maxValue, fullHeight) != before;
+    change.after = litHeight(stored, minValue, maxValue, fullHeight);
+    return change;
 }
 
-void begin(QPainter &painter, QWidget *widget)
+void setLogicalWindow(QPainter &painter)
 {
-    painter.begin(widget);
     painter.setWindow(0, 0, LogicalWidth, LogicalHeight);
     painter.setRenderHint(QPainter::Antialiasing);
+}
+
+const QPixmap &StaticLayer::pixmap(QWidget *widget,
+                                   const std::function<void(QPainter &)> &panelPass,
+                                   const std::function<void(QPainter &)> &barPass)
+{
+    const qreal widgetRatio = widget->devicePixelRatioF();
+    const QColor widgetForeground = widget->palette().color(widget->foregroundRole());
+    if (valid && size == widget->size() && ratio == widgetRatio && foreground == widgetForeground)
+        return layer;
+    size = widget->size();
+    ratio = widgetRatio;
+    foreground = widgetForeground;
+    layer = QPixmap(size * ratio);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    for (const auto *pass : {&panelPass, &barPass}) {
+        QPainter painter(&layer);
+        // What a painter opened on the widget starts with.
+        painter.setPen(QPen(widget->palette().brush(widget->foregroundRole()), 1));
+        painter.setFont(widget->font());
+        setLogicalWindow(painter);
+        (*pass)(painter);
+    }
+    valid = true;
+    return layer;
+}
+
+void StaticLayer::updateBar(QWidget *widget, int top, int fullHeight, const LitChange &change,
+                            qreal slack) const
+{
+    const int bottom = top + fullHeight;
+    updateRows(widget, bottom - qMax(change.before, change.after) - slack,
+               bottom - qMin(change.before, change.after) + slack);
+}
+
+void StaticLayer::updateRows(QWidget *widget, qreal y1, qreal y2) const
+{
+    if (!valid) {
+        widget->update();
+        return;
+    }
+    // One device pixel more each side for the rounding of the window.
+    const qreal scale = qreal(widget->height()) / LogicalHeight;
+    const int from = int(std::floor(y1 * scale)) - 1;
+    const int to = int(std::ceil(y2 * scale)) + 1;
+    widget->update(0, from, widget->width(), to - from + 1);
+}
+
+Backdrop::Backdrop(QWidget *meter)
+    : QObject(meter)
+    , meter(meter)
+{
+    watchAncestors();
+}
+
+void Backdrop::prepare()
+{
+    if (valid || !meter->isVisible())
+        return;
+    QWidget *window = meter->window();
+    const qreal ratio = meter->devicePixelRatioF();
+    copy = QPixmap(meter->size() * ratio);
+    copy.setDevicePixelRatio(ratio);
+    copy.fill(Qt::transparent);
+    taking = true;
+    window->render(&copy, QPoint(),
+                   QRegion(QRect(meter->mapTo(window, QPoint()), meter->size())),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    taking = false;
+    valid = true;
+    meter->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Backdrop::draw(QPainter &painter) const
+{
+    if (valid)
+        painter.drawPixmap(0, 0, copy);
+}
+
+bool Backdrop::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ScreenChangeInternal:
+        invalidate();
+        break;
+    case QEvent::ParentChange:
+        invalidate();
+        watchAncestors();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Backdrop::watchAncestors()
+{
+    for (const QPointer<QWidget> &widget : qAsConst(watched))
+        if (widget)
+            widget->removeEventFilter(this);
+    watched.clear();
+    for (QWidget *widget = meter; widget; widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        watched.append(widget);
+    }
+}
+
+void Backdrop::invalidate()
+{
+    if (!valid)
+        return;
+    valid = false;
+    copy = QPixmap();
+    meter->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    meter->update();
 }
 
 void drawPanel(QPainter &painter, const QColor &background, qreal roundness)

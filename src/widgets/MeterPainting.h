@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QPixmap>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -25,13 +31,85 @@ void setRangeMax(double &minValue, double &maxValue, double value);
 // the bar.
 int litHeight(double value, double minValue, double maxValue, int fullHeight);
 
-// Stores value, clamped to the range, and tells whether the bar's lit height
-// changed: meter reports arrive ten times a second and most bars stand still,
-// so a meter repaints only when this is true.
-bool storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight);
+// A bar's lit height before and after a new value.
+struct LitChange {
+    int before = 0;
+    int after = 0;
+    bool changed() const { return before != after; }
+};
 
-// Opens the painter on the widget with the logical window and antialiasing.
-void begin(QPainter &painter, QWidget *widget);
+// Stores value, clamped to the range, and gives the bar's lit height before
+// and after: meter reports arrive ten times a second and most bars stand
+// still, so a meter repaints only when it changed.
+LitChange storeLevel(double &stored, double value, double minValue, double maxValue, int fullHeight);
+
+// The logical window and antialiasing on an open painter.
+void setLogicalWindow(QPainter &painter);
+
+// The drawing that no value changes (panel, caption, the bars' gradients),
+// kept as a pixmap of the widget's size: a moving bar then repaints only the
+// rows its mask edge crossed, from the pixmap and the mask drawn over it.
+class StaticLayer
+{
+public:
+    // A drawing member changed: the layer is drawn again at the next paint,
+    // and the next value change repaints the whole meter.
+    void invalidate() { valid = false; }
+
+    // The layer for the widget's present size and palette, each pass drawn
+    // as paintEvent would draw it on the widget with a painter of its own.
+    const QPixmap &pixmap(QWidget *widget, const std::function<void(QPainter &)> &panelPass,
+                          const std::function<void(QPainter &)> &barPass);
+
+    // Schedules the repaint of what a bar's change moved: the bar spans the
+    // logical rows top..top + fullHeight and is masked down to
+    // top + fullHeight - lit; slack logical units each side of the mask's
+    // edge cover its pen, antialiasing and rounded corners.
+    void updateBar(QWidget *widget, int top, int fullHeight, const LitChange &change,
+                   qreal slack) const;
+    // The logical rows y1..y2 over the widget's width, or all of it while
+    // the layer is not drawn.
+    void updateRows(QWidget *widget, qreal y1, qreal y2) const;
+
+private:
+    QPixmap layer;
+    QSize size;
+    qreal ratio = 0;
+    QColor foreground;
+    bool valid = false;
+};
+
+// What the window draws under a meter, kept as a pixmap of the meter's size
+// so that the meter paints opaque: a moving bar then repaints none of the
+// panels beneath it. The copy is taken outside painting, at the first value
+// change after anything beneath could have changed (a move, resize, restyle
+// or palette change of the meter or of any widget it lies in); until then
+// the meter paints see-through as any widget does.
+class Backdrop : public QObject
+{
+public:
+    explicit Backdrop(QWidget *meter);
+
+    // Takes the copy if there is none and the meter is shown.
+    void prepare();
+    // Draws the copy at the painter's origin, when there is one.
+    void draw(QPainter &painter) const;
+    // True while the window draws the copy: the meter then draws nothing.
+    bool grabbing() const { return taking; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchAncestors();
+    void invalidate();
+
+    QWidget *meter;
+    QList<QPointer<QWidget>> watched;
+    QPixmap copy;
+    bool valid = false;
+    bool taking = false;
+};
 
 // Rounded panel with the side-lit gradient; roundness is relative (percent).
 void drawPanel(QPainter &painter, const QColor &background, qreal roundness);

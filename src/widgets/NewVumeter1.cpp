@@ -5,8 +5,11 @@
 #include <QPainter>
 
 namespace {
+constexpr int BarTop = 15;
 constexpr int BarHeight = 445;
 constexpr qreal Roundness = 3;
+// Half the mask's one-unit outline, and a unit for antialiasing.
+constexpr qreal EdgeSlack = 2;
 const QColor MaskColor(40, 40, 40, 225);
 }
 
@@ -30,6 +33,7 @@ QSize NewVumeter1::minimumSizeHint() const
 void NewVumeter1::setColorBg(const QColor &color)
 {
     colorBg = color;
+    layer.invalidate();
     update();
 }
 
@@ -42,12 +46,14 @@ void NewVumeter1::setColorValue(const QColor &color)
 void NewVumeter1::setColorHigh(const QColor &color)
 {
     colorHigh = color;
+    layer.invalidate();
     update();
 }
 
 void NewVumeter1::setColorLow(const QColor &color)
 {
     colorLow = color;
+    layer.invalidate();
     update();
 }
 
@@ -59,8 +65,10 @@ void NewVumeter1::setValueDim(int dim)
 
 void NewVumeter1::setLeftValue(double value)
 {
-    if (MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight))
-        update();
+    const MeterPainting::LitChange change =
+        MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
+    if (change.changed())
+        layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
 }
 
 void NewVumeter1::setRightValue(double value)
@@ -85,22 +93,24 @@ void NewVumeter1::setText(const QString &newText)
 {
     // Shows at the next repaint; the strip sets captions once.
     text = newText;
+    layer.invalidate();
 }
 
 void NewVumeter1::paintEvent(QPaintEvent *)
 {
-    QPainter panel;
-    MeterPainting::begin(panel, this);
-    MeterPainting::drawPanel(panel, colorBg, Roundness);
-    MeterPainting::drawCaption(panel, text, colorText, QRectF(20, 475, 60, 50), 38);
-    panel.end();
-
-    QPainter bar;
-    MeterPainting::begin(bar, this);
-    MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, 500);
-    bar.drawRect(QRectF(17, 15, 65, BarHeight));
+    const auto panelPass = [this](QPainter &panel) {
+        MeterPainting::drawPanel(panel, colorBg, Roundness);
+        MeterPainting::drawCaption(panel, text, colorText, QRectF(20, 475, 60, 50), 38);
+    };
+    const auto barPass = [this](QPainter &bar) {
+        MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, 500);
+        bar.drawRect(QRectF(17, BarTop, 65, BarHeight));
+    };
+    QPainter bar(this);
+    bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
+    MeterPainting::setLogicalWindow(bar);
     const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
     bar.setBrush(MaskColor);
-    bar.drawRect(QRectF(17, 15, 65, BarHeight - lit));
+    bar.drawRect(QRectF(17, BarTop, 65, BarHeight - lit));
     MeterPainting::drawScaleLines(bar, 21, 79);
 }

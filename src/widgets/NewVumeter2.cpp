@@ -5,8 +5,11 @@
 #include <QPainter>
 
 namespace {
+constexpr int BarTop = 15;
 constexpr int BarHeight = 445;
 constexpr qreal Roundness = 3;
+// Half the mask's one-unit outline, and a unit for antialiasing.
+constexpr qreal EdgeSlack = 2;
 const QColor MaskColor(40, 40, 40, 225);
 }
 
@@ -30,6 +33,7 @@ QSize NewVumeter2::minimumSizeHint() const
 void NewVumeter2::setColorBg(const QColor &color)
 {
     colorBg = color;
+    layer.invalidate();
     update();
 }
 
@@ -42,12 +46,14 @@ void NewVumeter2::setColorValue(const QColor &color)
 void NewVumeter2::setColorHigh(const QColor &color)
 {
     colorHigh = color;
+    layer.invalidate();
     update();
 }
 
 void NewVumeter2::setColorLow(const QColor &color)
 {
     colorLow = color;
+    layer.invalidate();
     update();
 }
 
@@ -59,14 +65,18 @@ void NewVumeter2::setValueDim(int dim)
 
 void NewVumeter2::setLeftValue(double value)
 {
-    if (MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight))
-        update();
+    const MeterPainting::LitChange change =
+        MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
+    if (change.changed())
+        layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
 }
 
 void NewVumeter2::setRightValue(double value)
 {
-    if (MeterPainting::storeLevel(rightValue, value, minValue, maxValue, BarHeight))
-        update();
+    const MeterPainting::LitChange change =
+        MeterPainting::storeLevel(rightValue, value, minValue, maxValue, BarHeight);
+    if (change.changed())
+        layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
 }
 
 void NewVumeter2::setMinValue(double value)
@@ -85,33 +95,36 @@ void NewVumeter2::setText(const QString &newText)
 {
     // Shows at the next repaint; the strip sets captions once.
     text = newText;
+    layer.invalidate();
 }
 
 void NewVumeter2::setFont(int pointSize)
 {
     labelFontSize = pointSize;
+    layer.invalidate();
     update();
 }
 
 void NewVumeter2::paintEvent(QPaintEvent *)
 {
-    QPainter panel;
-    MeterPainting::begin(panel, this);
-    MeterPainting::drawPanel(panel, colorBg, Roundness);
-    MeterPainting::drawCaption(panel, text, colorText, QRectF(20, 465, 60, 70), labelFontSize);
-    panel.end();
-
-    QPainter bar;
-    MeterPainting::begin(bar, this);
-    MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, 500);
-    bar.drawRect(QRectF(17, 15, 31, BarHeight));
-    bar.drawRect(QRectF(50, 15, 31, BarHeight));
+    const auto panelPass = [this](QPainter &panel) {
+        MeterPainting::drawPanel(panel, colorBg, Roundness);
+        MeterPainting::drawCaption(panel, text, colorText, QRectF(20, 465, 60, 70), labelFontSize);
+    };
+    const auto barPass = [this](QPainter &bar) {
+        MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, 500);
+        bar.drawRect(QRectF(17, BarTop, 31, BarHeight));
+        bar.drawRect(QRectF(50, BarTop, 31, BarHeight));
+    };
+    QPainter bar(this);
+    bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
+    MeterPainting::setLogicalWindow(bar);
     const int litL = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
     const int litR = MeterPainting::litHeight(rightValue, minValue, maxValue, BarHeight);
     // One unit narrower than the bars: their right edge keeps its colour.
     bar.setBrush(MaskColor);
-    bar.drawRect(QRectF(17, 15, 30, BarHeight - litL));
-    bar.drawRect(QRectF(50, 15, 30, BarHeight - litR));
+    bar.drawRect(QRectF(17, BarTop, 30, BarHeight - litL));
+    bar.drawRect(QRectF(50, BarTop, 30, BarHeight - litR));
     MeterPainting::drawScaleLines(bar, 21, 44);
     MeterPainting::drawScaleLines(bar, 52, 79);
 }

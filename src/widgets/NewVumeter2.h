@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/MeterPainting.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -51,4 +53,6 @@ private:
     QColor colorText = QColor(210, 210, 210);
     QString text = QStringLiteral("25");
     int labelFontSize = 38;
+    // Panel, caption and gradients as last drawn.
+    MeterPainting::StaticLayer layer;
 };

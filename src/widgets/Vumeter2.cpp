@@ -5,12 +5,16 @@
 #include <QPainter>
 
 namespace {
+constexpr int BarTop = 10;
 constexpr int BarHeight = 520;
 constexpr qreal Roundness = 5;
+// The mask's corner radius is a share of its height, up to 13 units.
+constexpr qreal CornerSlack = 15;
 }
 
 Vumeter2::Vumeter2(QWidget *parent)
     : QWidget(parent)
+    , backdrop(new MeterPainting::Backdrop(this))
 {
 }
 
@@ -29,6 +33,7 @@ QSize Vumeter2::minimumSizeHint() const
 void Vumeter2::setColorBg(const QColor &color)
 {
     colorBg = color;
+    layer.invalidate();
     update();
 }
 
@@ -41,12 +46,14 @@ void Vumeter2::setColorValue(const QColor &color)
 void Vumeter2::setColorHigh(const QColor &color)
 {
     colorHigh = color;
+    layer.invalidate();
     update();
 }
 
 void Vumeter2::setColorLow(const QColor &color)
 {
     colorLow = color;
+    layer.invalidate();
     update();
 }
 
@@ -58,8 +65,15 @@ void Vumeter2::setValueDim(int dim)
 
 void Vumeter2::setLeftValue(double value)
 {
-    if (MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight))
-        update();
+    const MeterPainting::LitChange change =
+        MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
+    if (!change.changed())
+        return;
+    backdrop->prepare();
+    // The mask's top corners follow its height too: one span from them down
+    // past the edge, fewer regions for the window to merge than two.
+    layer.updateRows(this, BarTop - 1,
+                     BarTop + BarHeight - qMin(change.before, change.after) + CornerSlack);
 }
 
 void Vumeter2::setRightValue(double value)
@@ -88,17 +102,22 @@ void Vumeter2::setText(const QString &newText)
 
 void Vumeter2::paintEvent(QPaintEvent *)
 {
-    QPainter panel;
-    MeterPainting::begin(panel, this);
-    MeterPainting::drawPanel(panel, colorBg, Roundness);
-    panel.end();
-
-    QPainter bar;
-    MeterPainting::begin(bar, this);
-    MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, BarHeight);
-    bar.drawRoundedRect(QRectF(20, 10, 60, BarHeight), Roundness, Roundness, Qt::RelativeSize);
+    const auto panelPass = [this](QPainter &panel) {
+        MeterPainting::drawPanel(panel, colorBg, Roundness);
+    };
+    const auto barPass = [this](QPainter &bar) {
+        MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, BarHeight);
+        bar.drawRoundedRect(QRectF(20, BarTop, 60, BarHeight), Roundness, Roundness,
+                            Qt::RelativeSize);
+    };
+    if (backdrop->grabbing())
+        return;
+    QPainter bar(this);
+    backdrop->draw(bar);
+    bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
+    MeterPainting::setLogicalWindow(bar);
     const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
     bar.setBrush(QColor(30, 30, 30));
-    bar.drawRoundedRect(QRectF(20, 10, 60, BarHeight - lit), Roundness, Roundness,
+    bar.drawRoundedRect(QRectF(20, BarTop, 60, BarHeight - lit), Roundness, Roundness,
                         Qt::RelativeSize);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/MeterPainting.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -46,4 +48,7 @@ private:
     QColor colorLow = QColor(80, 255, 0);
     QColor colorText = QColor(210, 210, 210);
     QString text = QStringLiteral("Text");
+    // Panel, caption and gradients as last drawn.
+    MeterPainting::StaticLayer layer;
+    MeterPainting::Backdrop *backdrop;
 };
