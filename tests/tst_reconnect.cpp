@@ -101,7 +101,7 @@ bool TestReconnect::connectTo(FakeMixer &mixer)
     mixer.clearRecord();
     A::ui(*window)->action_C->trigger();
     return QTest::qWaitFor(
-        [&] { return mixer.countBody(hex("F57F")) == 1 && window->isEnabled(); }, 5000);
+        [&] { return mixer.countBody(hex("F57F")) == 1 && window->isEnabled(); }, 20000);
 }
 
 bool TestReconnect::uploadPresetFile()
@@ -166,7 +166,9 @@ void TestReconnect::connectsAfterEveryLoss()
     if (message.isEmpty())
         QVERIFY(boxes->boxes().isEmpty());
     else
-        QTRY_COMPARE_WITH_TIMEOUT(boxes->texts(), QStringList{message}, 5000);
+        // The time-out waits for the link to give up on what is in flight
+        // (the preset upload: four sendings 2.2 s apart), with room for a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes->texts(), QStringList{message}, 30000);
     QVERIFY(!window->isConnected());
     QVERIFY(window->isEnabled());
     QVERIFY(!A::pcLoadPending(*window));

@@ -6,7 +6,8 @@
 //     completes it, and then the next queued frame (after replacement of
 //     equal settings) goes out at once;
 //   - every numbered frame is acknowledged with its own number, and every
-//     frame's body is delivered, in order;
+//     frame's body is delivered, in order, but for a numbered frame equal in
+//     number and body to the last numbered one delivered (the mixer's resend);
 //   - a frame is resent unchanged, sent at most MaxSendings times, and the
 //     link gives up once with NoAcknowledgement.
 #include "FuzzCheck.h"
@@ -239,6 +240,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReceiveParser::Item item;
     QList<QByteArray> frames;
     QList<QByteArray> owed;
+    int lastSequence = 0;
+    QByteArray lastBody;
     int pos = 0;
     while (LinkDispatchProbe::linked() && cutter.next(item)) {
         const int length = itemLength(item);
@@ -248,9 +251,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!next.isEmpty())
                 owed.append(next);
         } else if (item.kind == ReceiveParser::Frame) {
-            if (item.sequence != 0)
+            const bool resent = item.sequence != 0 && item.sequence == lastSequence && item.bytes == lastBody;
+            if (item.sequence != 0) {
                 owed.append(frame::ackFor(quint8(item.sequence)));
-            frames.append(item.bytes);
+                lastSequence = item.sequence;
+                lastBody = item.bytes;
+            }
+            if (!resent)
+                frames.append(item.bytes);
         }
         readAndCheck(device, stream.mid(pos, length), owed, sent, expected, commands);
         pos += length;
