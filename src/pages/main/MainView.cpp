@@ -15,6 +15,7 @@
 #include "share/DebugLog.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "share/gui/BarValue.h"
 #include "share/gui/StyleSheetSetter.h"
 #include "share/ModelUtils.h"
 #include "share/gui/LabelSetters.h"
@@ -328,11 +329,11 @@ void MainView::setLevel(int level, bool left)
     const int segment = level <= 90 ? 0 : level <= 120 ? 1 : 2;
     for (int i = 0; i < 3; ++i) {
         if (i < segment)
-            bars[i]->setValue(bars[i]->maximum());
+            setBarValue(bars[i], bars[i]->maximum());
         else if (i > segment)
-            bars[i]->setValue(bars[i]->minimum());
+            setBarValue(bars[i], bars[i]->minimum());
     }
-    bars[segment]->setValue(level);
+    setBarValue(bars[segment], level);
 }
 
 void MainView::EQ_ValueChange(GEQ_Param value)

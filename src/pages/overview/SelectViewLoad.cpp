@@ -9,6 +9,7 @@
 #include "share/Codecs.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
+#include "share/gui/BarValue.h"
 #include "share/gui/LabelSetters.h"
 #include "share/gui/StyleSheetSetter.h"
 
@@ -133,9 +134,9 @@ void SelectView::setLevelBar(int level, QProgressBar *bottom, QProgressBar *midd
 {
     if (level > 127)
         return;
-    bottom->setValue(qMin(level, 90));
-    middle->setValue(level <= 90 ? 90 : qMin(level, 120));
-    top->setValue(level <= 120 ? 120 : level);
+    setBarValue(bottom, qMin(level, 90));
+    setBarValue(middle, level <= 90 ? 90 : qMin(level, 120));
+    setBarValue(top, level <= 120 ? 120 : level);
 }
 
 void SelectView::setMuteButtonStyle(QToolButton *button, int state)
