@@ -1,6 +1,9 @@
 #include "widgets/MeterPainting.h"
 
+#include <QCache>
 #include <QEvent>
+#include <QHash>
+#include <QVector>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
@@ -18,6 +21,11 @@ constexpr int ScaleSpan = 445;
 constexpr int ScaleSteps = 15;
 // darker() with a factor below 100 lightens, by 10000 / 60 percent.
 constexpr int PanelLightFactor = 60;
+constexpr int RowGrid = 16;
+// Room for every lit height of a few meter sizes of the overview; a larger
+// mask (a meter of a wide window) is drawn each time.
+constexpr int MaskCacheBytes = 6 * 1024 * 1024;
+constexpr int MaskMaxBytes = 16 * 1024;
 }
 
 double clampToRange(double value, double minValue, double maxValue)
@@ -77,6 +85,16 @@ void setLogicalWindow(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
+namespace {
+void initLikeWidgetPainter(QPainter &painter, const QWidget *widget)
+{
+    // What a painter opened on the widget starts with.
+    painter.setPen(QPen(widget->palette().brush(widget->foregroundRole()), 1));
+    painter.setFont(widget->font());
+    setLogicalWindow(painter);
+}
+} // namespace
+
 const QPixmap &StaticLayer::pixmap(QWidget *widget,
                                    const std::function<void(QPainter &)> &panelPass,
                                    const std::function<void(QPainter &)> &barPass)
@@ -93,14 +111,63 @@ const QPixmap &StaticLayer::pixmap(QWidget *widget,
     layer.fill(Qt::transparent);
     for (const auto *pass : {&panelPass, &barPass}) {
         QPainter painter(&layer);
-        // What a painter opened on the widget starts with.
-        painter.setPen(QPen(widget->palette().brush(widget->foregroundRole()), 1));
-        painter.setFont(widget->font());
-        setLogicalWindow(painter);
+        initLikeWidgetPainter(painter, widget);
         (*pass)(painter);
     }
     valid = true;
     return layer;
+}
+
+namespace {
+struct MaskKey {
+    QSize size;
+    qreal ratio;
+    QRgb pen;
+    int bar;
+    int lit;
+    bool operator==(const MaskKey &o) const
+    {
+        return size == o.size && ratio == o.ratio && pen == o.pen && bar == o.bar && lit == o.lit;
+    }
+};
+
+uint qHash(const MaskKey &key, uint seed = 0)
+{
+    return ::qHash(key.size.width(), seed) ^ ::qHash(key.size.height() << 10, seed)
+        ^ ::qHash(key.ratio, seed) ^ ::qHash(key.pen, seed) ^ ::qHash(key.lit << 20, seed)
+        ^ ::qHash(key.bar << 28, seed);
+}
+} // namespace
+
+void drawMask(QPainter &painter, QWidget *widget, MaskBar bar, int lit,
+              const std::function<void(QPainter &)> &maskPass)
+{
+    // Cost in bytes; the least recently used masks go first.
+    static QCache<MaskKey, QPixmap> cache(MaskCacheBytes);
+    const MaskKey key{widget->size(), widget->devicePixelRatioF(),
+                      widget->palette().color(widget->foregroundRole()).rgba(), int(bar), lit};
+    const QSize pixels = key.size * key.ratio;
+    const int cost = pixels.width() * pixels.height() * 4;
+    if (cost > MaskMaxBytes) {
+        painter.save();
+        setLogicalWindow(painter);
+        maskPass(painter);
+        painter.restore();
+        return;
+    }
+    QPixmap *pixmap = cache.object(key);
+    if (!pixmap) {
+        pixmap = new QPixmap(pixels);
+        pixmap->setDevicePixelRatio(key.ratio);
+        pixmap->fill(Qt::transparent);
+        {
+            QPainter mask(pixmap);
+            initLikeWidgetPainter(mask, widget);
+            maskPass(mask);
+        }
+        cache.insert(key, pixmap, cost);
+    }
+    painter.drawPixmap(0, 0, *pixmap);
 }
 
 void StaticLayer::updateBar(QWidget *widget, int top, int fullHeight, const LitChange &change,
@@ -121,8 +188,77 @@ void StaticLayer::updateRows(QWidget *widget, qreal y1, qreal y2) const
     const qreal scale = qreal(widget->height()) / LogicalHeight;
     const int from = int(std::floor(y1 * scale)) - 1;
     const int to = int(std::ceil(y2 * scale)) + 1;
-    widget->update(0, from, widget->width(), to - from + 1);
+    // Spans start and end on a grid of rows, so that the spans of meters
+    // side by side share their edges and the window merges them into few
+    // bands instead of a staircase of rectangles.
+    const int top = qMax(0, from - from % RowGrid);
+    const int bottom = qMin(widget->height(), to - to % RowGrid + RowGrid);
+    widget->update(0, top, widget->width(), bottom - top);
 }
+
+namespace {
+// One event filter on each widget that meters lie in, shared by all of
+// them: a filter of every meter on every ancestor would run the window's
+// every event through dozens of filters.
+class AncestorWatch : public QObject
+{
+public:
+    static void add(QWidget *widget, Backdrop *backdrop)
+    {
+        AncestorWatch *&watch = watches()[widget];
+        if (!watch) {
+            watch = new AncestorWatch(widget);
+            widget->installEventFilter(watch);
+        }
+        watch->backdrops.append(backdrop);
+    }
+
+    static void remove(QWidget *widget, Backdrop *backdrop)
+    {
+        const auto it = watches().find(widget);
+        if (it == watches().end())
+            return;
+        AncestorWatch *watch = it.value();
+        watch->backdrops.removeOne(backdrop);
+        if (watch->backdrops.isEmpty()) {
+            widget->removeEventFilter(watch);
+            watches().erase(it);
+            delete watch;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (Backdrop::changesWhatLiesBeneath(event->type())) {
+            // A parent change makes the backdrops watch again, which may
+            // change this list.
+            const QVector<Backdrop *> now = backdrops;
+            for (Backdrop *backdrop : now)
+                if (backdrops.contains(backdrop))
+                    backdrop->ancestorChanged(event->type());
+        }
+        return false;
+    }
+
+private:
+    explicit AncestorWatch(QWidget *widget)
+    {
+        connect(widget, &QObject::destroyed, this, [widget] {
+            if (AncestorWatch *watch = watches().take(widget))
+                watch->deleteLater();
+        });
+    }
+
+    static QHash<QWidget *, AncestorWatch *> &watches()
+    {
+        static QHash<QWidget *, AncestorWatch *> all;
+        return all;
+    }
+
+    QVector<Backdrop *> backdrops;
+};
+} // namespace
 
 Backdrop::Backdrop(QWidget *meter)
     : QObject(meter)
@@ -131,9 +267,15 @@ Backdrop::Backdrop(QWidget *meter)
     watchAncestors();
 }
 
+Backdrop::~Backdrop()
+{
+    unwatch();
+}
+
 void Backdrop::prepare()
 {
-    if (valid || !meter->isVisible())
+    // A meter that is a window of its own has no panels beneath it.
+    if (valid || !meter->isVisible() || meter->isWindow())
         return;
     QWidget *window = meter->window();
     const qreal ratio = meter->devicePixelRatioF();
@@ -155,9 +297,9 @@ void Backdrop::draw(QPainter &painter) const
         painter.drawPixmap(0, 0, copy);
 }
 
-bool Backdrop::eventFilter(QObject *, QEvent *event)
+bool Backdrop::changesWhatLiesBeneath(QEvent::Type type)
 {
-    switch (event->type()) {
+    switch (type) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
@@ -166,28 +308,34 @@ bool Backdrop::eventFilter(QObject *, QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::EnabledChange:
     case QEvent::ScreenChangeInternal:
-        invalidate();
-        break;
     case QEvent::ParentChange:
-        invalidate();
-        watchAncestors();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    return false;
+}
+
+void Backdrop::ancestorChanged(QEvent::Type type)
+{
+    invalidate();
+    if (type == QEvent::ParentChange)
+        watchAncestors();
 }
 
 void Backdrop::watchAncestors()
 {
-    for (const QPointer<QWidget> &widget : qAsConst(watched))
-        if (widget)
-            widget->removeEventFilter(this);
-    watched.clear();
+    unwatch();
     for (QWidget *widget = meter; widget; widget = widget->parentWidget()) {
-        widget->installEventFilter(this);
+        AncestorWatch::add(widget, this);
         watched.append(widget);
     }
+}
+
+void Backdrop::unwatch()
+{
+    for (QWidget *widget : qAsConst(watched))
+        AncestorWatch::remove(widget, this);
+    watched.clear();
 }
 
 void Backdrop::invalidate()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QObject>
-#include <QPointer>
+#include <QVector>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -79,6 +80,16 @@ private:
     bool valid = false;
 };
 
+// Draws a bar's mask for one lit height at the painter's origin (the
+// painter in device units, as opened on the widget). A small mask is drawn
+// once on a clear ground and kept for every meter of the same size and pen:
+// the rounded mask's outline is a costly stroke, and the overview's meters
+// share sizes and colours. A large one is drawn directly each time.
+// The bar names the mask's shape and place among the meter kinds.
+enum class MaskBar { Overview, Strip, PairLeft, PairRight };
+void drawMask(QPainter &painter, QWidget *widget, MaskBar bar, int lit,
+              const std::function<void(QPainter &)> &maskPass);
+
 // What the window draws under a meter, kept as a pixmap of the meter's size
 // so that the meter paints opaque: a moving bar then repaints none of the
 // panels beneath it. The copy is taken outside painting, at the first value
@@ -89,23 +100,29 @@ class Backdrop : public QObject
 {
 public:
     explicit Backdrop(QWidget *meter);
+    ~Backdrop() override;
 
-    // Takes the copy if there is none and the meter is shown.
+    // Takes the copy if there is none and the meter is shown inside a window.
     void prepare();
     // Draws the copy at the painter's origin, when there is one.
     void draw(QPainter &painter) const;
     // True while the window draws the copy: the meter then draws nothing.
     bool grabbing() const { return taking; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Whether an event of the meter or of a widget it lies in can change
+    // what lies beneath it, and the change itself.
+    static bool changesWhatLiesBeneath(QEvent::Type type);
+    void ancestorChanged(QEvent::Type type);
 
 private:
     void watchAncestors();
+    void unwatch();
     void invalidate();
 
     QWidget *meter;
-    QList<QPointer<QWidget>> watched;
+    // The meter and the widgets it lies in, as last watched; a watched
+    // widget being destroyed takes its meters with it.
+    QVector<QWidget *> watched;
     QPixmap copy;
     bool valid = false;
     bool taking = false;

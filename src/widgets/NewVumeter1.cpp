@@ -108,9 +108,11 @@ void NewVumeter1::paintEvent(QPaintEvent *)
     };
     QPainter bar(this);
     bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
-    MeterPainting::setLogicalWindow(bar);
     const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
-    bar.setBrush(MaskColor);
-    bar.drawRect(QRectF(17, BarTop, 65, BarHeight - lit));
-    MeterPainting::drawScaleLines(bar, 21, 79);
+    // The scale lines lie over mask and bar alike, so they go with the mask.
+    MeterPainting::drawMask(bar, this, MeterPainting::MaskBar::Strip, lit, [lit](QPainter &mask) {
+        mask.setBrush(MaskColor);
+        mask.drawRect(QRectF(17, BarTop, 65, BarHeight - lit));
+        MeterPainting::drawScaleLines(mask, 21, 79);
+    });
 }

@@ -118,13 +118,19 @@ void NewVumeter2::paintEvent(QPaintEvent *)
     };
     QPainter bar(this);
     bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
-    MeterPainting::setLogicalWindow(bar);
     const int litL = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
     const int litR = MeterPainting::litHeight(rightValue, minValue, maxValue, BarHeight);
     // One unit narrower than the bars: their right edge keeps its colour.
-    bar.setBrush(MaskColor);
-    bar.drawRect(QRectF(17, BarTop, 30, BarHeight - litL));
-    bar.drawRect(QRectF(50, BarTop, 30, BarHeight - litR));
-    MeterPainting::drawScaleLines(bar, 21, 44);
-    MeterPainting::drawScaleLines(bar, 52, 79);
+    // Each bar's scale lines lie over its mask and bar alike, so they go
+    // with its mask; the two bars do not touch.
+    MeterPainting::drawMask(bar, this, MeterPainting::MaskBar::PairLeft, litL, [litL](QPainter &mask) {
+        mask.setBrush(MaskColor);
+        mask.drawRect(QRectF(17, BarTop, 30, BarHeight - litL));
+        MeterPainting::drawScaleLines(mask, 21, 44);
+    });
+    MeterPainting::drawMask(bar, this, MeterPainting::MaskBar::PairRight, litR, [litR](QPainter &mask) {
+        mask.setBrush(MaskColor);
+        mask.drawRect(QRectF(50, BarTop, 30, BarHeight - litR));
+        MeterPainting::drawScaleLines(mask, 52, 79);
+    });
 }

@@ -115,9 +115,11 @@ void Vumeter2::paintEvent(QPaintEvent *)
     QPainter bar(this);
     backdrop->draw(bar);
     bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
-    MeterPainting::setLogicalWindow(bar);
     const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
-    bar.setBrush(QColor(30, 30, 30));
-    bar.drawRoundedRect(QRectF(20, BarTop, 60, BarHeight - lit), Roundness, Roundness,
-                        Qt::RelativeSize);
+    const auto maskPass = [lit](QPainter &mask) {
+        mask.setBrush(QColor(30, 30, 30));
+        mask.drawRoundedRect(QRectF(20, BarTop, 60, BarHeight - lit), Roundness, Roundness,
+                             Qt::RelativeSize);
+    };
+    MeterPainting::drawMask(bar, this, MeterPainting::MaskBar::Overview, lit, maskPass);
 }
