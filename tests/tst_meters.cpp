@@ -1,12 +1,14 @@
 #include "pages/overview/SelectView.h"
 #include "share/MixerModel.h"
 #include "support/TestMain.h"
+#include "widgets/MeterPainting.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/NewVumeter2.h"
 #include "widgets/TitelAllLevel.h"
 #include "widgets/Vumeter2.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -112,6 +114,8 @@ private slots:
 
     void litHeight_data();
     void litHeight();
+    void smallMetersKeepTheirOwnMasks_data();
+    void smallMetersKeepTheirOwnMasks();
     void rangeSetters_data();
     void rangeSetters();
     void emptyRangeDrawsEmptyBar();
@@ -174,6 +178,63 @@ void TestMeters::litHeight()
     const int measured = lit(*meter, barOf(kind));
     QVERIFY2(qAbs(measured - expected) <= Tolerance,
              qPrintable(QStringLiteral("lit %1, expected %2").arg(measured).arg(expected)));
+}
+
+void TestMeters::smallMetersKeepTheirOwnMasks_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"Vumeter2", "NewVumeter1", "NewVumeter2 left", "NewVumeter2 right"})
+        QTest::newRow(kind) << kind;
+}
+
+// Meters at the sizes of the overview and the strip draw their masks from
+// drawings shared by meters alike; a meter of another size, value or pen
+// must never show another's.
+void TestMeters::smallMetersKeepTheirOwnMasks()
+{
+    QFETCH(QString, kind);
+    const Bar bar = barOf(kind);
+    const auto litAt = [&](QWidget &meter, int height) {
+        meter.resize(12, height);
+        const QImage image = meter.grab().toImage();
+        const int column = bar.column * 12 / 100;
+        return litRows(image, column, bar.top * height / 540, bar.bottom * height / 540 + 1);
+    };
+    for (const int value : {40, 90}) {
+        // Both orders: the second meter of a size finds the first's drawing.
+        for (const int height : {120, 240, 120}) {
+            std::unique_ptr<QWidget> meter = makeMeter(kind, value);
+            const Bar full = barOf(kind);
+            const double expected = MeterPainting::litHeight(value, 0, 127, full.bottom - full.top)
+                * height / 540.0;
+            const int measured = litAt(*meter, height);
+            QVERIFY2(qAbs(measured - expected) <= 2,
+                     qPrintable(QStringLiteral("value %1, height %2: lit %3, expected %4")
+                                    .arg(value).arg(height).arg(measured).arg(expected)));
+        }
+    }
+    // The mask's outline is drawn with the meter's own pen: a red pen tints
+    // the mask's lower edge, which a drawing kept for the plain meter lacks.
+    std::unique_ptr<QWidget> plain = makeMeter(kind, 60);
+    std::unique_ptr<QWidget> red = makeMeter(kind, 60);
+    QPalette palette = red->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    red->setPalette(palette);
+    const auto edgeRedness = [&](QWidget &meter) {
+        meter.resize(12, 240);
+        const QImage image = meter.grab().toImage();
+        const int column = bar.column * 12 / 100;
+        const int bottom = bar.bottom * 240 / 540 + 1;
+        const int edge = bottom - litRows(image, column, bar.top * 240 / 540, bottom);
+        int redness = 0;
+        for (int y = edge - 2; y <= edge + 1; ++y)
+            redness += qRed(image.pixel(column, y)) - qGreen(image.pixel(column, y));
+        return redness;
+    };
+    const int plainRedness = edgeRedness(*plain);
+    const int redRedness = edgeRedness(*red);
+    QVERIFY2(redRedness - plainRedness > 30,
+             qPrintable(QStringLiteral("%1 against %2").arg(redRedness).arg(plainRedness)));
 }
 
 void TestMeters::rangeSetters_data()
