@@ -1,6 +1,7 @@
 #include "widgets/MeterPainting.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QVector>
@@ -142,8 +143,14 @@ uint qHash(const MaskKey &key, uint seed = 0)
 void drawMask(QPainter &painter, QWidget *widget, MaskBar bar, int lit,
               const std::function<void(QPainter &)> &maskPass)
 {
-    // Cost in bytes; the least recently used masks go first.
+    // Cost in bytes; the least recently used masks go first. Emptied when
+    // the application ends, while pixmaps can still be freed.
     static QCache<MaskKey, QPixmap> cache(MaskCacheBytes);
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { cache.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit)
     const MaskKey key{widget->size(), widget->devicePixelRatioF(),
                       widget->palette().color(widget->foregroundRole()).rgba(), int(bar), lit};
     const QSize pixels = key.size * key.ratio;

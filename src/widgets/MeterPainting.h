@@ -3,11 +3,11 @@
 #include <QColor>
 #include <QEvent>
 #include <QObject>
-#include <QVector>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -80,13 +80,14 @@ private:
     bool valid = false;
 };
 
+// The mask's shape and place among the meter kinds.
+enum class MaskBar { Overview, Strip, PairLeft, PairRight };
+
 // Draws a bar's mask for one lit height at the painter's origin (the
 // painter in device units, as opened on the widget). A small mask is drawn
 // once on a clear ground and kept for every meter of the same size and pen:
 // the rounded mask's outline is a costly stroke, and the overview's meters
 // share sizes and colours. A large one is drawn directly each time.
-// The bar names the mask's shape and place among the meter kinds.
-enum class MaskBar { Overview, Strip, PairLeft, PairRight };
 void drawMask(QPainter &painter, QWidget *widget, MaskBar bar, int lit,
               const std::function<void(QPainter &)> &maskPass);
 
