@@ -78,6 +78,8 @@ private slots:
     void shortOrUnconnectedIgnored_data();
     void shortOrUnconnectedIgnored();
     void masterLevelsGoToFrontPage();
+    void reportPaintsInTheNextPass_data();
+    void reportPaintsInTheNextPass();
     void playerPresence();
     void fileDisplay_data();
     void fileDisplay();
@@ -209,6 +211,53 @@ void TestMainWindow::masterLevelsGoToFrontPage()
     deliver(p);
     QCOMPARE(bar("progressBar_L2")->value(), 100);
     QCOMPARE(bar("progressBar_R1")->value(), 40);
+}
+
+void TestMainWindow::reportPaintsInTheNextPass_data()
+{
+    QTest::addColumn<bool>("overview");
+    QTest::newRow("main page") << false;
+    QTest::newRow("overview") << true;
+}
+
+// A report only stores and schedules: the level bars and meters it moves
+// are painted together in the next paint pass, not one by one while it is
+// applied.
+void TestMainWindow::reportPaintsInTheNextPass()
+{
+    QFETCH(bool, overview);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (overview)
+        window->enterSelectWindow();
+    else
+        window->enterInterface(0);
+    // The first report after a page change takes the meters' backdrops,
+    // which draws the window beneath them once.
+    QByteArray p = meterPart();
+    deliver(p);
+    QCoreApplication::processEvents();
+
+    struct PaintCounter : QObject {
+        int bars = 0;
+        int others = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++(qobject_cast<QProgressBar *>(watched) ? bars : others);
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    p[meterstatus::MasterLeft] = char(125);
+    p[meterstatus::MasterRight] = char(95);
+    deliver(p);
+    const int barsWhileApplied = counter.bars;
+    const int othersWhileApplied = counter.others;
+    QTRY_VERIFY(counter.bars > 0);
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(barsWhileApplied, 0);
+    QCOMPARE(othersWhileApplied, 0);
 }
 
 void TestMainWindow::playerPresence()
