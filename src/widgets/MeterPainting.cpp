@@ -23,9 +23,10 @@ constexpr int ScaleSteps = 15;
 // darker() with a factor below 100 lightens, by 10000 / 60 percent.
 constexpr int PanelLightFactor = 60;
 constexpr int RowGrid = 16;
-// Room for every lit height of a few meter sizes of the overview; a larger
-// mask (a meter of a wide window) is drawn each time.
-constexpr int MaskCacheBytes = 6 * 1024 * 1024;
+// Room for the 128 levels of the meter words at every meter size of the
+// strip, the pages and the overview in a large window; a mask larger than
+// the entry limit (a meter of a very large window) is drawn each time.
+constexpr int MaskCacheBytes = 16 * 1024 * 1024;
 constexpr int MaskMaxBytes = 16 * 1024;
 }
 
@@ -295,13 +296,23 @@ void Backdrop::prepare()
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     taking = false;
     valid = true;
+    composed = QPixmap();
     meter->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Backdrop::draw(QPainter &painter) const
+void Backdrop::drawUnder(QPainter &painter, const QPixmap &layer)
 {
-    if (valid)
-        painter.drawPixmap(0, 0, copy);
+    if (!valid) {
+        painter.drawPixmap(0, 0, layer);
+        return;
+    }
+    if (composed.isNull() || composedLayer != layer.cacheKey()) {
+        composed = copy;
+        QPainter over(&composed);
+        over.drawPixmap(0, 0, layer);
+        composedLayer = layer.cacheKey();
+    }
+    painter.drawPixmap(0, 0, composed);
 }
 
 bool Backdrop::changesWhatLiesBeneath(QEvent::Type type)
@@ -351,6 +362,7 @@ void Backdrop::invalidate()
         return;
     valid = false;
     copy = QPixmap();
+    composed = QPixmap();
     meter->setAttribute(Qt::WA_OpaquePaintEvent, false);
     meter->update();
 }

@@ -105,8 +105,9 @@ public:
 
     // Takes the copy if there is none and the meter is shown inside a window.
     void prepare();
-    // Draws the copy at the painter's origin, when there is one.
-    void draw(QPainter &painter) const;
+    // Draws the meter's static layer at the painter's origin, over the copy
+    // when there is one: the two are kept composed, one pixmap to draw.
+    void drawUnder(QPainter &painter, const QPixmap &layer);
     // True while the window draws the copy: the meter then draws nothing.
     bool grabbing() const { return taking; }
 
@@ -125,6 +126,8 @@ private:
     // widget being destroyed takes its meters with it.
     QVector<QWidget *> watched;
     QPixmap copy;
+    QPixmap composed;
+    qint64 composedLayer = 0;
     bool valid = false;
     bool taking = false;
 };

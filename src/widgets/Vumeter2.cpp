@@ -113,8 +113,7 @@ void Vumeter2::paintEvent(QPaintEvent *)
     if (backdrop->grabbing())
         return;
     QPainter bar(this);
-    backdrop->draw(bar);
-    bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
+    backdrop->drawUnder(bar, layer.pixmap(this, panelPass, barPass));
     const int lit = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
     const auto maskPass = [lit](QPainter &mask) {
         mask.setBrush(QColor(30, 30, 30));
