@@ -10,6 +10,7 @@
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/EventCounter.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestMain.h"
 #include "widgets/NewVumeter1.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
@@ -238,24 +240,22 @@ void TestMainWindow::reportPaintsInTheNextPass()
     deliver(p);
     QCoreApplication::processEvents();
 
-    struct PaintCounter : QObject {
-        int bars = 0;
-        int others = 0;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++(qobject_cast<QProgressBar *>(watched) ? bars : others);
-            return false;
-        }
-    } counter;
-    qApp->installEventFilter(&counter);
+    std::vector<std::unique_ptr<EventCounter>> barPaints;
+    for (QProgressBar *b : window->pageStack->currentWidget()->findChildren<QProgressBar *>())
+        barPaints.push_back(std::make_unique<EventCounter>(b, QEvent::Paint));
+    const auto bars = [&barPaints] {
+        int n = 0;
+        for (const auto &counter : barPaints)
+            n += counter->count;
+        return n;
+    };
+    const EventCounter paints(qApp, QEvent::Paint);
     p[meterstatus::MasterLeft] = char(125);
     p[meterstatus::MasterRight] = char(95);
     deliver(p);
-    const int barsWhileApplied = counter.bars;
-    const int othersWhileApplied = counter.others;
-    QTRY_VERIFY(counter.bars > 0);
-    qApp->removeEventFilter(&counter);
+    const int barsWhileApplied = bars();
+    const int othersWhileApplied = paints.count - barsWhileApplied;
+    QTRY_VERIFY(bars() > 0);
     QCOMPARE(barsWhileApplied, 0);
     QCOMPARE(othersWhileApplied, 0);
 }
