@@ -4,6 +4,9 @@
 // time at 115200 baud, ten bits a byte, for the whole frame the mixer sends.
 // Two different dumps alternate, so every refresh changes what is shown.
 // Goal: under 2 % for both pages, the overview within 1.5 times the main page.
+// Also printed: how many of the window's style sheets one overview dump
+// changes, and what that many sheet changes cost on a bare tool button, the
+// share of the overview's dump that restyling alone takes.
 //
 // Runs headless in a temporary working directory whose settings name only
 // the loopback address; nothing is connected.
@@ -13,6 +16,7 @@
 
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
+#include "pages/overview/SelectViewStyles.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/StateDump.h"
@@ -22,9 +26,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <algorithm>
@@ -81,6 +87,45 @@ void changeModel()
         }
         r.compOn = SwitchOn;
     }
+}
+
+QHash<QWidget *, QString> sheetsOf(QWidget &window)
+{
+    QHash<QWidget *, QString> sheets;
+    for (QWidget *widget : window.findChildren<QWidget *>())
+        sheets.insert(widget, widget->styleSheet());
+    return sheets;
+}
+
+int changedSheets(const QHash<QWidget *, QString> &before, QWidget &window)
+{
+    int changed = 0;
+    for (QWidget *widget : window.findChildren<QWidget *>())
+        changed += before.value(widget) != widget->styleSheet();
+    return changed;
+}
+
+// One sheet change of a shown tool button alone in its window: Qt parses the
+// sheet, matches it and rebuilds the button's palette and font.
+double sheetChangeMs()
+{
+    QWidget window;
+    window.resize(100, 100);
+    auto *button = new QToolButton(&window);
+    button->setStyleSheet(overviewstyle::switchOff);
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<double> rounds;
+    for (int round = 0; round < 20; ++round) {
+        constexpr int Changes = 50;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Changes; ++i)
+            button->setStyleSheet(i % 2 ? overviewstyle::switchOff : overviewstyle::muteOn);
+        rounds.push_back(timer.nsecsElapsed() / 1e6 / Changes);
+        QCoreApplication::processEvents();
+    }
+    return bench::median(rounds);
 }
 
 } // namespace
@@ -154,6 +199,16 @@ int main(int argc, char *argv[])
                 painted[page].push_back(timer.nsecsElapsed() / 1e6);
             }
         }
+        // The sheets one overview dump changes.
+        window.enterSelectWindow();
+        window.onResponseHandle(first);
+        QCoreApplication::processEvents();
+        const QHash<QWidget *, QString> before = sheetsOf(window);
+        window.onResponseHandle(second);
+        QCoreApplication::processEvents();
+        const int sheetChanges = changedSheets(before, window);
+        const double oneSheetMs = sheetChangeMs();
+
         // The model's share of it, for comparison.
         for (int i = 0; i < repetitions; ++i) {
             const QByteArray dump = (i % 2 ? first : second).mid(2);
@@ -180,6 +235,11 @@ int main(int argc, char *argv[])
         }
         std::printf("overview against main page, repaint included: %.2f x (goal: under 1.5)\n",
                     totalMs[Overview] / totalMs[MainPage]);
+        const double restyleMs = sheetChanges * oneSheetMs;
+        std::printf("style sheets one overview dump changes: %d; one change on a bare tool button: %.1f us;\n"
+                    "  %d changes: %.2f ms (%.2f x the main page's dump, %.0f %% of the overview's)\n",
+                    sheetChanges, 1000 * oneSheetMs, sheetChanges, restyleMs, restyleMs / totalMs[MainPage],
+                    100 * restyleMs / totalMs[Overview]);
         std::printf("message boxes: %d at the first dump, %d during the timed dumps\n", warmUpBoxes,
                     boxes - warmUpBoxes);
     }
