@@ -4,22 +4,17 @@
 #include "mainwindow/Ui_MainWindow.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "support/FakeMixer.h"
+#include "support/MenuTest.h"
 #include "support/MenuTestAccess.h"
 #include "support/SentFrames.h"
-#include "support/SettingsSandbox.h"
 #include "support/TestMain.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
-
-#include <memory>
 
 using A = MenuTestAccess;
 
@@ -34,12 +29,12 @@ QString styleOf(const char *image, const char *hover, int width = 20)
 
 } // namespace
 
-class TestPlayer : public QObject
+class TestPlayer : public MenuTest
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void imagesExist_data();
     void imagesExist();
@@ -58,28 +53,7 @@ private slots:
 
 private:
     QToolButton *button(int id) { return A::playerButton(*window, id); }
-
-    std::unique_ptr<FakeMixer> mixer;
-    std::unique_ptr<SettingsSandbox> sandbox;
-    std::unique_ptr<MainWindow> window;
 };
-
-void TestPlayer::init()
-{
-    mixer = std::make_unique<FakeMixer>();
-    QVERIFY(mixer->listenTcp());
-    sandbox = std::make_unique<SettingsSandbox>(mixer->tcpPort());
-    QVERIFY(sandbox->isValid());
-    MixerModel::clear();
-    window = std::make_unique<MainWindow>();
-}
-
-void TestPlayer::cleanup()
-{
-    window.reset();
-    sandbox.reset();
-    mixer.reset();
-}
 
 void TestPlayer::imagesExist_data()
 {
@@ -279,14 +253,9 @@ void TestPlayer::showModeTogglesPlayerWidgets()
 
 void TestPlayer::toolTipsFollowLanguage()
 {
-    QTranslator translator;
-    QVERIFY(loadLanguageCatalogue(translator, LanguageEnglish));
     A::setPlayerStatus(*window, 3);
     MixerModel::mp3PlayMode = 3;
-    QApplication::installTranslator(&translator);
-    window->setTranslator(&translator, LanguageEnglish);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    switchLanguage(LanguageEnglish);
     QCOMPARE(button(Prev)->toolTip(), QStringLiteral("A Song"));
     QCOMPARE(button(Next)->toolTip(), QStringLiteral("The Next Song"));
     QCOMPARE(button(Play)->toolTip(), QStringLiteral("Play"));
@@ -299,7 +268,6 @@ void TestPlayer::toolTipsFollowLanguage()
     window->Mp3CurrentStatus(1);
     QCOMPARE(button(Play)->toolTip(), QStringLiteral("Stop"));
     QCOMPARE(button(Record)->toolTip(), QStringLiteral("Record"));
-    QApplication::removeTranslator(&translator);
 }
 
 K47M_TEST_MAIN(TestPlayer)
