@@ -20,8 +20,8 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/StateDump.h"
-#include "share/gui/FontSubstitutes.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/FontSubstitutes.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QApplication>
 #include <QDir>

@@ -14,8 +14,8 @@
 #include "app/QSingleApplication.h"
 #include "app/StartUp.h"
 #include "mainwindow/MainWindow.h"
-#include "share/gui/FontSubstitutes.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/FontSubstitutes.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QBoxLayout>
 #include <QDir>

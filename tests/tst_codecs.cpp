@@ -2,8 +2,8 @@
 #include "share/FileAccess.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/WindowRaise.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/WindowRaise.h"
 #include "support/TestMain.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "support/LanguageScope.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SentFrames.h"

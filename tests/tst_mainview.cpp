@@ -9,7 +9,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "support/EventCounter.h"
 #include "support/StyleChanges.h"
 #include "support/TestMain.h"

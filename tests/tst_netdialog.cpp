@@ -3,8 +3,8 @@
 #include "mainwindow/NetWorkDialog.h"
 #include "mainwindow/QLineEditIP.h"
 #include "share/MixerModel.h"
-#include "share/gui/FontSubstitutes.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/FontSubstitutes.h"
+#include "widgets/helpers/TextFit.h"
 #include "support/TestMain.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "share/CommandSender.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 #include "support/TestMain.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "support/LanguageScope.h"
 #include "support/PageEvents.h"
 #include "support/PageHost.h"

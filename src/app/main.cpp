@@ -2,8 +2,8 @@
 #include "app/StartUp.h"
 #include "app/StyleSheetWarnings.h"
 #include "mainwindow/MainWindow.h"
-#include "share/gui/FontSubstitutes.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/FontSubstitutes.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QTranslator>
 

@@ -11,7 +11,7 @@
 #include "pages/graphiceq/Tone.h"
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
-#include "share/gui/WindowRaise.h"
+#include "widgets/helpers/WindowRaise.h"
 #include "widgets/TitelAllLevel.h"
 
 #include <QAction>

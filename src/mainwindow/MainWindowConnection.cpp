@@ -16,7 +16,7 @@
 #include "share/MixerModel.h"
 #include "share/NetworkAddress.h"
 #include "share/StateDump.h"
-#include "share/gui/SmallBox.h"
+#include "widgets/helpers/SmallBox.h"
 #include "share/CommandSender.h"
 
 #include <QAction>

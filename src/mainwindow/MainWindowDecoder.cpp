@@ -12,7 +12,7 @@
 #include "share/DebugLog.h"
 #include "share/EchoStore.h"
 #include "share/MixerModel.h"
-#include "share/gui/SmallBox.h"
+#include "widgets/helpers/SmallBox.h"
 
 #include <QAction>
 #include <QCoreApplication>

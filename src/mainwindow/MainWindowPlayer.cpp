@@ -4,7 +4,7 @@
 #include "mainwindow/PlayerButtonStyle.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
-#include "share/gui/SmallBox.h"
+#include "widgets/helpers/SmallBox.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
 #include "share/NetworkAddress.h"
-#include "share/gui/SmallBox.h"
+#include "widgets/helpers/SmallBox.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "mainwindow/QLineEditIP.h"
 
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -5,7 +5,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "support/CutSliderRows.h"
 #include "support/SentFrames.h"
 #include "support/SwitchRows.h"

@@ -1,7 +1,7 @@
 #include "pages/effects/EFF_View.h"
 
 #include "pages/shared/EchoGuard.h"
-#include "pages/effects/EffViewFormNames.h"
+#include "pages/effects/EFF_ViewFormNames.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/effects/Ui_EFF_View.h"
@@ -9,7 +9,7 @@
 #include "share/EffectProgram.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "widgets/MComboBox.h"
 
 #include <QButtonGroup>

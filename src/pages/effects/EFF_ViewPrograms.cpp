@@ -3,16 +3,16 @@
 #include "pages/effects/EFF_View.h"
 
 #include "pages/shared/EchoGuard.h"
-#include "pages/effects/EffViewFormNames.h"
+#include "pages/effects/EFF_ViewFormNames.h"
 #include "pages/effects/Ui_EFF_View.h"
 #include "share/CommandEncoder.h"
 #include "share/EffectProgram.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/SmallBox.h"
-#include "share/gui/StyleSheetSetter.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/SmallBox.h"
+#include "widgets/helpers/StyleSheetSetter.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,11 +2,11 @@
 
 #include "pages/effects/EFF_View.h"
 
-#include "pages/effects/EffViewFormNames.h"
+#include "pages/effects/EFF_ViewFormNames.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/effects/Ui_EFF_View.h"
 #include "share/LabelText.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QEvent>
 

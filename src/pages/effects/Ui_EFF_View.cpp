@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QMetaObject>
 
-#include "pages/effects/EffViewFormNames.h"
+#include "pages/effects/EFF_ViewFormNames.h"
 
 #define M EFFVIEW_MEMBER
 

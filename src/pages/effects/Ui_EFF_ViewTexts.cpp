@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "pages/effects/EffViewFormNames.h"
+#include "pages/effects/EFF_ViewFormNames.h"
 #include "share/EffectProgram.h"
 
 namespace {

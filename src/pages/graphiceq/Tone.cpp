@@ -5,7 +5,7 @@
 #include "pages/graphiceq/Ui_Tone.h"
 #include "share/CommandSender.h"
 #include "share/MixerModel.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 #include "widgets/MComboBox.h"
 
 #include <QSignalMapper>

@@ -3,8 +3,8 @@
 #include "pages/shared/EqFilterSection.h"
 #include "pages/shared/PageStyles.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QButtonGroup>
 #include <QSignalMapper>

@@ -5,7 +5,7 @@
 
 #include "pages/main/Ui_MainView.h"
 #include "share/MixerModel.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/TextFit.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 

@@ -5,8 +5,8 @@
 #include "share/CommandEncoder.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QLabel>
 #include <QSignalMapper>

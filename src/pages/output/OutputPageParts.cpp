@@ -1,7 +1,7 @@
 #include "pages/output/OutputPageParts.h"
 
 #include "share/LabelText.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QAction>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "share/Codecs.h"
 
 namespace {

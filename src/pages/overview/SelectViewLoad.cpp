@@ -9,9 +9,9 @@
 #include "share/Codecs.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/BarValue.h"
-#include "share/gui/LabelSetters.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/BarValue.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 // Loading the page from the model and the looks every path shares. Sheets
 // go through setStyleSheetIfChanged: a reload repaints only what changed.

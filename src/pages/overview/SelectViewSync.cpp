@@ -5,7 +5,7 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 
 // Device echoes and meters: the model is already written; the page only
 // shows it, sends nothing and writes no model word.

@@ -4,7 +4,7 @@
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 

@@ -1,6 +1,6 @@
 #include "pages/shared/PageStyles.h"
 
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

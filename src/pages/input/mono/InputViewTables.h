@@ -3,7 +3,7 @@
 #include "pages/input/mono/Ui_InputView.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
 

@@ -8,8 +8,8 @@
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
 #include "share/CommandSender.h"
-#include "share/gui/SmallBox.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/SmallBox.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "pages/shared/EchoGuard.h"
 #include "pages/shared/EqFilterSection.h"
-#include "pages/input/InputPageEq.h"
+#include "pages/input/InputEqPage.h"
 #include "pages/input/InputSwitches.h"
 #include "pages/input/mono/InputViewTables.h"
 #include "pages/shared/PageStyles.h"
@@ -10,7 +10,7 @@
 #include "share/CommandSender.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 namespace {
 using Ui = Ui_Return;

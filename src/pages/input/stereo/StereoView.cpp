@@ -2,7 +2,7 @@
 
 #include "pages/shared/EchoGuard.h"
 #include "pages/shared/EqFilterSection.h"
-#include "pages/input/InputPageEq.h"
+#include "pages/input/InputEqPage.h"
 #include "pages/input/InputSwitches.h"
 #include "pages/input/InputValueSliders.h"
 #include "pages/shared/PageStyles.h"

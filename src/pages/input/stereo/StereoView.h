@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/input/InputPageEq.h"
+#include "pages/input/InputEqPage.h"
 #include "widgets/Chartview.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include "share/Codecs.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QAction>
 #include <QEvent>

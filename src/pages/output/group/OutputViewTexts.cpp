@@ -6,7 +6,7 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
-#include "share/gui/SmallBox.h"
+#include "widgets/helpers/SmallBox.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "pages/output/OutputPageParts.h"
 #include "pages/output/main/Ui_MainOutputView.h"
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "share/gui/BarValue.h"
+#include "widgets/helpers/BarValue.h"
 
 #include <QProgressBar>
 

@@ -1,4 +1,4 @@
-#include "share/gui/FontSubstitutes.h"
+#include "widgets/helpers/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QFont>

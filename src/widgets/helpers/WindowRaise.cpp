@@ -1,4 +1,4 @@
-#include "share/gui/WindowRaise.h"
+#include "widgets/helpers/WindowRaise.h"
 
 #include <QWidget>
 

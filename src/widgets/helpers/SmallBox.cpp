@@ -1,4 +1,4 @@
-#include "share/gui/SmallBox.h"
+#include "widgets/helpers/SmallBox.h"
 
 #include <QApplication>
 #include <QFontMetrics>

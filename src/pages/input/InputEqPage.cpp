@@ -1,4 +1,4 @@
-#include "pages/input/InputPageEq.h"
+#include "pages/input/InputEqPage.h"
 
 #include "pages/shared/EchoGuard.h"
 #include "pages/input/mono/InputViewTables.h"

@@ -1,4 +1,4 @@
-#include "pages/effects/EffViewFormNames.h"
+#include "pages/effects/EFF_ViewFormNames.h"
 
 #include <QtGlobal>
 

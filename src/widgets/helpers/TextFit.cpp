@@ -1,4 +1,4 @@
-#include "share/gui/TextFit.h"
+#include "widgets/helpers/TextFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "share/gui/LabelSetters.h"
+#include "widgets/helpers/LabelSetters.h"
 
 #include "share/Codecs.h"
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "share/gui/StyleSheetSetter.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QString>
 #include <QWidget>
