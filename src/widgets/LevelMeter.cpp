@@ -23,7 +23,12 @@ QSize LevelMeter::minimumSizeHint() const
 
 void LevelMeter::setColorBg(const QColor &color)
 {
-    colorBg = color;
+    setLayerColor(colorBg, color);
+}
+
+void LevelMeter::setLayerColor(QColor &member, const QColor &color)
+{
+    member = color;
     layer.invalidate();
     update();
 }
@@ -36,16 +41,12 @@ void LevelMeter::setColorValue(const QColor &color)
 
 void LevelMeter::setColorHigh(const QColor &color)
 {
-    colorHigh = color;
-    layer.invalidate();
-    update();
+    setLayerColor(colorHigh, color);
 }
 
 void LevelMeter::setColorLow(const QColor &color)
 {
-    colorLow = color;
-    layer.invalidate();
-    update();
+    setLayerColor(colorLow, color);
 }
 
 void LevelMeter::setValueDim(int dim)

@@ -58,5 +58,8 @@ protected:
     MeterPainting::StaticLayer layer;
 
 private:
+    // A colour the static layer is drawn in.
+    void setLayerColor(QColor &member, const QColor &color);
+
     const int barHeight;
 };
