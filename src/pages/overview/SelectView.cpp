@@ -147,8 +147,13 @@ void SelectView::toggleSwitch(const overviewrows::SwitchRow &row, QToolButton *b
     if (!sendEnabled || !button || !word)
         return;
     *word = toggled(*word);
-    setStyleSheetIfChanged(button, *word ? *row.on : *row.off);
+    showSwitch(row, button, *word);
     send(row.type, channel, row.sub);
+}
+
+void SelectView::showSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int state)
+{
+    setStyleSheetIfChanged(button, state ? *row.on : *row.off);
 }
 
 void SelectView::all_Button_enter_slot(int num)

@@ -96,8 +96,9 @@ private:
     static int *pflWord(int channel);
     static int *faderWord(int channel);
 
-    // A click on button of a switch family: toggle, restyle and send.
+    // A click on a switch: toggle its word, restyle the button and send.
     void toggleSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int channel);
+    static void showSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int state);
     void applyFader(int channel);
     // target 0 L, 1 R, 2-9 SUB1-SUB8.
     void sendRoute(int target, int num);

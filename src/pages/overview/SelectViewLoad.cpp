@@ -141,17 +141,17 @@ void SelectView::setLevelBar(int level, QProgressBar *bottom, QProgressBar *midd
 
 void SelectView::setMuteButtonStyle(QToolButton *button, int state)
 {
-    setStyleSheetIfChanged(button, state ? overviewstyle::muteOn : overviewstyle::switchOff);
+    showSwitch(overviewrows::mute, button, state);
 }
 
 void SelectView::setPflButtonStyle(QToolButton *button, int state)
 {
-    setStyleSheetIfChanged(button, state ? overviewstyle::pflOn : overviewstyle::switchOff);
+    showSwitch(overviewrows::pfl, button, state);
 }
 
 void SelectView::set48VButtonStyle(QToolButton *button, int state)
 {
-    setStyleSheetIfChanged(button, state ? overviewstyle::phantomOn : overviewstyle::switchOff);
+    showSwitch(overviewrows::phantom, button, state);
 }
 
 QToolButton *SelectView::routeButton(int target, int channel) const
@@ -171,7 +171,7 @@ void SelectView::updateBusRouteStyle(int side, int bus)
     if (bus < MixerChannel::FirstSub || bus > MixerChannel::LastAux || side < 0 || side > 1)
         return;
     const overviewrows::SwitchRow &row = overviewrows::route[side];
-    setStyleSheetIfChanged(routeButton(side, bus), *row.word.of(bus) ? *row.on : *row.off);
+    showSwitch(row, routeButton(side, bus), *row.word.of(bus));
 }
 
 void SelectView::updateChannelRouteStyle(int target, int channel)
@@ -179,7 +179,7 @@ void SelectView::updateChannelRouteStyle(int target, int channel)
     if (!MixerChannel::isInput(channel) || target < 0 || target > 9)
         return;
     const overviewrows::SwitchRow &row = overviewrows::route[target];
-    setStyleSheetIfChanged(routeButton(target, channel), *row.word.of(channel) ? *row.on : *row.off);
+    showSwitch(row, routeButton(target, channel), *row.word.of(channel));
 }
 
 void SelectView::setBusSelectStyle(int index, bool selected)
