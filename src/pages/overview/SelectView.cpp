@@ -53,14 +53,12 @@ SelectView::SelectView(QWidget *parent)
     ui->setupUi(this);
     const QVector<int> order = stripOrder();
 
-    // A control reaches its family's slot with the strip's channel; the
-    // switches, faders and pans only while the page may send. The slots
-    // test the gate themselves too, for callers by name.
+    // A control reaches its family's slot with the strip's channel: a
+    // group's button by its id, a slider or routing button by its row while
+    // the page may send. The slots test that gate themselves too, for the
+    // groups and for callers by name.
     const auto toSlot = [this](ChannelSlot slot, int channel) {
         return [this, slot, channel] { (this->*slot)(channel); };
-    };
-    const auto toGroupSlot = [this](ChannelSlot slot) {
-        return [this, slot](int channel) { (this->*slot)(channel); };
     };
     enterGroup = new QButtonGroup(this);
     muteGroup = new QButtonGroup(this);
@@ -72,12 +70,12 @@ SelectView::SelectView(QWidget *parent)
         pflGroup->addButton(s.pfl, channel);
     }
     connectIdClicked(enterGroup, this, &SelectView::all_Button_enter_slot);
-    controlrows::connectControl(this, muteGroup, sendEnabled, toGroupSlot(&SelectView::all_Button_mute_slot));
-    controlrows::connectControl(this, pflGroup, sendEnabled, toGroupSlot(&SelectView::all_Button_PFL_slot));
+    connectIdClicked(muteGroup, this, &SelectView::all_Button_mute_slot);
+    connectIdClicked(pflGroup, this, &SelectView::all_Button_PFL_slot);
     phantomGroup = new QButtonGroup(this);
     for (int channel = 0; channel <= MixerChannel::LastMono; ++channel)
         phantomGroup->addButton(ui->strip(channel).phantom, channel);
-    controlrows::connectControl(this, phantomGroup, sendEnabled, toGroupSlot(&SelectView::all_Button_48V_slot));
+    connectIdClicked(phantomGroup, this, &SelectView::all_Button_48V_slot);
 
     static const SliderRow sliderRows[] = {
         {&SelectViewStrip::fader, &SelectView::all_Slider_Fader_slot},
