@@ -29,10 +29,10 @@ namespace {
 
 using communication::CommunicationExecute;
 
-// The slots below are private or protected in their classes and connected
-// here by name; everything else is a functor connect. The automatic type
-// queues the connections to and from the link into its thread.
-void wire(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
+// The pages' and the strip's echo and meter slots are private or protected
+// to them, so the window reaches them by name; every other connection is a
+// functor connect. The automatic type queues those to and from the link.
+void wireByName(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
 {
     if (!QObject::connect(sender, signal, receiver, method))
         K47M_DEBUG(lcMenus) << "not connected:" << signal << method;
@@ -49,7 +49,7 @@ void wireToLink(const Sender *sender, const CommunicationExecute *link)
 // A page follows the echoes the window has stored in the model.
 void wireEchoes(const QObject *window, const QObject *page)
 {
-    wire(window, SIGNAL(Synchronized_sign(int,int,int)), page, SLOT(setSynchronized(int,int,int)));
+    wireByName(window, SIGNAL(Synchronized_sign(int,int,int)), page, SLOT(setSynchronized(int,int,int)));
 }
 
 } // namespace
@@ -77,8 +77,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     heartbeatTimer = new QTimer(this);
     connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::timeDetectionConnStatus);
-    wire(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
-    wire(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
+    wireByName(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
+    wireByName(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
     connect(ui->widget_titelLevel, &TitelAllLevel::enterInterface, this, &MainWindow::enterInterface);
 
     dataDir = QStringLiteral("./data");
@@ -105,7 +105,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->menu_interface, &QMenu::triggered, this, &MainWindow::interfaceMenu);
 
     Mp3ShowMode(false);
-    wire(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
+    wireByName(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
 }
 
 MainWindow::~MainWindow()
