@@ -384,62 +384,74 @@ void TestMainWindow::everyRowIsConnected()
     auto w = makeWindow();
     MainWindow &m = *w;
     Ui_MainWindow *form = ui(m);
-    QObject *link = linkOf(m);
+    using communication::CommunicationExecute;
+    auto *link = static_cast<CommunicationExecute *>(linkOf(m));
+    // A disconnect succeeds only for an existing connection of exactly this
+    // sender, signal, receiver and slot: by name where the slot is private
+    // or protected to the window, by member function everywhere else.
+    using Disconnect = std::function<bool()>;
+    const auto byName = [](QObject *sender, const char *signal, QObject *receiver, const char *slot) {
+        return Disconnect([=] { return QObject::disconnect(sender, signal, receiver, slot); });
+    };
+    const auto byMember = [](auto *sender, auto signal, auto *receiver, auto slot) {
+        return Disconnect([=] { return QObject::disconnect(sender, signal, receiver, slot); });
+    };
     struct Row {
         int number;
-        QObject *sender;
-        const char *signal;
-        QObject *receiver;
-        const char *slot;
+        Disconnect disconnect;
     };
-    const char *write = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
-    const char *onWrite = SLOT(onWrite(QByteArray,QByteArray));
+    const auto write = qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite);
     const char *sync = SIGNAL(Synchronized_sign(int,int,int));
-    const char *triggered = SIGNAL(triggered(QAction*));
+    const auto triggered = &QActionGroup::triggered;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    const auto idClicked = &QButtonGroup::idClicked;
+#else
+    const auto idClicked = QOverload<int>::of(&QButtonGroup::buttonClicked);
+#endif
     const Row rows[] = {
-        {1, m.loadGroup, triggered, &m, SLOT(action_Load(QAction*))},
-        {2, m.saveGroup, triggered, &m, SLOT(action_Save(QAction*))},
-        {3, m.footSwitch1Group, triggered, &m, SLOT(action_FootSW(QAction*))},
-        {4, m.footSwitch2Group, triggered, &m, SLOT(action_FootSW_2(QAction*))},
-        {5, m.recordGroup, triggered, &m, SLOT(action_Record(QAction*))},
-        {6, m.playGroup, triggered, &m, SLOT(action_Play(QAction*))},
-        {7, m.languageGroup, triggered, &m, SLOT(action_Language(QAction*))},
-        {8, m.mixEditGroup, triggered, &m, SLOT(action_Edit(QAction*))},
-        {9, m.selectView, SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
-        {10, &m, sync, m.selectView, SLOT(setSynchronized(int,int,int))},
-        {11, &m, sync, m.mainView, SLOT(setSynchronized(int,int,int))},
-        {12, &m, sync, m.tone, SLOT(setSynchronized(int,int,int))},
-        {13, m.mainView, SIGNAL(enterSelectWindow()), &m, SLOT(enterSelectWindow())},
-        {14, m.mainView, SIGNAL(interfaceEnabled(bool)), &m, SLOT(interfaceEnabled(bool))},
-        {15, m.tone, write, link, onWrite},
-        {16, m.mainView, write, link, onWrite},
-        {17, m.selectView, write, link, onWrite},
-        {18, &m, write, link, onWrite},
-        {19, &m, SIGNAL(commclose()), link, SLOT(Close())},
-        {20, &m, SIGNAL(Init(QString)), link, SLOT(init(QString))},
-        {21, &m, SIGNAL(Init(QString,int)), link, SLOT(init(QString,int))},
-        {22, &m, SIGNAL(IoWrite(QByteArray)), link, SLOT(onWrite(QByteArray))},
-        {23, link, SIGNAL(InitStatus(int)), &m, SLOT(CommInitStatus(int))},
-        {24, link, SIGNAL(response(QByteArray)), &m, SLOT(onResponseHandle(QByteArray))},
-        {25, link, SIGNAL(exception_signals(int)), &m, SLOT(CommunicationCheckout(int))},
-        {26, m.heartbeatTimer, SIGNAL(timeout()), &m, SLOT(timeDetectionConnStatus())},
-        {27, &m, SIGNAL(vumeterChange()), m.selectView, SLOT(UpdateVumeter())},
-        {28, &m, SIGNAL(vumeterChange()), m.mainView, SLOT(UpdateVumeter())},
-        {29, form->widget_titelLevel, SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
-        {30, m.mp3ButtonGroup, SIGNAL(buttonClicked(int)), &m, SLOT(MP3_ButtonSlot(int))},
-        {31, form->action_about, SIGNAL(triggered()), &m, SLOT(About())},
-        {32, form->action_network, SIGNAL(triggered()), &m, SLOT(SetNetWork())},
-        {33, form->menu_device, triggered, &m, SLOT(deviceMenu(QAction*))},
-        {34, form->menu_interface, triggered, &m, SLOT(interfaceMenu(QAction*))},
-        {35, &m, SIGNAL(vumeterChange()), form->widget_titelLevel, SLOT(setLevelValue())},
+        {1, byMember(m.loadGroup, triggered, &m, &MainWindow::action_Load)},
+        {2, byMember(m.saveGroup, triggered, &m, &MainWindow::action_Save)},
+        {3, byMember(m.footSwitch1Group, triggered, &m, &MainWindow::action_FootSW)},
+        {4, byMember(m.footSwitch2Group, triggered, &m, &MainWindow::action_FootSW_2)},
+        {5, byMember(m.recordGroup, triggered, &m, &MainWindow::action_Record)},
+        {6, byMember(m.playGroup, triggered, &m, &MainWindow::action_Play)},
+        {7, byMember(m.languageGroup, triggered, &m, &MainWindow::action_Language)},
+        {8, byMember(m.mixEditGroup, triggered, &m, &MainWindow::action_Edit)},
+        {9, byMember(m.selectView, &SelectView::enterInterface, &m, &MainWindow::enterInterface)},
+        {10, byName(&m, sync, m.selectView, SLOT(setSynchronized(int,int,int)))},
+        {11, byName(&m, sync, m.mainView, SLOT(setSynchronized(int,int,int)))},
+        {12, byName(&m, sync, m.tone, SLOT(setSynchronized(int,int,int)))},
+        {13, byMember(m.mainView, &MainView::enterSelectWindow, &m, &MainWindow::enterSelectWindow)},
+        {14, byMember(m.mainView, &MainView::interfaceEnabled, &m, &MainWindow::interfaceEnabled)},
+        {15, byMember(m.tone, &Tone::CommunicationWrite, link, write)},
+        {16, byMember(m.mainView, &MainView::CommunicationWrite, link, write)},
+        {17, byMember(m.selectView, &SelectView::CommunicationWrite, link, write)},
+        {18, byMember(&m, &MainWindow::CommunicationWrite, link, write)},
+        {19, byMember(&m, &MainWindow::commclose, link, &CommunicationExecute::Close)},
+        {20, byMember(&m, qOverload<QString>(&MainWindow::Init), link,
+                      qOverload<QString>(&CommunicationExecute::init))},
+        {21, byMember(&m, qOverload<QString, int>(&MainWindow::Init), link,
+                      qOverload<QString, int>(&CommunicationExecute::init))},
+        {22, byMember(&m, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite))},
+        {23, byMember(link, &CommunicationExecute::InitStatus, &m, &MainWindow::CommInitStatus)},
+        {24, byMember(link, &CommunicationExecute::response, &m, &MainWindow::onResponseHandle)},
+        {25, byMember(link, &CommunicationExecute::exception_signals, &m, &MainWindow::CommunicationCheckout)},
+        {26, byMember(m.heartbeatTimer, &QTimer::timeout, &m, &MainWindow::timeDetectionConnStatus)},
+        {27, byName(&m, SIGNAL(vumeterChange()), m.selectView, SLOT(UpdateVumeter()))},
+        {28, byName(&m, SIGNAL(vumeterChange()), m.mainView, SLOT(UpdateVumeter()))},
+        {29, byMember(form->widget_titelLevel, &TitelAllLevel::enterInterface, &m, &MainWindow::enterInterface)},
+        {30, byMember(m.mp3ButtonGroup, idClicked, &m, &MainWindow::MP3_ButtonSlot)},
+        {31, byMember(form->action_about, &QAction::triggered, &m, &MainWindow::About)},
+        {32, byMember(form->action_network, &QAction::triggered, &m, &MainWindow::SetNetWork)},
+        {33, byMember(form->menu_device, &QMenu::triggered, &m, &MainWindow::deviceMenu)},
+        {34, byMember(form->menu_interface, &QMenu::triggered, &m, &MainWindow::interfaceMenu)},
+        {35, byName(&m, SIGNAL(vumeterChange()), form->widget_titelLevel, SLOT(setLevelValue()))},
         // Connected by name by the form.
-        {0, form->action_Insert_Tone, SIGNAL(triggered()), &m, SLOT(on_action_Insert_Tone_triggered())},
+        {0, byName(form->action_Insert_Tone, SIGNAL(triggered()), &m, SLOT(on_action_Insert_Tone_triggered()))},
     };
     QStringList missing;
     for (const Row &r : rows) {
-        // A disconnect succeeds only for an existing connection of exactly
-        // this sender, signal, receiver and slot.
-        if (!QObject::disconnect(r.sender, r.signal, r.receiver, r.slot))
+        if (!r.disconnect())
             missing << QString::number(r.number);
     }
     QCOMPARE(missing.join(QStringLiteral(", ")), QString());
@@ -509,12 +521,14 @@ void TestMainWindow::crossThreadRowsDeliver()
     QTRY_COMPARE(fake.countBody(hex("fa")), 1);
 
     // Without their connection nothing arrives.
-    QVERIFY(QObject::disconnect(link, SIGNAL(response(QByteArray)), &m, SLOT(onResponseHandle(QByteArray))));
+    using communication::CommunicationExecute;
+    auto *typedLink = static_cast<CommunicationExecute *>(link);
+    QVERIFY(QObject::disconnect(typedLink, &CommunicationExecute::response, &m, &MainWindow::onResponseHandle));
     fake.sendFrame(hex("f1f07f"));
     QTest::qWait(400);
     QCOMPARE(calls.count, before + 3);
-    QVERIFY(QObject::disconnect(&m, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link,
-                                SLOT(onWrite(QByteArray,QByteArray))));
+    QVERIFY(QObject::disconnect(&m, &MainWindow::CommunicationWrite, typedLink,
+                                qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite)));
     const Outgoing lost = numbered(hex("030400"));
     emit m.CommunicationWrite(lost.key, lost.frame);
     QTest::qWait(400);

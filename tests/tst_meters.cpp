@@ -380,7 +380,9 @@ void TestMeters::stripMeterClasses()
 
     const QStringList labels{"label_T_CH3", "label_T_CH3_2", "label_T_CH3_3"};
     const QStringList texts{"IN", "FX", "OUT"};
-    strip.retranslate();
+    // Captions and labels read the same in every language.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&strip, &change);
     for (int i = 0; i < labels.size(); ++i)
         QCOMPARE(strip.findChild<QLabel *>(labels[i])->text(), texts[i]);
 }

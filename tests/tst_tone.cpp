@@ -206,8 +206,8 @@ void TestTone::construction()
 {
     QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog->objectName(), QStringLiteral("Tone"));
-    // The mappers go with the dialog.
-    QCOMPARE(dialog->findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    // Buttons and sliders are wired to the dialog directly, with no mapper between.
+    QCOMPARE(dialog->findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly).size(), 0);
     auto *view = dynamic_cast<MListView *>(selector(dialog.get())->view());
     QVERIFY(view);
     QVERIFY(dynamic_cast<ItemDelegate *>(view->itemDelegate()));

@@ -56,7 +56,7 @@ bool QSingleApplication::passToRunningInstance(const QString &name)
 void QSingleApplication::listen(const QString &name)
 {
     server = new QLocalServer(this);
-    connect(server, SIGNAL(newConnection()), this, SLOT(newLocalConnection()));
+    connect(server, &QLocalServer::newConnection, this, &QSingleApplication::newLocalConnection);
     if (server->listen(name)) {
         K47M_DEBUG(lcApp) << "single instance: listening on" << server->fullServerName();
         return;

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     // texts until the language change reaches them.
     MainWindow window;
     installStoredLanguage(app, window, translator);
-    QObject::connect(&app, SIGNAL(activateWindow()), &window, SLOT(activateWindow()));
+    QObject::connect(&app, &QSingleApplication::activateWindow, &window, &MainWindow::activateWindow);
 
     window.show();
     return app.exec();

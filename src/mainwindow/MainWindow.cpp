@@ -11,6 +11,7 @@
 #include "pages/graphiceq/Tone.h"
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
+#include "widgets/helpers/ButtonGroupClicks.h"
 #include "widgets/helpers/WindowRaise.h"
 #include "widgets/TitelAllLevel.h"
 
@@ -26,24 +27,29 @@
 
 namespace {
 
-// Every connection goes by signature with the automatic type, so the ones
-// to and from the link are queued into the other thread.
-void wire(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
+using communication::CommunicationExecute;
+
+// The pages' and the strip's echo and meter slots are private or protected
+// to them, so the window reaches them by name; every other connection is a
+// functor connect. The automatic type queues those to and from the link.
+void wireByName(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
 {
     if (!QObject::connect(sender, signal, receiver, method))
         K47M_DEBUG(lcMenus) << "not connected:" << signal << method;
 }
 
 // A sender's commands (the window's own or a page's) go to the link.
-void wireToLink(const QObject *sender, const QObject *link)
+template <class Sender>
+void wireToLink(const Sender *sender, const CommunicationExecute *link)
 {
-    wire(sender, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link, SLOT(onWrite(QByteArray,QByteArray)));
+    QObject::connect(sender, &Sender::CommunicationWrite, link,
+                     qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite));
 }
 
 // A page follows the echoes the window has stored in the model.
 void wireEchoes(const QObject *window, const QObject *page)
 {
-    wire(window, SIGNAL(Synchronized_sign(int,int,int)), page, SLOT(setSynchronized(int,int,int)));
+    wireByName(window, SIGNAL(Synchronized_sign(int,int,int)), page, SLOT(setSynchronized(int,int,int)));
 }
 
 } // namespace
@@ -70,10 +76,10 @@ MainWindow::MainWindow(QWidget *parent)
     createToneDialog();
 
     heartbeatTimer = new QTimer(this);
-    wire(heartbeatTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
-    wire(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
-    wire(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
-    wire(ui->widget_titelLevel, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
+    connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::timeDetectionConnStatus);
+    wireByName(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
+    wireByName(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
+    connect(ui->widget_titelLevel, &TitelAllLevel::enterInterface, this, &MainWindow::enterInterface);
 
     dataDir = QStringLiteral("./data");
     writeModelStartValues();
@@ -90,16 +96,16 @@ MainWindow::MainWindow(QWidget *parent)
     mp3ButtonGroup->addButton(nextButton, 2);
     mp3ButtonGroup->addButton(modeButton, 3);
     mp3ButtonGroup->addButton(recordButton, 4);
-    wire(mp3ButtonGroup, SIGNAL(buttonClicked(int)), this, SLOT(MP3_ButtonSlot(int)));
+    connectIdClicked(mp3ButtonGroup, this, &MainWindow::MP3_ButtonSlot);
     assembleStatusBar();
 
-    wire(ui->action_about, SIGNAL(triggered()), this, SLOT(About()));
-    wire(ui->action_network, SIGNAL(triggered()), this, SLOT(SetNetWork()));
-    wire(ui->menu_device, SIGNAL(triggered(QAction*)), this, SLOT(deviceMenu(QAction*)));
-    wire(ui->menu_interface, SIGNAL(triggered(QAction*)), this, SLOT(interfaceMenu(QAction*)));
+    connect(ui->action_about, &QAction::triggered, this, &MainWindow::About);
+    connect(ui->action_network, &QAction::triggered, this, &MainWindow::SetNetWork);
+    connect(ui->menu_device, &QMenu::triggered, this, &MainWindow::deviceMenu);
+    connect(ui->menu_interface, &QMenu::triggered, this, &MainWindow::interfaceMenu);
 
     Mp3ShowMode(false);
-    wire(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
+    wireByName(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
 }
 
 MainWindow::~MainWindow()
@@ -115,17 +121,17 @@ void MainWindow::createActionGroups()
     struct GroupSpec {
         QActionGroup *MainWindow::*group;
         bool exclusive;
-        const char *slot;
+        void (MainWindow::*slot)(QAction *);
     };
     const GroupSpec groups[] = {
-        {&MainWindow::loadGroup, true, SLOT(action_Load(QAction*))},
-        {&MainWindow::saveGroup, true, SLOT(action_Save(QAction*))},
-        {&MainWindow::footSwitch1Group, true, SLOT(action_FootSW(QAction*))},
-        {&MainWindow::footSwitch2Group, true, SLOT(action_FootSW_2(QAction*))},
-        {&MainWindow::recordGroup, true, SLOT(action_Record(QAction*))},
-        {&MainWindow::playGroup, true, SLOT(action_Play(QAction*))},
-        {&MainWindow::languageGroup, true, SLOT(action_Language(QAction*))},
-        {&MainWindow::mixEditGroup, false, SLOT(action_Edit(QAction*))},
+        {&MainWindow::loadGroup, true, &MainWindow::action_Load},
+        {&MainWindow::saveGroup, true, &MainWindow::action_Save},
+        {&MainWindow::footSwitch1Group, true, &MainWindow::action_FootSW},
+        {&MainWindow::footSwitch2Group, true, &MainWindow::action_FootSW_2},
+        {&MainWindow::recordGroup, true, &MainWindow::action_Record},
+        {&MainWindow::playGroup, true, &MainWindow::action_Play},
+        {&MainWindow::languageGroup, true, &MainWindow::action_Language},
+        {&MainWindow::mixEditGroup, false, &MainWindow::action_Edit},
     };
     for (const GroupSpec &g : groups)
         this->*g.group = new QActionGroup(this);
@@ -151,7 +157,7 @@ void MainWindow::createActionGroups()
 
     for (const GroupSpec &g : groups) {
         (this->*g.group)->setExclusive(g.exclusive);
-        wire(this->*g.group, SIGNAL(triggered(QAction*)), this, g.slot);
+        connect(this->*g.group, &QActionGroup::triggered, this, g.slot);
     }
     ui->menu_MixEdit->menuAction()->setVisible(false);
 }
@@ -165,7 +171,7 @@ void MainWindow::createPages()
     pageStack->setContentsMargins(0, 0, 0, 0);
     pageStack->addWidget(mainView);
     pageStack->addWidget(selectView);
-    wire(selectView, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
+    connect(selectView, &SelectView::enterInterface, this, &MainWindow::enterInterface);
 }
 
 // The link object, with the window's requests to it and its reports back.
@@ -173,14 +179,16 @@ void MainWindow::createLink()
 {
     link = new communication::CommunicationExecute;
     wireToLink(this, link);
-    wire(this, SIGNAL(commclose()), link, SLOT(Close()));
-    wire(this, SIGNAL(commcloseWhenSent()), link, SLOT(closeWhenSent()));
-    wire(this, SIGNAL(Init(QString)), link, SLOT(init(QString)));
-    wire(this, SIGNAL(Init(QString,int)), link, SLOT(init(QString,int)));
-    wire(this, SIGNAL(IoWrite(QByteArray)), link, SLOT(onWrite(QByteArray)));
-    wire(link, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
-    wire(link, SIGNAL(response(QByteArray)), this, SLOT(onResponseHandle(QByteArray)));
-    wire(link, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
+    connect(this, &MainWindow::commclose, link, &CommunicationExecute::Close);
+    connect(this, &MainWindow::commcloseWhenSent, link, &CommunicationExecute::closeWhenSent);
+    connect(this, qOverload<QString>(&MainWindow::Init), link,
+            qOverload<QString>(&CommunicationExecute::init));
+    connect(this, qOverload<QString, int>(&MainWindow::Init), link,
+            qOverload<QString, int>(&CommunicationExecute::init));
+    connect(this, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite));
+    connect(link, &CommunicationExecute::InitStatus, this, &MainWindow::CommInitStatus);
+    connect(link, &CommunicationExecute::response, this, &MainWindow::onResponseHandle);
+    connect(link, &CommunicationExecute::exception_signals, this, &MainWindow::CommunicationCheckout);
 }
 
 // The two pages: the echoes they follow, their requests to the window and
@@ -189,8 +197,8 @@ void MainWindow::wirePages()
 {
     wireEchoes(this, selectView);
     wireEchoes(this, mainView);
-    wire(mainView, SIGNAL(enterSelectWindow()), this, SLOT(enterSelectWindow()));
-    wire(mainView, SIGNAL(interfaceEnabled(bool)), this, SLOT(interfaceEnabled(bool)));
+    connect(mainView, &MainView::enterSelectWindow, this, &MainWindow::enterSelectWindow);
+    connect(mainView, &MainView::interfaceEnabled, this, &MainWindow::interfaceEnabled);
     wireToLink(mainView, link);
     wireToLink(selectView, link);
 }

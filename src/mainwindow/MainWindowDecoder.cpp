@@ -141,7 +141,7 @@ void MainWindow::watchEffectRecall(const QByteArray &body)
     if (!effectRecallTimer) {
         effectRecallTimer = new QTimer(this);
         effectRecallTimer->setSingleShot(true);
-        connect(effectRecallTimer, SIGNAL(timeout()), this, SLOT(effectRecallExpired()));
+        connect(effectRecallTimer, &QTimer::timeout, this, &MainWindow::effectRecallExpired);
     }
     effectRecallTimer->start(EffectRecallWaitMs);
 }

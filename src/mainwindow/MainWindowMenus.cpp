@@ -239,7 +239,6 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::retranslate()
 {
-    ui->widget_titelLevel->retranslate();
     // The dialog is not told of language changes by anyone else.
     tone->retranslate();
     prevButton->setToolTip(labelText("上一曲"));

@@ -68,8 +68,8 @@ void Ui_NetWorkDialog::setupUi(QDialog *NetWorkDialog)
     verticalLayout->addWidget(buttonBox);
 
     retranslateUi(NetWorkDialog);
-    QObject::connect(buttonBox, SIGNAL(accepted()), NetWorkDialog, SLOT(accept()));
-    QObject::connect(buttonBox, SIGNAL(rejected()), NetWorkDialog, SLOT(reject()));
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, NetWorkDialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, NetWorkDialog, &QDialog::reject);
     QMetaObject::connectSlotsByName(NetWorkDialog);
 }
 

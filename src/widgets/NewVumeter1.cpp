@@ -14,86 +14,15 @@ const QColor MaskColor(40, 40, 40, 225);
 }
 
 NewVumeter1::NewVumeter1(QWidget *parent)
-    : QWidget(parent)
+    : LevelMeter(parent, BarHeight, QColor(55, 55, 55), QStringLiteral("25"))
 {
 }
 
 NewVumeter1::~NewVumeter1() = default;
 
-QSize NewVumeter1::sizeHint() const
+void NewVumeter1::leftBarMoved(const MeterPainting::LitChange &change)
 {
-    return QSize(100, 540);
-}
-
-QSize NewVumeter1::minimumSizeHint() const
-{
-    return QSize(10, 54);
-}
-
-void NewVumeter1::setColorBg(const QColor &color)
-{
-    colorBg = color;
-    layer.invalidate();
-    update();
-}
-
-void NewVumeter1::setColorValue(const QColor &color)
-{
-    colorValue = color;
-    update();
-}
-
-void NewVumeter1::setColorHigh(const QColor &color)
-{
-    colorHigh = color;
-    layer.invalidate();
-    update();
-}
-
-void NewVumeter1::setColorLow(const QColor &color)
-{
-    colorLow = color;
-    layer.invalidate();
-    update();
-}
-
-void NewVumeter1::setValueDim(int dim)
-{
-    valueDim = dim;
-    update();
-}
-
-void NewVumeter1::setLeftValue(double value)
-{
-    const MeterPainting::LitChange change =
-        MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
-    if (change.changed())
-        layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
-}
-
-void NewVumeter1::setRightValue(double value)
-{
-    // Kept for callers; this meter draws one bar, the left one.
-    rightValue = MeterPainting::clampToRange(value, minValue, maxValue);
-}
-
-void NewVumeter1::setMinValue(double value)
-{
-    MeterPainting::setRangeMin(minValue, maxValue, value);
-    update();
-}
-
-void NewVumeter1::setMaxValue(double value)
-{
-    MeterPainting::setRangeMax(minValue, maxValue, value);
-    update();
-}
-
-void NewVumeter1::setText(const QString &newText)
-{
-    // Shows at the next repaint; the strip sets captions once.
-    text = newText;
-    layer.invalidate();
+    layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
 }
 
 void NewVumeter1::paintEvent(QPaintEvent *)

@@ -14,88 +14,21 @@ const QColor MaskColor(40, 40, 40, 225);
 }
 
 NewVumeter2::NewVumeter2(QWidget *parent)
-    : QWidget(parent)
+    : LevelMeter(parent, BarHeight, QColor(55, 55, 55), QStringLiteral("25"))
 {
 }
 
 NewVumeter2::~NewVumeter2() = default;
 
-QSize NewVumeter2::sizeHint() const
+void NewVumeter2::leftBarMoved(const MeterPainting::LitChange &change)
 {
-    return QSize(100, 540);
+    layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
 }
 
-QSize NewVumeter2::minimumSizeHint() const
+void NewVumeter2::rightBarMoved(const MeterPainting::LitChange &change)
 {
-    return QSize(10, 54);
-}
-
-void NewVumeter2::setColorBg(const QColor &color)
-{
-    colorBg = color;
-    layer.invalidate();
-    update();
-}
-
-void NewVumeter2::setColorValue(const QColor &color)
-{
-    colorValue = color;
-    update();
-}
-
-void NewVumeter2::setColorHigh(const QColor &color)
-{
-    colorHigh = color;
-    layer.invalidate();
-    update();
-}
-
-void NewVumeter2::setColorLow(const QColor &color)
-{
-    colorLow = color;
-    layer.invalidate();
-    update();
-}
-
-void NewVumeter2::setValueDim(int dim)
-{
-    valueDim = dim;
-    update();
-}
-
-void NewVumeter2::setLeftValue(double value)
-{
-    const MeterPainting::LitChange change =
-        MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
-    if (change.changed())
-        layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
-}
-
-void NewVumeter2::setRightValue(double value)
-{
-    const MeterPainting::LitChange change =
-        MeterPainting::storeLevel(rightValue, value, minValue, maxValue, BarHeight);
-    if (change.changed())
-        layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
-}
-
-void NewVumeter2::setMinValue(double value)
-{
-    MeterPainting::setRangeMin(minValue, maxValue, value);
-    update();
-}
-
-void NewVumeter2::setMaxValue(double value)
-{
-    MeterPainting::setRangeMax(minValue, maxValue, value);
-    update();
-}
-
-void NewVumeter2::setText(const QString &newText)
-{
-    // Shows at the next repaint; the strip sets captions once.
-    text = newText;
-    layer.invalidate();
+    // Both bars span the same rows.
+    leftBarMoved(change);
 }
 
 void NewVumeter2::setFont(int pointSize)

@@ -86,10 +86,6 @@ NewVumeter2 *TitelAllLevel::stereoMeter(int k) const
     return static_cast<NewVumeter2 *>(ui->widget_LEV[k]);
 }
 
-void TitelAllLevel::retranslate()
-{
-}
-
 void TitelAllLevel::setLevelValue()
 {
     for (int k = 0; k < Ui_TitelAllLevel::MeterCount; ++k) {

@@ -17,9 +17,6 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Captions and labels read the same in every language.
-    void retranslate();
-
     // Meter k as its class, or null when meter k is of the other class.
     NewVumeter1 *meter(int k) const;
     NewVumeter2 *stereoMeter(int k) const;

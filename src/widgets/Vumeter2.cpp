@@ -13,91 +13,20 @@ constexpr qreal CornerSlack = 15;
 }
 
 Vumeter2::Vumeter2(QWidget *parent)
-    : QWidget(parent)
+    : LevelMeter(parent, BarHeight, QColor(60, 60, 60), QStringLiteral("Text"))
     , backdrop(new MeterPainting::Backdrop(this))
 {
 }
 
 Vumeter2::~Vumeter2() = default;
 
-QSize Vumeter2::sizeHint() const
+void Vumeter2::leftBarMoved(const MeterPainting::LitChange &change)
 {
-    return QSize(100, 540);
-}
-
-QSize Vumeter2::minimumSizeHint() const
-{
-    return QSize(10, 54);
-}
-
-void Vumeter2::setColorBg(const QColor &color)
-{
-    colorBg = color;
-    layer.invalidate();
-    update();
-}
-
-void Vumeter2::setColorValue(const QColor &color)
-{
-    colorValue = color;
-    update();
-}
-
-void Vumeter2::setColorHigh(const QColor &color)
-{
-    colorHigh = color;
-    layer.invalidate();
-    update();
-}
-
-void Vumeter2::setColorLow(const QColor &color)
-{
-    colorLow = color;
-    layer.invalidate();
-    update();
-}
-
-void Vumeter2::setValueDim(int dim)
-{
-    valueDim = dim;
-    update();
-}
-
-void Vumeter2::setLeftValue(double value)
-{
-    const MeterPainting::LitChange change =
-        MeterPainting::storeLevel(leftValue, value, minValue, maxValue, BarHeight);
-    if (!change.changed())
-        return;
     backdrop->prepare();
     // The mask's top corners follow its height too: one span from them down
     // past the edge, fewer regions for the window to merge than two.
     layer.updateRows(this, BarTop - 1,
                      BarTop + BarHeight - qMin(change.before, change.after) + CornerSlack);
-}
-
-void Vumeter2::setRightValue(double value)
-{
-    // Kept for callers; this meter draws one bar, the left one.
-    rightValue = MeterPainting::clampToRange(value, minValue, maxValue);
-}
-
-void Vumeter2::setMinValue(double value)
-{
-    MeterPainting::setRangeMin(minValue, maxValue, value);
-    update();
-}
-
-void Vumeter2::setMaxValue(double value)
-{
-    MeterPainting::setRangeMax(minValue, maxValue, value);
-    update();
-}
-
-void Vumeter2::setText(const QString &newText)
-{
-    // Stored only; this meter shows no caption.
-    text = newText;
 }
 
 void Vumeter2::paintEvent(QPaintEvent *)

@@ -8,7 +8,8 @@
 #include "widgets/helpers/StyleSheetSetter.h"
 #include "widgets/MComboBox.h"
 
-#include <QSignalMapper>
+#include <QSlider>
+#include <QToolButton>
 
 using MixerModel::geqGain;
 using MixerModel::geqInsert;
@@ -50,16 +51,12 @@ Tone::Tone(QWidget *parent)
     form->setupUi(this);
     MComboBox::installDropDownView(form->comboBox_insert_Eq);
 
-    channelButtonMapper = new QSignalMapper(this);
-    bandSliderMapper = new QSignalMapper(this);
     for (int n = 1; n <= ButtonCount; ++n) {
         setStyleSheetIfChanged(channelButton(n), freeStyle);
-        mapButtonToId(channelButton(n), channelButtonMapper, n);
+        connect(channelButton(n), &QToolButton::clicked, this, [this, n] { ToolButton_Insert(n); });
     }
-    connect(channelButtonMapper, SIGNAL(mapped(int)), this, SLOT(ToolButton_Insert(int)));
     for (int band = 0; band < MixerModel::GeqBands; ++band)
-        mapSliderToId(bandSlider(band), bandSliderMapper, band);
-    connect(bandSliderMapper, SIGNAL(mapped(int)), this, SLOT(AllSlider_Slot(int)));
+        connect(bandSlider(band), &QSlider::valueChanged, this, [this, band] { AllSlider_Slot(band); });
 }
 
 Tone::~Tone()
@@ -102,18 +99,6 @@ QLabel *Tone::bandValueLabel(int band) const
         form->label_EQ6, form->label_EQ7, form->label_EQ8, form->label_EQ9,
     };
     return band >= 0 && band < MixerModel::GeqBands ? labels[band] : nullptr;
-}
-
-void Tone::mapButtonToId(QObject *button, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(button, id);
-    connect(button, SIGNAL(clicked()), mapper, SLOT(map()));
-}
-
-void Tone::mapSliderToId(QObject *slider, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
 }
 
 int Tone::buttonOfInsert(int value, int eq)

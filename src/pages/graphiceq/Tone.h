@@ -5,7 +5,6 @@
 
 class QLabel;
 class QShowEvent;
-class QSignalMapper;
 class QSlider;
 class QToolButton;
 class Ui_Tone;
@@ -52,12 +51,8 @@ private:
     QToolButton *channelButton(int n) const;
     QSlider *bandSlider(int band) const;
     QLabel *bandValueLabel(int band) const;
-    void mapButtonToId(QObject *button, QSignalMapper *mapper, int id);
-    void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
 
     Ui_Tone *form = nullptr;
-    QSignalMapper *channelButtonMapper = nullptr;
-    QSignalMapper *bandSliderMapper = nullptr;
     int editedEq = 0;
     // The channel number each button's free text shows, 0 while it is
     // marked; the form starts them at 1-12.

@@ -3,18 +3,20 @@
 #include <QButtonGroup>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QSignalMapper>
 
 #include "pages/shared/EchoGuard.h"
 #include "pages/shared/PageStyles.h"
+#include "pages/overview/SelectViewRows.h"
 #include "pages/overview/SelectViewStyles.h"
 #include "pages/overview/Ui_SelectView.h"
 #include "share/CommandSender.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
-#include "widgets/helpers/LabelSetters.h"
 #include "share/Codecs.h"
+#include "widgets/helpers/ButtonGroupClicks.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 namespace {
 // Strip order of the groups: the row, the main output, then the buses.
@@ -35,15 +37,14 @@ int toggled(int value)
     return value == 0 ? SwitchOn : SwitchOff;
 }
 
-template <class Slot>
-void connectGroup(QButtonGroup *group, SelectView *page, Slot slot)
+// A slot that takes the channel of the strip whose control acted.
+using ChannelSlot = void (SelectView::*)(int);
+// The strips' sliders by family, each with the slot a move reaches.
+struct SliderRow
 {
-#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
-    QObject::connect(group, &QButtonGroup::idClicked, page, slot);
-#else
-    QObject::connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), page, slot);
-#endif
-}
+    MSlider *SelectViewStrip::*widget;
+    ChannelSlot slot;
+};
 } // namespace
 
 SelectView::SelectView(QWidget *parent)
@@ -52,6 +53,13 @@ SelectView::SelectView(QWidget *parent)
     ui->setupUi(this);
     const QVector<int> order = stripOrder();
 
+    // A control reaches its family's slot with the strip's channel: a
+    // group's button by its id, a slider or routing button by its row while
+    // the page may send. The slots test that gate themselves too, for the
+    // groups and for callers by name.
+    const auto toSlot = [this](ChannelSlot slot, int channel) {
+        return [this, slot, channel] { (this->*slot)(channel); };
+    };
     enterGroup = new QButtonGroup(this);
     muteGroup = new QButtonGroup(this);
     pflGroup = new QButtonGroup(this);
@@ -61,57 +69,43 @@ SelectView::SelectView(QWidget *parent)
         muteGroup->addButton(s.mute, channel);
         pflGroup->addButton(s.pfl, channel);
     }
-    connectGroup(enterGroup, this, &SelectView::all_Button_enter_slot);
-    connectGroup(muteGroup, this, &SelectView::all_Button_mute_slot);
-    connectGroup(pflGroup, this, &SelectView::all_Button_PFL_slot);
+    connectIdClicked(enterGroup, this, &SelectView::all_Button_enter_slot);
+    connectIdClicked(muteGroup, this, &SelectView::all_Button_mute_slot);
+    connectIdClicked(pflGroup, this, &SelectView::all_Button_PFL_slot);
     phantomGroup = new QButtonGroup(this);
     for (int channel = 0; channel <= MixerChannel::LastMono; ++channel)
         phantomGroup->addButton(ui->strip(channel).phantom, channel);
-    connectGroup(phantomGroup, this, &SelectView::all_Button_48V_slot);
+    connectIdClicked(phantomGroup, this, &SelectView::all_Button_48V_slot);
 
-    faderMapper = new QSignalMapper(this);
-    panMapper = new QSignalMapper(this);
-    for (int channel : order) {
-        const SelectViewStrip &s = ui->strip(channel);
-        addSliderMapping(s.fader, faderMapper, channel);
-        if (s.pan)
-            addSliderMapping(s.pan, panMapper, channel);
+    static const SliderRow sliderRows[] = {
+        {&SelectViewStrip::fader, &SelectView::all_Slider_Fader_slot},
+        {&SelectViewStrip::pan, &SelectView::all_Slider_PAN_slot},
+    };
+    for (const SliderRow &row : sliderRows) {
+        for (int channel : order) {
+            if (MSlider *slider = ui->strip(channel).*row.widget)
+                controlrows::connectControl(this, slider, sendEnabled, toSlot(row.slot, channel));
+        }
     }
-#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
-    connect(faderMapper, &QSignalMapper::mappedInt, this, &SelectView::all_Slider_Fader_slot);
-    connect(panMapper, &QSignalMapper::mappedInt, this, &SelectView::all_Slider_PAN_slot);
-#else
-    connect(faderMapper, QOverload<int>::of(&QSignalMapper::mapped), this,
-            &SelectView::all_Slider_Fader_slot);
-    connect(panMapper, QOverload<int>::of(&QSignalMapper::mapped), this,
-            &SelectView::all_Slider_PAN_slot);
-#endif
-
-    using RouteSlot = void (SelectView::*)(int);
-    static const RouteSlot routeSlots[10] = {
+    // By target: 0 L, 1 R, 2-9 SUB1-SUB8.
+    static const ChannelSlot routeSlots[10] = {
         &SelectView::all_Button_send_L_slot,    &SelectView::all_Button_send_R_slot,
         &SelectView::all_Button_send_SUB1_slot, &SelectView::all_Button_send_SUB2_slot,
         &SelectView::all_Button_send_SUB3_slot, &SelectView::all_Button_send_SUB4_slot,
         &SelectView::all_Button_send_SUB5_slot, &SelectView::all_Button_send_SUB6_slot,
         &SelectView::all_Button_send_SUB7_slot, &SelectView::all_Button_send_SUB8_slot};
     for (int target = 0; target < 10; ++target) {
-        auto *group = new QButtonGroup(this);
         for (int channel : order) {
             if (QToolButton *button = routeButton(target, channel))
-                group->addButton(button, channel);
+                controlrows::connectControl(this, button, sendEnabled, toSlot(routeSlots[target], channel));
         }
-        connectGroup(group, this, routeSlots[target]);
-        if (target == 0)
-            routeLGroup = group;
-        else
-            routeGroup = group;
     }
 
     busSelectGroup = new QButtonGroup(this);
     for (int index = 0; index < 10; ++index)
         busSelectGroup->addButton(ui->selectorButtons[index + 1], index);
     busSelectGroup->addButton(ui->selectorButtons[0], 10);
-    connectGroup(busSelectGroup, this, &SelectView::all_Button_allOut_slot);
+    connectIdClicked(busSelectGroup, this, &SelectView::all_Button_allOut_slot);
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
     ui->scrollArea_send->verticalScrollBar()->setStyleSheet(overviewstyle::selectorScrollBar);
@@ -130,37 +124,34 @@ void SelectView::send(int type, int channel, int a, int b)
     emitCommand(this, &SelectView::CommunicationWrite, type, channel, a, b);
 }
 
-namespace {
-// The word of a channel's own record: input, effect or output.
-int *channelWord(int channel, int InputChannelRecord::*in, int FxChannelRecord::*effect,
-                 int OutputChannelRecord::*out)
-{
-    if (MixerChannel::isInput(channel))
-        return &(MixerModel::input[channel].*in);
-    if (MixerChannel::isFx(channel))
-        return &(MixerModel::fx[channel - MixerChannel::FirstFx].*effect);
-    if (MixerChannel::isOutput(channel))
-        return &(MixerModel::output[channel - MixerChannel::FirstSub].*out);
-    return nullptr;
-}
-} // namespace
-
 int *SelectView::muteWord(int channel)
 {
-    return channelWord(channel, &InputChannelRecord::mute, &FxChannelRecord::mute,
-                       &OutputChannelRecord::mute);
+    return overviewrows::mute.word.of(channel);
 }
 
 int *SelectView::pflWord(int channel)
 {
-    return channelWord(channel, &InputChannelRecord::pfl, &FxChannelRecord::pfl,
-                       &OutputChannelRecord::pfl);
+    return overviewrows::pfl.word.of(channel);
 }
 
 int *SelectView::faderWord(int channel)
 {
-    return channelWord(channel, &InputChannelRecord::fader, &FxChannelRecord::fader,
-                       &OutputChannelRecord::fader);
+    return overviewrows::fader.of(channel);
+}
+
+void SelectView::toggleSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int channel)
+{
+    int *word = row.word.of(channel);
+    if (!sendEnabled || !button || !word)
+        return;
+    *word = toggled(*word);
+    showSwitch(row, button, *word);
+    send(row.type, channel, row.sub);
+}
+
+void SelectView::showSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int state)
+{
+    setStyleSheetIfChanged(button, state ? *row.on : *row.off);
 }
 
 void SelectView::all_Button_enter_slot(int num)
@@ -170,22 +161,12 @@ void SelectView::all_Button_enter_slot(int num)
 
 void SelectView::all_Button_mute_slot(int num)
 {
-    int *mute = muteWord(num);
-    if (!sendEnabled || !mute)
-        return;
-    *mute = toggled(*mute);
-    setMuteButtonStyle(muteButton(num), *mute);
-    send(CmdMute, num);
+    toggleSwitch(overviewrows::mute, muteButton(num), num);
 }
 
 void SelectView::all_Button_PFL_slot(int num)
 {
-    int *pfl = pflWord(num);
-    if (!sendEnabled || !pfl)
-        return;
-    *pfl = toggled(*pfl);
-    setPflButtonStyle(pflButton(num), *pfl);
-    send(CmdPfl, num);
+    toggleSwitch(overviewrows::pfl, pflButton(num), num);
 }
 
 void SelectView::all_Button_48V_slot(int num)
@@ -194,12 +175,8 @@ void SelectView::all_Button_48V_slot(int num)
         return;
     const auto answer = QMessageBox::question(this, QString(), labelText("正在操作48V？"),
                                               QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    int &phantom = MixerModel::input[num].phantom48v;
-    phantom = toggled(phantom);
-    set48VButtonStyle(button48V(num), phantom);
-    send(CmdPhantom, num);
+    if (answer == QMessageBox::Yes)
+        toggleSwitch(overviewrows::phantom, button48V(num), num);
 }
 
 void SelectView::all_Slider_Fader_slot(int num)
@@ -225,35 +202,18 @@ void SelectView::applyFader(int channel)
 
 void SelectView::all_Slider_PAN_slot(int num)
 {
-    if (!sendEnabled)
+    int *word = overviewrows::pan.of(num);
+    if (!sendEnabled || !word || !ui->strip(num).pan)
         return;
-    const SelectViewStrip *s = nullptr;
-    int *word = nullptr;
-    if (num >= 0 && num <= MixerChannel::Digital) {
-        s = &ui->strip(num);
-        word = &MixerModel::input[num].pan;
-    } else if (num == MixerChannel::Main) {
-        s = &ui->strip(num);
-        word = &MixerModel::output[num - MixerChannel::FirstSub].balance;
-    }
-    if (!s)
-        return;
-    *word = s->pan->value();
-    s->panText->setText(panText(*word));
+    const SelectViewStrip &s = ui->strip(num);
+    *word = s.pan->value();
+    s.panText->setText(panText(*word));
     send(CmdPan, num);
 }
 
 void SelectView::sendRoute(int target, int num)
 {
-    if (!sendEnabled)
-        return;
-    if (num > MixerChannel::LastFx && target < 2) {
-        toggleBusRoute(target, num);
-        updateBusRouteStyle(target, num);
-    } else if (MixerChannel::isInput(num)) {
-        toggleChannelRoute(target, num);
-        updateChannelRouteStyle(target, num);
-    }
+    toggleSwitch(overviewrows::route[target], routeButton(target, num), num);
 }
 
 void SelectView::all_Button_send_L_slot(int num) { sendRoute(0, num); }
@@ -266,35 +226,3 @@ void SelectView::all_Button_send_SUB5_slot(int num) { sendRoute(6, num); }
 void SelectView::all_Button_send_SUB6_slot(int num) { sendRoute(7, num); }
 void SelectView::all_Button_send_SUB7_slot(int num) { sendRoute(8, num); }
 void SelectView::all_Button_send_SUB8_slot(int num) { sendRoute(9, num); }
-
-void SelectView::toggleChannelRoute(int target, int channel)
-{
-    if (!MixerChannel::isInput(channel))
-        return;
-    InputChannelRecord &r = MixerModel::input[channel];
-    if (target == 0) {
-        r.routeL = toggled(r.routeL);
-        send(CmdRouteL, channel, 0, -1);
-    } else if (target == 1) {
-        r.routeR = toggled(r.routeR);
-        send(CmdRouteR, channel, 1, -1);
-    } else if (target >= 2 && target <= 9) {
-        const int group = target - 2;
-        r.routeSub[group] = toggled(r.routeSub[group]);
-        send(CmdRouteSub, channel, group, -1);
-    }
-}
-
-void SelectView::toggleBusRoute(int side, int bus)
-{
-    if (bus < MixerChannel::FirstSub || bus > MixerChannel::LastAux || side < 0 || side > 1)
-        return;
-    OutputChannelRecord &r = MixerModel::output[bus - MixerChannel::FirstSub];
-    if (side == 0) {
-        r.routeL = toggled(r.routeL);
-        send(CmdRouteL, bus, 0, -1);
-    } else {
-        r.routeR = toggled(r.routeR);
-        send(CmdRouteR, bus, 1, -1);
-    }
-}

@@ -6,17 +6,20 @@
 class QButtonGroup;
 class QLabel;
 class QProgressBar;
-class QSignalMapper;
 class QToolButton;
 class MSlider;
 class Vumeter2;
 class Ui_SelectView;
 
+namespace overviewrows {
+struct SwitchRow;
+}
+
 // The channel overview page: one strip per channel, the start page of the
-// main window. Every family of strip controls is one button group or signal
-// mapper whose ids are channel numbers; the controls write the model and
-// send through CommunicationWrite; the main window feeds it echoes, meters
-// and whole reloads from the model.
+// main window. Every family of strip controls reaches its slot with the
+// strip's channel; the slots write the model through the rows of
+// SelectViewRows and send through CommunicationWrite; the main window feeds
+// it echoes, meters and whole reloads from the model.
 class SelectView : public QWidget
 {
     Q_OBJECT
@@ -68,7 +71,6 @@ private:
     void setMuteButtonStyle(QToolButton *button, int state);
     void setPflButtonStyle(QToolButton *button, int state);
     void set48VButtonStyle(QToolButton *button, int state);
-    void addSliderMapping(QObject *slider, QSignalMapper *mapper, int id);
     // target 0 L, 1 R, 2-9 SUB1-SUB8; null where the channel has none.
     QToolButton *routeButton(int target, int channel) const;
     void updateBusRouteStyle(int side, int bus);
@@ -94,9 +96,11 @@ private:
     static int *pflWord(int channel);
     static int *faderWord(int channel);
 
-    void toggleChannelRoute(int target, int channel);
-    void toggleBusRoute(int side, int bus);
+    // A click on a switch: toggle its word, restyle the button and send.
+    void toggleSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int channel);
+    static void showSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int state);
     void applyFader(int channel);
+    // target 0 L, 1 R, 2-9 SUB1-SUB8.
     void sendRoute(int target, int num);
     void send(int type, int channel, int a = -1, int b = -1);
 
@@ -107,11 +111,7 @@ private:
     QButtonGroup *muteGroup;
     QButtonGroup *pflGroup;
     QButtonGroup *phantomGroup;
-    QButtonGroup *routeLGroup;
-    QButtonGroup *routeGroup; // R, then SUB1 to SUB8, each in turn
     QButtonGroup *busSelectGroup;
-    QSignalMapper *faderMapper;
-    QSignalMapper *panMapper;
     int selectedBus = -1;
     // Cleared until the first refreshAll.
     bool sendEnabled = false;

@@ -1,9 +1,9 @@
 #include "pages/overview/SelectView.h"
 
-#include <QSignalMapper>
 #include <QStackedWidget>
 
 #include "pages/shared/EchoGuard.h"
+#include "pages/overview/SelectViewRows.h"
 #include "pages/overview/SelectViewStyles.h"
 #include "pages/overview/Ui_SelectView.h"
 #include "share/Codecs.h"
@@ -141,23 +141,17 @@ void SelectView::setLevelBar(int level, QProgressBar *bottom, QProgressBar *midd
 
 void SelectView::setMuteButtonStyle(QToolButton *button, int state)
 {
-    setStyleSheetIfChanged(button, state ? overviewstyle::muteOn : overviewstyle::switchOff);
+    showSwitch(overviewrows::mute, button, state);
 }
 
 void SelectView::setPflButtonStyle(QToolButton *button, int state)
 {
-    setStyleSheetIfChanged(button, state ? overviewstyle::pflOn : overviewstyle::switchOff);
+    showSwitch(overviewrows::pfl, button, state);
 }
 
 void SelectView::set48VButtonStyle(QToolButton *button, int state)
 {
-    setStyleSheetIfChanged(button, state ? overviewstyle::phantomOn : overviewstyle::switchOff);
-}
-
-void SelectView::addSliderMapping(QObject *slider, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(slider, id);
-    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+    showSwitch(overviewrows::phantom, button, state);
 }
 
 QToolButton *SelectView::routeButton(int target, int channel) const
@@ -176,20 +170,16 @@ void SelectView::updateBusRouteStyle(int side, int bus)
 {
     if (bus < MixerChannel::FirstSub || bus > MixerChannel::LastAux || side < 0 || side > 1)
         return;
-    const OutputChannelRecord &r = outputOf(bus);
-    const int flag = side == 0 ? r.routeL : r.routeR;
-    setStyleSheetIfChanged(routeButton(side, bus),
-                           flag ? overviewstyle::routeOn : overviewstyle::routeOff);
+    const overviewrows::SwitchRow &row = overviewrows::route[side];
+    showSwitch(row, routeButton(side, bus), *row.word.of(bus));
 }
 
 void SelectView::updateChannelRouteStyle(int target, int channel)
 {
     if (!MixerChannel::isInput(channel) || target < 0 || target > 9)
         return;
-    const InputChannelRecord &r = MixerModel::input[channel];
-    const int flag = target == 0 ? r.routeL : target == 1 ? r.routeR : r.routeSub[target - 2];
-    setStyleSheetIfChanged(routeButton(target, channel),
-                           flag ? overviewstyle::routeOn : overviewstyle::routeOff);
+    const overviewrows::SwitchRow &row = overviewrows::route[target];
+    showSwitch(row, routeButton(target, channel), *row.word.of(channel));
 }
 
 void SelectView::setBusSelectStyle(int index, bool selected)
