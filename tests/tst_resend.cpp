@@ -12,8 +12,29 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+// A main window connected to the fake mixer, with what the mixer received
+// and the boxes shown so far forgotten.
+struct ConnectedWindow {
+    MixerSession session;
+    std::unique_ptr<MainWindow> window;
+
+    bool start()
+    {
+        if (!session.start())
+            return false;
+        window = std::make_unique<MainWindow>();
+        if (!session.connect(*window))
+            return false;
+        session.boxes().clear();
+        session.mixer().clearRecord();
+        return true;
+    }
+};
 
 struct Numbered {
     int sequence;
@@ -39,14 +60,10 @@ private slots:
 
 void TestResend::resentReportsAppliedOnce()
 {
-    MixerSession session;
-    QVERIFY(session.start());
-    MainWindow window;
-    QVERIFY(session.connect(window));
-    FakeMixer &mixer = session.mixer();
-    MessageBoxWatcher &boxes = session.boxes();
-    boxes.clear();
-    mixer.clearRecord();
+    ConnectedWindow connected;
+    QVERIFY(connected.start());
+    FakeMixer &mixer = connected.session.mixer();
+    MessageBoxWatcher &boxes = connected.session.boxes();
 
     // A copy report whose acknowledgement the mixer missed comes again.
     mixer.sendFrame(hex("F60001"), 77);
@@ -64,7 +81,7 @@ void TestResend::resentReportsAppliedOnce()
     QCOMPARE(MixerModel::currentPreset, 7);
     // Each dump applied starts the meter stream; a heartbeat sent now goes
     // out behind whatever the dumps sent.
-    window.timeDetectionConnStatus();
+    connected.window->timeDetectionConnStatus();
     QTRY_VERIFY(mixer.countBody(hex("FA")) >= 1);
     QCOMPARE(mixer.countBody(hex("F57F")), 1);
     // Every sending was acknowledged, the resent ones again.
@@ -75,14 +92,10 @@ void TestResend::resentReportsAppliedOnce()
 // after a fader echo it numbered next.
 void TestResend::resendBehindAnotherFrameAppliedOnce()
 {
-    MixerSession session;
-    QVERIFY(session.start());
-    MainWindow window;
-    QVERIFY(session.connect(window));
-    FakeMixer &mixer = session.mixer();
-    MessageBoxWatcher &boxes = session.boxes();
-    boxes.clear();
-    mixer.clearRecord();
+    ConnectedWindow connected;
+    QVERIFY(connected.start());
+    FakeMixer &mixer = connected.session.mixer();
+    MessageBoxWatcher &boxes = connected.session.boxes();
 
     mixer.sendFrame(hex("F60001"), 12);
     mixer.sendFrame(hex("0106C8"), 13);
@@ -100,12 +113,9 @@ void TestResend::resendBehindAnotherFrameAppliedOnce()
 // "DSP ready" sent again after the state dump it started: one request.
 void TestResend::resentDspReadyRequestsStateOnce()
 {
-    MixerSession session;
-    QVERIFY(session.start());
-    MainWindow window;
-    QVERIFY(session.connect(window));
-    FakeMixer &mixer = session.mixer();
-    mixer.clearRecord();
+    ConnectedWindow connected;
+    QVERIFY(connected.start());
+    FakeMixer &mixer = connected.session.mixer();
 
     mixer.sendFrame(hex("F1007F"), 90);
     QTRY_COMPARE(mixer.countBody(hex("FFF200")), 1);
@@ -116,7 +126,7 @@ void TestResend::resentDspReadyRequestsStateOnce()
     // has gone out before the heartbeat does.
     mixer.sendFrame(hex("0106C8"), 91);
     QTRY_COMPARE(MixerModel::input[6].fader, 200);
-    window.timeDetectionConnStatus();
+    connected.window->timeDetectionConnStatus();
     QTRY_VERIFY(mixer.countBody(hex("FA")) >= 1);
     QCOMPARE(mixer.countBody(hex("FFF200")), 1);
     QCOMPARE(mixer.countBody(hex("F57F")), 1);
