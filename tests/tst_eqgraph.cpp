@@ -142,6 +142,8 @@ private slots:
     void pressSelects();
     void dragBand_data();
     void dragBand();
+    void verticalDragKeepsFrequency_data();
+    void verticalDragKeepsFrequency();
     void dragQArrow_data();
     void dragQArrow();
     void dragCutHandle();
@@ -754,6 +756,50 @@ void TestEqGraph::dragBand()
     QCOMPARE(d.freq[1], float(freq));
     QCOMPARE(d.gain[1], p.gain);
     QCOMPARE(d.q[1], 5.f);
+}
+
+void TestEqGraph::verticalDragKeepsFrequency_data()
+{
+    QTest::addColumn<float>("hz");
+    QTest::addColumn<int>("offset"); // press this far right of the disc centre
+    // 80 Hz sits between pixels: read back from x it would be 79 Hz.
+    QTest::newRow("80 Hz") << 80.f << 0;
+    QTest::newRow("80 Hz, pressed off centre") << 80.f << 4;
+    QTest::newRow("250 Hz") << 250.f << 0;
+    QTest::newRow("12 kHz") << 12000.f << -3;
+}
+
+void TestEqGraph::verticalDragKeepsFrequency()
+{
+    QFETCH(float, hz);
+    QFETCH(int, offset);
+    GEQ_Data d = fourBands();
+    d.freq[0] = hz;
+    d.freq[3] = 20000; // out of the way of the 12 kHz row
+    Chartview *graph = shownGraph(d);
+    const ChartGeometry g = ChartGeometry::forSize(670, 210);
+    const QPoint press(int(std::lround(g.xOf(hz))) + offset, int(std::lround(g.yOf(0))));
+    QSignalSpy values(graph, &Chartview::valueChange);
+    QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(graph->selectedPoint(), 0);
+    const QList<int> steps{-20, -40, 15};
+    for (int dy : steps)
+        moveTo(graph, press + QPoint(0, dy));
+    QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, press + QPoint(0, 15));
+
+    QCOMPARE(values.count(), steps.size());
+    for (int i = 0; i < steps.size(); ++i) {
+        QCOMPARE(int(paramAt(values, i).freq), int(hz));
+        QVERIFY(std::fabs(paramAt(values, i).gain - dbAtY(g, press.y() + steps[i])) < 1e-3);
+    }
+    QCOMPARE(graph->eqData().freq[0], hz);
+
+    // Once the pointer leaves the pressed column, x decides again.
+    const QPoint now = press + QPoint(0, 15);
+    QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, now);
+    QCOMPARE(graph->selectedPoint(), 0);
+    moveTo(graph, now + QPoint(30, 0));
+    QVERIFY(graph->eqData().freq[0] > hz);
 }
 
 void TestEqGraph::dragQArrow_data()

@@ -1,3 +1,4 @@
+#include "app/Language.h"
 #include "app/Settings.h"
 #include "app/StartUp.h"
 #include "communication/CommunicationExecute.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -632,10 +634,11 @@ void TestMainWindow::startsInStoredLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("firstInput");
     QTest::addColumn<QString>("aboutTitle");
-    QTest::newRow("English") << QByteArray("1") << 1 << "CH1" << "About";
-    QTest::newRow("Chinese") << QByteArray("0") << 0 << "通道1" << "关于";
-    QTest::newRow("missing") << QByteArray() << 0 << "通道1" << "关于";
-    QTest::newRow("not a number") << QByteArray("abc") << 0 << "通道1" << "关于";
+    QTest::addColumn<QString>("cancel"); // Qt's own text follows the language
+    QTest::newRow("English") << QByteArray("1") << 1 << "CH1" << "About" << "Cancel";
+    QTest::newRow("Chinese") << QByteArray("0") << 0 << "通道1" << "关于" << "取消";
+    QTest::newRow("missing") << QByteArray() << 0 << "通道1" << "关于" << "取消";
+    QTest::newRow("not a number") << QByteArray("abc") << 0 << "通道1" << "关于" << "取消";
 }
 
 void TestMainWindow::startsInStoredLanguage()
@@ -644,6 +647,7 @@ void TestMainWindow::startsInStoredLanguage()
     QFETCH(int, language);
     QFETCH(QString, firstInput);
     QFETCH(QString, aboutTitle);
+    QFETCH(QString, cancel);
     QByteArray content = "[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n";
     if (!stored.isNull())
         content += "language=" + stored + "\n";
@@ -652,6 +656,12 @@ void TestMainWindow::startsInStoredLanguage()
     QTranslator translator;
     auto w = makeWindow();
     QCOMPARE(installStoredLanguage(*qApp, *w, translator), language);
+    // Later tests expect Qt's English texts again.
+    const auto englishQt = qScopeGuard([] { switchQtCatalogue(LanguageEnglish); });
+    QCOMPARE(QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Cancel)
+                 .button(QMessageBox::Cancel)
+                 ->text(),
+             cancel);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     // The language change reaches the pages once the event loop runs.

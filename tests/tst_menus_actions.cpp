@@ -14,6 +14,9 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
@@ -40,6 +43,7 @@ private slots:
 
     void languageSwitchPersistsAndRetranslates();
     void sameLanguageChangesNothing();
+    void qtTextsFollowLanguage();
 
     void deviceAndFootSwitchFrames_data();
     void deviceAndFootSwitchFrames();
@@ -93,6 +97,25 @@ void TestMenuActions::sameLanguageChangesNothing()
     QCOMPARE(A::ui(*window)->menu_call->title(), QStringLiteral("模式调用"));
     QVERIFY(storedSetting(QStringLiteral("language")).isEmpty());
     QVERIFY(translator->isEmpty());
+}
+
+// Qt's own buttons and dialogs switch with the program's catalogue.
+void TestMenuActions::qtTextsFollowLanguage()
+{
+    switchLanguage(LanguageEnglish);
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+
+    A::ui(*window)->action_Chinese->trigger();
+    QCOMPARE(cancelText(), QStringLiteral("取消"));
+    QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+
+    A::ui(*window)->action_English->trigger();
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
 }
 
 void TestMenuActions::deviceAndFootSwitchFrames_data()

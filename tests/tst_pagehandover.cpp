@@ -78,6 +78,8 @@ private slots:
     void cleanup();
     void unfinishedEditStaysWithItsChannel_data();
     void unfinishedEditStaysWithItsChannel();
+    void leftEditSendsOneFrame_data() { unfinishedEditStaysWithItsChannel_data(); }
+    void leftEditSendsOneFrame();
     void pageBehindLeavesTheGraphAlone_data();
     void pageBehindLeavesTheGraphAlone();
 
@@ -185,13 +187,13 @@ void TestPageHandover::unfinishedEditStaysWithItsChannel()
     QCOMPARE(MixerModel::selectedChannel, next);
     QCoreApplication::processEvents();
 
-    // The edited channel got its edit (slider first, then the edit), the
-    // next one kept its band, and the graph shows the next one's band.
+    // The edited channel got its edit, once, the next one kept its band,
+    // and the graph shows the next one's band.
     QCOMPARE(*bandOf(edited).gain, dbToGainCode(-6));
     QCOMPARE(*bandOf(next).gain, FlatGain);
     QCOMPARE(graph->eqData().gain[Band], 0.0f);
     QCOMPARE(graph->eqData().q[Band], StartQ / 10.0f);
-    QCOMPARE(sentFrames(frames), framesFor({bandBody(edited), bandBody(edited)}, 20));
+    QCOMPARE(sentFrames(frames), framesFor({bandBody(edited)}, 20));
 
     // Widening the band's Q on the graph, as a drag reports it, sends the
     // next channel's own gain.
@@ -202,7 +204,46 @@ void TestPageHandover::unfinishedEditStaysWithItsChannel()
     QCOMPARE(*bandOf(next).gain, FlatGain);
     QCOMPARE(*bandOf(next).q, 25);
     QCOMPARE(*bandOf(edited).gain, dbToGainCode(-6));
-    QCOMPARE(sentFrames(frames), framesFor({bandBody(next), bandBody(next), bandBody(next)}, 22));
+    QCOMPARE(sentFrames(frames), framesFor({bandBody(next), bandBody(next), bandBody(next)}, 21));
+}
+
+// Each field of band 3 typed into and left open: the hand-over finishes the
+// edit with one frame, not one from the field and another from the slider
+// it moves.
+void TestPageHandover::leftEditSendsOneFrame()
+{
+    QFETCH(QList<int>, opened);
+    QFETCH(Trigger, trigger);
+    QFETCH(int, next);
+    const int edited = opened.last();
+    MainView *main = MenuTestAccess::mainView(*window);
+    auto *stack = main->findChild<QStackedLayout *>();
+    QVERIFY(stack);
+
+    const QList<QPair<QString, QString>> typed{{QStringLiteral("lineEdit_EQ_DB3"), QStringLiteral("-9")},
+                                               {QStringLiteral("lineEdit_EQ_Freq3"), QStringLiteral("2000")},
+                                               {QStringLiteral("doubleSpinBox_Q3"), QStringLiteral("3.5")}};
+    for (const auto &[name, text] : typed) {
+        for (int channel : opened)
+            window->enterInterface(channel);
+        auto *field = stack->currentWidget()->findChild<QWidget *>(name);
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        setFrameSequence(40);
+        QSignalSpy frames(main, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+
+        bringToFront(trigger, next);
+        QCoreApplication::processEvents();
+        QVERIFY2(!field->hasFocus(), qPrintable(name));
+        QCOMPARE(sentFrames(frames), framesFor({bandBody(edited)}, 41));
+    }
+    QCOMPARE(*bandOf(edited).gain, dbToGainCode(-9));
+    QCOMPARE(*bandOf(edited).freq, hzToFreqIndex(2000));
+    QCOMPARE(*bandOf(edited).q, 35);
+    QCOMPARE(*bandOf(next).gain, FlatGain);
 }
 
 void TestPageHandover::pageBehindLeavesTheGraphAlone_data()

@@ -77,6 +77,8 @@ private slots:
 
     void saveLoadRoundTrip();
     void saveReplacesLongerFile();
+    void savedNameGetsSuffix_data();
+    void savedNameGetsSuffix();
     void saveFailureIsReported();
     void cancelledDialogsDoNothing();
     void firstDialogFindsItsFolder_data();
@@ -205,6 +207,37 @@ void TestPresets::saveReplacesLongerFile()
     A::ui(*window)->action_SPC->trigger();
     QCOMPARE(readFile(path), buildPresetImage());
     QCOMPARE(boxes->texts(), QStringList({"PC数据保存完成!"}));
+}
+
+void TestPresets::savedNameGetsSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("listed"); // under the open dialog's "*.mz"
+    QTest::newRow("no suffix") << "p1" << "p1.mz" << true;
+    QTest::newRow("own suffix") << "p1.mz" << "p1.mz" << true;
+    QTest::newRow("another suffix") << "p1.bin" << "p1.bin" << false;
+    QTest::newRow("dotted folder") << "my.presets/p1" << "my.presets/p1.mz" << true;
+}
+
+// Qt's own dialog on Linux does not add the filter's suffix.
+void TestPresets::savedNameGetsSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, listed);
+    fillDistinctModel();
+    QVERIFY(QDir(files->path()).mkpath(QStringLiteral("my.presets")));
+    chooseForSave(pathIn(typed));
+    A::ui(*window)->action_SPC->trigger();
+
+    QCOMPARE(boxes->texts(), QStringList({"PC数据保存完成!"}));
+    QCOMPARE(readFile(pathIn(stored)), buildPresetImage());
+    if (typed != stored)
+        QVERIFY(!QFileInfo::exists(pathIn(typed)));
+    const QFileInfo file(pathIn(stored));
+    const QStringList shown = file.dir().entryList({QStringLiteral("*.mz")}, QDir::Files);
+    QCOMPARE(shown.contains(file.fileName()), listed);
 }
 
 void TestPresets::saveFailureIsReported()

@@ -1,6 +1,7 @@
 // Frames the mixer sends again because our acknowledgement reached it late:
-// acknowledged again, delivered once.
+// acknowledged again, delivered once, also behind newer frames.
 
+#include "communication/CommunicationExecute.h"
 #include "mainwindow/MainWindow.h"
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
@@ -11,8 +12,29 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+// A main window connected to the fake mixer, with what the mixer received
+// and the boxes shown so far forgotten.
+struct ConnectedWindow {
+    MixerSession session;
+    std::unique_ptr<MainWindow> window;
+
+    bool start()
+    {
+        if (!session.start())
+            return false;
+        window = std::make_unique<MainWindow>();
+        if (!session.connect(*window))
+            return false;
+        session.boxes().clear();
+        session.mixer().clearRecord();
+        return true;
+    }
+};
 
 struct Numbered {
     int sequence;
@@ -29,6 +51,8 @@ private slots:
     void init() { MixerModel::clear(); }
 
     void resentReportsAppliedOnce();
+    void resendBehindAnotherFrameAppliedOnce();
+    void resentDspReadyRequestsStateOnce();
     void linkDeliversResendOnce_data();
     void linkDeliversResendOnce();
     void reopenedLinkForgetsLastFrame();
@@ -36,14 +60,10 @@ private slots:
 
 void TestResend::resentReportsAppliedOnce()
 {
-    MixerSession session;
-    QVERIFY(session.start());
-    MainWindow window;
-    QVERIFY(session.connect(window));
-    FakeMixer &mixer = session.mixer();
-    MessageBoxWatcher &boxes = session.boxes();
-    boxes.clear();
-    mixer.clearRecord();
+    ConnectedWindow connected;
+    QVERIFY(connected.start());
+    FakeMixer &mixer = connected.session.mixer();
+    MessageBoxWatcher &boxes = connected.session.boxes();
 
     // A copy report whose acknowledgement the mixer missed comes again.
     mixer.sendFrame(hex("F60001"), 77);
@@ -61,11 +81,55 @@ void TestResend::resentReportsAppliedOnce()
     QCOMPARE(MixerModel::currentPreset, 7);
     // Each dump applied starts the meter stream; a heartbeat sent now goes
     // out behind whatever the dumps sent.
-    window.timeDetectionConnStatus();
+    connected.window->timeDetectionConnStatus();
     QTRY_VERIFY(mixer.countBody(hex("FA")) >= 1);
     QCOMPARE(mixer.countBody(hex("F57F")), 1);
     // Every sending was acknowledged, the resent ones again.
     QCOMPARE(mixer.acks(), (QList<int>{77, 77, 78, 78, 78}));
+}
+
+// The mixer missed our acknowledgement of a copy report and sends it again
+// after a fader echo it numbered next.
+void TestResend::resendBehindAnotherFrameAppliedOnce()
+{
+    ConnectedWindow connected;
+    QVERIFY(connected.start());
+    FakeMixer &mixer = connected.session.mixer();
+    MessageBoxWatcher &boxes = connected.session.boxes();
+
+    mixer.sendFrame(hex("F60001"), 12);
+    mixer.sendFrame(hex("0106C8"), 13);
+    mixer.sendFrame(hex("F60001"), 12);
+
+    QTRY_COMPARE(mixer.acks(), (QList<int>{12, 13, 12}));
+    QTRY_COMPARE(MixerModel::input[6].fader, 200);
+    // An echo behind them: once applied, the resend has been dealt with.
+    mixer.sendFrame(hex("0106BE"), 14);
+    QTRY_COMPARE(MixerModel::input[6].fader, 190);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("复制完成! ")});
+}
+
+// "DSP ready" sent again after the state dump it started: one request.
+void TestResend::resentDspReadyRequestsStateOnce()
+{
+    ConnectedWindow connected;
+    QVERIFY(connected.start());
+    FakeMixer &mixer = connected.session.mixer();
+
+    mixer.sendFrame(hex("F1007F"), 90);
+    QTRY_COMPARE(mixer.countBody(hex("FFF200")), 1);
+    QTRY_VERIFY(mixer.countBody(hex("F57F")) >= 1);
+    mixer.sendFrame(hex("F1007F"), 90);
+    QTRY_COMPARE(mixer.acks().count(90), 2);
+    // An echo behind it, then a heartbeat: whatever the resend asked for
+    // has gone out before the heartbeat does.
+    mixer.sendFrame(hex("0106C8"), 91);
+    QTRY_COMPARE(MixerModel::input[6].fader, 200);
+    connected.window->timeDetectionConnStatus();
+    QTRY_VERIFY(mixer.countBody(hex("FA")) >= 1);
+    QCOMPARE(mixer.countBody(hex("FFF200")), 1);
+    QCOMPARE(mixer.countBody(hex("F57F")), 1);
 }
 
 void TestResend::linkDeliversResendOnce_data()
@@ -83,9 +147,25 @@ void TestResend::linkDeliversResendOnce_data()
                                            << QList<int>{5, 6};
     QTest::newRow("unnumbered twice") << QList<Numbered>{{0, a}, {0, a}} << QList<QByteArray>{a, a}
                                       << QList<int>{};
-    // Only the last numbered frame counts.
+    // Every frame of the resend window counts, not only the last one.
     QTest::newRow("an older frame again") << QList<Numbered>{{5, a}, {6, b}, {5, a}}
-                                          << QList<QByteArray>{a, b, a} << QList<int>{5, 6, 5};
+                                          << QList<QByteArray>{a, b} << QList<int>{5, 6, 5};
+    QTest::newRow("older number, another body") << QList<Numbered>{{5, a}, {6, b}, {5, b}}
+                                                << QList<QByteArray>{a, b, b} << QList<int>{5, 6, 5};
+    // Out of the window, the number has come round again: a new frame.
+    QList<Numbered> round;
+    QList<QByteArray> roundBodies;
+    QList<int> roundAcks;
+    for (int i = 0; i <= communication::CommunicationExecute::ResendWindow; ++i) {
+        const QByteArray body = hex("0100") + QByteArray(1, char(i));
+        round.append({i + 1, body});
+        roundBodies.append(body);
+        roundAcks.append(i + 1);
+    }
+    round.append(round.first());
+    roundBodies.append(roundBodies.first());
+    roundAcks.append(1);
+    QTest::newRow("out of the window") << round << roundBodies << roundAcks;
     QTest::newRow("behind an unnumbered frame") << QList<Numbered>{{5, a}, {0, b}, {5, a}}
                                                 << QList<QByteArray>{a, b} << QList<int>{5, 5};
 }

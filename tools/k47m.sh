@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools cmake ninja-build g++ clang libclang-rt-14-dev fonts-wqy-microhei fonts-liberation xvfb xauth"
+PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n cmake ninja-build g++ clang libclang-rt-14-dev fonts-wqy-microhei fonts-liberation xvfb xauth"
 
 missing=""
 for p in $PACKAGES; do

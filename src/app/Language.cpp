@@ -3,6 +3,9 @@
 #include "app/Settings.h"
 #include "share/DebugLog.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 int storedLanguage()
@@ -36,4 +39,29 @@ bool loadLanguageCatalogue(QTranslator &translator, int language)
         return false;
     }
     return true;
+}
+
+void switchQtCatalogue(int language)
+{
+    // One for the whole program, owned by the application.
+    static QPointer<QTranslator> qtTexts;
+    static bool installed = false;
+    if (!qtTexts)
+        installed = false;
+    if (language == LanguageEnglish) {
+        if (installed)
+            QCoreApplication::removeTranslator(qtTexts);
+        installed = false;
+        return;
+    }
+    if (language != LanguageChinese || installed)
+        return;
+    if (!qtTexts)
+        qtTexts = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (qtTexts->isEmpty() && !qtTexts->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+        K47M_DEBUG(lcApp) << "Qt's catalogue not loaded from" << folder;
+        return;
+    }
+    installed = QCoreApplication::installTranslator(qtTexts);
 }

@@ -16,3 +16,7 @@ QString catalogueForLanguage(int language);
 // Loads the catalogue of language into translator, replacing what it held;
 // false for a failed load. An unknown language leaves translator untouched.
 bool loadLanguageCatalogue(QTranslator &translator, int language);
+
+// Installs Qt's own catalogue (standard buttons, file dialogs) for
+// language; English needs none, so it takes Qt's catalogue out again.
+void switchQtCatalogue(int language);

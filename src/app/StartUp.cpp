@@ -9,6 +9,8 @@
 int installStoredLanguage(QApplication &app, MainWindow &window, QTranslator &translator)
 {
     const int language = storedLanguage();
+    // Qt's own texts first, so that the program's catalogue is asked first.
+    switchQtCatalogue(language);
     loadLanguageCatalogue(translator, language);
     app.installTranslator(&translator);
     window.setTranslator(&translator, language);

@@ -207,8 +207,7 @@ void CommunicationExecute::Close()
     pending.clear();
     parser.clear();
     // A new link may start its numbering with the same frame again.
-    deliveredSequence = 0;
-    deliveredBody.clear();
+    delivered.clear();
     K47M_DEBUG(lcLink) << "comm Close";
 }
 
@@ -324,12 +323,10 @@ void CommunicationExecute::parseReceived(const QByteArray &bytes)
         case ReceiveParser::Frame:
             if (item.sequence != 0) {
                 link->write(makeAck(item.sequence));
-                if (item.sequence == deliveredSequence && item.bytes == deliveredBody) {
+                if (!firstDelivery(item.sequence, item.bytes)) {
                     K47M_DEBUG(lcLink) << "frame" << item.sequence << "sent again, acknowledged only";
                     break;
                 }
-                deliveredSequence = item.sequence;
-                deliveredBody = item.bytes;
             }
             emit response(item.bytes);
             break;
@@ -344,6 +341,23 @@ void CommunicationExecute::parseReceived(const QByteArray &bytes)
             break;
         }
     }
+}
+
+bool CommunicationExecute::firstDelivery(int sequence, const QByteArray &body)
+{
+    for (int i = 0; i < delivered.size(); ++i) {
+        if (delivered.at(i).sequence != sequence)
+            continue;
+        if (delivered.at(i).body == body)
+            return false;
+        // A new frame under a number used before: the number now stands for it.
+        delivered.removeAt(i);
+        break;
+    }
+    delivered.append({sequence, body});
+    if (delivered.size() > ResendWindow)
+        delivered.removeFirst();
+    return true;
 }
 
 void CommunicationExecute::resendCheck()

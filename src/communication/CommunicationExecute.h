@@ -31,6 +31,10 @@ public:
     static constexpr int LongWait = 20;
     static constexpr int MaxSendings = 4;
     static constexpr int ConnectTimeoutMs = 2000;
+    // Numbered frames remembered as delivered. The mixer resends within
+    // a few of its own frames; it numbers 1-250 in turn, so a window this
+    // small never holds two new frames under one number.
+    static constexpr int ResendWindow = 32;
 
     CommunicationExecute();
     ~CommunicationExecute() override;
@@ -80,6 +84,8 @@ private:
     void startNext();
     void openLink(LinkType type, QIODevice *device, const QString &name);
     void closingTick();
+    // Remembers a numbered frame as delivered; false when it was already.
+    bool firstDelivery(int sequence, const QByteArray &body);
 
     QList<QByteArray> frameQueue;
     QList<QByteArray> ackKeyQueue;
@@ -91,11 +97,15 @@ private:
     QThread *linkThread = nullptr;
     // Ticks left before a closeWhenSent gives up waiting; -1 when not closing.
     int closeTicksLeft = -1;
-    // The last numbered frame delivered on this link. The mixer sends a frame
-    // again when our acknowledgement reached it late; the copy is only
-    // acknowledged. Sequence 0 means none.
-    int deliveredSequence = 0;
-    QByteArray deliveredBody;
+    // The last numbered frames delivered on this link, oldest first, at most
+    // ResendWindow. The mixer sends a frame again when our acknowledgement
+    // reached it late, possibly behind newer frames; a copy is only
+    // acknowledged.
+    struct DeliveredFrame {
+        int sequence;
+        QByteArray body;
+    };
+    QList<DeliveredFrame> delivered;
 };
 
 }

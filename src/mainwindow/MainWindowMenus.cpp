@@ -223,8 +223,10 @@ void MainWindow::action_Language(QAction *action)
         return;
     language = chosen;
     // Loading into the installed translator makes every window retranslate.
-    if (translator)
+    if (translator) {
         loadLanguageCatalogue(*translator, chosen);
+        switchQtCatalogue(chosen);
+    }
     writeIniValue(QString::fromLatin1(SettingsFilePath), QStringLiteral("language"),
                   QString::number(chosen));
 }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStackedLayout>
@@ -48,6 +49,13 @@ const QString &withFolderMade(const QString &dir)
     if (!dir.isEmpty() && !QDir().mkpath(dir))
         K47M_DEBUG(lcMenus) << "preset folder not created:" << dir;
     return dir;
+}
+
+// Qt's own dialog on Linux saves a name as typed; without ".mz" the open
+// dialog's filter would not list the file. A suffix of its own is kept.
+QString withPresetSuffix(const QString &path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".mz") : path;
 }
 
 } // namespace
@@ -103,12 +111,13 @@ void MainWindow::action_Load(QAction *action)
 
 void MainWindow::savePresetFile()
 {
-    const QString path = presetSaveChooser(this, labelText("保存数据"), withFolderMade(dataDir),
-                                           tr("Morva Files(*.mz)"));
+    const QString chosen = presetSaveChooser(this, labelText("保存数据"), withFolderMade(dataDir),
+                                             tr("Morva Files(*.mz)"));
     // Later dialogs of this run open where the platform's dialog chooses.
     dataDir.clear();
-    if (path.isEmpty())
+    if (chosen.isEmpty())
         return;
+    const QString path = withPresetSuffix(chosen);
 
     // Written aside and renamed over the old file only when complete, so a
     // failed save never leaves a truncated preset behind.

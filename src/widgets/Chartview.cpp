@@ -557,7 +557,10 @@ void Chartview::moveSelectedPoint(const QPoint &pos)
             m_data.q[s_selected] = std::round(q * 10) / 10;
         }
     } else if (band) {
-        m_data.freq[s_selected] = clampHz(frequencyAtX(pos.x()), m_bandMin, m_bandMax);
+        // Read back from a pixel, a frequency between pixels would move on a
+        // drag straight up or down.
+        if (pos.x() != m_pressPos.x())
+            m_data.freq[s_selected] = clampHz(frequencyAtX(pos.x()), m_bandMin, m_bandMax);
         if (m_geo.pxPerDb > 0) { // a graph with no plot height has no gain axis
             const float g = kMaxBandGain - (pos.y() - m_geo.plotTop) / m_geo.pxPerDb;
             m_data.gain[s_selected] = std::clamp(g, kMinBandGain, kMaxBandGain);

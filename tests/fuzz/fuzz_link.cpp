@@ -7,7 +7,8 @@
 //     equal settings) goes out at once;
 //   - every numbered frame is acknowledged with its own number, and every
 //     frame's body is delivered, in order, but for a numbered frame equal in
-//     number and body to the last numbered one delivered (the mixer's resend);
+//     number and body to one of the last ResendWindow numbered frames
+//     delivered (the mixer's resend);
 //   - a frame is resent unchanged, sent at most MaxSendings times, and the
 //     link gives up once with NoAcknowledgement.
 #include "FuzzCheck.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QList>
+#include <QPair>
 
 #include <cstdint>
 #include <cstdio>
@@ -240,8 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReceiveParser::Item item;
     QList<QByteArray> frames;
     QList<QByteArray> owed;
-    int lastSequence = 0;
-    QByteArray lastBody;
+    // Numbered frames delivered, oldest first; a number stands for its
+    // latest body.
+    QList<QPair<int, QByteArray>> recent;
     int pos = 0;
     while (LinkDispatchProbe::linked() && cutter.next(item)) {
         const int length = itemLength(item);
@@ -251,11 +254,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!next.isEmpty())
                 owed.append(next);
         } else if (item.kind == ReceiveParser::Frame) {
-            const bool resent = item.sequence != 0 && item.sequence == lastSequence && item.bytes == lastBody;
+            const QPair<int, QByteArray> numbered{item.sequence, item.bytes};
+            const bool resent = item.sequence != 0 && recent.contains(numbered);
             if (item.sequence != 0) {
                 owed.append(frame::ackFor(quint8(item.sequence)));
-                lastSequence = item.sequence;
-                lastBody = item.bytes;
+                if (!resent) {
+                    for (int i = 0; i < recent.size(); ++i) {
+                        if (recent.at(i).first == item.sequence) {
+                            recent.removeAt(i);
+                            break;
+                        }
+                    }
+                    recent.append(numbered);
+                    if (recent.size() > CommunicationExecute::ResendWindow)
+                        recent.removeFirst();
+                }
             }
             if (!resent)
                 frames.append(item.bytes);

@@ -20,6 +20,8 @@ void MenuTest::setUp()
 void MenuTest::tearDown()
 {
     QApplication::removeTranslator(translator.get());
+    // Qt's own texts in English again for the next test.
+    switchQtCatalogue(LanguageEnglish);
     window.reset();
     translator.reset();
     sandbox.reset();

@@ -415,8 +415,17 @@ void EqFilterSection::leaveGraph(QWidget *page)
     // Losing the focus finishes an edit as Return does, or drops one that
     // its validator does not accept yet.
     QWidget *focused = QApplication::focusWidget();
-    if (focused && page->isAncestorOf(focused))
+    if (focused && page->isAncestorOf(focused)) {
+        // A gain edit sends its band and moves its slider, whose own send
+        // would be a second frame for the one edit.
+        QSlider *moved = nullptr;
+        for (const EqBandControls &b : qAsConst(m_controls.bands)) {
+            if (b.gainEdit == focused)
+                moved = b.gainSlider;
+        }
+        const QSignalBlocker quiet(moved);
         focused->clearFocus();
+    }
     m_inFront = false;
 }
 
