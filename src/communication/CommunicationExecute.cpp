@@ -41,7 +41,7 @@ CommunicationExecute::CommunicationExecute()
     readTimer = new QTimer;
     readTimer->moveToThread(linkThread);
     linkThread->start(QThread::TimeCriticalPriority);
-    connect(readTimer, SIGNAL(timeout()), this, SLOT(timerReadData()));
+    connect(readTimer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
 }
 
 CommunicationExecute::~CommunicationExecute()
@@ -268,8 +268,7 @@ void CommunicationExecute::init(QString port)
     serial->setStopBits(QSerialPort::OneStop);
     serial->setFlowControl(QSerialPort::NoFlowControl);
     openLink(SerialLink, serial, port);
-    connect(serial, SIGNAL(errorOccurred(QSerialPort::SerialPortError)),
-            this, SLOT(SerialError(QSerialPort::SerialPortError)));
+    connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
     emit InitStatus(SerialOpened);
     K47M_DEBUG(lcLink) << "comm Init ";
 }
@@ -285,9 +284,8 @@ void CommunicationExecute::init(QString ip, int port)
     socket->connectToHost(ip, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (socket->waitForConnected(ConnectTimeoutMs)) {
         openLink(TcpLink, socket, ip);
-        connect(socket, SIGNAL(disconnected()), this, SLOT(socketClosed()));
-        connect(socket, SIGNAL(errorOccurred(QAbstractSocket::SocketError)),
-                this, SLOT(SocketError(QAbstractSocket::SocketError)));
+        connect(socket, &QTcpSocket::disconnected, this, &CommunicationExecute::socketClosed);
+        connect(socket, &QTcpSocket::errorOccurred, this, &CommunicationExecute::SocketError);
         emit InitStatus(TcpConnected);
     } else {
         delete socket;

@@ -11,7 +11,6 @@
 #include "pages/graphiceq/Tone.h"
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
-#include "widgets/helpers/ButtonGroupClicks.h"
 #include "widgets/helpers/WindowRaise.h"
 #include "widgets/TitelAllLevel.h"
 
@@ -96,7 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
     mp3ButtonGroup->addButton(nextButton, 2);
     mp3ButtonGroup->addButton(modeButton, 3);
     mp3ButtonGroup->addButton(recordButton, 4);
-    connectIdClicked(mp3ButtonGroup, this, &MainWindow::MP3_ButtonSlot);
+    connect(mp3ButtonGroup, &QButtonGroup::idClicked, this, &MainWindow::MP3_ButtonSlot);
     assembleStatusBar();
 
     connect(ui->action_about, &QAction::triggered, this, &MainWindow::About);

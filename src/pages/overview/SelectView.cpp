@@ -14,7 +14,6 @@
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
 #include "share/Codecs.h"
-#include "widgets/helpers/ButtonGroupClicks.h"
 #include "widgets/helpers/LabelSetters.h"
 #include "widgets/helpers/StyleSheetSetter.h"
 
@@ -69,13 +68,13 @@ SelectView::SelectView(QWidget *parent)
         muteGroup->addButton(s.mute, channel);
         pflGroup->addButton(s.pfl, channel);
     }
-    connectIdClicked(enterGroup, this, &SelectView::all_Button_enter_slot);
-    connectIdClicked(muteGroup, this, &SelectView::all_Button_mute_slot);
-    connectIdClicked(pflGroup, this, &SelectView::all_Button_PFL_slot);
+    connect(enterGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_enter_slot);
+    connect(muteGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_mute_slot);
+    connect(pflGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_PFL_slot);
     phantomGroup = new QButtonGroup(this);
     for (int channel = 0; channel <= MixerChannel::LastMono; ++channel)
         phantomGroup->addButton(ui->strip(channel).phantom, channel);
-    connectIdClicked(phantomGroup, this, &SelectView::all_Button_48V_slot);
+    connect(phantomGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_48V_slot);
 
     static const SliderRow sliderRows[] = {
         {&SelectViewStrip::fader, &SelectView::all_Slider_Fader_slot},
@@ -105,7 +104,7 @@ SelectView::SelectView(QWidget *parent)
     for (int index = 0; index < 10; ++index)
         busSelectGroup->addButton(ui->selectorButtons[index + 1], index);
     busSelectGroup->addButton(ui->selectorButtons[0], 10);
-    connectIdClicked(busSelectGroup, this, &SelectView::all_Button_allOut_slot);
+    connect(busSelectGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_allOut_slot);
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
     ui->scrollArea_send->verticalScrollBar()->setStyleSheet(overviewstyle::selectorScrollBar);
