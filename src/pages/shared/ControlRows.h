@@ -2,10 +2,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QObject>
 
 #include <cstddef>
+#include <type_traits>
 
 // One way to wire a control to the model and the send step: a table of rows,
 // one per control (the widget as a member of the form, the record's field,
@@ -32,15 +37,26 @@ namespace controlrows {
 inline auto changeSignal(const QAbstractSlider *) { return &QAbstractSlider::valueChanged; }
 inline auto changeSignal(const QAbstractButton *) { return &QAbstractButton::clicked; }
 inline auto changeSignal(const QComboBox *) { return QOverload<int>::of(&QComboBox::currentIndexChanged); }
+// Edits act once the operator is done with them.
+inline auto changeSignal(const QLineEdit *) { return &QLineEdit::editingFinished; }
+inline auto changeSignal(const QAbstractSpinBox *) { return &QAbstractSpinBox::editingFinished; }
+inline auto changeSignal(const QAction *) { return &QAction::triggered; }
+// A group's clicks carry the button's id.
+inline auto changeSignal(const QButtonGroup *) { return &QButtonGroup::idClicked; }
 
-// handler, called only while allowed is set.
+// handler, called only while allowed is set; a handler that takes none of
+// the signal's arguments (an edit finished, a button clicked) is called without.
 template <class Handler>
 auto gated(const bool &allowed, Handler handler)
 {
     const bool *gate = &allowed;
     return [gate, handler](auto... args) {
-        if (*gate)
+        if (!*gate)
+            return;
+        if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
             handler(args...);
+        else
+            handler();
     };
 }
 
