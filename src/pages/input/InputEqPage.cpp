@@ -1,5 +1,6 @@
 #include "pages/input/InputEqPage.h"
 
+#include "pages/shared/ControlRows.h"
 #include "pages/shared/EchoGuard.h"
 #include "pages/input/mono/InputViewTables.h"
 #include "share/MixerModel.h"
@@ -20,35 +21,21 @@ EqSwitchIds inputSwitchIds()
 }
 
 namespace {
-// A control's handler, called only while the page may send.
-template <class Handler>
-auto gated(const bool *allowed, Handler handler)
+// Every band, cut-type and cut-slider signal to the section, while allowed is set.
+void connectControls(QObject *page, EqFilterSection *eq, const EqControls &controls, const bool &allowed)
 {
-    return [allowed, handler](auto... args) {
-        if (*allowed)
-            handler(args...);
-    };
-}
-
-void connectControls(QObject *page, EqFilterSection *eq, const EqControls &controls, const bool *allowed)
-{
+    using controlrows::connectControl;
     for (int b = 0; b < controls.bands.size(); ++b) {
         const EqBandControls &band = controls.bands[b];
-        QObject::connect(band.gainSlider, &QSlider::valueChanged, page,
-                gated(allowed, [eq, b](int value) { eq->gainSliderMoved(b, value); }));
-        QObject::connect(band.gainEdit, &QLineEdit::editingFinished, page,
-                gated(allowed, [eq, b] { eq->gainEditFinished(b); }));
-        QObject::connect(band.freqEdit, &QLineEdit::editingFinished, page,
-                gated(allowed, [eq, b] { eq->freqEditFinished(b); }));
-        QObject::connect(band.qSpin, &QAbstractSpinBox::editingFinished, page,
-                gated(allowed, [eq, b] { eq->qEditFinished(b); }));
+        connectControl(page, band.gainSlider, allowed, [eq, b](int value) { eq->gainSliderMoved(b, value); });
+        connectControl(page, band.gainEdit, allowed, [eq, b] { eq->gainEditFinished(b); });
+        connectControl(page, band.freqEdit, allowed, [eq, b] { eq->freqEditFinished(b); });
+        connectControl(page, band.qSpin, allowed, [eq, b] { eq->qEditFinished(b); });
     }
     for (int cut = 0; cut < 2; ++cut) {
         const EqCutControls &c = controls.cut[cut];
-        QObject::connect(c.type, QOverload<int>::of(&QComboBox::currentIndexChanged), page,
-                gated(allowed, [eq, cut](int index) { eq->cutTypeChosen(cut, index); }));
-        QObject::connect(c.slider, &QSlider::valueChanged, page,
-                gated(allowed, [eq, cut](int value) { eq->cutSliderMoved(cut, value); }));
+        connectControl(page, c.type, allowed, [eq, cut](int index) { eq->cutTypeChosen(cut, index); });
+        connectControl(page, c.slider, allowed, [eq, cut](int value) { eq->cutSliderMoved(cut, value); });
     }
 }
 
@@ -62,7 +49,7 @@ std::unique_ptr<EqFilterSection> makeEqSection(QObject *page, Chartview *chart, 
     auto eq = std::make_unique<EqFilterSection>(
         chart, controls, [shown] { return eqWordsOf(MixerModel::input[*shown]); }, std::move(send));
     eq->setUpControls(page, page);
-    connectControls(page, eq.get(), controls, &sendEnabled);
+    connectControls(page, eq.get(), controls, sendEnabled);
     return eq;
 }
 

@@ -31,7 +31,7 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
 
     switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, auxRows, switchButtons),
                                                eq.get(), channel, sender);
-    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
+    switches->connectTo(this, [this](int id) { allButtonSlot_SW(id); });
 
     channel = -1;
     pagestyle::fitPageScrollBar(form->scrollArea);

@@ -37,7 +37,7 @@ InputView::InputView(Chartview *graph, QWidget *parent)
 
     switches = std::make_unique<InputSwitches>(switchControlsOf(ui, routeButtons, auxRows, switchButtons),
                                                eq.get(), channel, sender);
-    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
+    switches->connectTo(this, [this](int id) { allButtonSlot_SW(id); });
 
     createCopyMenu();
     channel = -1;

@@ -44,7 +44,7 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
     const QVector<int> inert = {SwitchPhantom};
     switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, auxRows, switchButtons),
                                                eq.get(), channel, sender, inert);
-    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
+    switches->connectTo(this, [this](int id) { allButtonSlot_SW(id); });
 
     channel = -1;
     pagestyle::fitPageScrollBar(form->scrollArea);
