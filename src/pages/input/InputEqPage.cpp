@@ -1,8 +1,7 @@
 #include "pages/input/InputEqPage.h"
 
+#include "pages/input/InputTables.h"
 #include "pages/shared/ControlRows.h"
-#include "pages/shared/EchoGuard.h"
-#include "pages/input/mono/InputViewTables.h"
 #include "share/MixerModel.h"
 #include "widgets/MDoubleSpinBox.h"
 
@@ -18,6 +17,8 @@ EqSwitchIds inputSwitchIds()
 {
     return {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
             inputview::SwitchLowPeak, inputview::SwitchHighPeak};
+}
+
 }
 
 namespace {
@@ -38,60 +39,58 @@ void connectControls(QObject *page, EqFilterSection *eq, const EqControls &contr
         connectControl(page, c.slider, allowed, [eq, cut](int value) { eq->cutSliderMoved(cut, value); });
     }
 }
-
 }
 
-std::unique_ptr<EqFilterSection> makeEqSection(QObject *page, Chartview *chart, const EqControls &controls,
-                                               const int &channel, const bool &sendEnabled,
-                                               EqFilterSection::Sender send)
+InputEqPage::InputEqPage(Chartview *graph, QWidget *parent) : DetailPage(graph, parent)
 {
-    const int *shown = &channel;
-    auto eq = std::make_unique<EqFilterSection>(
-        chart, controls, [shown] { return eqWordsOf(MixerModel::input[*shown]); }, std::move(send));
-    eq->setUpControls(page, page);
-    connectControls(page, eq.get(), controls, sendEnabled);
-    return eq;
 }
 
-}
+InputEqPage::~InputEqPage() = default;
 
-void InputEqPage::updateChart()
+void InputEqPage::setUpInputEq(const EqControls &controls)
 {
-    if (channel < 0)
+    setUpEq(controls, [this] { return eqWordsOf(MixerModel::input[channel]); });
+    connectControls(this, &eq(), controls, sendEnabled);
+}
+
+void InputEqPage::setUpValues(QVector<ValueSlider> rows, ValueSliders::DynamicsRows dynamics)
+{
+    values = std::make_unique<ValueSliders>(std::move(rows), channel,
+                                            [this](int type, int a) { send(type, a); }, dynamics);
+    values->connectSliders(this, sendEnabled);
+}
+
+void InputEqPage::setUpSwitches(SwitchControls controls, QVector<int> inert)
+{
+    switches = std::make_unique<InputSwitches>(std::move(controls), &eq(), channel,
+                                               [this](int type, int a) { send(type, a); }, std::move(inert));
+    switches->connectTo(this, [this](int id) { allButtonSlot_SW(id); });
+}
+
+void InputEqPage::allButtonSlot_SW(int num)
+{
+    if (sendEnabled)
+        clickSwitch(num);
+}
+
+void InputEqPage::clickSwitch(int id)
+{
+    switches->apply(id);
+    switches->show(id);
+}
+
+void InputEqPage::syncEcho(int param, int ch, int sub)
+{
+    // A sub-index outside the family it names is ignored, and so is an echo
+    // of a control the page lacks.
+    const bool own = ch == channel;
+    if (eq().applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
-    EchoGuard guard(sendEnabled);
-    eq->reloadBands();
+    if (values)
+        values->applyEcho(param, own);
 }
 
-void InputEqPage::chartSizeChanged()
+void InputEqPage::setSynchronized(int param, int channel)
 {
-    if (channel < 0)
-        return;
-    EchoGuard guard(sendEnabled);
-    eq->showCutFrequencies();
-}
-
-void InputEqPage::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void InputEqPage::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(sendEnabled);
-    eq->applyChartValue(value);
-}
-
-void InputEqPage::leavePage()
-{
-    eq->leaveGraph(m_page);
-}
-
-bool InputEqPage::watchFocus(const QObject *watched, const QEvent *event)
-{
-    if (eq)
-        eq->watchFocus(watched, event);
-    return false;
+    followEcho(param, channel, 0);
 }

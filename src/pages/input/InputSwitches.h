@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 
 #include <QVector>
 

@@ -22,7 +22,7 @@ void DigitalView::changeEvent(QEvent *event)
 void DigitalView::retranslate()
 {
     if (channel >= 0) {
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
         // Captions through the buttons' one reload path.
         for (int id : {inputview::SwitchComp, inputview::SwitchAux1PrePost, inputview::SwitchAux2PrePost})
             switches->show(id);

@@ -36,7 +36,7 @@ void Return::changeEvent(QEvent *event)
 void Return::retranslate()
 {
     if (channel >= 0)
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));
 }

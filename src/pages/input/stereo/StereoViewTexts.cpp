@@ -28,7 +28,7 @@ void StereoView::retranslate()
 {
     if (channel >= 0) {
         showTitle();
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
         // Captions through the buttons' one reload path.
         for (int id : {inputview::SwitchComp, inputview::SwitchGate, inputview::SwitchAux1PrePost,
                        inputview::SwitchAux2PrePost})

@@ -14,7 +14,8 @@ void AuxOutputView::createCopyMenu()
     QStringList texts;
     for (int i = 0; i < AuxCount; ++i)
         texts << labelText("复制到") + labelText("辅助输出%1").arg(i + 1);
-    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
+    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions,
+                                          [this](QAction *action) { CopyMenu_slot(action); });
 }
 
 // Connected, but it copies nothing for an aux output.

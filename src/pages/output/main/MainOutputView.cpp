@@ -7,14 +7,13 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 
-#include <QEvent>
 
 namespace {
 constexpr int MainIndex = MixerChannel::Main - MixerChannel::FirstSub;
 }
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), OutputPageCore(graph, MainIndex, 1), ui(new Ui_MainOutputView)
+    : OutputPageCore(graph, parent), ui(new Ui_MainOutputView)
 {
     ui->setupUi(this);
 
@@ -23,7 +22,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
     c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    outputpage::setUpPage(this, ui, MainOutputViewForm::bandColumns, c);
+    setUp(outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, c));
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
@@ -38,15 +37,30 @@ void MainOutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch != MixerChannel::Main)
         return;
-    load(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
+    loadOutput(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
 }
 
-bool MainOutputView::eventFilter(QObject *watched, QEvent *event)
+// Compressor, balance and delays: only while their slider holds the focus.
+void MainOutputView::on_horizontalSlider_Start_time_valueChanged(int value)
 {
-    return watchFocus(watched, event);
+    compressorMoved(CompressorValue::Attack, value);
 }
 
-// Balance and delays: only while their slider holds the focus.
+void MainOutputView::on_horizontalSlider_release_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Release, value);
+}
+
+void MainOutputView::on_horizontalSlider_Limiter_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Threshold, value);
+}
+
+void MainOutputView::on_horizontalSlider_ratio_valueChanged(int value)
+{
+    compressorMoved(CompressorValue::Ratio, value);
+}
+
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
     balanceMoved(value);
@@ -60,4 +74,9 @@ void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
     delayMoved(1, value);
+}
+
+void MainOutputView::setSynchronized(int param, int ch)
+{
+    followEcho(param, ch, 0);
 }
