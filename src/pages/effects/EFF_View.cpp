@@ -1,6 +1,7 @@
 #include "pages/effects/EFF_View.h"
 
 #include "pages/effects/EFF_ViewFormNames.h"
+#include "pages/shared/ControlRows.h"
 #include "pages/shared/EqFilterSection.h"
 #include "share/CommandEncoder.h"
 #include "pages/shared/PageStyles.h"
@@ -24,6 +25,24 @@ constexpr int SwitchLowShelf = 108;
 constexpr int SwitchHighShelf = 109;
 constexpr int SwitchLowPeak = 110;
 constexpr int SwitchHighPeak = 111;
+
+using controlrows::field;
+
+// What a return level writes and sends, by level id: MAIN, SUB1-SUB8.
+struct LevelSend
+{
+    controlrows::Field<FxChannelRecord> field;
+    int type;
+    int sub;
+};
+
+const LevelSend levelSends[LevelCount] = {
+    {field<&FxChannelRecord::mainSend>(), CmdRouteL, 0},    {field<&FxChannelRecord::subSend>(0), CmdRouteSub, 0},
+    {field<&FxChannelRecord::subSend>(1), CmdRouteSub, 1}, {field<&FxChannelRecord::subSend>(2), CmdRouteSub, 2},
+    {field<&FxChannelRecord::subSend>(3), CmdRouteSub, 3}, {field<&FxChannelRecord::subSend>(4), CmdRouteSub, 4},
+    {field<&FxChannelRecord::subSend>(5), CmdRouteSub, 5}, {field<&FxChannelRecord::subSend>(6), CmdRouteSub, 6},
+    {field<&FxChannelRecord::subSend>(7), CmdRouteSub, 7},
+};
 }
 
 EFF_View::EFF_View(Chartview *graph, QWidget *parent) : DetailPage(graph, parent), ui(new Ui_EFF_View)
@@ -44,11 +63,12 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent) : DetailPage(graph, parent
     setUpEq(controls, [this] { return eqWordsOf(MixerModel::fx[fx()]); });
 
     // The level and parameter sliders reach their slots with their ids.
+    using controlrows::connectControl;
     for (int id = 0; id < LevelCount; ++id)
-        connect(ui->*levelRow(id).slider.ptr, &QSlider::valueChanged, this, [this, id] { allSliderSlot_Vol(id); });
+        connectControl(this, ui->*levelRow(id).slider.ptr, sendEnabled, [this, id] { allSliderSlot_Vol(id); });
     for (int n = 0; n < EffectProgram::ParamCount; ++n)
-        connect(ui->*EffViewForm::paramRow(n).slider.ptr, &QSlider::valueChanged, this,
-                [this, n] { allSliderSlot_mode(n); });
+        connectControl(this, ui->*EffViewForm::paramRow(n).slider.ptr, sendEnabled,
+                       [this, n] { allSliderSlot_mode(n); });
 
     MComboBox::installDropDownView(ui->comboBox_effect_mode);
     MComboBox::installDropDownView(ui->comboBox_UserMode);
@@ -111,8 +131,7 @@ void EFF_View::showLevel(int id)
 {
     if (id < 0 || id >= LevelCount)
         return;
-    const FxChannelRecord &r = MixerModel::fx[fx()];
-    const int value = id == 0 ? r.mainSend : r.subSend[id - 1];
+    const int value = levelSends[id].field.of(MixerModel::fx[fx()]);
     const EffViewForm::LevelRow &row = levelRow(id);
     (ui->*row.slider.ptr)->setValue(value);
     setFaderLevelText(ui->*row.value.ptr, value);
@@ -126,16 +145,10 @@ void EFF_View::allSliderSlot_Vol(int num)
         return;
     const EffViewForm::LevelRow &row = levelRow(num);
     const int value = (ui->*row.slider.ptr)->value();
-    FxChannelRecord &r = MixerModel::fx[fx()];
-    if (num == 0)
-        r.mainSend = value;
-    else
-        r.subSend[num - 1] = value;
+    const LevelSend &level = levelSends[num];
+    level.field.of(MixerModel::fx[fx()]) = value;
     setFaderLevelText(ui->*row.value.ptr, value);
-    if (num == 0)
-        send(CmdRouteL, 0, -1);
-    else
-        send(CmdRouteSub, num - 1, -1);
+    send(level.type, level.sub, -1);
 }
 
 // ---- equaliser and cut filters ------------------------------------------------------------

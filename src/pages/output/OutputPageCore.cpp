@@ -1,16 +1,15 @@
 #include "pages/output/OutputPageCore.h"
 
+#include "pages/shared/ControlRows.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 
+#include "widgets/MDoubleSpinBox.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QAbstractSpinBox>
-#include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
-
-#include "widgets/MDoubleSpinBox.h"
 
 namespace {
 bool switchOf(int id, OutputSwitch *which)
@@ -48,12 +47,13 @@ void OutputPageCore::setUp(const OutputControls &controls, const RouteButtons &r
     }
     connect(group, &QButtonGroup::idClicked, this, &OutputPageCore::allButtonSlot_SW);
 
+    using controlrows::connectControl;
     for (int b = 0; b < controls.eq.bands.size(); ++b) {
         const EqBandControls &band = controls.eq.bands[b];
-        connect(band.gainSlider, &QSlider::valueChanged, this, [this, b] { all_Slider_DB_slot(b); });
-        connect(band.gainEdit, &QLineEdit::editingFinished, this, [this, b] { all_LineEdit_DB_slot(b); });
-        connect(band.freqEdit, &QLineEdit::editingFinished, this, [this, b] { all_LineEdit_Freq_slot(b); });
-        connect(band.qSpin, &QAbstractSpinBox::editingFinished, this, [this, b] { all_DoubleSpinBox_Q_slot(b); });
+        connectControl(this, band.gainSlider, sendEnabled, [this, b] { all_Slider_DB_slot(b); });
+        connectControl(this, band.gainEdit, sendEnabled, [this, b] { all_LineEdit_DB_slot(b); });
+        connectControl(this, band.freqEdit, sendEnabled, [this, b] { all_LineEdit_Freq_slot(b); });
+        connectControl(this, band.qSpin, sendEnabled, [this, b] { all_DoubleSpinBox_Q_slot(b); });
     }
 }
 
