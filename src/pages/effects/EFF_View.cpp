@@ -91,11 +91,6 @@ EFF_View::~EFF_View()
     delete ui;
 }
 
-void EFF_View::setConnectionQuery(std::function<bool()> query)
-{
-    connectedQuery = std::move(query);
-}
-
 // ---- loading --------------------------------------------------------------------
 
 void EFF_View::showTitle()

@@ -4,8 +4,6 @@
 #include "share/MixerModel.h"
 #include "widgets/Chartview.h"
 
-#include <functional>
-
 class QButtonGroup;
 class Ui_EFF_View;
 
@@ -21,10 +19,6 @@ public:
     ~EFF_View() override;
 
     void setChannel(int ch) override;
-
-    // Asks whether the program is connected to the mixer; without one the
-    // page counts as unconnected.
-    void setConnectionQuery(std::function<bool()> query);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -77,5 +71,4 @@ private:
 
     Ui_EFF_View *ui;
     QButtonGroup *switchGroup;
-    std::function<bool()> connectedQuery;
 };

@@ -183,6 +183,6 @@ void EFF_View::SaveMenu_slot(int num)
     send(CmdStoreEffect, num);
     // The mixer sends no reply to a save; unconnected, the link drops the
     // frame and no notice may claim a save.
-    if (connectedQuery && connectedQuery())
+    if (connected())
         smallbox::about(nullptr, MixerModel::modelTitle, labelText("效果数据保存完成!"));
 }

@@ -43,6 +43,9 @@ public:
     // incomplete) while the graph still shows this page, and from then on
     // the page leaves the graph alone until its next setChannel.
     void leavePage();
+    // Asks whether the program is connected to the mixer; without one the
+    // page counts as unconnected.
+    void setConnectionQuery(std::function<bool()> query) { m_connected = std::move(query); }
 
 signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
@@ -61,6 +64,8 @@ protected:
     // gain and cut sliders.
     void setUpEq(const EqControls &controls, std::function<EqWords()> words);
     EqFilterSection &eq() const { return *m_eq; }
+
+    bool connected() const { return m_connected && m_connected(); }
 
     // The send step for the channel shown, or for another channel argument.
     void send(int type, int a = -1, int b = -1) { sendOn(channel, type, a, b); }
@@ -94,4 +99,5 @@ private slots:
 
 private:
     std::unique_ptr<EqFilterSection> m_eq;
+    std::function<bool()> m_connected;
 };
