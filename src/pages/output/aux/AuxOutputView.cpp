@@ -1,7 +1,7 @@
 #include "pages/output/aux/AuxOutputView.h"
 
 #include "pages/output/aux/AuxOutputViewFormNames.h"
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/output/aux/Ui_AuxOutputView.h"
 #include "share/LabelText.h"

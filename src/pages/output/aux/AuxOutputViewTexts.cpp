@@ -1,6 +1,6 @@
 #include "pages/output/aux/AuxOutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/aux/Ui_AuxOutputView.h"
 #include "share/LabelText.h"
 

@@ -1,6 +1,6 @@
 #include "pages/output/group/OutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/group/OutputViewFormNames.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/output/group/Ui_OutputView.h"

@@ -1,6 +1,6 @@
 #include "pages/output/group/OutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/group/Ui_OutputView.h"
 #include "share/CommandSender.h"
 #include "share/LabelText.h"

@@ -1,7 +1,7 @@
 #include "pages/output/main/MainOutputView.h"
 
 #include "pages/output/main/MainOutputViewFormNames.h"
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 #include "share/LabelText.h"

@@ -1,6 +1,6 @@
 #include "pages/output/main/MainOutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 #include "widgets/helpers/TextFit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/output/OutputFormParts.h"
+#include "pages/output/OutputFormBuild.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/output/OutputControlSection.h"
 #include "pages/output/OutputPageCore.h"

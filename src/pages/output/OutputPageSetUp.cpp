@@ -1,4 +1,4 @@
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 
 #include "share/LabelText.h"
 #include "widgets/helpers/StyleSheetSetter.h"
