@@ -8,22 +8,13 @@
 #include "pages/output/main/MainOutputView.h"
 #include "share/MixerModel.h"
 #include "support/PageHost.h"
+#include "support/SlotSpyHook.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
 
 #include <functional>
 
-// Qt 5's hook behind QTest's signal dump (-vs): it is called before every
-// slot that a connection by method invokes. Its header is private, so it is
-// declared here; the test uses it to count the calls of an auto-connected slot.
-struct QSignalSpyCallbackSet {
-    typedef void (*BeginCallback)(QObject *caller, int signal_or_method_index, void **argv);
-    typedef void (*EndCallback)(QObject *caller, int signal_or_method_index);
-    BeginCallback signal_begin_callback, slot_begin_callback;
-    EndCallback signal_end_callback, slot_end_callback;
-};
-void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
 
 // The slots and signals every detail page offers by name, whichever class
 // of its line declares them, and the form's slots connected by name.
@@ -38,13 +29,14 @@ PageFactory factory()
     return [](Chartview *chart, QWidget *parent) -> QWidget * { return new Page(chart, parent); };
 }
 
-const QStringList inputSlots = {"allButtonSlot_SW(int)", "setSynchronized(int,int,int)", "setSynchronized(int,int)"};
-
 QStringList cutSlots()
 {
     return {"on_comboBox_L_currentIndexChanged(int)", "on_comboBox_H_currentIndexChanged(int)",
             "on_horizontalSlider_LCut_valueChanged(int)", "on_horizontalSlider_HCut_valueChanged(int)"};
 }
+
+const QStringList inputSlots =
+    QStringList{"allButtonSlot_SW(int)", "setSynchronized(int,int,int)", "setSynchronized(int,int)"} + cutSlots();
 
 QStringList outputBandSlots()
 {
@@ -218,10 +210,8 @@ void TestPageSlots::autoConnectedSlotsConnectedOnce()
                                                    .arg(QLatin1String(name)).arg(callsOfSlot)));
         ++checked;
     }
-    const bool inputPage = page->findChild<QObject *>(QStringLiteral("horizontalSlider_Gain"))
-                           || QByteArray(meta->className()) == "DigitalView" || QByteArray(meta->className()) == "Return";
-    // The input pages wire their controls by functor only.
-    QCOMPARE(checked == 0, inputPage);
+    // At least the four cut-filter slots every page has.
+    QVERIFY(checked >= 4);
 }
 
 K47M_TEST_MAIN(TestPageSlots)

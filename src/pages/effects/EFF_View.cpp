@@ -146,7 +146,7 @@ void EFF_View::allSliderSlot_Vol(int num)
     send(level.type, level.sub, -1);
 }
 
-// ---- equaliser and cut filters ------------------------------------------------------------
+// ---- equaliser ------------------------------------------------------------
 
 void EFF_View::on_horizontalSlider_DB1_valueChanged(int value) { if (mayAct()) eq().gainSliderMoved(0, value); }
 void EFF_View::on_horizontalSlider_DB2_valueChanged(int value) { if (mayAct()) eq().gainSliderMoved(1, value); }
@@ -164,10 +164,6 @@ void EFF_View::on_doubleSpinBox_Q1_editingFinished() { if (mayAct()) eq().qEditF
 void EFF_View::on_doubleSpinBox_Q2_editingFinished() { if (mayAct()) eq().qEditFinished(1); }
 void EFF_View::on_doubleSpinBox_Q3_editingFinished() { if (mayAct()) eq().qEditFinished(2); }
 void EFF_View::on_doubleSpinBox_Q4_editingFinished() { if (mayAct()) eq().qEditFinished(3); }
-void EFF_View::on_comboBox_L_currentIndexChanged(int index) { if (mayAct()) eq().cutTypeChosen(0, index); }
-void EFF_View::on_comboBox_H_currentIndexChanged(int index) { if (mayAct()) eq().cutTypeChosen(1, index); }
-void EFF_View::on_horizontalSlider_LCut_valueChanged(int value) { if (mayAct()) eq().cutSliderMoved(0, value); }
-void EFF_View::on_horizontalSlider_HCut_valueChanged(int value) { if (mayAct()) eq().cutSliderMoved(1, value); }
 
 void EFF_View::allButtonSlot_SW(int num)
 {

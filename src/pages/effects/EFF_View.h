@@ -41,10 +41,6 @@ private slots:
     void on_doubleSpinBox_Q2_editingFinished();
     void on_doubleSpinBox_Q3_editingFinished();
     void on_doubleSpinBox_Q4_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int num);
     void allSliderSlot_Vol(int num);
     void allSliderSlot_mode(int num);

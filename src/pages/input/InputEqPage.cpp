@@ -22,7 +22,8 @@ EqSwitchIds inputSwitchIds()
 }
 
 namespace {
-// Every band, cut-type and cut-slider signal to the section, while allowed is set.
+// Every band's signals to the section, while allowed is set; the cut
+// filters reach the page's slots by name.
 void connectControls(QObject *page, EqFilterSection *eq, const EqControls &controls, const bool &allowed)
 {
     using controlrows::connectControl;
@@ -32,11 +33,6 @@ void connectControls(QObject *page, EqFilterSection *eq, const EqControls &contr
         connectControl(page, band.gainEdit, allowed, [eq, b] { eq->gainEditFinished(b); });
         connectControl(page, band.freqEdit, allowed, [eq, b] { eq->freqEditFinished(b); });
         connectControl(page, band.qSpin, allowed, [eq, b] { eq->qEditFinished(b); });
-    }
-    for (int cut = 0; cut < 2; ++cut) {
-        const EqCutControls &c = controls.cut[cut];
-        connectControl(page, c.type, allowed, [eq, cut](int index) { eq->cutTypeChosen(cut, index); });
-        connectControl(page, c.slider, allowed, [eq, cut](int value) { eq->cutSliderMoved(cut, value); });
     }
 }
 }

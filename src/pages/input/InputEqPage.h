@@ -47,8 +47,8 @@ public:
 protected:
     InputEqPage(Chartview *chart, QWidget *parent);
 
-    // The section on the channel's input record, every band, cut-type and
-    // cut-slider signal handed to it while the page may send.
+    // The section on the channel's input record, every band's signals
+    // handed to it while the page may send.
     void setUpInputEq(const EqControls &controls);
     // The value sliders, acting while the page may send.
     void setUpValues(QVector<ValueSlider> rows, ValueSliders::DynamicsRows dynamics);

@@ -95,30 +95,6 @@ void OutputPageCore::all_DoubleSpinBox_Q_slot(int band)
         eq().qEditFinished(band);
 }
 
-void OutputPageCore::on_comboBox_L_currentIndexChanged(int index)
-{
-    if (mayAct())
-        eq().cutTypeChosen(0, index);
-}
-
-void OutputPageCore::on_comboBox_H_currentIndexChanged(int index)
-{
-    if (mayAct())
-        eq().cutTypeChosen(1, index);
-}
-
-void OutputPageCore::on_horizontalSlider_LCut_valueChanged(int value)
-{
-    if (mayAct())
-        eq().cutSliderMoved(0, value);
-}
-
-void OutputPageCore::on_horizontalSlider_HCut_valueChanged(int value)
-{
-    if (mayAct())
-        eq().cutSliderMoved(1, value);
-}
-
 void OutputPageCore::allButtonSlot_SW(int id)
 {
     switchClicked(id);

@@ -63,11 +63,7 @@ protected:
     virtual void syncOwnEcho(int param, int sub);
 
 private slots:
-    // Bands and cut filters act only while the page may act.
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
+    // Bands act only while the page may act.
     void allButtonSlot_SW(int num);
     void all_Slider_DB_slot(int num);
     void all_LineEdit_DB_slot(int num);

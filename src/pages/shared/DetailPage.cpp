@@ -94,6 +94,32 @@ bool DetailPage::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// ---- cut filters ---------------------------------------------------------------------
+
+void DetailPage::on_comboBox_L_currentIndexChanged(int index)
+{
+    if (mayAct())
+        m_eq->cutTypeChosen(0, index);
+}
+
+void DetailPage::on_comboBox_H_currentIndexChanged(int index)
+{
+    if (mayAct())
+        m_eq->cutTypeChosen(1, index);
+}
+
+void DetailPage::on_horizontalSlider_LCut_valueChanged(int value)
+{
+    if (mayAct())
+        m_eq->cutSliderMoved(0, value);
+}
+
+void DetailPage::on_horizontalSlider_HCut_valueChanged(int value)
+{
+    if (mayAct())
+        m_eq->cutSliderMoved(1, value);
+}
+
 // ---- echoes ---------------------------------------------------------------------------
 
 void DetailPage::followEcho(int param, int ch, int sub)

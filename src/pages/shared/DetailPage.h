@@ -95,6 +95,12 @@ protected:
     bool sendEnabled = false;
 
 private slots:
+    // The cut filters of every page's form, connected by name; they act
+    // only while the page may act.
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
     void setSynchronized(int param, int channel, int sub);
 
 private:

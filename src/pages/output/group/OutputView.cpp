@@ -20,7 +20,7 @@ int &routeWord(OutputChannelRecord &r, int side)
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
-    : OutputPageCore(graph, parent), ui(new Ui_OutputView)
+    : CompressorOutputPage(graph, parent), ui(new Ui_OutputView)
 {
     ui->setupUi(this);
 
@@ -76,27 +76,7 @@ void OutputView::updateMixLabel()
     ui->label_T_DELAY->setText(labelText("延时："));
 }
 
-// Compressor, delay and frequency shift: only while their slider holds the focus.
-void OutputView::on_horizontalSlider_Start_time_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Attack, value);
-}
-
-void OutputView::on_horizontalSlider_release_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Release, value);
-}
-
-void OutputView::on_horizontalSlider_Limiter_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Threshold, value);
-}
-
-void OutputView::on_horizontalSlider_ratio_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Ratio, value);
-}
-
+// Delay and frequency shift: only while their slider holds the focus.
 void OutputView::on_horizontalSlider_Delay_valueChanged(int value)
 {
     delayMoved(0, value);

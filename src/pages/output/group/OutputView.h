@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/output/OutputPageCore.h"
+#include "pages/output/CompressorOutputPage.h"
 #include "widgets/Chartview.h"
 
 class QAction;
@@ -11,7 +11,7 @@ class Ui_OutputView;
 // fifteen-band equaliser, compressor, delay, phase, routing to the main L
 // and R buses and the copy onto another group. One page serves all eight;
 // while it is shown it draws its group's equaliser into the shared graph.
-class OutputView : public OutputPageCore
+class OutputView : public CompressorOutputPage
 {
     Q_OBJECT
 public:
@@ -30,10 +30,6 @@ protected:
 
 private slots:
     void CopyMenu_slot(QAction *action);
-    void on_horizontalSlider_Start_time_valueChanged(int value);
-    void on_horizontalSlider_release_valueChanged(int value);
-    void on_horizontalSlider_Limiter_valueChanged(int value);
-    void on_horizontalSlider_ratio_valueChanged(int value);
     void on_horizontalSlider_Delay_valueChanged(int value);
     void on_horizontalSlider_MF_valueChanged(int value);
     void on_horizontalSlider_Delay_R_valueChanged(int value);

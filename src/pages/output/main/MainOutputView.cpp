@@ -13,7 +13,7 @@ constexpr int MainIndex = MixerChannel::Main - MixerChannel::FirstSub;
 }
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
-    : OutputPageCore(graph, parent), ui(new Ui_MainOutputView)
+    : CompressorOutputPage(graph, parent), ui(new Ui_MainOutputView)
 {
     ui->setupUi(this);
 
@@ -40,27 +40,7 @@ void MainOutputView::setChannel(int ch)
     loadOutput(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
 }
 
-// Compressor, balance and delays: only while their slider holds the focus.
-void MainOutputView::on_horizontalSlider_Start_time_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Attack, value);
-}
-
-void MainOutputView::on_horizontalSlider_release_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Release, value);
-}
-
-void MainOutputView::on_horizontalSlider_Limiter_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Threshold, value);
-}
-
-void MainOutputView::on_horizontalSlider_ratio_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Ratio, value);
-}
-
+// Balance and delays: only while their slider holds the focus.
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
     balanceMoved(value);
