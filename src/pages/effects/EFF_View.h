@@ -20,8 +20,6 @@ public:
 
     void setChannel(int ch) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private slots:
     void SaveMenu_slot(int num);
@@ -62,7 +60,7 @@ private:
     void createSaveMenu();
     void showLevel(int id);
     void updateSwitch(int id);
-    void retranslate();
+    void retranslate() override;
     void showTitle();
 
     Ui_EFF_View *ui;

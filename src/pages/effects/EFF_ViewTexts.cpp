@@ -10,15 +10,6 @@
 
 #include <QEvent>
 
-void EFF_View::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        return;
-    }
-    QWidget::changeEvent(event);
-}
-
 void EFF_View::retranslate()
 {
     // The switch follows the model only once a processor is loaded.

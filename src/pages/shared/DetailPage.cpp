@@ -5,6 +5,8 @@
 #include "share/CommandSender.h"
 #include "share/MixerModel.h"
 
+#include <QEvent>
+
 #include <utility>
 
 DetailPage::DetailPage(Chartview *graph, QWidget *parent) : QWidget(parent), chart(graph)
@@ -85,6 +87,14 @@ void DetailPage::leavePage()
 {
     if (m_eq)
         m_eq->leaveGraph(this);
+}
+
+void DetailPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
 }
 
 bool DetailPage::eventFilter(QObject *watched, QEvent *event)

@@ -84,6 +84,10 @@ protected:
     void followEcho(int param, int ch, int sub);
     virtual void syncEcho(int param, int ch, int sub) = 0;
 
+    // A language change retranslates the page.
+    void changeEvent(QEvent *event) override;
+    virtual void retranslate() = 0;
+
     // Focus on a gain or cut slider selects its point on the graph; every
     // event goes on to its widget.
     bool eventFilter(QObject *watched, QEvent *event) override;

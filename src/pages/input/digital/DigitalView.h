@@ -16,11 +16,9 @@ public:
 
     void setChannel(int ch) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
-    void retranslate();
+    void retranslate() override;
 
     Ui_DigitalView *form;
 };

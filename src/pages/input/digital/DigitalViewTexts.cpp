@@ -10,14 +10,6 @@
 
 using namespace digitalview;
 
-void DigitalView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // Before the first load only the title and the captions change.
 void DigitalView::retranslate()
 {

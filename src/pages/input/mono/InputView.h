@@ -22,8 +22,6 @@ public:
 signals:
     void interfaceEnabled(bool enabled);
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private slots:
     void CopyMenu_slot(QAction *action);
@@ -38,7 +36,7 @@ private:
     void syncEcho(int param, int ch, int sub) override;
     void loadStrip();
     void createCopyMenu();
-    void retranslate();
+    void retranslate() override;
     void showTitle();
 
     Ui_InputView *ui;

@@ -63,14 +63,6 @@ void InputView::CopyMenu_slot(QAction *action)
     smallbox::about(nullptr, MixerModel::modelTitle, QLabel::tr("复制完成!    "));
 }
 
-void InputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 void InputView::retranslate()
 {
     createCopyMenu();

@@ -16,8 +16,6 @@ public:
 
     void setChannel(int ch) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     // The phase button is the page's own; the rest are the shared rows.
@@ -25,7 +23,7 @@ private:
     void syncEcho(int param, int ch, int sub) override;
     int &word(int index);
     void updateSwitch(int id);
-    void retranslate();
+    void retranslate() override;
 
     Ui_Return *form;
 };

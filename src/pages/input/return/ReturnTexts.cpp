@@ -24,14 +24,6 @@ const Caption captions[] = {
 };
 }
 
-void Return::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // The phase, routing and shape buttons keep their texts.
 void Return::retranslate()
 {

@@ -17,12 +17,10 @@ public:
 
     void setChannel(int ch) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void showTitle();
-    void retranslate();
+    void retranslate() override;
 
     Ui_StereoView *form;
 };

@@ -15,14 +15,6 @@ void StereoView::showTitle()
     form->label_title->setText(labelText("立体声通道%1").arg(channel - MixerChannel::LastMono));
 }
 
-void StereoView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // Before the first load only the captions change.
 void StereoView::retranslate()
 {

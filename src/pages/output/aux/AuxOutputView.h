@@ -24,8 +24,6 @@ public:
 signals:
     void interfaceEnabled(bool);
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private slots:
     void CopyMenu_slot(QAction *action);
@@ -35,7 +33,7 @@ private:
     static constexpr int FirstIndex = 8; // record index of AUX1
 
     void createCopyMenu();
-    void retranslate();
+    void retranslate() override;
 
     Ui_AuxOutputView *ui;
     QMenu *copyMenu = nullptr;

@@ -23,14 +23,6 @@ void AuxOutputView::CopyMenu_slot(QAction *)
 {
 }
 
-void AuxOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // The captions in the current language, the title and, once an aux output
 // is loaded, the equaliser switch. The phase button keeps its text until the
 // next load or echo.

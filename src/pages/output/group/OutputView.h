@@ -25,8 +25,6 @@ public:
 signals:
     void interfaceEnabled(bool);
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private slots:
     void CopyMenu_slot(QAction *action);
@@ -44,7 +42,7 @@ private:
     void updateRoute(int side);
     void loadFreqShift();
     void createCopyMenu();
-    void retranslate();
+    void retranslate() override;
 
     Ui_OutputView *ui;
     QMenu *copyMenu = nullptr;

@@ -51,14 +51,6 @@ void OutputView::CopyMenu_slot(QAction *action)
     smallbox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
 }
 
-void OutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // The captions in the current language, the title, a new copy menu and,
 // once a group is loaded, the switch texts. The phase button keeps its text
 // until the next load or echo.

@@ -17,8 +17,6 @@ public:
 
     void setChannel(int ch) override;
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_horizontalSlider_Pan_valueChanged(int value);
@@ -27,7 +25,7 @@ private slots:
     void setSynchronized(int param, int ch);
 
 private:
-    void retranslate();
+    void retranslate() override;
 
     Ui_MainOutputView *ui;
 };

@@ -6,14 +6,6 @@
 
 #include <QEvent>
 
-void MainOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // The captions in the current language; the switch texts once a channel is
 // loaded. The phase button keeps its text until the next load or echo.
 void MainOutputView::retranslate()
