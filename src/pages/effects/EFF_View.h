@@ -20,7 +20,6 @@ public:
 
     void setChannel(int ch) override;
 
-
 private slots:
     void SaveMenu_slot(int num);
     void on_horizontalSlider_DB1_valueChanged(int value);

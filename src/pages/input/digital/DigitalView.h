@@ -16,7 +16,6 @@ public:
 
     void setChannel(int ch) override;
 
-
 private:
     void retranslate() override;
 

@@ -22,7 +22,6 @@ public:
 signals:
     void interfaceEnabled(bool enabled);
 
-
 private slots:
     void CopyMenu_slot(QAction *action);
 

@@ -16,7 +16,6 @@ public:
 
     void setChannel(int ch) override;
 
-
 private:
     // The phase button is the page's own; the rest are the shared rows.
     void clickSwitch(int id) override;

@@ -17,7 +17,6 @@ public:
 
     void setChannel(int ch) override;
 
-
 private:
     void showTitle();
     void retranslate() override;

@@ -24,7 +24,6 @@ public:
 signals:
     void interfaceEnabled(bool);
 
-
 private slots:
     void CopyMenu_slot(QAction *action);
 

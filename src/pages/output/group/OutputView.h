@@ -25,7 +25,6 @@ public:
 signals:
     void interfaceEnabled(bool);
 
-
 private slots:
     void CopyMenu_slot(QAction *action);
     void on_horizontalSlider_Delay_valueChanged(int value);

@@ -17,7 +17,6 @@ public:
 
     void setChannel(int ch) override;
 
-
 private slots:
     void on_horizontalSlider_Pan_valueChanged(int value);
     void on_horizontalSlider_Delay_L_valueChanged(int value);
