@@ -6,7 +6,6 @@
 #include "share/MixerModel.h"
 #include "support/EchoRow.h"
 #include "support/MessageBoxWatcher.h"
-#include "support/MetaMethods.h"
 #include "support/OutputRecords.h"
 #include "support/OutputSheets.h"
 #include "support/PageTest.h"
@@ -24,7 +23,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalMapper>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -71,7 +69,6 @@ private slots:
     void init();
     void cleanup();
 
-    void metaObjectMethods();
     void constructionFittings();
     void nothingBeforeFirstLoad();
     void loadsEachAux_data();
@@ -128,30 +125,6 @@ void TestAuxOutputView::cleanup()
 
 // ---- interface and construction --------------------------------------------------------
 
-void TestAuxOutputView::metaObjectMethods()
-{
-    const QMetaObject *meta = m_view->metaObject();
-    QCOMPARE(meta->className(), "AuxOutputView");
-    QCOMPARE(meta->superClass(), &QWidget::staticMetaObject);
-    const QStringList want = {
-        "S CommunicationWrite(QByteArray,QByteArray) ,",
-        "S interfaceEnabled(bool) ",
-        "s CopyMenu_slot(QAction*) action",
-        "s on_comboBox_L_currentIndexChanged(int) index",
-        "s on_comboBox_H_currentIndexChanged(int) index",
-        "s on_horizontalSlider_LCut_valueChanged(int) value",
-        "s on_horizontalSlider_HCut_valueChanged(int) value",
-        "s allButtonSlot_SW(int) num",
-        "s all_Slider_DB_slot(int) num",
-        "s all_LineEdit_DB_slot(int) num",
-        "s all_LineEdit_Freq_slot(int) num",
-        "s all_DoubleSpinBox_Q_slot(int) num",
-        "s setSynchronized(int,int,int) ,,",
-    };
-    QVERIFY(metamethods::signalsPublicOthersPrivate(meta));
-    QCOMPARE(metamethods::described(meta), want);
-}
-
 void TestAuxOutputView::constructionFittings()
 {
     // The bar shows the phase button alone.
@@ -166,7 +139,6 @@ void TestAuxOutputView::constructionFittings()
     QCOMPARE(group->id(w<QToolButton>("toolButton_eq_sw")), 100);
     QCOMPARE(group->id(w<QToolButton>("toolButton_Phase")), 102);
     QCOMPARE(group->buttons().size(), 4);
-    QCOMPARE(m_view->findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
     QCOMPARE(w<QToolButton>("toolButton_Copy")->menu()->actions().size(), 2);
     QCOMPARE(w<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(), pagestyle::pageScrollBar);
 }

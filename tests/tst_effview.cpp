@@ -3,7 +3,6 @@
 #include "share/Codecs.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
-#include "support/MetaMethods.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "support/TestMain.h"
@@ -146,7 +145,6 @@ private slots:
     void init();
     void cleanup();
 
-    void metaMethodsInOrder();
     void constructionFittings();
 
     // loading and return levels
@@ -217,26 +215,6 @@ void TestEffView::open(int channel)
     m_view->setChannel(channel);
     m_spy->clear();
     setFrameSequence(FirstSeq - 1);
-}
-
-void TestEffView::metaMethodsInOrder()
-{
-    const QMetaObject *meta = m_view->metaObject();
-    const QStringList methods = metamethods::signatures(meta);
-    QStringList expected{"CommunicationWrite(QByteArray,QByteArray)", "SaveMenu_slot(int)"};
-    for (int b = 1; b <= 4; ++b)
-        expected << QStringLiteral("on_horizontalSlider_DB%1_valueChanged(int)").arg(b);
-    for (const char *family : {"lineEdit_EQ_DB", "lineEdit_EQ_Freq", "doubleSpinBox_Q"}) {
-        for (int b = 1; b <= 4; ++b)
-            expected << QStringLiteral("on_%1%2_editingFinished()").arg(QLatin1String(family)).arg(b);
-    }
-    expected << "on_comboBox_L_currentIndexChanged(int)" << "on_comboBox_H_currentIndexChanged(int)"
-             << "on_horizontalSlider_LCut_valueChanged(int)" << "on_horizontalSlider_HCut_valueChanged(int)"
-             << "allButtonSlot_SW(int)" << "allSliderSlot_Vol(int)" << "allSliderSlot_mode(int)"
-             << "setSynchronized(int,int,int)" << "setSynchronized(int,int)"
-             << "on_comboBox_UserMode_currentIndexChanged(int)"
-             << "on_comboBox_effect_mode_currentIndexChanged(int)";
-    QCOMPARE(methods, expected);
 }
 
 void TestEffView::constructionFittings()

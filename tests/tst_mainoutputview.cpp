@@ -6,7 +6,6 @@
 #include "share/MixerModel.h"
 #include "support/CutSliderRows.h"
 #include "support/EchoRow.h"
-#include "support/MetaMethods.h"
 #include "support/PageTest.h"
 #include "support/SentFrames.h"
 #include "support/TestMain.h"
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalMapper>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -95,7 +93,6 @@ private slots:
     void cleanup();
 
     void constructionFittings();
-    void metaMethodsInOrder();
     void nothingBeforeFirstLoad();
     void refusedChannelLeavesPage();
     void loadFillsEveryWidget();
@@ -213,31 +210,14 @@ void TestMainOutputView::constructionFittings()
         QCOMPARE(w<QLineEdit>(qPrintable(QStringLiteral("lineEdit_EQ_Freq%1").arg(band)))->validator(),
                  static_cast<const QValidator *>(freq));
     }
-    // One button group and four mappers, all children of the page.
+    // One button group, a child of the page.
     const QList<QButtonGroup *> groups = m_view->findChildren<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups.at(0)->id(w<QToolButton>("toolButton_eq_sw")), 100);
     QCOMPARE(groups.at(0)->id(w<QToolButton>("toolButton_comp_sw")), 101);
     QCOMPARE(groups.at(0)->id(w<QToolButton>("toolButton_Phase")), 102);
-    QCOMPARE(m_view->findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
     for (QToolButton *b : m_view->findChildren<QToolButton *>())
         QVERIFY(!b->isCheckable());
-}
-
-void TestMainOutputView::metaMethodsInOrder()
-{
-    const QMetaObject *mo = m_view->metaObject();
-    const QStringList want{
-        "CommunicationWrite(QByteArray,QByteArray)", "on_comboBox_L_currentIndexChanged(int)",
-        "on_comboBox_H_currentIndexChanged(int)", "on_horizontalSlider_LCut_valueChanged(int)",
-        "on_horizontalSlider_HCut_valueChanged(int)", "allButtonSlot_SW(int)",
-        "on_horizontalSlider_Start_time_valueChanged(int)", "on_horizontalSlider_release_valueChanged(int)",
-        "on_horizontalSlider_Limiter_valueChanged(int)", "on_horizontalSlider_ratio_valueChanged(int)",
-        "all_Slider_DB_slot(int)", "all_LineEdit_DB_slot(int)", "all_LineEdit_Freq_slot(int)",
-        "all_DoubleSpinBox_Q_slot(int)", "on_horizontalSlider_Pan_valueChanged(int)",
-        "on_horizontalSlider_Delay_L_valueChanged(int)", "on_horizontalSlider_Delay_R_valueChanged(int)",
-        "setSynchronized(int,int,int)", "setSynchronized(int,int)"};
-    QCOMPARE(metamethods::signatures(mo), want);
 }
 
 // A page never loaded: nothing it has touches the record, the graph or the link.

@@ -12,6 +12,7 @@
 #include "widgets/helpers/LabelSetters.h"
 #include "support/EventCounter.h"
 #include "support/StyleChanges.h"
+#include "support/SlotSpyHook.h"
 #include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
@@ -25,21 +26,11 @@
 #include <QTranslator>
 #include <QtTest>
 
-// Qt 5's hook behind QTest's signal dump (-vs): it is called before every
-// slot that a connection invokes. Its header is private, so it is declared
-// here; the tests use it to see in which order the pages hear an echo.
-struct QSignalSpyCallbackSet {
-    typedef void (*BeginCallback)(QObject *caller, int signal_or_method_index, void **argv);
-    typedef void (*EndCallback)(QObject *caller, int signal_or_method_index);
-    BeginCallback signal_begin_callback, slot_begin_callback;
-    EndCallback signal_end_callback, slot_end_callback;
-};
-void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
-
 using namespace MixerModel;
 
 namespace {
 
+// Filled by the slot hook: in which order the pages hear an echo.
 QStringList *echoReceivers = nullptr;
 
 void recordSlot(QObject *receiver, int index, void **)

@@ -6,7 +6,6 @@
 #include "share/MixerModel.h"
 #include "support/EchoRow.h"
 #include "support/MessageBoxWatcher.h"
-#include "support/MetaMethods.h"
 #include "support/OutputRecords.h"
 #include "support/OutputSheets.h"
 #include "support/PageTest.h"
@@ -25,7 +24,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalMapper>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -80,7 +78,6 @@ private slots:
     void init();
     void cleanup();
 
-    void metaObjectMethods();
     void constructionFittings();
     void nothingBeforeFirstLoad();
     void loadsTheGroup();
@@ -142,39 +139,6 @@ void TestOutputView::cleanup()
 
 // ---- interface and construction --------------------------------------------------------
 
-void TestOutputView::metaObjectMethods()
-{
-    const QMetaObject *meta = m_view->metaObject();
-    QCOMPARE(meta->className(), "OutputView");
-    QCOMPARE(meta->superClass(), &QWidget::staticMetaObject);
-    const QStringList want = {
-        "S CommunicationWrite(QByteArray,QByteArray) ,",
-        "S interfaceEnabled(bool) ",
-        "s CopyMenu_slot(QAction*) action",
-        "s on_comboBox_L_currentIndexChanged(int) index",
-        "s on_comboBox_H_currentIndexChanged(int) index",
-        "s on_horizontalSlider_LCut_valueChanged(int) value",
-        "s on_horizontalSlider_HCut_valueChanged(int) value",
-        "s allButtonSlot_SW(int) num",
-        "s on_horizontalSlider_Start_time_valueChanged(int) value",
-        "s on_horizontalSlider_release_valueChanged(int) value",
-        "s on_horizontalSlider_Limiter_valueChanged(int) value",
-        "s on_horizontalSlider_ratio_valueChanged(int) value",
-        "s all_Slider_DB_slot(int) num",
-        "s all_LineEdit_DB_slot(int) num",
-        "s all_LineEdit_Freq_slot(int) num",
-        "s all_DoubleSpinBox_Q_slot(int) num",
-        "s on_horizontalSlider_Delay_valueChanged(int) value",
-        "s on_horizontalSlider_MF_valueChanged(int) value",
-        "s on_horizontalSlider_Delay_R_valueChanged(int) value",
-        "s setSynchronized(int,int,int) ,,",
-    };
-    QVERIFY(metamethods::signalsPublicOthersPrivate(meta));
-    QCOMPARE(metamethods::described(meta), want);
-    QCOMPARE(meta->propertyCount(), meta->propertyOffset());
-    QCOMPARE(meta->enumeratorCount(), meta->enumeratorOffset());
-}
-
 void TestOutputView::constructionFittings()
 {
     for (const char *hidden : {"label_T_MF", "label_MF", "horizontalSlider_MF"})
@@ -188,7 +152,6 @@ void TestOutputView::constructionFittings()
     QCOMPARE(group->id(w<QToolButton>("toolButton_eq_sw")), 100);
     QCOMPARE(group->id(w<QToolButton>("toolButton_comp_sw")), 101);
     QCOMPARE(group->id(w<QToolButton>("toolButton_Phase")), 102);
-    QCOMPARE(m_view->findChildren<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly).size(), 4);
     QCOMPARE(copyActions().size(), 8);
     QCOMPARE(w<QToolButton>("toolButton_Copy")->popupMode(), QToolButton::InstantPopup);
     QCOMPARE(w<QScrollArea>("scrollArea")->horizontalScrollBar()->styleSheet(), pagestyle::pageScrollBar);

@@ -1,49 +1,24 @@
 #pragma once
 
 #include "pages/shared/DetailPage.h"
+#include "share/MixerModel.h"
 #include "widgets/Chartview.h"
 
-#include <QByteArray>
-#include <QWidget>
-
-#include <functional>
-#include <memory>
-
-class EqFilterSection;
-class QAction;
 class QButtonGroup;
-class QEvent;
-class QSignalMapper;
 class Ui_EFF_View;
 
 // Detail page of the effect processors FX1-FX4, channels 28-31: effect
 // program and parameters, user memories, return levels, cut filters and the
 // four-band equaliser of one processor at a time, drawn into the shared
 // graph.
-class EFF_View : public QWidget, public DetailPage
+class EFF_View : public DetailPage
 {
     Q_OBJECT
 public:
     EFF_View(Chartview *graph, QWidget *parent = nullptr);
     ~EFF_View() override;
 
-    void setChannel(int channel) override;
-    void updateChart() override;
-    void chartSizeChanged() override;
-    void chartBandSelected(int point) override;
-    void chartValueChanged(GEQ_Param value) override;
-    void leavePage() override;
-
-    // Asks whether the program is connected to the mixer; without one the
-    // page counts as unconnected.
-    void setConnectionQuery(std::function<bool()> query);
-
-signals:
-    void CommunicationWrite(QByteArray ackKey, QByteArray frame);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void setChannel(int ch) override;
 
 private slots:
     void SaveMenu_slot(int num);
@@ -63,23 +38,18 @@ private slots:
     void on_doubleSpinBox_Q2_editingFinished();
     void on_doubleSpinBox_Q3_editingFinished();
     void on_doubleSpinBox_Q4_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int value);
-    void on_horizontalSlider_HCut_valueChanged(int value);
     void allButtonSlot_SW(int num);
     void allSliderSlot_Vol(int num);
     void allSliderSlot_mode(int num);
-    void setSynchronized(int param, int channel, int sub = 0);
+    void setSynchronized(int param, int channel);
     void on_comboBox_UserMode_currentIndexChanged(int index);
     void on_comboBox_effect_mode_currentIndexChanged(int index);
 
 private:
-    void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-    void mapActionToId(QAction *action, QSignalMapper *mapper, int id);
-    void send(int type, int a = -1, int b = -1);
-    bool loaded() const { return fx >= 0; }
-    bool live() const { return sendEnabled && loaded(); }
+    // Processor 0-3 of the channel shown.
+    int fx() const { return channel - MixerChannel::FirstFx; }
+    // Level and program-parameter echoes beside the equaliser's.
+    void syncEcho(int param, int ch, int sub) override;
 
     void fillPresetList();
     void layoutEffectParams(int p);
@@ -89,17 +59,9 @@ private:
     void createSaveMenu();
     void showLevel(int id);
     void updateSwitch(int id);
-    void retranslate();
+    void retranslate() override;
     void showTitle();
 
-    Chartview *chart;
     Ui_EFF_View *ui;
     QButtonGroup *switchGroup;
-    QSignalMapper *levelMapper;
-    QSignalMapper *paramMapper;
-    int fx = -1; // processor 0-3, channel 28 + fx; -1 until the first load
-    // Set: the controls may act and send.
-    bool sendEnabled = true;
-    std::unique_ptr<EqFilterSection> eq;
-    std::function<bool()> connectedQuery;
 };

@@ -17,7 +17,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSignalMapper>
+#include <QAction>
 
 #include <vector>
 
@@ -41,12 +41,12 @@ struct Range
 
 void EFF_View::fillPresetList()
 {
-    const char *const *names = presetNames(fx);
+    const char *const *names = presetNames(fx());
     QComboBox *box = ui->comboBox_effect_mode;
     box->clear();
     for (int i = 0; i < PresetCount; ++i)
         box->addItem(QString::fromLatin1(names[i]));
-    const int type = MixerModel::fx[fx].effectType;
+    const int type = MixerModel::fx[fx()].effectType;
     box->setCurrentIndex(isPreset(type) ? type - 1 : -1);
     textfit::fitFont(box);
 }
@@ -57,7 +57,7 @@ void EFF_View::setEffectParamRanges(int p)
     // At most five rows; reserving also keeps GCC from warning about a copy
     // into the empty vector.
     ranges.reserve(5);
-    if (fx != Fx4) {
+    if (fx() != Fx4) {
         if (p <= 7)
             ranges = {{RevColour, 0, 100}, {RevDecay, 3, 75}};
         else if (p <= 11)
@@ -92,9 +92,9 @@ void EFF_View::setEffectParamRanges(int p)
 
 void EFF_View::showEffectParam(int n, int p)
 {
-    const int v = MixerModel::fx[fx].fxParam[n];
+    const int v = MixerModel::fx[fx()].fxParam[n];
     QLabel *label = ui->*EffViewForm::paramRow(n).value.ptr;
-    const bool fx4 = fx == Fx4;
+    const bool fx4 = fx() == Fx4;
     switch (n) {
     case RevColour: setRevColourText(label, v); break;
     case RevDecay: fx4 ? setFx4RevDecayText(p, label, v) : setRevDecayText(label, v); break;
@@ -116,7 +116,7 @@ void EFF_View::showEffectParams()
     for (int n = 0; n < ParamCount; ++n) {
         // The slider clamps a stored value outside its range; the label and
         // the model keep it.
-        (ui->*EffViewForm::paramRow(n).slider.ptr)->setValue(MixerModel::fx[fx].fxParam[n]);
+        (ui->*EffViewForm::paramRow(n).slider.ptr)->setValue(MixerModel::fx[fx()].fxParam[n]);
         showEffectParam(n, p);
     }
 }
@@ -129,7 +129,7 @@ void EFF_View::layoutEffectParams(int p)
         return;
     for (int n = 0; n < ParamCount; ++n) {
         MSlider *slider = ui->*EffViewForm::paramRow(n).slider.ptr;
-        const bool used = usesParam(fx, p + 1, n);
+        const bool used = usesParam(fx(), p + 1, n);
         slider->setEnabled(used);
         setStyleSheetIfChanged(slider, used ? activeSliderSheet : inactiveSliderSheet);
     }
@@ -137,19 +137,19 @@ void EFF_View::layoutEffectParams(int p)
 
 void EFF_View::allSliderSlot_mode(int num)
 {
-    if (!live() || num < 0 || num >= ParamCount)
+    if (!mayAct() || num < 0 || num >= ParamCount)
         return;
     const int value = (ui->*EffViewForm::paramRow(num).slider.ptr)->value();
-    MixerModel::fx[fx].fxParam[num] = value;
+    MixerModel::fx[fx()].fxParam[num] = value;
     showEffectParam(num, ui->comboBox_effect_mode->currentIndex());
-    send(CmdFxParam, sendSlot(fx, num), value);
+    send(CmdFxParam, sendSlot(fx(), num), value);
 }
 
 void EFF_View::on_comboBox_effect_mode_currentIndexChanged(int index)
 {
-    if (!live())
+    if (!mayAct())
         return;
-    MixerModel::fx[fx].effectType = index + 1;
+    MixerModel::fx[fx()].effectType = index + 1;
     {
         EchoGuard guard(sendEnabled);
         layoutEffectParams(index);
@@ -159,27 +159,19 @@ void EFF_View::on_comboBox_effect_mode_currentIndexChanged(int index)
 
 void EFF_View::on_comboBox_UserMode_currentIndexChanged(int index)
 {
-    if (!live())
+    if (!mayAct())
         return;
-    MixerModel::fx[fx].userProgram = index + FirstUser;
+    MixerModel::fx[fx()].userProgram = index + FirstUser;
     send(CmdUserProgram);
 }
 
 // ---- save menu ----------------------------------------------------------------------
 
-void EFF_View::mapActionToId(QAction *action, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(action, id);
-    connect(action, SIGNAL(triggered(bool)), mapper, SLOT(map()));
-}
-
 void EFF_View::createSaveMenu()
 {
     auto *menu = new QMenu(this);
-    auto *mapper = new QSignalMapper(this);
     for (int i = 1; i <= UserCount; ++i)
-        mapActionToId(menu->addAction(labelText("User-%1").arg(i)), mapper, i);
-    connect(mapper, SIGNAL(mapped(int)), this, SLOT(SaveMenu_slot(int)));
+        connect(menu->addAction(labelText("User-%1").arg(i)), &QAction::triggered, this, [this, i] { SaveMenu_slot(i); });
     ui->toolButton_Save->setMenu(menu);
     ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
 }
@@ -191,6 +183,6 @@ void EFF_View::SaveMenu_slot(int num)
     send(CmdStoreEffect, num);
     // The mixer sends no reply to a save; unconnected, the link drops the
     // frame and no notice may claim a save.
-    if (connectedQuery && connectedQuery())
+    if (connected())
         smallbox::about(nullptr, MixerModel::modelTitle, labelText("效果数据保存完成!"));
 }

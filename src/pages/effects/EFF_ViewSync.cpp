@@ -3,20 +3,13 @@
 
 #include "pages/effects/EFF_View.h"
 
-#include "pages/shared/EchoGuard.h"
 #include "pages/shared/EqFilterSection.h"
 #include "share/CommandEncoder.h"
-#include "share/MixerModel.h"
 
-void EFF_View::setSynchronized(int param, int channel, int sub)
+void EFF_View::syncEcho(int param, int ch, int sub)
 {
-    // Only the page in front follows echoes; before its first load it has
-    // nothing to follow.
-    if (!loaded() || MixerModel::selectedChannel != MixerChannel::FirstFx + fx)
-        return;
-    const bool own = channel == MixerChannel::FirstFx + fx;
-    EchoGuard guard(sendEnabled);
-    if (eq->applyEcho(param, own, sub))
+    const bool own = ch == channel;
+    if (eq().applyEcho(param, own, sub))
         return;
     switch (param) {
     case PidRouteMain:
@@ -33,4 +26,9 @@ void EFF_View::setSynchronized(int param, int channel, int sub)
     default:
         break;
     }
+}
+
+void EFF_View::setSynchronized(int param, int channel)
+{
+    followEcho(param, channel, 0);
 }

@@ -10,20 +10,11 @@
 
 #include <QEvent>
 
-void EFF_View::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        return;
-    }
-    QWidget::changeEvent(event);
-}
-
 void EFF_View::retranslate()
 {
     // The switch follows the model only once a processor is loaded.
     if (loaded())
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
     showTitle();
     ui->label_T_EQ->setText(labelText("均衡器"));
     ui->label_T_SEND->setText(labelText("音量派送"));

@@ -1,8 +1,8 @@
 #pragma once
 
 // Form of the effects page. Members are listed in creation order; each
-// widget and layout member carries its object name, because the page's
-// slots are connected by those names. Spacers have no object name.
+// widget and layout member carries its object name: the page's
+// on_<object>_<signal> slots are connected by it. Spacers have no object name.
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "pages/input/InputEqPage.h"
 
-#include "pages/shared/EchoGuard.h"
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
+#include "pages/shared/ControlRows.h"
 #include "share/MixerModel.h"
 #include "widgets/MDoubleSpinBox.h"
 
@@ -19,92 +19,74 @@ EqSwitchIds inputSwitchIds()
             inputview::SwitchLowPeak, inputview::SwitchHighPeak};
 }
 
-namespace {
-// A control's handler, called only while the page may send.
-template <class Handler>
-auto gated(const bool *allowed, Handler handler)
-{
-    return [allowed, handler](auto... args) {
-        if (*allowed)
-            handler(args...);
-    };
 }
 
-void connectControls(QObject *page, EqFilterSection *eq, const EqControls &controls, const bool *allowed)
+namespace {
+// Every band's signals to the section, while allowed is set; the cut
+// filters reach the page's slots by name.
+void connectControls(QObject *page, EqFilterSection *eq, const EqControls &controls, const bool &allowed)
 {
+    using controlrows::connectControl;
     for (int b = 0; b < controls.bands.size(); ++b) {
         const EqBandControls &band = controls.bands[b];
-        QObject::connect(band.gainSlider, &QSlider::valueChanged, page,
-                gated(allowed, [eq, b](int value) { eq->gainSliderMoved(b, value); }));
-        QObject::connect(band.gainEdit, &QLineEdit::editingFinished, page,
-                gated(allowed, [eq, b] { eq->gainEditFinished(b); }));
-        QObject::connect(band.freqEdit, &QLineEdit::editingFinished, page,
-                gated(allowed, [eq, b] { eq->freqEditFinished(b); }));
-        QObject::connect(band.qSpin, &QAbstractSpinBox::editingFinished, page,
-                gated(allowed, [eq, b] { eq->qEditFinished(b); }));
-    }
-    for (int cut = 0; cut < 2; ++cut) {
-        const EqCutControls &c = controls.cut[cut];
-        QObject::connect(c.type, QOverload<int>::of(&QComboBox::currentIndexChanged), page,
-                gated(allowed, [eq, cut](int index) { eq->cutTypeChosen(cut, index); }));
-        QObject::connect(c.slider, &QSlider::valueChanged, page,
-                gated(allowed, [eq, cut](int value) { eq->cutSliderMoved(cut, value); }));
+        connectControl(page, band.gainSlider, allowed, [eq, b](int value) { eq->gainSliderMoved(b, value); });
+        connectControl(page, band.gainEdit, allowed, [eq, b] { eq->gainEditFinished(b); });
+        connectControl(page, band.freqEdit, allowed, [eq, b] { eq->freqEditFinished(b); });
+        connectControl(page, band.qSpin, allowed, [eq, b] { eq->qEditFinished(b); });
     }
 }
-
 }
 
-std::unique_ptr<EqFilterSection> makeEqSection(QObject *page, Chartview *chart, const EqControls &controls,
-                                               const int &channel, const bool &sendEnabled,
-                                               EqFilterSection::Sender send)
+InputEqPage::InputEqPage(Chartview *graph, QWidget *parent) : DetailPage(graph, parent)
 {
-    const int *shown = &channel;
-    auto eq = std::make_unique<EqFilterSection>(
-        chart, controls, [shown] { return eqWordsOf(MixerModel::input[*shown]); }, std::move(send));
-    eq->setUpControls(page, page);
-    connectControls(page, eq.get(), controls, &sendEnabled);
-    return eq;
 }
 
-}
+InputEqPage::~InputEqPage() = default;
 
-void InputEqPage::updateChart()
+void InputEqPage::setUpInputEq(const EqControls &controls)
 {
-    if (channel < 0)
+    setUpEq(controls, [this] { return eqWordsOf(MixerModel::input[channel]); });
+    connectControls(this, &eq(), controls, sendEnabled);
+}
+
+void InputEqPage::setUpValues(QVector<ValueSlider> rows, ValueSliders::DynamicsRows dynamics)
+{
+    values = std::make_unique<ValueSliders>(std::move(rows), channel,
+                                            [this](int type, int a) { send(type, a); }, dynamics);
+    values->connectSliders(this, sendEnabled);
+}
+
+void InputEqPage::setUpSwitches(SwitchControls controls, QVector<int> inert)
+{
+    switches = std::make_unique<InputSwitches>(std::move(controls), &eq(), channel,
+                                               [this](int type, int a) { send(type, a); }, std::move(inert));
+    switches->connectTo(this, [this](int id) { allButtonSlot_SW(id); });
+}
+
+void InputEqPage::allButtonSlot_SW(int num)
+{
+    if (sendEnabled)
+        clickSwitch(num);
+}
+
+void InputEqPage::clickSwitch(int id)
+{
+    switches->apply(id);
+    switches->show(id);
+}
+
+void InputEqPage::syncEcho(int param, int ch, int sub)
+{
+    // A sub-index outside the family it names is ignored, and so is an echo
+    // of a control the page lacks.
+    const bool own = ch == channel;
+    if (eq().applyEcho(param, own, sub) || switches->applyEcho(param, sub))
         return;
-    EchoGuard guard(sendEnabled);
-    eq->reloadBands();
+    if (values)
+        values->applyEcho(param, own);
 }
 
-void InputEqPage::chartSizeChanged()
+void InputEqPage::setSynchronized(int param, int channel)
 {
-    if (channel < 0)
-        return;
-    EchoGuard guard(sendEnabled);
-    eq->showCutFrequencies();
-}
-
-void InputEqPage::chartBandSelected(int point)
-{
-    eq->focusBand(point);
-}
-
-void InputEqPage::chartValueChanged(GEQ_Param value)
-{
-    if (channel < 0)
-        return;
-    EchoGuard guard(sendEnabled);
-    eq->applyChartValue(value);
-}
-
-void InputEqPage::leavePage()
-{
-    eq->leaveGraph(m_page);
-}
-
-bool InputEqPage::watchFocus(const QObject *watched, const QEvent *event)
-{
-    if (eq)
-        eq->watchFocus(watched, event);
-    return false;
+    followEcho(param, channel, 0);
 }

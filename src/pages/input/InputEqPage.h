@@ -1,18 +1,17 @@
 #pragma once
 
+#include "pages/input/InputSwitches.h"
+#include "pages/input/InputValueSliders.h"
 #include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
 
 #include <memory>
 
-class QEvent;
-class QObject;
-class QWidget;
-
-// The equaliser part that the input-family pages (mono, stereo, digital and
-// return) share. Their forms name the band, cut and shape controls alike, so
-// one builder gathers them and one wiring ties their signals to the section,
-// in place of an auto-connected slot per control on every page.
+// The layer that the input-family pages (mono, stereo, digital and return)
+// share on the page base: their forms name the band, cut and shape controls
+// alike, so one builder gathers them and one wiring ties their signals to
+// the section; the switch rows, value sliders and echoes of the input record
+// are set up and followed here too.
 namespace inputeq {
 
 // The ids under which the input pages file their equaliser switch and shape buttons.
@@ -37,40 +36,37 @@ EqControls controlsOf(Form *form, const EqSwitchIds &ids)
     return c;
 }
 
-// The section of channel `channel`'s input record: validators and focus
-// watch on `page` (its event filter), and every band, cut-type and
-// cut-slider signal handed to the section while `sendEnabled` is set.
-std::unique_ptr<EqFilterSection> makeEqSection(QObject *page, Chartview *chart, const EqControls &controls,
-                                               const int &channel, const bool &sendEnabled,
-                                               EqFilterSection::Sender send);
-
 }
 
-// The page interface of the mono, stereo, digital and return pages, whose
-// equaliser is one section on their input record: the graph's calls and the
-// hand-over, written once. Each page adds its own setChannel.
 class InputEqPage : public DetailPage
 {
+    Q_OBJECT
 public:
-    // The graph's calls: nothing before the page shows a channel, and
-    // nothing they reload is sent back.
-    void updateChart() override;
-    void chartSizeChanged() override;
-    void chartBandSelected(int point) override;
-    void chartValueChanged(GEQ_Param value) override;
-    void leavePage() override;
+    ~InputEqPage() override;
 
 protected:
-    explicit InputEqPage(QWidget *page) : m_page(page) {}
-    // The page's event filter: focus on a gain or cut slider selects its
-    // point on the graph; every event goes on to its widget.
-    bool watchFocus(const QObject *watched, const QEvent *event);
+    InputEqPage(Chartview *chart, QWidget *parent);
 
-    int channel = -1;
-    // Set: the controls may act and send; nothing is sent before the first load.
-    bool sendEnabled = false;
-    std::unique_ptr<EqFilterSection> eq;
+    // The section on the channel's input record, every band's signals
+    // handed to it while the page may send.
+    void setUpInputEq(const EqControls &controls);
+    // The value sliders, acting while the page may send.
+    void setUpValues(QVector<ValueSlider> rows, ValueSliders::DynamicsRows dynamics);
+    // The switch rows, clicks and aux send moves going to allButtonSlot_SW;
+    // inert: ids filed that store nothing.
+    void setUpSwitches(SwitchControls controls, QVector<int> inert = {});
 
-private:
-    QWidget *m_page;
+    // A click the slot let through: stores and sends the row of id, then
+    // shows it.
+    virtual void clickSwitch(int id);
+    // Equaliser, switch and value echoes of the input record.
+    void syncEcho(int param, int ch, int sub) override;
+
+    std::unique_ptr<ValueSliders> values;
+    std::unique_ptr<InputSwitches> switches;
+
+private slots:
+    // Every switch button and aux send slider by its id; only while the page may send.
+    void allButtonSlot_SW(int num);
+    void setSynchronized(int param, int channel);
 };

@@ -7,7 +7,7 @@
 #include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QButtonGroup>
-#include <QSignalMapper>
+#include <QSlider>
 #include <QWidget>
 
 #include <utility>
@@ -35,22 +35,18 @@ QToolButton *InputSwitches::button(int id) const
     return nullptr;
 }
 
-void InputSwitches::connectTo(QWidget *page, const char *slot)
+void InputSwitches::connectTo(QWidget *page, const std::function<void(int)> &clicked)
 {
     auto *group = new QButtonGroup(page);
     for (int id = 0; id < RouteCount; ++id)
         group->addButton(m_controls.route[id], id);
-    if (!m_controls.aux.isEmpty()) {
-        auto *mapper = new QSignalMapper(page);
-        for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
-            mapper->setMapping(aux.slider, aux.id);
-            QObject::connect(aux.slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
-        }
-        QObject::connect(mapper, SIGNAL(mapped(int)), page, slot);
+    for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
+        const int id = aux.id;
+        QObject::connect(aux.slider, &QSlider::valueChanged, page, [clicked, id] { clicked(id); });
     }
     for (const SwitchControls::Button &b : qAsConst(m_controls.buttons))
         group->addButton(b.button, b.id);
-    QObject::connect(group, SIGNAL(buttonClicked(int)), page, slot);
+    QObject::connect(group, &QButtonGroup::idClicked, page, clicked);
 }
 
 bool InputSwitches::apply(int id)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 
 #include <QVector>
 
@@ -56,8 +56,7 @@ SwitchControls switchControlsOf(Form *form, QToolButton *Form::*const (&routes)[
 }
 
 // The switch rows the input-family pages share, by switch id: one button
-// group (and a signal mapper for the aux send sliders) calling the page's
-// slot, what a click stores and sends, and the displays and echoes of the
+// group and the aux send sliders calling the page's switch slot, what a click stores and sends, and the displays and echoes of the
 // routing, aux send, compressor, gate, pre/post and phantom-power controls.
 // The equaliser's switch and shape buttons go to the page's section.
 class InputSwitches
@@ -69,9 +68,9 @@ public:
     InputSwitches(SwitchControls controls, EqFilterSection *eq, const int &channel, Sender send,
                   QVector<int> inert = {});
 
-    // Files the buttons and aux sliders under their ids, calling slot (an
-    // int slot of page) with the id.
-    void connectTo(QWidget *page, const char *slot);
+    // Files the buttons and aux sliders under their ids; a click or a move
+    // calls clicked with the id.
+    void connectTo(QWidget *page, const std::function<void(int)> &clicked);
 
     // Stores and sends a click on id; false for an id it does not know.
     bool apply(int id);

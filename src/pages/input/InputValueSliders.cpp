@@ -1,5 +1,6 @@
 #include "pages/input/InputValueSliders.h"
 
+#include "pages/shared/ControlRows.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 #include "widgets/MSlider.h"
@@ -40,11 +41,8 @@ int &ValueSliders::word(int index)
 
 void ValueSliders::connectSliders(QObject *page, const bool &sendAllowed)
 {
-    const bool *allowed = &sendAllowed;
     for (int row = 0; row < m_rows.size(); ++row) {
-        QObject::connect(m_rows[row].slider, &QSlider::valueChanged, page, [this, allowed, row](int value) {
-            if (!*allowed)
-                return;
+        controlrows::connectControl(page, m_rows[row].slider, sendAllowed, [this, row](int value) {
             if (row == m_rowsOf.gate[Attack])
                 gateAttackMoved(value);
             else if (row == m_rowsOf.gate[Release])

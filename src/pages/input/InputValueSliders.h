@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 
 #include <QVector>
 
@@ -24,20 +24,13 @@ struct ValueSlider
     int sub = -1;
 };
 
-namespace valuesliders {
-// Only the mono page's rows carry a sub-argument.
-inline int subOf(const inputview::ValueRow &row) { return row.sub; }
-template <class Row>
-int subOf(const Row &) { return -1; }
-}
-
 // The sliders of a page's table of names, in its row order.
 template <class Form, class Row, std::size_t N>
 QVector<ValueSlider> valueSlidersOf(Form *form, const Row (&rows)[N])
 {
     QVector<ValueSlider> sliders;
     for (const Row &r : rows)
-        sliders.append({form->*r.slider, form->*r.label, r.word, r.write, r.type, valuesliders::subOf(r)});
+        sliders.append({form->*r.slider, form->*r.label, r.word, r.write, r.type, r.sub});
     return sliders;
 }
 

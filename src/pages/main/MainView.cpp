@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -66,44 +67,7 @@ MainView::MainView(QWidget *parent)
     inputChannel = -1;
     sendEnabled = true;
 
-    Chartview *graph = form->widget_EQ_View;
-    QWidget *area = form->widget_control;
-    inputView = new InputView(graph, area);
-    stereoView = new StereoView(graph, area);
-    digitalView = new DigitalView(graph, area);
-    returnView = new Return(graph, area);
-    effView = new EFF_View(graph, area);
-    mainOutputView = new MainOutputView(graph, area);
-    outputView = new OutputView(graph, area);
-    auxOutputView = new AuxOutputView(graph, area);
-    routes = {route(FirstMono, LastMono, inputView),   route(FirstStereo, LastStereo, stereoView),
-              route(Digital, Digital, digitalView),    route(FxReturn, FxReturn, returnView),
-              route(FirstFx, LastFx, effView),         route(FirstSub, LastSub, outputView),
-              route(FirstAux, LastAux, auxOutputView), route(Main, Main, mainOutputView)};
-
-    detailStack = new QStackedLayout(area);
-    detailStack->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *page : std::initializer_list<QWidget *>{inputView, stereoView, digitalView, effView,
-                                                           returnView, mainOutputView, outputView,
-                                                           auxOutputView})
-        detailStack->addWidget(page);
-
-    const auto direct = Qt::DirectConnection;
-    for (QObject *page : std::initializer_list<QObject *>{inputView, outputView, auxOutputView})
-        connect(page, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)), direct);
-    // The order of this list is the order in which the pages hear each echo.
-    const std::initializer_list<QObject *> pages{inputView, stereoView, digitalView, returnView,
-                                                 effView, mainOutputView, outputView, auxOutputView};
-    for (QObject *page : pages)
-        connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)),
-                this, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), direct);
-    connect(graph, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)), direct);
-    connect(graph, SIGNAL(selectChang(int)), this, SLOT(selectChang(int)), direct);
-    connect(graph, SIGNAL(sizeChange()), this, SLOT(EQ_ViewSizeChange()), direct);
-    for (QObject *page : pages)
-        connect(this, SIGNAL(setSynchronized_sign(int,int,int)),
-                page, SLOT(setSynchronized(int,int,int)), direct);
-
+    createPages();
     fillInputChannelList();
     fillOutputChannelList();
 }
@@ -113,9 +77,60 @@ MainView::~MainView()
     delete form;
 }
 
+void MainView::createPages()
+{
+    Chartview *graph = form->widget_EQ_View;
+    QWidget *area = form->widget_control;
+    auto *inputView = new InputView(graph, area);
+    auto *stereoView = new StereoView(graph, area);
+    auto *digitalView = new DigitalView(graph, area);
+    auto *returnView = new Return(graph, area);
+    auto *effView = new EFF_View(graph, area);
+    auto *mainOutputView = new MainOutputView(graph, area);
+    auto *outputView = new OutputView(graph, area);
+    auto *auxOutputView = new AuxOutputView(graph, area);
+    routes = {{
+        {FirstMono, LastMono, 0, inputView, nullptr},
+        {FirstStereo, LastStereo, 1, stereoView, nullptr},
+        {Digital, Digital, 2, digitalView, nullptr},
+        {FxReturn, FxReturn, 4, returnView, nullptr},
+        {FirstFx, LastFx, 3, effView, nullptr},
+        {Main, Main, 5, mainOutputView, nullptr},
+        {FirstSub, LastSub, 6, outputView, [outputView] { outputView->updateMixLabel(); }},
+        {FirstAux, LastAux, 7, auxOutputView, [auxOutputView] { auxOutputView->updateMixLabel(); }},
+    }};
+
+    detailStack = new QStackedLayout(area);
+    detailStack->setContentsMargins(0, 0, 0, 0);
+    for (int index = 0; index < int(routes.size()); ++index) {
+        for (const PageRoute &r : routes) {
+            if (r.stackIndex == index)
+                detailStack->addWidget(r.page);
+        }
+    }
+
+    const auto direct = Qt::DirectConnection;
+    connect(inputView, &InputView::interfaceEnabled, this, &MainView::interfaceEnabled, direct);
+    connect(outputView, &OutputView::interfaceEnabled, this, &MainView::interfaceEnabled, direct);
+    connect(auxOutputView, &AuxOutputView::interfaceEnabled, this, &MainView::interfaceEnabled, direct);
+    for (const PageRoute &r : routes)
+        connect(r.page, &DetailPage::CommunicationWrite, this, &MainView::CommunicationWrite, direct);
+    connect(graph, &Chartview::valueChange, this, &MainView::EQ_ValueChange, direct);
+    connect(graph, &Chartview::selectChang, this, &MainView::selectChang, direct);
+    connect(graph, &Chartview::sizeChange, this, &MainView::EQ_ViewSizeChange, direct);
+    // The pages' echo slot, found once in their base: a connection by
+    // method, so each page hears the echo as its slot, in table order.
+    const QMetaObject &base = DetailPage::staticMetaObject;
+    const QMetaMethod echo = base.method(base.indexOfSlot("setSynchronized(int,int,int)"));
+    const QMetaMethod fanOut = QMetaMethod::fromSignal(&MainView::setSynchronized_sign);
+    for (const PageRoute &r : routes)
+        connect(this, fanOut, r.page, echo, direct);
+}
+
 void MainView::setConnectionQuery(std::function<bool()> query)
 {
-    effView->setConnectionQuery(std::move(query));
+    for (const PageRoute &r : routes)
+        r.page->setConnectionQuery(query);
 }
 
 // The route of the page that owns a channel; channels outside 0-42 have none.
@@ -134,18 +149,20 @@ DetailPage *MainView::pageOf(int channel) const
     return r ? r->page : nullptr;
 }
 
-void MainView::showPage(int channel)
+void MainView::bringToFront(Side side, int channel)
 {
+    front.side = side;
+    MixerModel::selectedChannel = channel;
     const PageRoute *r = routeOf(channel);
     if (!r)
         return;
     // The page being left ends its open edit while the graph still shows
     // its channel, and then lets go of the graph.
-    if (frontPage && frontPage != r->page)
-        frontPage->leavePage();
+    if (front.page && front.page != r->page)
+        front.page->leavePage();
     r->page->setChannel(channel);
-    detailStack->setCurrentWidget(r->widget);
-    frontPage = r->page;
+    detailStack->setCurrentWidget(r->page);
+    front.page = r->page;
 }
 
 MainView::StripWords MainView::inputWords() const
@@ -238,7 +255,7 @@ void MainView::sendCommand(int type, int channel)
 
 int MainView::activeChannel() const
 {
-    return inputSideActive ? inputChannel : outputChannel;
+    return front.side == InputSide ? inputChannel : outputChannel;
 }
 
 // An index set from code is never a choice of the user, even while the
@@ -253,19 +270,16 @@ void MainView::setChannel(int channel)
 {
     if (channel < 0 || channel > Main)
         return;
-    MixerModel::selectedChannel = channel;
     {
         EchoGuard guard(sendEnabled);
         if (channel <= LastInputSide) {
-            inputSideActive = true;
             inputChannel = channel;
             setPickerIndex(form->comboBox_INCH, channel);
-            showPage(channel);
+            bringToFront(InputSide, channel);
         } else {
-            inputSideActive = false;
             outputChannel = channel;
             K47M_DEBUG(lcPages) << "Out CH:" << channel;
-            showPage(channel);
+            bringToFront(OutputSide, channel);
         }
         if (outputChannel == -1)
             outputChannel = Main;
@@ -301,10 +315,9 @@ void MainView::updateMixLabel()
             fader->setEnabled(true);
             fader->setToolTip(QString());
         }
-        if (outputChannel <= LastSub)
-            outputView->updateMixLabel();
-        else
-            auxOutputView->updateMixLabel();
+        const PageRoute *r = routeOf(outputChannel);
+        if (r && r->mixLabel)
+            r->mixLabel();
     } else if (outputChannel == Main) {
         fader->setEnabled(true);
         fader->setToolTip(QString());
@@ -361,12 +374,10 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
     if (index < 0 || index > LastInputSide || index >= form->comboBox_INCH->count())
         return;
     inputChannel = index;
-    MixerModel::selectedChannel = index;
-    inputSideActive = true;
     {
         EchoGuard guard(sendEnabled);
         refreshStrip(InputSide);
-        showPage(index);
+        bringToFront(InputSide, index);
     }
     updateMeterVisibility();
 }
@@ -411,11 +422,9 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
         return;
     {
         EchoGuard guard(sendEnabled);
-        inputSideActive = false;
         outputChannel = index == 0 ? Main : index + 31;
-        MixerModel::selectedChannel = outputChannel;
         refreshStrip(OutputSide);
-        showPage(outputChannel);
+        bringToFront(OutputSide, outputChannel);
         updateMixLabel();
     }
     updateMeterVisibility();
@@ -423,32 +432,28 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
 
 void MainView::on_toolButton_Input_enter_clicked()
 {
-    if (inputSideActive) {
+    if (front.side == InputSide) {
         emit enterSelectWindow();
         return;
     }
     if (inputChannel < 0)
         return;
-    inputSideActive = true;
     EchoGuard guard(sendEnabled);
     refreshStrip(InputSide);
-    showPage(inputChannel);
-    MixerModel::selectedChannel = inputChannel;
+    bringToFront(InputSide, inputChannel);
 }
 
 void MainView::on_toolButton_Output_enter_clicked()
 {
-    if (!inputSideActive) {
+    if (front.side == OutputSide) {
         emit enterSelectWindow();
         return;
     }
     if (outputChannel < 0)
         return;
-    inputSideActive = false;
     EchoGuard guard(sendEnabled);
     refreshStrip(OutputSide);
-    showPage(outputChannel);
-    MixerModel::selectedChannel = outputChannel;
+    bringToFront(OutputSide, outputChannel);
 }
 
 void MainView::on_toolButton_Reset_clicked()

@@ -8,21 +8,13 @@
 #include <array>
 #include <functional>
 
-class AuxOutputView;
 class DetailPage;
-class QComboBox;
-class DigitalView;
-class EFF_View;
-class InputView;
 class MSlider;
-class QLabel;
-class MainOutputView;
-class OutputView;
+class QComboBox;
 class QEvent;
+class QLabel;
 class QStackedLayout;
 class QToolButton;
-class Return;
-class StereoView;
 class Ui_MainView;
 
 // The parameter page: input and output channel strips around the stack of
@@ -97,18 +89,23 @@ private:
     void updateMeterVisibility();
     void retranslate();
 
-    // A row of the routing by channel range: the page of channels first-last.
+    // A row of the page table, in creation order (the order in which the
+    // pages hear each echo): the page of channels first-last, its place in
+    // the stack and, for the group and aux pages, its mix mark.
     struct PageRoute {
         int first;
         int last;
-        QWidget *widget;
+        int stackIndex;
         DetailPage *page;
+        std::function<void()> mixLabel;
     };
-    template <class Page>
-    static PageRoute route(int first, int last, Page *page) { return {first, last, page, page}; }
     const PageRoute *routeOf(int channel) const;
     DetailPage *pageOf(int channel) const;
-    void showPage(int channel);
+    void createPages();
+    // Makes the page of channel on side the one in front: the model's
+    // selected channel, the side the graph's edits go to and the page that
+    // owns the graph, which the page being left hands over first.
+    void bringToFront(Side side, int channel);
     StripWords inputWords() const;
     StripWords outputWords() const;
     Strip strip(Side side) const;
@@ -123,18 +120,12 @@ private:
 
     Ui_MainView *form;
     QStackedLayout *detailStack;
-    InputView *inputView;
-    StereoView *stereoView;
-    DigitalView *digitalView;
-    EFF_View *effView;
-    Return *returnView;
-    MainOutputView *mainOutputView;
-    OutputView *outputView;
-    AuxOutputView *auxOutputView;
     std::array<PageRoute, 8> routes;
-    // The page that owns the graph; none before the first page is shown.
-    DetailPage *frontPage = nullptr;
-    bool inputSideActive = true;
+    // The page in front and its side; no page before the first is shown.
+    struct Front {
+        Side side = InputSide;
+        DetailPage *page = nullptr;
+    } front;
     // Set: the fader slots may act and send.
     bool sendEnabled = true;
     int inputChannel = -1;

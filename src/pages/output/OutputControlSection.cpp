@@ -9,7 +9,6 @@
 #include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QLabel>
-#include <QSignalMapper>
 #include <QSlider>
 #include <QToolButton>
 
@@ -47,10 +46,9 @@ int toggled(int word, int on, int off)
 }
 }
 
-OutputControlSection::OutputControlSection(Chartview *chart, const OutputControls &controls,
+OutputControlSection::OutputControlSection(EqFilterSection &eq, const OutputControls &controls,
                                            RecordSource record, Sender send)
-    : m_controls(controls), m_record(std::move(record)), m_send(std::move(send)),
-      m_eq(chart, controls.eq, [this] { return eqWordsOf(m_record()); }, m_send)
+    : m_controls(controls), m_record(std::move(record)), m_send(std::move(send)), m_eq(eq)
 {
 }
 
@@ -202,24 +200,4 @@ void OutputControlSection::loadControls()
             showSwitch(which);
     }
     loadCompressor();
-}
-
-// ---- mappers -------------------------------------------------------------------------
-
-void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(slider, id);
-    QObject::connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
-}
-
-void mapLineEditToId(QObject *edit, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(edit, id);
-    QObject::connect(edit, SIGNAL(editingFinished()), mapper, SLOT(map()));
-}
-
-void mapSpinBoxToId(QObject *spinBox, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(spinBox, id);
-    QObject::connect(spinBox, SIGNAL(editingFinished()), mapper, SLOT(map()));
 }

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QLabel;
-class QSignalMapper;
 class QSlider;
 class QToolButton;
 struct OutputChannelRecord;
@@ -33,7 +32,8 @@ struct OutputControls
 };
 
 // The logic the output pages share, composed through OutputPageCore, which
-// keeps the echo guard and focus rules and calls in here. Handlers write the
+// keeps the echo guard and focus rules and calls in here; the equaliser
+// section is the page's. Handlers write the
 // record and send; loaders write widgets only and run inside the page's
 // EchoGuard scope.
 class OutputControlSection
@@ -42,7 +42,7 @@ public:
     using RecordSource = std::function<OutputChannelRecord &()>;
     using Sender = eqgraph::Sender;
 
-    OutputControlSection(Chartview *chart, const OutputControls &controls, RecordSource record,
+    OutputControlSection(EqFilterSection &eq, const OutputControls &controls, RecordSource record,
                          Sender send);
 
     EqFilterSection &eq() { return m_eq; }
@@ -74,11 +74,5 @@ private:
     OutputControls m_controls;
     RecordSource m_record;
     Sender m_send;
-    EqFilterSection m_eq;
+    EqFilterSection &m_eq;
 };
-
-// Ties a control's change signal to a signal mapper under an id:
-// valueChanged(int) for sliders, editingFinished() for edits and spin boxes.
-void mapSliderToId(QObject *slider, QSignalMapper *mapper, int id);
-void mapLineEditToId(QObject *edit, QSignalMapper *mapper, int id);
-void mapSpinBoxToId(QObject *spinBox, QSignalMapper *mapper, int id);

@@ -1,17 +1,15 @@
 #include "pages/output/OutputPageCore.h"
 
-#include "pages/shared/EchoGuard.h"
+#include "pages/shared/ControlRows.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 
+#include "widgets/MDoubleSpinBox.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QSlider>
 #include <QToolButton>
-#include <QWidget>
-
-#include <utility>
 
 namespace {
 bool switchOf(int id, OutputSwitch *which)
@@ -25,24 +23,20 @@ bool switchOf(int id, OutputSwitch *which)
 }
 }
 
-OutputPageCore::OutputPageCore(Chartview *chart, int firstIndex, int count)
-    : m_chart(chart), m_first(firstIndex), m_count(count)
+OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent) : DetailPage(graph, parent)
 {
 }
 
 OutputPageCore::~OutputPageCore() = default;
 
-void OutputPageCore::setUp(QWidget *page, const OutputControls &controls, const RouteButtons &routes,
-                           OutputControlSection::Sender send)
+void OutputPageCore::setUp(const OutputControls &controls, const RouteButtons &routes)
 {
-    m_page = page;
-    m_send = std::move(send);
+    setUpEq(controls.eq, [this] { return eqWordsOf(MixerModel::output[index()]); });
     m_controls = std::make_unique<OutputControlSection>(
-        m_chart, controls, [this]() -> OutputChannelRecord & { return MixerModel::output[m_index]; }, m_send);
-    // Focus filters on the gain and cut sliders, validators, drop-down lists.
-    eq().setUpControls(page, page);
+        eq(), controls, [this]() -> OutputChannelRecord & { return MixerModel::output[index()]; },
+        [this](int type, int a) { send(type, a); });
 
-    auto *group = new QButtonGroup(page);
+    auto *group = new QButtonGroup(this);
     for (const QPair<QAbstractButton *, int> &route : routes)
         group->addButton(route.first, route.second);
     const QPair<QAbstractButton *, int> switches[] = {
@@ -51,17 +45,16 @@ void OutputPageCore::setUp(QWidget *page, const OutputControls &controls, const 
         if (s.first)
             group->addButton(s.first, s.second);
     }
-    QObject::connect(group, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
-}
+    connect(group, &QButtonGroup::idClicked, this, &OutputPageCore::allButtonSlot_SW);
 
-int OutputPageCore::channel() const
-{
-    return MixerChannel::FirstSub + m_index;
-}
-
-bool OutputPageCore::isShownChannel() const
-{
-    return isLoaded() && MixerModel::selectedChannel == channel();
+    using controlrows::connectControl;
+    for (int b = 0; b < controls.eq.bands.size(); ++b) {
+        const EqBandControls &band = controls.eq.bands[b];
+        connectControl(this, band.gainSlider, sendEnabled, [this, b] { all_Slider_DB_slot(b); });
+        connectControl(this, band.gainEdit, sendEnabled, [this, b] { all_LineEdit_DB_slot(b); });
+        connectControl(this, band.freqEdit, sendEnabled, [this, b] { all_LineEdit_Freq_slot(b); });
+        connectControl(this, band.qSpin, sendEnabled, [this, b] { all_DoubleSpinBox_Q_slot(b); });
+    }
 }
 
 bool OutputPageCore::mayActFocused(const QWidget *slider) const
@@ -69,67 +62,10 @@ bool OutputPageCore::mayActFocused(const QWidget *slider) const
     return mayAct() && slider && slider->hasFocus();
 }
 
-void OutputPageCore::load(int index, const std::function<void()> &pageSteps)
+void OutputPageCore::loadOutput(int index, const std::function<void()> &pageSteps)
 {
-    {
-        EchoGuard guard(sendEnabled);
-        // A focused slider or an unfinished edit loses its focus unsent.
-        m_page->setFocus();
-        m_index = index;
-        m_chart->setCutSelectable(true);
-        if (pageSteps)
-            pageSteps();
-        eq().loadChannel();
-        m_controls->loadControls();
-        // Also clears the graph's selection.
-        m_chart->setDrawEnabled(true);
-    }
-    sendEnabled = true;
-}
-
-// ---- the shared graph ------------------------------------------------------------------
-
-void OutputPageCore::updateChart()
-{
-    if (!isShownChannel())
-        return;
-    EchoGuard guard(sendEnabled);
-    eq().reloadBands();
-}
-
-void OutputPageCore::chartSizeChanged()
-{
-    if (!isLoaded())
-        return;
-    EchoGuard guard(sendEnabled);
-    eq().showCutFrequencies();
-}
-
-void OutputPageCore::chartBandSelected(int point)
-{
-    if (isLoaded())
-        eq().focusBand(point);
-}
-
-void OutputPageCore::chartValueChanged(GEQ_Param value)
-{
-    if (!isLoaded())
-        return;
-    EchoGuard guard(sendEnabled);
-    eq().applyChartValue(value);
-}
-
-void OutputPageCore::leavePage()
-{
-    if (m_controls)
-        eq().leaveGraph(m_page);
-}
-
-bool OutputPageCore::watchFocus(const QObject *watched, const QEvent *event)
-{
-    if (isLoaded() && m_controls)
-        eq().watchFocus(watched, event);
-    return false;
+    load([this, index] { channel = MixerChannel::FirstSub + index; }, pageSteps,
+         [this] { m_controls->loadControls(); });
 }
 
 // ---- shared slots ----------------------------------------------------------------------
@@ -159,53 +95,9 @@ void OutputPageCore::all_DoubleSpinBox_Q_slot(int band)
         eq().qEditFinished(band);
 }
 
-void OutputPageCore::on_comboBox_L_currentIndexChanged(int index)
-{
-    if (mayAct())
-        eq().cutTypeChosen(0, index);
-}
-
-void OutputPageCore::on_comboBox_H_currentIndexChanged(int index)
-{
-    if (mayAct())
-        eq().cutTypeChosen(1, index);
-}
-
-void OutputPageCore::on_horizontalSlider_LCut_valueChanged(int value)
-{
-    if (mayAct())
-        eq().cutSliderMoved(0, value);
-}
-
-void OutputPageCore::on_horizontalSlider_HCut_valueChanged(int value)
-{
-    if (mayAct())
-        eq().cutSliderMoved(1, value);
-}
-
 void OutputPageCore::allButtonSlot_SW(int id)
 {
     switchClicked(id);
-}
-
-void OutputPageCore::on_horizontalSlider_Start_time_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Attack, value);
-}
-
-void OutputPageCore::on_horizontalSlider_release_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Release, value);
-}
-
-void OutputPageCore::on_horizontalSlider_Limiter_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Threshold, value);
-}
-
-void OutputPageCore::on_horizontalSlider_ratio_valueChanged(int value)
-{
-    compressorMoved(CompressorValue::Ratio, value);
 }
 
 // ---- control steps ----------------------------------------------------------------------
@@ -231,7 +123,7 @@ void OutputPageCore::balanceMoved(int value)
 void OutputPageCore::switchClicked(int id)
 {
     OutputSwitch which;
-    if (!isLoaded() || !switchOf(id, &which) || !m_controls->hasSwitch(which))
+    if (!loaded() || !switchOf(id, &which) || !m_controls->hasSwitch(which))
         return;
     m_controls->toggleSwitch(which);
     m_controls->showSwitch(which);
@@ -239,28 +131,33 @@ void OutputPageCore::switchClicked(int id)
 
 void OutputPageCore::retextSwitches()
 {
-    if (isLoaded())
+    if (loaded())
         m_controls->retextSwitches();
 }
 
 // ---- echoes ---------------------------------------------------------------------------
 
-void OutputPageCore::setSynchronized(int param, int ch, int sub)
+void OutputPageCore::syncEcho(int param, int ch, int sub)
 {
-    if (!echoIsShown(ch))
+    // What an echo for another output stored shows on its next load.
+    if (ch != channel)
         return;
-    EchoGuard guard(sendEnabled);
-    syncEcho(param, sub);
+    if (!syncControls(param, sub))
+        syncOwnEcho(param, sub);
 }
 
-bool OutputPageCore::syncEcho(int param, int sub)
+void OutputPageCore::syncOwnEcho(int, int)
+{
+}
+
+bool OutputPageCore::syncControls(int param, int sub)
 {
     // Cut filters, equaliser switch and bands (outside 0-14 ignored); the
     // output records have no band shapes, so their echo shows nothing.
     if (eq().applyEcho(param, true, sub)) {
         // The label keeps the stored frequency.
         if (param == PidLpfFreq && m_highCutFollowsSlider)
-            m_chart->setCutFromSlider(1, m_chart->cutSliderValue(1));
+            chart->setCutFromSlider(1, chart->cutSliderValue(1));
         return true;
     }
     switch (param) {

@@ -44,19 +44,27 @@ inline auto changeSignal(const QAction *) { return &QAction::triggered; }
 // A group's clicks carry the button's id.
 inline auto changeSignal(const QButtonGroup *) { return &QButtonGroup::idClicked; }
 
+namespace detail {
+// A handler that takes none of the signal's arguments is called without.
+template <class Handler, class... Args>
+void call(const Handler &handler, Args... args)
+{
+    if constexpr (std::is_invocable_v<const Handler &, Args...>)
+        handler(args...);
+    else
+        handler();
+}
+}
+
 // handler, called only while allowed is set; a handler that takes none of
 // the signal's arguments (an edit finished, a button clicked) is called without.
 template <class Handler>
 auto gated(const bool &allowed, Handler handler)
 {
     const bool *gate = &allowed;
-    return [gate, handler](auto... args) {
-        if (!*gate)
-            return;
-        if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
-            handler(args...);
-        else
-            handler();
+    return [gate, handler](auto... args) -> void {
+        if (*gate)
+            detail::call(handler, args...);
     };
 }
 

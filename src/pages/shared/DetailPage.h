@@ -2,26 +2,112 @@
 
 #include "widgets/GeqTypes.h"
 
-// What the main page asks of each of its eight detail pages, which take
-// turns on the one shared equaliser graph. A plain interface: every page
-// stays a QWidget of its own, with its own signals and slots.
-class DetailPage
+#include <QByteArray>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Chartview;
+class EqFilterSection;
+class QEvent;
+class QObject;
+struct EqControls;
+struct EqWords;
+
+// The base of the main page's eight detail pages, which take turns on the
+// one shared equaliser graph: what the main page asks of a page (load a
+// channel, the graph's calls, hand the graph over) and what every page does
+// alike around its equaliser section: the send flag (its echo guard), the
+// load under the guard, the focus watch and the echo entry. The families
+// (input, output, effects) add their own controls on top.
+class DetailPage : public QWidget
 {
+    Q_OBJECT
 public:
-    virtual ~DetailPage() = default;
+    ~DetailPage() override;
 
     // Shows channel (a channel outside the page's range leaves it as it
     // was); the page then owns the graph and pushes its equaliser into it.
     virtual void setChannel(int channel) = 0;
-    // Reloads the bands of the channel shown into the graph and the controls.
-    virtual void updateChart() = 0;
-    // The graph was resized, a point pressed, a point dragged.
-    virtual void chartSizeChanged() = 0;
-    virtual void chartBandSelected(int point) = 0;
-    virtual void chartValueChanged(GEQ_Param value) = 0;
+    // Reloads the bands of the channel shown into the graph and the
+    // controls, while the page is in front.
+    void updateChart();
+    // The graph was resized, a point pressed, a point dragged; nothing
+    // before the first load, and nothing they reload is sent back.
+    void chartSizeChanged();
+    void chartBandSelected(int point);
+    void chartValueChanged(GEQ_Param value);
     // Another page is about to take the graph: an edit still open here ends
     // as Return would end it (sent for this page's channel, or dropped when
     // incomplete) while the graph still shows this page, and from then on
     // the page leaves the graph alone until its next setChannel.
-    virtual void leavePage() = 0;
+    void leavePage();
+    // Asks whether the program is connected to the mixer; without one the
+    // page counts as unconnected.
+    void setConnectionQuery(std::function<bool()> query) { m_connected = std::move(query); }
+
+signals:
+    void CommunicationWrite(QByteArray key, QByteArray frame);
+
+protected:
+    DetailPage(Chartview *chart, QWidget *parent);
+
+    bool loaded() const { return channel >= 0; }
+    // Loaded and the model's selected channel: the page in front.
+    bool isShownChannel() const;
+    // Sending allowed and a channel loaded.
+    bool mayAct() const { return sendEnabled && loaded(); }
+
+    // The section on the page's equaliser widgets and the words of the
+    // channel shown; validators, drop-down lists and the focus watch on the
+    // gain and cut sliders.
+    void setUpEq(const EqControls &controls, std::function<EqWords()> words);
+    EqFilterSection &eq() const { return *m_eq; }
+
+    bool connected() const { return m_connected && m_connected(); }
+
+    // The send step for the channel shown, or for another channel argument.
+    void send(int type, int a = -1, int b = -1) { sendOn(channel, type, a, b); }
+    void sendOn(int ch, int type, int a = -1, int b = -1);
+
+    // Loads a channel under the echo guard: any focused control loses its
+    // focus unsent, adopt takes the channel, own shows what comes before the
+    // equaliser, rest what follows it, then the graph draws (which also
+    // clears the selection the shape displays left). The page sends from
+    // its first load on.
+    void load(const std::function<void()> &adopt, const std::function<void()> &own,
+              const std::function<void()> &rest);
+
+    // An echo of the mixer, already stored in the model: while the page is
+    // in front, syncEcho reloads what it names inside the echo guard.
+    void followEcho(int param, int ch, int sub);
+    virtual void syncEcho(int param, int ch, int sub) = 0;
+
+    // A language change retranslates the page.
+    void changeEvent(QEvent *event) override;
+    virtual void retranslate() = 0;
+
+    // Focus on a gain or cut slider selects its point on the graph; every
+    // event goes on to its widget.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    Chartview *chart;
+    // The channel shown, -1 until the first load.
+    int channel = -1;
+    // Set: the controls may act and send; nothing is sent before the first load.
+    bool sendEnabled = false;
+
+private slots:
+    // The cut filters of every page's form, connected by name; they act
+    // only while the page may act.
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int value);
+    void on_horizontalSlider_HCut_valueChanged(int value);
+    void setSynchronized(int param, int channel, int sub);
+
+private:
+    std::unique_ptr<EqFilterSection> m_eq;
+    std::function<bool()> m_connected;
 };

@@ -413,15 +413,6 @@ QFrame *buildBandColumn(Ui &ui, const BandRow &band, QWidget *panel, const BandL
     return frame;
 }
 
-// Builds the columns in band order into row, each whole before the next.
-template <class Ui, class FrameLayout, std::size_t N>
-void addBandColumns(Ui &ui, const Band<Ui, FrameLayout> (&bands)[N], QWidget *panel, QBoxLayout *row,
-                    const BandLook &look)
-{
-    for (const Band<Ui, FrameLayout> &band : bands)
-        row->addWidget(buildBandColumn(ui, band, panel, look));
-}
-
 template <class Ui, class FrameLayout>
 void retranslateBand(Ui &ui, const Band<Ui, FrameLayout> &band, const char *context)
 {
@@ -432,13 +423,6 @@ void retranslateBand(Ui &ui, const Band<Ui, FrameLayout> &band, const char *cont
     }
     (ui.*band.gain.ptr)->setText(QString());
     (ui.*band.frequency.ptr)->setText(QString());
-}
-
-template <class Ui, class FrameLayout, std::size_t N>
-void retranslateBands(Ui &ui, const Band<Ui, FrameLayout> (&bands)[N], const char *context)
-{
-    for (const Band<Ui, FrameLayout> &band : bands)
-        retranslateBand(ui, band, context);
 }
 
 template <class Ui>

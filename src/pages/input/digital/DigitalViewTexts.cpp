@@ -10,19 +10,11 @@
 
 using namespace digitalview;
 
-void DigitalView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // Before the first load only the title and the captions change.
 void DigitalView::retranslate()
 {
     if (channel >= 0) {
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
         // Captions through the buttons' one reload path.
         for (int id : {inputview::SwitchComp, inputview::SwitchAux1PrePost, inputview::SwitchAux2PrePost})
             switches->show(id);

@@ -56,19 +56,11 @@ void InputView::CopyMenu_slot(QAction *action)
     if (target < 0 || channel < 0 || target == channel)
         return;
 
-    emitCommand(this, &InputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel, target, -1);
+    sendOn(CopyCommandChannel, CmdCopyChannel, target, -1);
 
     copyChannelSettings(MixerModel::input[channel], MixerModel::input[target]);
 
     smallbox::about(nullptr, MixerModel::modelTitle, QLabel::tr("复制完成!    "));
-}
-
-void InputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
 }
 
 void InputView::retranslate()
@@ -77,7 +69,7 @@ void InputView::retranslate()
     if (channel >= 0 && channel < CopyActionCount) {
         if (copyActions[channel])
             copyActions[channel]->setEnabled(false);
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
         // Captions through the buttons' one reload path.
         for (int id : {SwitchComp, SwitchGate, SwitchAux1PrePost, SwitchAux2PrePost})
             switches->show(id);

@@ -2,7 +2,7 @@
 
 // Form of the mono input page. Members are listed in creation order, which is
 // also the page's keyboard focus order; each widget and layout member carries
-// its object name, because the page's slots are connected by those names.
+// its object name, which the page's name tables and the form checks go by.
 
 #include <QFrame>
 #include <QGridLayout>
@@ -97,8 +97,8 @@ public:
     K47M_VALUE_ROW_MEMBERS(verticalLayout_22, horizontalLayout_16, label_T_RATIO,
                            label_ratio_Comp, horizontalSlider_ratio)
 
-    // Builds the whole tree into the page, sets its texts and connects the
-    // page's on_<object>_<signal> slots.
+    // Builds the whole tree into the page and sets its texts; the page's
+    // controls are wired by its tables, not by slot names.
     void setupUi(QWidget *InputView);
     // Designer texts in the context "InputView"; called once, by setupUi.
     void retranslateUi(QWidget *InputView);

@@ -1,13 +1,8 @@
 #include "pages/input/return/Return.h"
 
-#include "pages/shared/EchoGuard.h"
-#include "pages/shared/EqFilterSection.h"
-#include "pages/input/InputEqPage.h"
-#include "pages/input/InputSwitches.h"
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/input/return/Ui_Return.h"
-#include "share/CommandSender.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/StyleSheetSetter.h"
@@ -20,16 +15,8 @@ constexpr int PhaseWord = 41;
 // The return page files its equaliser switch under 108, not 100.
 constexpr int ReturnEqId = 108;
 
-QToolButton *Ui::*const routeButtons[RouteCount] = {
-    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
-    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
-    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
-};
-
-struct SwitchButton {
-    int id;
-    QToolButton *Ui::*button;
-};
+const auto &routeButtons = inputview::routeButtonsOf<Ui>;
+using SwitchButton = inputview::SwitchButtonOf<Ui>;
 
 // Added to the button group after the routing buttons, in this order.
 const SwitchButton switchButtons[] = {
@@ -42,21 +29,15 @@ const SwitchButton switchButtons[] = {
 };
 }
 
-Return::Return(Chartview *graph, QWidget *parent)
-    : QWidget(parent), InputEqPage(this), chart(graph), form(new Ui_Return)
+Return::Return(Chartview *graph, QWidget *parent) : InputEqPage(graph, parent), form(new Ui_Return)
 {
     form->setupUi(this);
 
     EqSwitchIds returnIds = inputeq::inputSwitchIds();
     returnIds.eqOn = ReturnEqId;
-    const auto sender = [this](int type, int a) { send(type, a); };
-    eq = inputeq::makeEqSection(this, chart, inputeq::controlsOf(form, returnIds), channel, sendEnabled, sender);
+    setUpInputEq(inputeq::controlsOf(form, returnIds));
+    setUpSwitches(switchControlsOf(form, routeButtons, switchButtons));
 
-    switches = std::make_unique<InputSwitches>(switchControlsOf(form, routeButtons, switchButtons), eq.get(),
-                                               channel, sender);
-    switches->connectTo(this, SLOT(allButtonSlot_SW(int)));
-
-    channel = -1;
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
 
@@ -70,11 +51,6 @@ int &Return::word(int index)
     return recordWords(MixerModel::input[channel])[index];
 }
 
-void Return::send(int type, int a)
-{
-    emitCommand(this, &Return::CommunicationWrite, type, channel, a, -1);
-}
-
 // ---- page interface ----------------------------------------------------------------
 
 void Return::setChannel(int ch)
@@ -82,43 +58,32 @@ void Return::setChannel(int ch)
     // Another channel leaves the page as it was.
     if (ch != MixerChannel::FxReturn)
         return;
-    {
-        EchoGuard guard(sendEnabled);
-        // An unfinished band edit loses its focus here and is dropped unsent.
-        setFocus();
-        channel = ch;
-        chart->setCutSelectable(true);
-        form->label_title->setText(labelText("返回通道"));
-        eq->loadChannel();
+    load([this, ch] { channel = ch; }, [this] { form->label_title->setText(labelText("返回通道")); }, [this] {
         for (int id = 0; id <= PhaseId; ++id)
             updateSwitch(id);
         for (int id : {int(ReturnEqId), int(inputview::SwitchLowShelf), int(inputview::SwitchHighShelf),
                    int(inputview::SwitchLowPeak)})
             updateSwitch(id);
-        // Also clears the graph's selection left by the shape displays.
-        chart->setDrawEnabled(true);
-    }
-    // The page sends from its first accepted load on.
-    sendEnabled = true;
+    });
 }
 
-bool Return::eventFilter(QObject *watched, QEvent *event)
-{
-    return watchFocus(watched, event);
-}
+// ---- switches and echoes ----------------------------------------------------------------
 
-// ---- switches -------------------------------------------------------------------------------
-
-void Return::allButtonSlot_SW(int num)
+void Return::clickSwitch(int num)
 {
-    if (!sendEnabled)
-        return;
     if (!switches->apply(num) && num == PhaseId) {
         int &phase = word(PhaseWord);
         phase = phase == 0 ? SwitchOn : SwitchOff;
         send(CmdPhase);
     }
     updateSwitch(num);
+}
+
+void Return::syncEcho(int param, int ch, int sub)
+{
+    InputEqPage::syncEcho(param, ch, sub);
+    if (param == PidPhase && ch == channel)
+        updateSwitch(PhaseId);
 }
 
 void Return::updateSwitch(int id)

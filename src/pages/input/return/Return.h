@@ -3,17 +3,11 @@
 #include "pages/input/InputEqPage.h"
 #include "widgets/Chartview.h"
 
-#include <QByteArray>
-#include <QWidget>
-
-#include <memory>
-
-class InputSwitches;
 class Ui_Return;
 
 // Detail page of the effect return, channel 27: routing, phase, equaliser
 // and cut filters.
-class Return : public QWidget, public InputEqPage
+class Return : public InputEqPage
 {
     Q_OBJECT
 public:
@@ -22,24 +16,13 @@ public:
 
     void setChannel(int ch) override;
 
-signals:
-    void CommunicationWrite(QByteArray key, QByteArray frame);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private slots:
-    void allButtonSlot_SW(int num);
-    void setSynchronized(int param, int channel, int sub = 0);
-
 private:
+    // The phase button is the page's own; the rest are the shared rows.
+    void clickSwitch(int id) override;
+    void syncEcho(int param, int ch, int sub) override;
     int &word(int index);
-    void send(int type, int a = -1);
     void updateSwitch(int id);
-    void retranslate();
+    void retranslate() override;
 
-    Chartview *chart;
     Ui_Return *form;
-    std::unique_ptr<InputSwitches> switches;
 };

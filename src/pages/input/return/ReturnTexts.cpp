@@ -24,19 +24,11 @@ const Caption captions[] = {
 };
 }
 
-void Return::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // The phase, routing and shape buttons keep their texts.
 void Return::retranslate()
 {
     if (channel >= 0)
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));
 }

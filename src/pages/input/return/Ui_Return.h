@@ -1,8 +1,8 @@
 #pragma once
 
 // Form of the effect return page. Members are listed in creation order; each widget and
-// layout member carries its object name, because the page's slots are
-// connected by those names. Spacers carry none.
+// layout member carries its object name, which the page's name tables and
+// the form checks go by. Spacers carry none.
 
 #include <QFrame>
 #include <QGridLayout>

@@ -16,19 +16,7 @@ using Ui = Ui_StereoView;
 inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
 using SwitchButton = inputview::SwitchButtonOf<Ui>;
 
-// Added to the button group after the routing buttons, in this order.
-inline const SwitchButton switchButtons[] = {
-    {inputview::SwitchEq, &Ui::toolButton_eq_sw},
-    {inputview::SwitchComp, &Ui::toolButton_comp_sw},
-    {inputview::SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
-    {inputview::SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
-    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
-    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
-    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
-    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
-    {inputview::SwitchPhantom, &Ui::toolButton_48V},
-    {inputview::SwitchGate, &Ui::toolButton_gate_sw},
-};
+inline const auto &switchButtons = inputview::switchButtonsOf<Ui>;
 
 using AuxRow = inputview::AuxRowOf<Ui>;
 inline const auto &auxRows = inputview::auxRowsOf<Ui>;

@@ -15,20 +15,12 @@ void StereoView::showTitle()
     form->label_title->setText(labelText("立体声通道%1").arg(channel - MixerChannel::LastMono));
 }
 
-void StereoView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
-
 // Before the first load only the captions change.
 void StereoView::retranslate()
 {
     if (channel >= 0) {
         showTitle();
-        eq->showEqSwitch(false);
+        eq().showEqSwitch(false);
         // Captions through the buttons' one reload path.
         for (int id : {inputview::SwitchComp, inputview::SwitchGate, inputview::SwitchAux1PrePost,
                        inputview::SwitchAux2PrePost})

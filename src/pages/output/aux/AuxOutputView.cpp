@@ -1,16 +1,15 @@
 #include "pages/output/aux/AuxOutputView.h"
 
 #include "pages/output/aux/AuxOutputViewFormNames.h"
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/output/aux/Ui_AuxOutputView.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 
-#include <QEvent>
 
 AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), OutputPageCore(graph, FirstIndex, AuxCount), ui(new Ui_AuxOutputView)
+    : OutputPageCore(graph, parent), ui(new Ui_AuxOutputView)
 {
     ui->setupUi(this);
 
@@ -18,9 +17,8 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
     c.phase = ui->toolButton_Phase;
     // The routing buttons are filed in the group but have no function here:
     // the routing words of the aux outputs belong to the overview page.
-    outputpage::setUpPage(this, ui, AuxOutputViewForm::bandColumns, c,
-                          {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
-                           {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
+    setUp(outputpage::withBandColumns(ui, AuxOutputViewForm::bandColumns, c),
+          {{ui->toolButton_to_L, SwitchRouteL}, {ui->toolButton_to_R, SwitchRouteR}});
 
     createCopyMenu();
     // No routing and no copy for the aux outputs.
@@ -40,18 +38,13 @@ void AuxOutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch != MixerChannel::FirstAux && ch != MixerChannel::LastAux)
         return;
-    load(ch - MixerChannel::FirstSub, [this] { updateMixLabel(); });
+    loadOutput(ch - MixerChannel::FirstSub, [this] { updateMixLabel(); });
 }
 
 void AuxOutputView::updateMixLabel()
 {
-    if (!isLoaded())
+    if (!loaded())
         return;
     outputpage::showMixTitle(ui->label_title, labelText("辅助输出%1").arg(index() - FirstIndex + 1),
                              MixerModel::outputLinked[index()] != 0);
-}
-
-bool AuxOutputView::eventFilter(QObject *watched, QEvent *event)
-{
-    return watchFocus(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/output/OutputFormParts.h"
+#include "pages/output/OutputFormBuild.h"
 #include "pages/output/aux/Ui_AuxOutputView.h"
 
 // Name table of the aux output page form: the band columns with their

@@ -1,6 +1,6 @@
 #include "pages/output/aux/AuxOutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/aux/Ui_AuxOutputView.h"
 #include "share/LabelText.h"
 
@@ -14,20 +14,13 @@ void AuxOutputView::createCopyMenu()
     QStringList texts;
     for (int i = 0; i < AuxCount; ++i)
         texts << labelText("复制到") + labelText("辅助输出%1").arg(i + 1);
-    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
+    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions,
+                                          [this](QAction *action) { CopyMenu_slot(action); });
 }
 
 // Connected, but it copies nothing for an aux output.
 void AuxOutputView::CopyMenu_slot(QAction *)
 {
-}
-
-void AuxOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
 }
 
 // The captions in the current language, the title and, once an aux output

@@ -1,16 +1,16 @@
 #include "pages/output/group/OutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/group/OutputViewFormNames.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/output/group/Ui_OutputView.h"
 #include "share/Codecs.h"
+#include "share/CommandEncoder.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QAction>
-#include <QEvent>
 
 namespace {
 int &routeWord(OutputChannelRecord &r, int side)
@@ -20,7 +20,7 @@ int &routeWord(OutputChannelRecord &r, int side)
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), OutputPageCore(graph, 0, GroupCount), ui(new Ui_OutputView)
+    : CompressorOutputPage(graph, parent), ui(new Ui_OutputView)
 {
     ui->setupUi(this);
 
@@ -30,9 +30,8 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
     // row keeps the second word current.
     c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    outputpage::setUpPage(this, ui, OutputViewForm::bandColumns, c,
-                          {{ui->toolButton_to_L, OutputPageCore::SwitchRouteL},
-                           {ui->toolButton_to_R, OutputPageCore::SwitchRouteR}});
+    setUp(outputpage::withBandColumns(ui, OutputViewForm::bandColumns, c),
+          {{ui->toolButton_to_L, SwitchRouteL}, {ui->toolButton_to_R, SwitchRouteR}});
     setHighCutFollowsSlider(true);
 
     createCopyMenu();
@@ -53,9 +52,9 @@ void OutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch < MixerChannel::FirstSub || ch > MixerChannel::LastSub)
         return;
-    if (isLoaded())
+    if (loaded())
         copyActions[index()]->setEnabled(true);
-    load(ch - MixerChannel::FirstSub, [this] {
+    loadOutput(ch - MixerChannel::FirstSub, [this] {
         ui->horizontalSlider_Delay_R->hide();
         ui->label_Delay_R->hide();
         ui->label_T_DELAY_R->hide();
@@ -63,23 +62,18 @@ void OutputView::setChannel(int ch)
         copyActions[index()]->setEnabled(false);
         updateMixLabel();
         loadFreqShift();
-        updateRoute(OutputPageCore::SwitchRouteL);
-        updateRoute(OutputPageCore::SwitchRouteR);
+        updateRoute(SwitchRouteL);
+        updateRoute(SwitchRouteR);
     });
 }
 
 void OutputView::updateMixLabel()
 {
-    if (!isLoaded())
+    if (!loaded())
         return;
     outputpage::showMixTitle(ui->label_title, labelText("编组输出%1").arg(index() + 1),
                              MixerModel::outputLinked[index()] != 0);
     ui->label_T_DELAY->setText(labelText("延时："));
-}
-
-bool OutputView::eventFilter(QObject *watched, QEvent *event)
-{
-    return watchFocus(watched, event);
 }
 
 // Delay and frequency shift: only while their slider holds the focus.
@@ -112,25 +106,25 @@ void OutputView::loadFreqShift()
 // ---- switches ---------------------------------------------------------------------
 
 // Only clicks reach it, so it does not consult the echo guard.
-void OutputView::allButtonSlot_SW(int num)
+void OutputView::switchClicked(int num)
 {
-    if (num != OutputPageCore::SwitchRouteL && num != OutputPageCore::SwitchRouteR) {
-        switchClicked(num);
+    if (num != SwitchRouteL && num != SwitchRouteR) {
+        OutputPageCore::switchClicked(num);
         return;
     }
-    if (!isLoaded())
+    if (!loaded())
         return;
     int &word = routeWord(MixerModel::output[index()], num);
     word = word != 0 ? SwitchOff : SwitchOn;
-    send(num == OutputPageCore::SwitchRouteL ? CmdRouteL : CmdRouteR, num);
+    send(num == SwitchRouteL ? CmdRouteL : CmdRouteR, num);
     updateRoute(num);
 }
 
 void OutputView::updateRoute(int side)
 {
-    if (!isLoaded())
+    if (!loaded())
         return;
     const bool on = routeWord(MixerModel::output[index()], side) != 0;
-    setStyleSheetIfChanged(side == OutputPageCore::SwitchRouteL ? ui->toolButton_to_L : ui->toolButton_to_R,
+    setStyleSheetIfChanged(side == SwitchRouteL ? ui->toolButton_to_L : ui->toolButton_to_R,
                            on ? pagestyle::switchOn : pagestyle::switchOff);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/output/OutputFormParts.h"
+#include "pages/output/OutputFormBuild.h"
 #include "pages/output/group/Ui_OutputView.h"
 
 // Name tables of the group output page form: the delay rows and the band

@@ -1,21 +1,15 @@
 #include "pages/output/group/OutputView.h"
 
-#include "pages/shared/EchoGuard.h"
+#include "share/CommandEncoder.h"
 
 namespace {
 // Echo parameter id of the frequency shift.
 constexpr int EchoFreqShift = 23;
 }
 
-// An echo of the mixer, applied only while the group it names is loaded and
-// on screen; what it stored shows on the next load otherwise.
-void OutputView::setSynchronized(int param, int ch, int sub)
+// What the shared controls do not show of an echo for the group on screen.
+void OutputView::syncOwnEcho(int param, int sub)
 {
-    if (!echoIsShown(ch))
-        return;
-    EchoGuard guard(sendEnabled);
-    if (syncEcho(param, sub))
-        return;
     switch (param) {
     case PidRouteMain:
         if (sub == 0 || sub == 1)

@@ -1,6 +1,6 @@
 #include "pages/output/group/OutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/group/Ui_OutputView.h"
 #include "share/CommandSender.h"
 #include "share/LabelText.h"
@@ -24,9 +24,10 @@ void OutputView::createCopyMenu()
     QStringList texts;
     for (int i = 0; i < GroupCount; ++i)
         texts << labelText("复制到") + labelText("编组") + QString::number(i + 1);
-    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions);
+    copyMenu = outputpage::replaceCopyMenu(this, ui->toolButton_Copy, copyMenu, texts, copyActions,
+                                          [this](QAction *action) { CopyMenu_slot(action); });
     // The shown group stays no target of its own copy.
-    if (isLoaded())
+    if (loaded())
         copyActions[index()]->setEnabled(false);
 }
 
@@ -39,24 +40,15 @@ void OutputView::CopyMenu_slot(QAction *action)
     }
     // Nothing to copy before a group is shown, and never onto itself (a
     // disabled action can still be triggered from code).
-    if (target < 0 || !isLoaded() || target == index())
+    if (target < 0 || !loaded() || target == index())
         return;
 
-    emitCommand(this, &OutputView::CommunicationWrite, CmdCopyChannel, CopyCommandChannel,
-                MixerChannel::FirstSub + target, -1);
+    sendOn(CopyCommandChannel, CmdCopyChannel, MixerChannel::FirstSub + target, -1);
     // Copied here at once, whether or not the mixer is there to answer.
     if (MixerModel::selectedChannel >= MixerChannel::FirstSub && MixerModel::selectedChannel <= MixerChannel::LastSub)
         copyChannelSettings(MixerModel::output[index()], MixerModel::output[target]);
 
     smallbox::about(nullptr, MixerModel::modelTitle, labelText("复制完成!    "));
-}
-
-void OutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
 }
 
 // The captions in the current language, the title, a new copy menu and,

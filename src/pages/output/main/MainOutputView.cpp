@@ -1,20 +1,19 @@
 #include "pages/output/main/MainOutputView.h"
 
 #include "pages/output/main/MainOutputViewFormNames.h"
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 
-#include <QEvent>
 
 namespace {
 constexpr int MainIndex = MixerChannel::Main - MixerChannel::FirstSub;
 }
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
-    : QWidget(parent), OutputPageCore(graph, MainIndex, 1), ui(new Ui_MainOutputView)
+    : CompressorOutputPage(graph, parent), ui(new Ui_MainOutputView)
 {
     ui->setupUi(this);
 
@@ -23,7 +22,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
     c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    outputpage::setUpPage(this, ui, MainOutputViewForm::bandColumns, c);
+    setUp(outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, c));
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
@@ -38,12 +37,7 @@ void MainOutputView::setChannel(int ch)
     // A refused channel leaves the page as it was.
     if (ch != MixerChannel::Main)
         return;
-    load(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
-}
-
-bool MainOutputView::eventFilter(QObject *watched, QEvent *event)
-{
-    return watchFocus(watched, event);
+    loadOutput(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
 }
 
 // Balance and delays: only while their slider holds the focus.
@@ -60,4 +54,9 @@ void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
     delayMoved(1, value);
+}
+
+void MainOutputView::setSynchronized(int param, int ch)
+{
+    followEcho(param, ch, 0);
 }

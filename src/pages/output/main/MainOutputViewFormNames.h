@@ -2,7 +2,7 @@
 
 #include "pages/shared/DetailFormNames.h"
 #include "pages/shared/FormBuild.h"
-#include "pages/output/OutputFormParts.h"
+#include "pages/output/OutputFormBuild.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 
 // Name tables of the main output page form: the delay columns of the control

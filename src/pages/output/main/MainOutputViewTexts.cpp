@@ -1,18 +1,10 @@
 #include "pages/output/main/MainOutputView.h"
 
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 #include "widgets/helpers/TextFit.h"
 
 #include <QEvent>
-
-void MainOutputView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    else
-        QWidget::changeEvent(event);
-}
 
 // The captions in the current language; the switch texts once a channel is
 // loaded. The phase button keeps its text until the next load or echo.

@@ -1,8 +1,8 @@
 #pragma once
 
 // Form of the main output page. Members are listed in creation order; each
-// widget and layout member carries its object name, because the page's
-// slots are connected by those names.
+// widget and layout member carries its object name: the page's
+// on_<object>_<signal> slots are connected by it.
 
 #include <QFrame>
 #include <QHBoxLayout>

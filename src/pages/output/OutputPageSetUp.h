@@ -1,13 +1,13 @@
 #pragma once
 
-#include "pages/output/OutputFormParts.h"
+#include "pages/output/OutputFormBuild.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/output/OutputControlSection.h"
 #include "pages/output/OutputPageCore.h"
 
-#include <QSignalMapper>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -15,7 +15,7 @@ class QMenu;
 class QToolButton;
 
 // What the output pages build alike on their forms: the controls of the
-// shared section, the four band mappers and the common captions.
+// shared section, the copy menu and the common captions.
 namespace outputpage {
 
 // The equaliser widgets of a form whose members carry the common names.
@@ -46,44 +46,20 @@ void addCompressorControls(OutputControls &c, Ui *ui)
     c.compressor[int(CompressorValue::Release)] = {ui->horizontalSlider_release, ui->label_release};
 }
 
-// Four mappers, children of the page, carrying the band index 0-14 of the
-// gain sliders, gain edits, frequency edits and Q boxes to the page's
-// all_Slider_DB_slot, all_LineEdit_DB_slot, all_LineEdit_Freq_slot and
-// all_DoubleSpinBox_Q_slot.
+// The page's controls with the equaliser of its band columns and cut filters.
 template <class Ui>
-void mapBandColumns(QObject *page, Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount])
-{
-    using Band = outputform::Band<Ui>;
-    const auto map = [&](auto entry, void (*mapToId)(QObject *, QSignalMapper *, int), const char *slot) {
-        auto *mapper = new QSignalMapper(page);
-        int band = 0;
-        for (const Band &c : columns)
-            mapToId(ui->*((c.*entry).ptr), mapper, band++);
-        QObject::connect(mapper, SIGNAL(mapped(int)), page, slot);
-    };
-    map(&Band::slider, mapSliderToId, SLOT(all_Slider_DB_slot(int)));
-    map(&Band::gain, mapLineEditToId, SLOT(all_LineEdit_DB_slot(int)));
-    map(&Band::frequency, mapLineEditToId, SLOT(all_LineEdit_Freq_slot(int)));
-    map(&Band::q, mapSpinBoxToId, SLOT(all_DoubleSpinBox_Q_slot(int)));
-}
-
-// Builds the page's shared part on its form: the equaliser controls of the band
-// columns and cut filters together with the page's other controls, then the
-// band mappers.
-template <class Page, class Ui>
-void setUpPage(Page *page, Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount],
-               OutputControls controls, const OutputPageCore::RouteButtons &routes = {})
+OutputControls withBandColumns(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount],
+                               OutputControls controls)
 {
     controls.eq = eqControlsOf(ui, columns);
-    page->setUp(page, controls, routes);
-    mapBandColumns(page, ui, columns);
+    return controls;
 }
 
-// A new copy menu on the button (instant pop-up), one action per text,
-// its triggered(QAction*) connected to the page's CopyMenu_slot; the menu it
-// replaces is deleted. The actions go into actions, in order.
+// A new copy menu on the button (instant pop-up), one action per text, a
+// chosen action going to chosen; the menu it replaces is deleted. The
+// actions go into actions, in order.
 QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, const QStringList &texts,
-                       QAction **actions);
+                       QAction **actions, const std::function<void(QAction *)> &chosen);
 
 // Each label's text, looked up in the current language.
 void setCaptions(std::initializer_list<std::pair<QLabel *, const char *>> captions);

@@ -1,4 +1,4 @@
-#include "pages/output/OutputPageParts.h"
+#include "pages/output/OutputPageSetUp.h"
 
 #include "share/LabelText.h"
 #include "widgets/helpers/StyleSheetSetter.h"
@@ -20,14 +20,14 @@ const char *const plainTitleSheet =
 }
 
 QMenu *replaceCopyMenu(QWidget *page, QToolButton *button, QMenu *previous, const QStringList &texts,
-                       QAction **actions)
+                       QAction **actions, const std::function<void(QAction *)> &chosen)
 {
     auto *menu = new QMenu(page);
     for (int i = 0; i < texts.size(); ++i)
         actions[i] = menu->addAction(texts.at(i));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    QObject::connect(menu, SIGNAL(triggered(QAction*)), page, SLOT(CopyMenu_slot(QAction*)));
+    QObject::connect(menu, &QMenu::triggered, page, chosen);
     if (previous)
         previous->deleteLater();
     return menu;

@@ -1,4 +1,4 @@
-#include "pages/output/OutputFormParts.h"
+#include "pages/output/OutputFormBuild.h"
 
 #include "pages/output/OutputFormSheets.h"
 

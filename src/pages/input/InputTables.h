@@ -1,0 +1,146 @@
+#pragma once
+
+#include "share/Codecs.h"
+#include "share/CommandEncoder.h"
+#include "widgets/helpers/LabelSetters.h"
+#include "widgets/MDoubleSpinBox.h"
+#include "widgets/MSlider.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QString>
+
+// Name tables the input-family pages share: which form object feeds which
+// record word, switch id and command.
+namespace inputview {
+
+// Record words of InputChannelRecord used by name below.
+constexpr int PhantomWord = 2;
+constexpr int CompOnWord = 39;
+constexpr int GateOnWord = 34;
+constexpr int AuxPostWord = 47;
+constexpr int RouteLWord = 51;
+
+// Switch ids of allButtonSlot_SW; 0-9 are the routing buttons, 10-11 the
+// aux send sliders.
+enum SwitchId {
+    RouteCount = 10,
+    SwitchEq = 100,
+    SwitchComp = 101,
+    SwitchAux1PrePost = 102,
+    SwitchAux2PrePost = 103,
+    SwitchLowShelf = 109,
+    SwitchHighShelf = 110,
+    SwitchLowPeak = 111,
+    SwitchHighPeak = 112,
+    SwitchPhantom = 113,
+    SwitchGate = 114,
+    FirstButtonId = 100,
+    LastButtonId = 114,
+};
+
+// The templates ...Of<Ui> below serve the mono, stereo and digital pages,
+// whose forms give these objects the same names.
+
+// Routing buttons in switch-id order: L, R, SUB1-SUB8.
+template <class Ui>
+inline QToolButton *Ui::*const routeButtonsOf[RouteCount] = {
+    &Ui::toolButton_to_L,    &Ui::toolButton_to_R,    &Ui::toolButton_to_SUB1, &Ui::toolButton_to_SUB2,
+    &Ui::toolButton_to_SUB3, &Ui::toolButton_to_SUB4, &Ui::toolButton_to_SUB5, &Ui::toolButton_to_SUB6,
+    &Ui::toolButton_to_SUB7, &Ui::toolButton_to_SUB8,
+};
+
+template <class Ui>
+struct SwitchButtonOf {
+    int id;
+    QToolButton *Ui::*button;
+};
+// Added to the button group after the routing buttons, in this order (the
+// mono and stereo pages; the digital page has neither phantom power nor gate).
+template <class Ui>
+inline const SwitchButtonOf<Ui> switchButtonsOf[] = {
+    {SwitchEq, &Ui::toolButton_eq_sw},
+    {SwitchComp, &Ui::toolButton_comp_sw},
+    {SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
+    {SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
+    {SwitchLowShelf, &Ui::toolButton_ls1},
+    {SwitchHighShelf, &Ui::toolButton_ls5},
+    {SwitchLowPeak, &Ui::toolButton_pass1},
+    {SwitchHighPeak, &Ui::toolButton_pass5},
+    {SwitchPhantom, &Ui::toolButton_48V},
+    {SwitchGate, &Ui::toolButton_gate_sw},
+};
+
+// On/off words that a click toggles between 0 and 127.
+struct ToggleRow {
+    int id;
+    int word;
+    int type;
+    int sub;
+};
+
+inline const ToggleRow toggleRows[] = {
+    {0, 51, CmdRouteL, 0},
+    {1, 52, CmdRouteR, 1},
+    {2, 53, CmdRouteSub, 0},
+    {3, 54, CmdRouteSub, 1},
+    {4, 55, CmdRouteSub, 2},
+    {5, 56, CmdRouteSub, 3},
+    {6, 57, CmdRouteSub, 4},
+    {7, 58, CmdRouteSub, 5},
+    {8, 59, CmdRouteSub, 6},
+    {9, 60, CmdRouteSub, 7},
+    {SwitchComp, 39, CmdCompOn, -1},
+    {SwitchAux1PrePost, 47, CmdAuxPrePost, 0},
+    {SwitchAux2PrePost, 48, CmdAuxPrePost, 1},
+    {SwitchPhantom, 2, CmdPhantom, -1},
+    {SwitchGate, 34, CmdGateOn, -1},
+};
+
+// The two aux send sliders reach allButtonSlot_SW under their switch ids.
+template <class Ui>
+struct AuxRowOf {
+    int switchId;
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
+    int word;
+    int sub;
+};
+
+constexpr int AuxCount = 2;
+template <class Ui>
+inline const AuxRowOf<Ui> auxRowsOf[AuxCount] = {
+    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, 49, 0},
+    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, 50, 1},
+};
+
+// Label texts of the value sliders.
+using LabelWriter = void (*)(QLabel *, int);
+inline void writeInputGain(QLabel *l, int v) { l->setText(inputGainText(v)); }
+inline void writeDelay(QLabel *l, int v) { l->setText(QString::number(v * 0.3f, 'f', 1) + QLatin1String("ms")); }
+inline void writePan(QLabel *l, int v) { l->setText(panText(v)); }
+inline void writeFader(QLabel *l, int v) { setFaderLevelText(l, v); }
+inline void writeMs(QLabel *l, int v) { l->setText(QString::number(v) + QLatin1String("ms")); }
+inline void writeThreshold(QLabel *l, int v) { l->setText(thresholdText(v)); }
+inline void writeRatio(QLabel *l, int v) { l->setText(ratioText(v)); }
+inline void writeGateThreshold(QLabel *l, int v) { l->setText(QString::number(v * 3 - 135) + QLatin1String("dB")); }
+
+// A slider whose value goes straight into one record word.
+template <class Ui>
+struct ValueRowOf {
+    MSlider *Ui::*slider;
+    QLabel *Ui::*label;
+    int word;
+    LabelWriter write;
+    int type;
+    int sub = -1;
+};
+
+template <class Ui>
+struct CaptionOf {
+    QLabel *Ui::*label;
+    const char *source;
+};
+
+}

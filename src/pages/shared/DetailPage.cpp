@@ -1,0 +1,148 @@
+#include "pages/shared/DetailPage.h"
+
+#include "pages/shared/EchoGuard.h"
+#include "pages/shared/EqFilterSection.h"
+#include "share/CommandSender.h"
+#include "share/MixerModel.h"
+
+#include <QEvent>
+
+#include <utility>
+
+DetailPage::DetailPage(Chartview *graph, QWidget *parent) : QWidget(parent), chart(graph)
+{
+}
+
+DetailPage::~DetailPage() = default;
+
+bool DetailPage::isShownChannel() const
+{
+    return loaded() && MixerModel::selectedChannel == channel;
+}
+
+void DetailPage::setUpEq(const EqControls &controls, std::function<EqWords()> words)
+{
+    m_eq = std::make_unique<EqFilterSection>(chart, controls, std::move(words),
+                                             [this](int type, int a) { send(type, a); });
+    m_eq->setUpControls(this, this);
+}
+
+void DetailPage::sendOn(int ch, int type, int a, int b)
+{
+    emitCommand(this, &DetailPage::CommunicationWrite, type, ch, a, b);
+}
+
+void DetailPage::load(const std::function<void()> &adopt, const std::function<void()> &own,
+                      const std::function<void()> &rest)
+{
+    {
+        EchoGuard guard(sendEnabled);
+        // An unfinished edit loses its focus here and is dropped unsent.
+        setFocus();
+        adopt();
+        chart->setCutSelectable(true);
+        if (own)
+            own();
+        m_eq->loadChannel();
+        if (rest)
+            rest();
+        chart->setDrawEnabled(true);
+    }
+    sendEnabled = true;
+}
+
+// ---- the shared graph ------------------------------------------------------------------
+
+void DetailPage::updateChart()
+{
+    if (!isShownChannel())
+        return;
+    EchoGuard guard(sendEnabled);
+    m_eq->reloadBands();
+}
+
+void DetailPage::chartSizeChanged()
+{
+    if (!loaded())
+        return;
+    EchoGuard guard(sendEnabled);
+    m_eq->showCutFrequencies();
+}
+
+void DetailPage::chartBandSelected(int point)
+{
+    if (loaded())
+        m_eq->focusBand(point);
+}
+
+void DetailPage::chartValueChanged(GEQ_Param value)
+{
+    if (!loaded())
+        return;
+    EchoGuard guard(sendEnabled);
+    m_eq->applyChartValue(value);
+}
+
+void DetailPage::leavePage()
+{
+    if (m_eq)
+        m_eq->leaveGraph(this);
+}
+
+void DetailPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+}
+
+bool DetailPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_eq && loaded())
+        m_eq->watchFocus(watched, event);
+    return false;
+}
+
+// ---- cut filters ---------------------------------------------------------------------
+
+void DetailPage::on_comboBox_L_currentIndexChanged(int index)
+{
+    if (mayAct())
+        m_eq->cutTypeChosen(0, index);
+}
+
+void DetailPage::on_comboBox_H_currentIndexChanged(int index)
+{
+    if (mayAct())
+        m_eq->cutTypeChosen(1, index);
+}
+
+void DetailPage::on_horizontalSlider_LCut_valueChanged(int value)
+{
+    if (mayAct())
+        m_eq->cutSliderMoved(0, value);
+}
+
+void DetailPage::on_horizontalSlider_HCut_valueChanged(int value)
+{
+    if (mayAct())
+        m_eq->cutSliderMoved(1, value);
+}
+
+// ---- echoes ---------------------------------------------------------------------------
+
+void DetailPage::followEcho(int param, int ch, int sub)
+{
+    // Only the page in front follows echoes; before its first load it has
+    // nothing to follow.
+    if (!isShownChannel())
+        return;
+    EchoGuard guard(sendEnabled);
+    syncEcho(param, ch, sub);
+}
+
+void DetailPage::setSynchronized(int param, int ch, int sub)
+{
+    followEcho(param, ch, sub);
+}
