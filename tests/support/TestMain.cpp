@@ -2,62 +2,76 @@
 
 #include "app/StyleSheetWarnings.h"
 
-#include <QMetaMethod>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
 QtMessageHandler testLog = nullptr;
 
-// The test functions of test as Qt Test finds them: private slots without
-// arguments, less the fixtures and the data functions.
-QList<QByteArray> testFunctions(const QObject *test)
+// Whether args pick test functions (the ctest entries do) and leave the
+// logging to Qt Test's default: only then is the selection checked.
+bool checksSelection(int argc, char **argv)
 {
-    static const QList<QByteArray> fixtures{"initTestCase", "cleanupTestCase", "init", "cleanup"};
-    QList<QByteArray> names;
-    const QMetaObject *meta = test->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private
-            || method.parameterCount() != 0)
-            continue;
-        const QByteArray name = method.name();
-        if (!fixtures.contains(name) && !name.endsWith("_data") && !names.contains(name))
-            names << name;
+    static const QList<QByteArray> withValue{"-o", "-maxwarnings", "-eventdelay", "-keydelay",
+                                             "-mousedelay", "-iterations", "-median",
+                                             "-minimumvalue", "-minimumtotal", "-seed"};
+    static const QList<QByteArray> ownOutput{"-o", "-txt", "-xml", "-lightxml", "-junitxml",
+                                             "-csv", "-teamcity", "-tap", "-functions",
+                                             "-datatags", "-help", "--help"};
+    bool selection = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (ownOutput.contains(arg))
+            return false;
+        if (withValue.contains(arg))
+            ++i;
+        else if (!arg.startsWith('-'))
+            selection = true;
     }
-    return names;
+    return selection;
 }
 
-// K47M_TEST_SHARD=i/n (as the test list sets it for long executables): every
-// n-th test function from the i-th on, so ctest spreads one executable over
-// several cores. Nothing, or a malformed value: every function.
-QList<QByteArray> shardFunctions(const QObject *test)
+// Whether the TAP log at path has a result other than the case's fixtures.
+bool ranAFunction(const QString &path)
 {
-    const QList<QByteArray> parts = qgetenv("K47M_TEST_SHARD").split('/');
-    bool okIndex = false, okCount = false;
-    const int index = parts.size() == 2 ? parts[0].toInt(&okIndex) : 0;
-    const int count = parts.size() == 2 ? parts[1].toInt(&okCount) : 0;
-    if (!okIndex || !okCount || count < 2 || index < 1 || index > count)
-        return {};
-    QList<QByteArray> picked;
-    const QList<QByteArray> all = testFunctions(test);
-    for (int i = index - 1; i < all.size(); i += count)
-        picked << all[i];
-    return picked;
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return false;
+    while (!log.atEnd()) {
+        const QByteArray line = log.readLine();
+        if (!line.startsWith("ok ") && !line.startsWith("not ok "))
+            continue;
+        if (!line.contains(" - initTestCase(") && !line.contains(" - cleanupTestCase("))
+            return true;
+    }
+    return false;
 }
 }
 
 int testsupport::runTests(QObject *test, int argc, char **argv)
 {
-    QList<QByteArray> shard = shardFunctions(test);
+    // Qt Test runs nothing, and passes, for a function:tag whose row does
+    // not exist: a second log shows whether the selection ran anything.
     std::vector<char *> args(argv, argv + argc);
-    for (QByteArray &name : shard)
-        args.push_back(name.data());
+    QTemporaryDir logDir;
+    const bool check = checksSelection(argc, argv) && logDir.isValid();
+    QByteArray textLog = "-,txt";
+    QByteArray tapLog = QFile::encodeName(logDir.filePath("selection.tap")) + ",tap";
+    QByteArray option = "-o";
+    if (check)
+        args.insert(args.end(), {option.data(), textLog.data(), option.data(), tapLog.data()});
     // Qt Test installs its handler here.
     QTest::qInit(test, int(args.size()), args.data());
     testLog = installStyleSheetWarningFilter();
-    const int result = QTest::qRun();
+    int result = QTest::qRun();
     QTest::qCleanup();
+    if (check && result == 0 && !ranAFunction(logDir.filePath("selection.tap"))) {
+        std::fprintf(stderr, "FAIL: no test function matched the selection\n");
+        result = 1;
+    }
     return result;
 }
 
