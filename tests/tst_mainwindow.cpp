@@ -11,6 +11,7 @@
 #include "support/FakeMixer.h"
 #include "support/ModalDialog.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 #include "widgets/TitelAllLevel.h"
 
 #include <QAction>
@@ -123,7 +124,7 @@ QByteArray fileContent(const QString &path)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindowState : public QObject
 {
     Q_OBJECT
 private slots:
@@ -157,19 +158,19 @@ private:
     static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
 
     // Access to the window's members for the wiring tables.
-    static Ui_MainWindow *ui(MainWindow &w) { return w.ui; }
-    static communication::CommunicationExecute *linkOf(MainWindow &w) { return w.link; }
-    static MainView *mainViewOf(MainWindow &w) { return w.mainView; }
-    static SelectView *selectViewOf(MainWindow &w) { return w.selectView; }
-    static Tone *toneOf(MainWindow &w) { return w.tone; }
-    static QWidget *currentPage(MainWindow &w) { return w.pageStack->currentWidget(); }
+    static Ui_MainWindow *ui(MainWindow &w) { return TestMainWindow::ui(w); }
+    static communication::CommunicationExecute *linkOf(MainWindow &w) { return TestMainWindow::link(w); }
+    static MainView *mainViewOf(MainWindow &w) { return TestMainWindow::mainView(w); }
+    static SelectView *selectViewOf(MainWindow &w) { return TestMainWindow::selectView(w); }
+    static Tone *toneOf(MainWindow &w) { return TestMainWindow::tone(w); }
+    static QWidget *currentPage(MainWindow &w) { return TestMainWindow::pageStack(w)->currentWidget(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     QString previousDir;
     std::unique_ptr<FakeMixer> mixer;
 };
 
-void TestMainWindow::init()
+void TestMainWindowState::init()
 {
     previousDir = QDir::currentPath();
     dir = std::make_unique<QTemporaryDir>();
@@ -183,26 +184,26 @@ void TestMainWindow::init()
     MixerModel::clear();
 }
 
-void TestMainWindow::cleanup()
+void TestMainWindowState::cleanup()
 {
     mixer.reset();
     QDir::setCurrent(previousDir);
     dir.reset();
 }
 
-void TestMainWindow::writeSettings(const QByteArray &content)
+void TestMainWindowState::writeSettings(const QByteArray &content)
 {
     QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
 }
 
-std::unique_ptr<MainWindow> TestMainWindow::makeWindow()
+std::unique_ptr<MainWindow> TestMainWindowState::makeWindow()
 {
     return std::make_unique<MainWindow>();
 }
 
-void TestMainWindow::constructionState()
+void TestMainWindowState::constructionState()
 {
     auto w = makeWindow();
     QCOMPARE(w->windowTitle(), QStringLiteral("K47M-Mixer Control V1.1"));
@@ -210,35 +211,35 @@ void TestMainWindow::constructionState()
     QCOMPARE(w->minimumSize(), QSize(1050, 700));
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(currentPage(*w), static_cast<QWidget *>(selectViewOf(*w)));
-    QCOMPARE(w->pageStack->indexOf(mainViewOf(*w)), 0);
-    QCOMPARE(w->pageStack->indexOf(selectViewOf(*w)), 1);
-    QCOMPARE(w->connected, 0);
-    QCOMPARE(w->dataDir, QStringLiteral("./data"));
-    QVERIFY(!w->heartbeatTimer->isActive());
+    QCOMPARE(TestMainWindow::pageStack(*w)->indexOf(mainViewOf(*w)), 0);
+    QCOMPARE(TestMainWindow::pageStack(*w)->indexOf(selectViewOf(*w)), 1);
+    QCOMPARE(TestMainWindow::connected(*w), 0);
+    QCOMPARE(TestMainWindow::dataDir(*w), QStringLiteral("./data"));
+    QVERIFY(!TestMainWindow::heartbeatTimer(*w)->isActive());
     QCOMPARE(MixerModel::modelTitle, QStringLiteral("K47M-Mixer"));
     QCOMPARE(MixerModel::version, QStringLiteral("1.1"));
     QCOMPARE(MixerModel::buildDate, QStringLiteral("2019.11.30"));
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QVERIFY(!w->overlayLabel->isVisible());
+    QVERIFY(!TestMainWindow::overlayLabel(*w)->isVisible());
     // Only the empty link icon area; no player controls.
-    QVERIFY(w->linkIconLabel->isVisible());
-    QVERIFY(w->linkIconLabel->text().isEmpty());
-    QVERIFY(w->linkIconLabel->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(TestMainWindow::linkIconLabel(*w)->isVisible());
+    QVERIFY(TestMainWindow::linkIconLabel(*w)->text().isEmpty());
+    QVERIFY(TestMainWindow::linkIconLabel(*w)->pixmap(Qt::ReturnByValue).isNull());
     for (QWidget *player : std::initializer_list<QWidget *>{
-             w->prevButton, w->playButton, w->nextButton, w->modeButton, w->recordButton,
-             w->fileCountLabel, w->timeLabel, w->songLabel, w->playerSpacerLabel})
+             TestMainWindow::prevButton(*w), TestMainWindow::playButton(*w), TestMainWindow::nextButton(*w), TestMainWindow::modeButton(*w), TestMainWindow::recordButton(*w),
+             TestMainWindow::fileCountLabel(*w), TestMainWindow::timeLabel(*w), TestMainWindow::songLabel(*w), TestMainWindow::playerSpacerLabel(*w)})
         QVERIFY(!player->isVisible());
-    QCOMPARE(w->mp3ButtonGroup->id(w->recordButton), 4);
-    QVERIFY(w->playButton->styleSheet().contains(QLatin1String("image/play.png")));
-    QVERIFY(w->modeButton->styleSheet().contains(QLatin1String("width:26px")));
+    QCOMPARE(TestMainWindow::mp3ButtonGroup(*w)->id(TestMainWindow::recordButton(*w)), 4);
+    QVERIFY(TestMainWindow::playButton(*w)->styleSheet().contains(QLatin1String("image/play.png")));
+    QVERIFY(TestMainWindow::modeButton(*w)->styleSheet().contains(QLatin1String("width:26px")));
     // The player images are in the bundle.
     QVERIFY(QFile::exists(QStringLiteral(":/new/prefix1/image/skip-previous-hover.png")));
     QVERIFY(!ui(*w)->menu_MixEdit->menuAction()->isVisible());
 }
 
-void TestMainWindow::modelStartValues_data()
+void TestMainWindowState::modelStartValues_data()
 {
     QTest::addColumn<quintptr>("word");
     QTest::addColumn<int>("expected");
@@ -297,26 +298,26 @@ void TestMainWindow::modelStartValues_data()
     row("play mode kept", mp3PlayMode, Kept);
 }
 
-void TestMainWindow::modelStartValues()
+void TestMainWindowState::modelStartValues()
 {
     QFETCH(quintptr, word);
     QFETCH(int, expected);
     fillModel(Sentinel);
-    MainWindow::writeModelStartValues();
+    TestMainWindow::writeModelStartValues();
     QCOMPARE(*reinterpret_cast<int *>(word), expected == Kept ? Sentinel : expected);
 }
 
-void TestMainWindow::constructionWritesOnlyStartValues()
+void TestMainWindowState::constructionWritesOnlyStartValues()
 {
     MixerModel::clear();
-    MainWindow::writeModelStartValues();
+    TestMainWindow::writeModelStartValues();
     const QByteArray expected = modelSnapshot();
     MixerModel::clear();
     auto w = makeWindow();
     QCOMPARE(modelSnapshot(), expected);
 }
 
-void TestMainWindow::networkSettings_data()
+void TestMainWindowState::networkSettings_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("blockedDirectory");
@@ -339,7 +340,7 @@ void TestMainWindow::networkSettings_data()
     QTest::newRow("unwritable") << QByteArray() << true << def << "8080" << QString() << QString();
 }
 
-void TestMainWindow::networkSettings()
+void TestMainWindowState::networkSettings()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, blockedDirectory);
@@ -379,7 +380,7 @@ void TestMainWindow::networkSettings()
         writeSettings("[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n");
 }
 
-void TestMainWindow::everyRowIsConnected()
+void TestMainWindowState::everyRowIsConnected()
 {
     auto w = makeWindow();
     MainWindow &m = *w;
@@ -397,23 +398,23 @@ void TestMainWindow::everyRowIsConnected()
     const char *sync = SIGNAL(Synchronized_sign(int,int,int));
     const char *triggered = SIGNAL(triggered(QAction*));
     const Row rows[] = {
-        {1, m.loadGroup, triggered, &m, SLOT(action_Load(QAction*))},
-        {2, m.saveGroup, triggered, &m, SLOT(action_Save(QAction*))},
-        {3, m.footSwitch1Group, triggered, &m, SLOT(action_FootSW(QAction*))},
-        {4, m.footSwitch2Group, triggered, &m, SLOT(action_FootSW_2(QAction*))},
-        {5, m.recordGroup, triggered, &m, SLOT(action_Record(QAction*))},
-        {6, m.playGroup, triggered, &m, SLOT(action_Play(QAction*))},
-        {7, m.languageGroup, triggered, &m, SLOT(action_Language(QAction*))},
-        {8, m.mixEditGroup, triggered, &m, SLOT(action_Edit(QAction*))},
-        {9, m.selectView, SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
-        {10, &m, sync, m.selectView, SLOT(setSynchronized(int,int,int))},
-        {11, &m, sync, m.mainView, SLOT(setSynchronized(int,int,int))},
-        {12, &m, sync, m.tone, SLOT(setSynchronized(int,int,int))},
-        {13, m.mainView, SIGNAL(enterSelectWindow()), &m, SLOT(enterSelectWindow())},
-        {14, m.mainView, SIGNAL(interfaceEnabled(bool)), &m, SLOT(interfaceEnabled(bool))},
-        {15, m.tone, write, link, onWrite},
-        {16, m.mainView, write, link, onWrite},
-        {17, m.selectView, write, link, onWrite},
+        {1, TestMainWindow::loadGroup(m), triggered, &m, SLOT(action_Load(QAction*))},
+        {2, TestMainWindow::saveGroup(m), triggered, &m, SLOT(action_Save(QAction*))},
+        {3, TestMainWindow::footSwitch1Group(m), triggered, &m, SLOT(action_FootSW(QAction*))},
+        {4, TestMainWindow::footSwitch2Group(m), triggered, &m, SLOT(action_FootSW_2(QAction*))},
+        {5, TestMainWindow::recordGroup(m), triggered, &m, SLOT(action_Record(QAction*))},
+        {6, TestMainWindow::playGroup(m), triggered, &m, SLOT(action_Play(QAction*))},
+        {7, TestMainWindow::languageGroup(m), triggered, &m, SLOT(action_Language(QAction*))},
+        {8, TestMainWindow::mixEditGroup(m), triggered, &m, SLOT(action_Edit(QAction*))},
+        {9, TestMainWindow::selectView(m), SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
+        {10, &m, sync, TestMainWindow::selectView(m), SLOT(setSynchronized(int,int,int))},
+        {11, &m, sync, TestMainWindow::mainView(m), SLOT(setSynchronized(int,int,int))},
+        {12, &m, sync, TestMainWindow::tone(m), SLOT(setSynchronized(int,int,int))},
+        {13, TestMainWindow::mainView(m), SIGNAL(enterSelectWindow()), &m, SLOT(enterSelectWindow())},
+        {14, TestMainWindow::mainView(m), SIGNAL(interfaceEnabled(bool)), &m, SLOT(interfaceEnabled(bool))},
+        {15, TestMainWindow::tone(m), write, link, onWrite},
+        {16, TestMainWindow::mainView(m), write, link, onWrite},
+        {17, TestMainWindow::selectView(m), write, link, onWrite},
         {18, &m, write, link, onWrite},
         {19, &m, SIGNAL(commclose()), link, SLOT(Close())},
         {20, &m, SIGNAL(Init(QString)), link, SLOT(init(QString))},
@@ -422,11 +423,11 @@ void TestMainWindow::everyRowIsConnected()
         {23, link, SIGNAL(InitStatus(int)), &m, SLOT(CommInitStatus(int))},
         {24, link, SIGNAL(response(QByteArray)), &m, SLOT(onResponseHandle(QByteArray))},
         {25, link, SIGNAL(exception_signals(int)), &m, SLOT(CommunicationCheckout(int))},
-        {26, m.heartbeatTimer, SIGNAL(timeout()), &m, SLOT(timeDetectionConnStatus())},
-        {27, &m, SIGNAL(vumeterChange()), m.selectView, SLOT(UpdateVumeter())},
-        {28, &m, SIGNAL(vumeterChange()), m.mainView, SLOT(UpdateVumeter())},
+        {26, TestMainWindow::heartbeatTimer(m), SIGNAL(timeout()), &m, SLOT(timeDetectionConnStatus())},
+        {27, &m, SIGNAL(vumeterChange()), TestMainWindow::selectView(m), SLOT(UpdateVumeter())},
+        {28, &m, SIGNAL(vumeterChange()), TestMainWindow::mainView(m), SLOT(UpdateVumeter())},
         {29, form->widget_titelLevel, SIGNAL(enterInterface(int)), &m, SLOT(enterInterface(int))},
-        {30, m.mp3ButtonGroup, SIGNAL(buttonClicked(int)), &m, SLOT(MP3_ButtonSlot(int))},
+        {30, TestMainWindow::mp3ButtonGroup(m), SIGNAL(buttonClicked(int)), &m, SLOT(MP3_ButtonSlot(int))},
         {31, form->action_about, SIGNAL(triggered()), &m, SLOT(About())},
         {32, form->action_network, SIGNAL(triggered()), &m, SLOT(SetNetWork())},
         {33, form->menu_device, triggered, &m, SLOT(deviceMenu(QAction*))},
@@ -445,7 +446,7 @@ void TestMainWindow::everyRowIsConnected()
     QCOMPARE(missing.join(QStringLiteral(", ")), QString());
 }
 
-void TestMainWindow::crossThreadRowsDeliver()
+void TestMainWindowState::crossThreadRowsDeliver()
 {
     auto w = makeWindow();
     MainWindow &m = *w;
@@ -521,7 +522,7 @@ void TestMainWindow::crossThreadRowsDeliver()
     QCOMPARE(fake.countBody(hex("030400")), 0);
 }
 
-void TestMainWindow::pageSwitching()
+void TestMainWindowState::pageSwitching()
 {
     auto w = makeWindow();
     MainWindow &m = *w;
@@ -555,19 +556,19 @@ void TestMainWindow::pageSwitching()
     QCOMPARE(currentPage(m), overview);
 }
 
-void TestMainWindow::interfaceEnabledNeedsConnection()
+void TestMainWindowState::interfaceEnabledNeedsConnection()
 {
     auto w = makeWindow();
     emit mainViewOf(*w)->interfaceEnabled(false);
     QVERIFY(w->isEnabled());
-    w->connected = 1;
+    TestMainWindow::connected(*w) = 1;
     emit mainViewOf(*w)->interfaceEnabled(false);
     QVERIFY(!w->isEnabled());
     emit mainViewOf(*w)->interfaceEnabled(true);
     QVERIFY(w->isEnabled());
 }
 
-void TestMainWindow::findLoadAction_data()
+void TestMainWindowState::findLoadAction_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("name");
@@ -578,7 +579,7 @@ void TestMainWindow::findLoadAction_data()
     QTest::newRow("negative") << -1 << QString();
 }
 
-void TestMainWindow::findLoadAction()
+void TestMainWindowState::findLoadAction()
 {
     QFETCH(int, n);
     QFETCH(QString, name);
@@ -589,7 +590,7 @@ void TestMainWindow::findLoadAction()
         QVERIFY(action->isCheckable());
 }
 
-void TestMainWindow::setTranslatorChecksLanguage_data()
+void TestMainWindowState::setTranslatorChecksLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("chinese");
@@ -599,7 +600,7 @@ void TestMainWindow::setTranslatorChecksLanguage_data()
     QTest::newRow("unknown") << 2 << false << false;
 }
 
-void TestMainWindow::setTranslatorChecksLanguage()
+void TestMainWindowState::setTranslatorChecksLanguage()
 {
     QFETCH(int, language);
     QFETCH(bool, chinese);
@@ -609,10 +610,10 @@ void TestMainWindow::setTranslatorChecksLanguage()
     w->setTranslator(&translator, language);
     QCOMPARE(ui(*w)->action_Chinese->isChecked(), chinese);
     QCOMPARE(ui(*w)->action_English->isChecked(), english);
-    QCOMPARE(w->language, language);
+    QCOMPARE(TestMainWindow::language(*w), language);
 }
 
-void TestMainWindow::startsInStoredLanguage_data()
+void TestMainWindowState::startsInStoredLanguage_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("language");
@@ -624,7 +625,7 @@ void TestMainWindow::startsInStoredLanguage_data()
     QTest::newRow("not a number") << QByteArray("abc") << 0 << "通道1" << "关于";
 }
 
-void TestMainWindow::startsInStoredLanguage()
+void TestMainWindowState::startsInStoredLanguage()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, language);
@@ -650,7 +651,7 @@ void TestMainWindow::startsInStoredLanguage()
     QCOMPARE(fileContent(settingsPath()), content);
 }
 
-void TestMainWindow::languageChoicePersists()
+void TestMainWindowState::languageChoicePersists()
 {
     QTranslator translator;
     {
@@ -682,7 +683,7 @@ void TestMainWindow::languageChoicePersists()
     QCOMPARE(QCoreApplication::translate("QLabel", "关于"), QStringLiteral("About"));
 }
 
-void TestMainWindow::aboutBoxShowsModelTexts()
+void TestMainWindowState::aboutBoxShowsModelTexts()
 {
     auto w = makeWindow();
     for (int opening = 0; opening < 2; ++opening) {
@@ -708,7 +709,7 @@ void TestMainWindow::aboutBoxShowsModelTexts()
     QCOMPARE(w->findChildren<Tone *>().size(), 1);
 }
 
-void TestMainWindow::activateRestoresMinimisedWindow()
+void TestMainWindowState::activateRestoresMinimisedWindow()
 {
     auto w = makeWindow();
     w->show();
@@ -719,7 +720,7 @@ void TestMainWindow::activateRestoresMinimisedWindow()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
-void TestMainWindow::closesWithLinkThreadShutDown()
+void TestMainWindowState::closesWithLinkThreadShutDown()
 {
     auto w = makeWindow();
     w->show();
@@ -744,5 +745,5 @@ void TestMainWindow::closesWithLinkThreadShutDown()
     QTRY_VERIFY(!mixer->hasClient());
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestMainWindowState)
 #include "tst_mainwindow.moc"
