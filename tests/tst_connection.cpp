@@ -9,6 +9,7 @@
 #include "share/MixerModel.h"
 #include "support/ConnectionTest.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@
 using namespace connectiontest;
 
 // The window names this class its friend.
-class TestMainWindow : public ConnectionTest
+class TestConnection : public ConnectionTest
 {
     Q_OBJECT
 private slots:
@@ -40,7 +41,7 @@ private slots:
     void closing();
 };
 
-void TestMainWindow::connectOverTcp()
+void TestConnection::connectOverTcp()
 {
     setFrameSequence(100);
     connectNow();
@@ -54,25 +55,25 @@ void TestMainWindow::connectOverTcp()
     // Every numbered frame of the mixer was acknowledged.
     QTRY_COMPARE(fake->acks().size(), 4);
 
-    QCOMPARE(window->connected, 1);
-    QCOMPARE(window->linkKind, 2);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QCOMPARE(TestMainWindow::linkKind(*window), 2);
     QCOMPARE(window->windowTitle(), ConnectedTitle);
     QVERIFY(!overlayShown());
-    QVERIFY(window->linkIconLabel->isVisibleTo(window.get()));
-    QVERIFY(!window->linkIconLabel->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(window->heartbeatTimer->isActive());
-    QCOMPARE(window->heartbeatTimer->interval(), 3000);
-    QCOMPARE(window->playerPresent, -1);
-    QCOMPARE(window->playerStatus, -1);
+    QVERIFY(TestMainWindow::linkIconLabel(*window)->isVisibleTo(window.get()));
+    QVERIFY(!TestMainWindow::linkIconLabel(*window)->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+    QCOMPARE(TestMainWindow::heartbeatTimer(*window)->interval(), 3000);
+    QCOMPARE(TestMainWindow::playerPresent(*window), -1);
+    QCOMPARE(TestMainWindow::playerStatus(*window), -1);
 
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"已连接!"});
     QCOMPARE(boxes->boxes().first().title, QStringLiteral("K47M-Mixer"));
     QVERIFY(!boxes->boxes().first().hasParent);
-    QVERIFY(window->connectNoticeShown);
+    QVERIFY(TestMainWindow::connectNoticeShown(*window));
 }
 
-void TestMainWindow::modelCheck_data()
+void TestConnection::modelCheck_data()
 {
     QTest::addColumn<bool>("serial");
     QTest::addColumn<int>("model");
@@ -84,7 +85,7 @@ void TestMainWindow::modelCheck_data()
     QTest::newRow("serial: other byte") << true << 0x46 << false;
 }
 
-void TestMainWindow::modelCheck()
+void TestConnection::modelCheck()
 {
     QFETCH(bool, serial);
     QFETCH(int, model);
@@ -106,7 +107,7 @@ void TestMainWindow::modelCheck()
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"请检查当前机型!"});
     QCOMPARE(mixer.countBody(hex("F07F")), 0);
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
     QCOMPARE(window->windowTitle(), Title);
@@ -114,30 +115,30 @@ void TestMainWindow::modelCheck()
         QTRY_VERIFY(!mixer.hasClient());
 }
 
-void TestMainWindow::handshakeRefused()
+void TestConnection::handshakeRefused()
 {
     fake->setReply(hex("F07F"), {hex("F1F07E")});
     connectNow();
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"联机失败!"});
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
     QCOMPARE(fake->countBody(hex("FFF200")), 0);
     QTRY_VERIFY(!fake->hasClient());
 }
 
-void TestMainWindow::secondAcceptanceIgnored()
+void TestConnection::secondAcceptanceIgnored()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
     fake->sendFrame(hex("F1F07F"));
     QTest::qWait(400);
     QCOMPARE(fake->countBody(hex("FFF200")), 1);
-    QCOMPARE(window->connected, 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
 }
 
-void TestMainWindow::heartbeatEvery3000ms()
+void TestConnection::heartbeatEvery3000ms()
 {
     QElapsedTimer clock;
     QList<qint64> beats;
@@ -157,28 +158,28 @@ void TestMainWindow::heartbeatEvery3000ms()
     // The beat is a numbered frame and the fake acknowledged it: no resend.
     QTest::qWait(900);
     QCOMPARE(fake->countBody(hex("FA")), 1);
-    QCOMPARE(window->connected, 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
 }
 
-void TestMainWindow::disconnectAction()
+void TestConnection::disconnectAction()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
-    window->playerPresent = 1;
+    TestMainWindow::playerPresent(*window) = 1;
     window->Mp3ShowMode(true);
     MixerModel::input[3].meterL = 90;
     MixerModel::output[10].meterR = 70;
     QSignalSpy meters(window.get(), SIGNAL(vumeterChange()));
 
     setFrameSequence(40);
-    window->ui->action_D->trigger();
-    QCOMPARE(window->connected, 0);
+    TestMainWindow::ui(*window)->action_D->trigger();
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!window->heartbeatTimer->isActive());
-    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
-    QVERIFY(!window->playButton->isVisibleTo(window.get()));
-    QVERIFY(!window->connectNoticeShown);
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::linkIconLabel(*window)->isVisibleTo(window.get()));
+    QVERIFY(!TestMainWindow::playButton(*window)->isVisibleTo(window.get()));
+    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
     QCOMPARE(MixerModel::input[3].meterL, 0);
     QCOMPARE(MixerModel::output[10].meterR, 0);
     QCOMPARE(meters.count(), 1);
@@ -192,21 +193,21 @@ void TestMainWindow::disconnectAction()
     QCOMPARE(boxes->texts(), (QStringList{"已连接!", "已连接!"}));
 }
 
-void TestMainWindow::disconnectWithHeartbeatInFlight()
+void TestConnection::disconnectWithHeartbeatInFlight()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
     // Only the heartbeat sent here, however long the set-up took.
-    window->heartbeatTimer->stop();
+    TestMainWindow::heartbeatTimer(*window)->stop();
     QTest::qWait(50);
     fake->clearRecord();
     fake->dropNextAcks(1);
     window->timeDetectionConnStatus();
     QTRY_COMPARE(fake->countBody(hex("FA")), 1);
 
-    window->ui->action_D->trigger();
-    QCOMPARE(window->connected, 0);
+    TestMainWindow::ui(*window)->action_D->trigger();
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     // The unanswered heartbeat holds the notice back one resend period at most.
     QTRY_COMPARE_WITH_TIMEOUT(fake->countBody(hex("F000")), 1, 1500);
     QCOMPARE(fake->bodies().last(), hex("F000"));
@@ -214,10 +215,10 @@ void TestMainWindow::disconnectWithHeartbeatInFlight()
     QTRY_VERIFY(!fake->hasClient());
 }
 
-void TestMainWindow::connectAndDisconnectWhenNotApplicable()
+void TestConnection::connectAndDisconnectWhenNotApplicable()
 {
     // Disconnect while idle: nothing at all.
-    window->ui->action_D->trigger();
+    TestMainWindow::ui(*window)->action_D->trigger();
     QTest::qWait(200);
     QVERIFY(fake->frames().isEmpty());
     QVERIFY(window->isEnabled());
@@ -232,10 +233,10 @@ void TestMainWindow::connectAndDisconnectWhenNotApplicable()
     QVERIFY(!overlayShown());
     QTest::qWait(300);
     QCOMPARE(fake->frames().size(), frames);
-    QCOMPARE(window->connected, 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
 }
 
-void TestMainWindow::closing_data()
+void TestConnection::closing_data()
 {
     QTest::addColumn<bool>("connect");
     QTest::addColumn<int>("answer");
@@ -247,7 +248,7 @@ void TestMainWindow::closing_data()
     QTest::newRow("idle, no") << false << int(QMessageBox::No) << false << QStringList{"是否要退出程序？"};
 }
 
-void TestMainWindow::closing()
+void TestConnection::closing()
 {
     QFETCH(bool, connect);
     QFETCH(int, answer);
@@ -269,5 +270,5 @@ void TestMainWindow::closing()
     QCOMPARE(window->isVisible(), !closed);
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestConnection)
 #include "tst_connection.moc"

@@ -7,6 +7,7 @@
 #include "share/MixerModel.h"
 #include "support/ConnectionTest.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,7 +17,7 @@
 using namespace connectiontest;
 
 // The window names this class its friend.
-class TestMainWindow : public ConnectionTest
+class TestConnectionFaults : public ConnectionTest
 {
     Q_OBJECT
 private slots:
@@ -31,7 +32,7 @@ private slots:
     void timeoutWhileConnected();
 };
 
-void TestMainWindow::refusedNetwork()
+void TestConnectionFaults::refusedNetwork()
 {
     fake->setFaults(FakeMixer::Refusal);
     connectNow();
@@ -41,11 +42,11 @@ void TestMainWindow::refusedNetwork()
     QCOMPARE(boxes->boxes().first().title, QStringLiteral("K47M-Mixer"));
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QVERIFY(fake->frames().isEmpty());
 }
 
-void TestMainWindow::silence()
+void TestConnectionFaults::silence()
 {
     fake->setFaults(FakeMixer::Silence);
     connectNow();
@@ -56,13 +57,13 @@ void TestMainWindow::silence()
     QCOMPARE(fake->frames().size(), 4);
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
-    QCOMPARE(window->connected, 0);
-    QVERIFY(!window->heartbeatTimer->isActive());
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
     QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!window->connectAttempt);
+    QVERIFY(!TestMainWindow::connectAttempt(*window));
 }
 
-void TestMainWindow::unusableNetworkSettings_data()
+void TestConnectionFaults::unusableNetworkSettings_data()
 {
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("port");
@@ -74,7 +75,7 @@ void TestMainWindow::unusableNetworkSettings_data()
     QTest::newRow("port not a number") << "" << "80a";
 }
 
-void TestMainWindow::unusableNetworkSettings()
+void TestConnectionFaults::unusableNetworkSettings()
 {
     QFETCH(QString, ip);
     QFETCH(QString, port);
@@ -93,10 +94,10 @@ void TestMainWindow::unusableNetworkSettings()
     QCOMPARE(tcpClients.count(), 0);
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
-    QVERIFY(!window->connectAttempt);
+    QVERIFY(!TestMainWindow::connectAttempt(*window));
 }
 
-void TestMainWindow::socketClosedWhileConnected()
+void TestConnectionFaults::socketClosedWhileConnected()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
@@ -107,10 +108,10 @@ void TestMainWindow::socketClosedWhileConnected()
     fake->hangUp();
     QVERIFY(boxes->waitForBoxes(1, 1000));
     QCOMPARE(boxes->texts(), QStringList{"网络连接断开 !"});
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!window->heartbeatTimer->isActive());
-    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::linkIconLabel(*window)->isVisibleTo(window.get()));
     QCOMPARE(MixerModel::input[4].meterL, 0);
     QVERIFY(window->isEnabled());
 
@@ -119,10 +120,10 @@ void TestMainWindow::socketClosedWhileConnected()
     fake->clearRecord();
     connectNow();
     QVERIFY(waitLive(*fake));
-    QCOMPARE(window->connected, 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
 }
 
-void TestMainWindow::timeoutWhileConnected()
+void TestConnectionFaults::timeoutWhileConnected()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
@@ -134,14 +135,14 @@ void TestMainWindow::timeoutWhileConnected()
     QVERIFY(boxes->waitForBoxes(1, 5000));
     QCOMPARE(boxes->texts(), QStringList{TimeoutText});
     QCOMPARE(fake->countBody(hex("FA")), 4);
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!window->heartbeatTimer->isActive());
-    QVERIFY(!window->connectNoticeShown);
-    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
+    QVERIFY(!TestMainWindow::linkIconLabel(*window)->isVisibleTo(window.get()));
     QCOMPARE(MixerModel::fx[1].meterL, 0);
     QVERIFY(window->isEnabled());
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestConnectionFaults)
 #include "tst_connection_faults.moc"

@@ -7,6 +7,7 @@
 #include "share/MixerModel.h"
 #include "support/ConnectionTest.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,7 +18,7 @@ using communication::SerialPortEntry;
 using namespace connectiontest;
 
 // The window names this class its friend.
-class TestMainWindow : public ConnectionTest
+class TestConnectionSerial : public ConnectionTest
 {
     Q_OBJECT
 private slots:
@@ -37,7 +38,7 @@ private slots:
     void serialLostDuringHandshake();
 };
 
-void TestMainWindow::connectOverSerial()
+void TestConnectionSerial::connectOverSerial()
 {
     FakeMixer serial;
     QVERIFY(serial.openPty());
@@ -49,15 +50,15 @@ void TestMainWindow::connectOverSerial()
     QVERIFY(waitLive(serial));
     const QStringList expected = {"8:fff7", "9:f70c01", "10:f07f", "11:fff200", "0:f57f"};
     QCOMPARE(wire(serial), expected);
-    QCOMPARE(window->linkKind, 1);
-    QCOMPARE(window->connected, 1);
+    QCOMPARE(TestMainWindow::linkKind(*window), 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
     QCOMPARE(window->windowTitle(), ConnectedTitle);
     QCOMPARE(tcpClients.count(), 0);
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"已连接!"});
 }
 
-void TestMainWindow::portCandidates_data()
+void TestConnectionSerial::portCandidates_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
@@ -68,7 +69,7 @@ void TestMainWindow::portCandidates_data()
 }
 
 // Without a usable bridge the network address of the settings is used.
-void TestMainWindow::portCandidates()
+void TestConnectionSerial::portCandidates()
 {
     QFETCH(QString, name);
     QFETCH(QString, description);
@@ -76,11 +77,11 @@ void TestMainWindow::portCandidates()
         offerPorts({{name, description}});
     connectNow();
     QVERIFY(waitLive(*fake));
-    QCOMPARE(window->linkKind, 2);
+    QCOMPARE(TestMainWindow::linkKind(*window), 2);
     QCOMPARE(fake->frames().first().body, hex("FFF7"));
 }
 
-void TestMainWindow::silentFirstBridgeIsSkipped()
+void TestConnectionSerial::silentFirstBridgeIsSkipped()
 {
     FakeMixer first, second;
     QVERIFY(first.openPty());
@@ -91,14 +92,14 @@ void TestMainWindow::silentFirstBridgeIsSkipped()
     connectNow();
     QVERIFY(QTest::qWaitFor([&] { return second.countBody(hex("F57F")) == 1; }, 6000));
     QCOMPARE(first.countBody(hex("FFF7")), 4);
-    QCOMPARE(window->connected, 1);
-    QCOMPARE(window->linkKind, 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QCOMPARE(TestMainWindow::linkKind(*window), 1);
     QCOMPARE(tcpClients.count(), 0);
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"已连接!"});
 }
 
-void TestMainWindow::everyBridgeSilentEndsWithoutNetwork()
+void TestConnectionSerial::everyBridgeSilentEndsWithoutNetwork()
 {
     FakeMixer first, second;
     QVERIFY(first.openPty());
@@ -118,7 +119,7 @@ void TestMainWindow::everyBridgeSilentEndsWithoutNetwork()
     QVERIFY(!overlayShown());
 }
 
-void TestMainWindow::serialLostWhileConnected()
+void TestConnectionSerial::serialLostWhileConnected()
 {
     FakeMixer serial;
     QVERIFY(serial.openPty());
@@ -127,23 +128,23 @@ void TestMainWindow::serialLostWhileConnected()
     QVERIFY(waitLive(serial));
     QVERIFY(boxes->waitForBoxes(1));
     boxes->clear();
-    window->pcLoadPending = true;
+    TestMainWindow::pcLoadPending(*window) = true;
     MixerModel::input[25].meterR = 80;
 
     serial.hangUp();
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"USB断开 !"});
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!window->heartbeatTimer->isActive());
-    QVERIFY(!window->linkIconLabel->isVisibleTo(window.get()));
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::linkIconLabel(*window)->isVisibleTo(window.get()));
     QCOMPARE(MixerModel::input[25].meterR, 0);
     // Nothing of the lost connection is left for the next one.
-    QVERIFY(!window->connectNoticeShown);
-    QVERIFY(!window->pcLoadPending);
+    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
+    QVERIFY(!TestMainWindow::pcLoadPending(*window));
 }
 
-void TestMainWindow::serialLostWhileIdleIgnored()
+void TestConnectionSerial::serialLostWhileIdleIgnored()
 {
     window->CommunicationCheckout(-3);
     QTest::qWait(100);
@@ -151,14 +152,14 @@ void TestMainWindow::serialLostWhileIdleIgnored()
     QVERIFY(window->isEnabled());
 }
 
-void TestMainWindow::serialLostDuringHandshake_data()
+void TestConnectionSerial::serialLostDuringHandshake_data()
 {
     QTest::addColumn<bool>("secondBridge");
     QTest::newRow("next bridge answers") << true;
     QTest::newRow("no bridge left") << false;
 }
 
-void TestMainWindow::serialLostDuringHandshake()
+void TestConnectionSerial::serialLostDuringHandshake()
 {
     QFETCH(bool, secondBridge);
     FakeMixer lost, good;
@@ -177,15 +178,15 @@ void TestMainWindow::serialLostDuringHandshake()
     if (secondBridge) {
         QVERIFY(waitLive(good));
         QCOMPARE(boxes->texts(), QStringList{"已连接!"});
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(TestMainWindow::connected(*window), 1);
         return;
     }
     QCOMPARE(boxes->texts(), QStringList{"USB断开 !"});
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
-    QCOMPARE(window->connected, 0);
-    QVERIFY(!window->connectAttempt);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    QVERIFY(!TestMainWindow::connectAttempt(*window));
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestConnectionSerial)
 #include "tst_connection_serial.moc"

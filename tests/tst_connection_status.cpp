@@ -7,6 +7,7 @@
 #include "share/MixerModel.h"
 #include "support/ConnectionTest.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QTimer>
@@ -15,7 +16,7 @@
 using namespace connectiontest;
 
 // The window names this class its friend.
-class TestMainWindow : public ConnectionTest
+class TestConnectionStatus : public ConnectionTest
 {
     Q_OBJECT
 private slots:
@@ -36,17 +37,17 @@ private slots:
     void presetUploadRestartsStream();
 };
 
-void TestMainWindow::deviceStateMarks()
+void TestConnectionStatus::deviceStateMarks()
 {
     fake->setStateDump(dumpWithState(3, 3, 1, 2, 2, 1));
     connectNow();
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
-    QCOMPARE(window->loadGroup->checkedAction(), window->ui->action_L[2]);
-    QCOMPARE(window->footSwitch1Group->checkedAction(), window->ui->action_FX1_FX2);
-    QCOMPARE(window->footSwitch2Group->checkedAction(), window->ui->action_FX3);
-    QCOMPARE(window->recordGroup->checkedAction(), window->ui->action_USB_R);
-    QCOMPARE(window->playGroup->checkedAction(), window->ui->action_MP3_P);
+    QCOMPARE(TestMainWindow::loadGroup(*window)->checkedAction(), TestMainWindow::ui(*window)->action_L[2]);
+    QCOMPARE(TestMainWindow::footSwitch1Group(*window)->checkedAction(), TestMainWindow::ui(*window)->action_FX1_FX2);
+    QCOMPARE(TestMainWindow::footSwitch2Group(*window)->checkedAction(), TestMainWindow::ui(*window)->action_FX3);
+    QCOMPARE(TestMainWindow::recordGroup(*window)->checkedAction(), TestMainWindow::ui(*window)->action_USB_R);
+    QCOMPARE(TestMainWindow::playGroup(*window)->checkedAction(), TestMainWindow::ui(*window)->action_MP3_P);
     // Marks set from the model send nothing back.
     QTest::qWait(200);
     QCOMPARE(fake->frames().size(), 5);
@@ -54,29 +55,29 @@ void TestMainWindow::deviceStateMarks()
     // A later dump with other values clears the marks.
     fake->sendFrame(hex("F200") + dumpWithState(13, 0, 4, 0, 3, 0));
     QTRY_COMPARE(fake->countBody(hex("F57F")), 2);
-    QCOMPARE(window->loadGroup->checkedAction(), nullptr);
-    QCOMPARE(window->footSwitch1Group->checkedAction(), nullptr);
-    QCOMPARE(window->footSwitch2Group->checkedAction(), nullptr);
-    QCOMPARE(window->recordGroup->checkedAction(), nullptr);
-    QCOMPARE(window->playGroup->checkedAction(), nullptr);
+    QCOMPARE(TestMainWindow::loadGroup(*window)->checkedAction(), nullptr);
+    QCOMPARE(TestMainWindow::footSwitch1Group(*window)->checkedAction(), nullptr);
+    QCOMPARE(TestMainWindow::footSwitch2Group(*window)->checkedAction(), nullptr);
+    QCOMPARE(TestMainWindow::recordGroup(*window)->checkedAction(), nullptr);
+    QCOMPARE(TestMainWindow::playGroup(*window)->checkedAction(), nullptr);
     // Only the first dump of a connection is announced.
     QTest::qWait(100);
     QCOMPARE(boxes->texts(), QStringList{"已连接!"});
 }
 
-void TestMainWindow::dspRestart()
+void TestConnectionStatus::dspRestart()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
     fake->sendFrame(hex("F10000"));
-    QTRY_VERIFY(window->dspInitialising);
+    QTRY_VERIFY(TestMainWindow::dspInitialising(*window));
     QVERIFY(overlayShown());
     QCOMPARE(overlayText(), QStringLiteral("正在初始化DSP，请稍等。"));
 
     fake->sendFrame(hex("F1007F"));
     QTRY_COMPARE(fake->countBody(hex("FFF200")), 2);
-    QVERIFY(!window->dspInitialising);
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
     // The dump follows at once; after it the overlay goes and the stream restarts.
     QTRY_COMPARE(fake->countBody(hex("F57F")), 2);
     QVERIFY(!overlayShown());
@@ -85,12 +86,12 @@ void TestMainWindow::dspRestart()
     QCOMPARE(boxes->texts(), QStringList{"已连接!"});
 }
 
-void TestMainWindow::dumpDuringDspRestart()
+void TestConnectionStatus::dumpDuringDspRestart()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
     fake->sendFrame(hex("F10000"));
-    QTRY_VERIFY(window->dspInitialising);
+    QTRY_VERIFY(TestMainWindow::dspInitialising(*window));
     fake->sendFrame(hex("F200") + QByteArray(FakeMixer::StateDumpSize, char(0)));
     QTRY_COMPARE(overlayText(), QStringLiteral("数据更新完成,正在初始化DSP，请稍等。"));
     QVERIFY(overlayShown());
@@ -98,7 +99,7 @@ void TestMainWindow::dumpDuringDspRestart()
     QCOMPARE(fake->countBody(hex("F57F")), 1);
 }
 
-void TestMainWindow::shortDumpRefused()
+void TestConnectionStatus::shortDumpRefused()
 {
     MixerModel::input[0].gain = 33;
     fake->setReply(hex("FFF200"), {hex("F200") + QByteArray(FakeMixer::StateDumpSize - 1, char(1))});
@@ -110,10 +111,10 @@ void TestMainWindow::shortDumpRefused()
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
     QCOMPARE(fake->countBody(hex("F57F")), 0);
-    QVERIFY(!window->connectNoticeShown);
+    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
 }
 
-void TestMainWindow::statusReports_data()
+void TestConnectionStatus::statusReports_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("sent");
@@ -127,7 +128,7 @@ void TestMainWindow::statusReports_data()
     QTest::newRow("unknown") << hex("F10101") << QByteArray() << QString() << true << true;
 }
 
-void TestMainWindow::statusReports()
+void TestConnectionStatus::statusReports()
 {
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, sent);
@@ -149,13 +150,13 @@ void TestMainWindow::statusReports()
     QTest::qWait(200);
     QCOMPARE(fake->bodies(), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
     QCOMPARE(window->isEnabled(), enabled);
-    QCOMPARE(window->heartbeatTimer->isActive(), heartbeat);
+    QCOMPARE(TestMainWindow::heartbeatTimer(*window)->isActive(), heartbeat);
     if (box.isEmpty())
         QVERIFY(boxes->boxes().isEmpty());
-    QCOMPARE(window->connected, 1);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
 }
 
-void TestMainWindow::dspFailureUnlocksWindow_data()
+void TestConnectionStatus::dspFailureUnlocksWindow_data()
 {
     QTest::addColumn<QByteArray>("answered");
     // The failure arrives while the window still waits for its first dump.
@@ -163,18 +164,18 @@ void TestMainWindow::dspFailureUnlocksWindow_data()
     QTest::newRow("instead of the acceptance") << hex("F07F");
 }
 
-void TestMainWindow::dspFailureUnlocksWindow()
+void TestConnectionStatus::dspFailureUnlocksWindow()
 {
     QFETCH(QByteArray, answered);
     fake->setReply(answered, {hex("F1007E")});
     connectNow();
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
-    QCOMPARE(window->connected, 0);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
     QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!window->heartbeatTimer->isActive());
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
     // No heartbeat while the link stays open unconnected.
     window->timeDetectionConnStatus();
     QTest::qWait(300);
@@ -184,7 +185,7 @@ void TestMainWindow::dspFailureUnlocksWindow()
     QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
 }
 
-void TestMainWindow::wrongModelWhileConnected()
+void TestConnectionStatus::wrongModelWhileConnected()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
@@ -195,8 +196,8 @@ void TestMainWindow::wrongModelWhileConnected()
     fake->sendFrame(hex("F70F00"));
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{"请检查当前机型!"});
-    QCOMPARE(window->connected, 0);
-    QVERIFY(!window->heartbeatTimer->isActive());
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
     QCOMPARE(window->windowTitle(), Title);
     QCOMPARE(MixerModel::output[0].meterL, 0);
     QCOMPARE(meters.count(), 1);
@@ -204,26 +205,26 @@ void TestMainWindow::wrongModelWhileConnected()
     QTRY_VERIFY(!fake->hasClient());
 }
 
-void TestMainWindow::presetUploadRestartsStream()
+void TestConnectionStatus::presetUploadRestartsStream()
 {
     connectNow();
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
     // As the upload leaves it: pending, heartbeat stopped.
-    window->pcLoadPending = true;
-    window->heartbeatTimer->stop();
+    TestMainWindow::pcLoadPending(*window) = true;
+    TestMainWindow::heartbeatTimer(*window)->stop();
     fake->clearRecord();
     fake->sendFrame(hex("F10000"));
     fake->sendFrame(hex("F1007F"));
     QTRY_COMPARE(fake->countBody(hex("F57F")), 1);
-    QVERIFY(window->heartbeatTimer->isActive());
-    QVERIFY(!window->pcLoadPending);
-    QVERIFY(!window->dspInitialising);
+    QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::pcLoadPending(*window));
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
     QVERIFY(!overlayShown());
     QVERIFY(window->isEnabled());
     QTest::qWait(300);
     QCOMPARE(fake->countBody(hex("FFF200")), 0);
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestConnectionStatus)
 #include "tst_connection_status.moc"

@@ -6,6 +6,7 @@
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
 #include "support/MixerSession.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,7 +264,7 @@ int main(int argc, char *argv[])
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestConsole test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::runTests(&test, argc, argv);
 }
 
 #include "tst_console.moc"

@@ -1,5 +1,6 @@
 #include "share/EchoStore.h"
 #include "share/MixerModel.h"
+#include "support/TestMain.h"
 
 #include <QMap>
 #include <QtTest>
@@ -571,5 +572,5 @@ void TestEchoStore::effectBlockRestoresEvenWhenRefused()
     QVERIFY(o.announcements.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestEchoStore)
+K47M_TEST_GUILESS_MAIN(TestEchoStore)
 #include "tst_echostore.moc"

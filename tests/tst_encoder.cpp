@@ -1,6 +1,7 @@
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -309,5 +310,5 @@ void TestEncoder::buildersSumTheirBodies()
     QCOMPARE(buildFrame(3, data).toHex(' '), expectedFrame(9, hex("809001")).toHex(' '));
 }
 
-QTEST_GUILESS_MAIN(TestEncoder)
+K47M_TEST_GUILESS_MAIN(TestEncoder)
 #include "tst_encoder.moc"

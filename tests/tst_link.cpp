@@ -6,6 +6,7 @@
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
 #include "support/LinkHarness.h"
+#include "support/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -709,5 +710,5 @@ void TestLink::shutdownIsClean()
     QCOMPARE(guard.warnings(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestLink)
+K47M_TEST_GUILESS_MAIN(TestLink)
 #include "tst_link.moc"

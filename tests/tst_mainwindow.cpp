@@ -12,6 +12,7 @@
 #include "support/FakeMixer.h"
 #include "support/ModalDialog.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 #include "widgets/TitelAllLevel.h"
 
 #include <QAction>
@@ -125,7 +126,7 @@ QByteArray fileContent(const QString &path)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindowState : public QObject
 {
     Q_OBJECT
 private slots:
@@ -159,19 +160,19 @@ private:
     static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
 
     // Access to the window's members for the wiring tables.
-    static Ui_MainWindow *ui(MainWindow &w) { return w.ui; }
-    static communication::CommunicationExecute *linkOf(MainWindow &w) { return w.link; }
-    static MainView *mainViewOf(MainWindow &w) { return w.mainView; }
-    static SelectView *selectViewOf(MainWindow &w) { return w.selectView; }
-    static Tone *toneOf(MainWindow &w) { return w.tone; }
-    static QWidget *currentPage(MainWindow &w) { return w.pageStack->currentWidget(); }
+    static Ui_MainWindow *ui(MainWindow &w) { return TestMainWindow::ui(w); }
+    static communication::CommunicationExecute *linkOf(MainWindow &w) { return TestMainWindow::link(w); }
+    static MainView *mainViewOf(MainWindow &w) { return TestMainWindow::mainView(w); }
+    static SelectView *selectViewOf(MainWindow &w) { return TestMainWindow::selectView(w); }
+    static Tone *toneOf(MainWindow &w) { return TestMainWindow::tone(w); }
+    static QWidget *currentPage(MainWindow &w) { return TestMainWindow::pageStack(w)->currentWidget(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     QString previousDir;
     std::unique_ptr<FakeMixer> mixer;
 };
 
-void TestMainWindow::init()
+void TestMainWindowState::init()
 {
     previousDir = QDir::currentPath();
     dir = std::make_unique<QTemporaryDir>();
@@ -185,26 +186,26 @@ void TestMainWindow::init()
     MixerModel::clear();
 }
 
-void TestMainWindow::cleanup()
+void TestMainWindowState::cleanup()
 {
     mixer.reset();
     QDir::setCurrent(previousDir);
     dir.reset();
 }
 
-void TestMainWindow::writeSettings(const QByteArray &content)
+void TestMainWindowState::writeSettings(const QByteArray &content)
 {
     QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
 }
 
-std::unique_ptr<MainWindow> TestMainWindow::makeWindow()
+std::unique_ptr<MainWindow> TestMainWindowState::makeWindow()
 {
     return std::make_unique<MainWindow>();
 }
 
-void TestMainWindow::constructionState()
+void TestMainWindowState::constructionState()
 {
     auto w = makeWindow();
     QCOMPARE(w->windowTitle(), QStringLiteral("K47M-Mixer Control V1.1"));
@@ -212,35 +213,35 @@ void TestMainWindow::constructionState()
     QCOMPARE(w->minimumSize(), QSize(1050, 700));
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(currentPage(*w), static_cast<QWidget *>(selectViewOf(*w)));
-    QCOMPARE(w->pageStack->indexOf(mainViewOf(*w)), 0);
-    QCOMPARE(w->pageStack->indexOf(selectViewOf(*w)), 1);
-    QCOMPARE(w->connected, 0);
-    QCOMPARE(w->dataDir, QStringLiteral("./data"));
-    QVERIFY(!w->heartbeatTimer->isActive());
+    QCOMPARE(TestMainWindow::pageStack(*w)->indexOf(mainViewOf(*w)), 0);
+    QCOMPARE(TestMainWindow::pageStack(*w)->indexOf(selectViewOf(*w)), 1);
+    QCOMPARE(TestMainWindow::connected(*w), 0);
+    QCOMPARE(TestMainWindow::dataDir(*w), QStringLiteral("./data"));
+    QVERIFY(!TestMainWindow::heartbeatTimer(*w)->isActive());
     QCOMPARE(MixerModel::modelTitle, QStringLiteral("K47M-Mixer"));
     QCOMPARE(MixerModel::version, QStringLiteral("1.1"));
     QCOMPARE(MixerModel::buildDate, QStringLiteral("2019.11.30"));
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QVERIFY(!w->overlayLabel->isVisible());
+    QVERIFY(!TestMainWindow::overlayLabel(*w)->isVisible());
     // Only the empty link icon area; no player controls.
-    QVERIFY(w->linkIconLabel->isVisible());
-    QVERIFY(w->linkIconLabel->text().isEmpty());
-    QVERIFY(w->linkIconLabel->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(TestMainWindow::linkIconLabel(*w)->isVisible());
+    QVERIFY(TestMainWindow::linkIconLabel(*w)->text().isEmpty());
+    QVERIFY(TestMainWindow::linkIconLabel(*w)->pixmap(Qt::ReturnByValue).isNull());
     for (QWidget *player : std::initializer_list<QWidget *>{
-             w->prevButton, w->playButton, w->nextButton, w->modeButton, w->recordButton,
-             w->fileCountLabel, w->timeLabel, w->songLabel, w->playerSpacerLabel})
+             TestMainWindow::prevButton(*w), TestMainWindow::playButton(*w), TestMainWindow::nextButton(*w), TestMainWindow::modeButton(*w), TestMainWindow::recordButton(*w),
+             TestMainWindow::fileCountLabel(*w), TestMainWindow::timeLabel(*w), TestMainWindow::songLabel(*w), TestMainWindow::playerSpacerLabel(*w)})
         QVERIFY(!player->isVisible());
-    QCOMPARE(w->mp3ButtonGroup->id(w->recordButton), 4);
-    QVERIFY(w->playButton->styleSheet().contains(QLatin1String("image/play.png")));
-    QVERIFY(w->modeButton->styleSheet().contains(QLatin1String("width:26px")));
+    QCOMPARE(TestMainWindow::mp3ButtonGroup(*w)->id(TestMainWindow::recordButton(*w)), 4);
+    QVERIFY(TestMainWindow::playButton(*w)->styleSheet().contains(QLatin1String("image/play.png")));
+    QVERIFY(TestMainWindow::modeButton(*w)->styleSheet().contains(QLatin1String("width:26px")));
     // The player images are in the bundle.
     QVERIFY(QFile::exists(QStringLiteral(":/new/prefix1/image/skip-previous-hover.png")));
     QVERIFY(!ui(*w)->menu_MixEdit->menuAction()->isVisible());
 }
 
-void TestMainWindow::modelStartValues_data()
+void TestMainWindowState::modelStartValues_data()
 {
     QTest::addColumn<quintptr>("word");
     QTest::addColumn<int>("expected");
@@ -299,26 +300,26 @@ void TestMainWindow::modelStartValues_data()
     row("play mode kept", mp3PlayMode, Kept);
 }
 
-void TestMainWindow::modelStartValues()
+void TestMainWindowState::modelStartValues()
 {
     QFETCH(quintptr, word);
     QFETCH(int, expected);
     fillModel(Sentinel);
-    MainWindow::writeModelStartValues();
+    TestMainWindow::writeModelStartValues();
     QCOMPARE(*reinterpret_cast<int *>(word), expected == Kept ? Sentinel : expected);
 }
 
-void TestMainWindow::constructionWritesOnlyStartValues()
+void TestMainWindowState::constructionWritesOnlyStartValues()
 {
     MixerModel::clear();
-    MainWindow::writeModelStartValues();
+    TestMainWindow::writeModelStartValues();
     const QByteArray expected = modelSnapshot();
     MixerModel::clear();
     auto w = makeWindow();
     QCOMPARE(modelSnapshot(), expected);
 }
 
-void TestMainWindow::networkSettings_data()
+void TestMainWindowState::networkSettings_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("blockedDirectory");
@@ -341,7 +342,7 @@ void TestMainWindow::networkSettings_data()
     QTest::newRow("unwritable") << QByteArray() << true << def << "8080" << QString() << QString();
 }
 
-void TestMainWindow::networkSettings()
+void TestMainWindowState::networkSettings()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, blockedDirectory);
@@ -381,7 +382,7 @@ void TestMainWindow::networkSettings()
         writeSettings("[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n");
 }
 
-void TestMainWindow::everyRowIsConnected()
+void TestMainWindowState::everyRowIsConnected()
 {
     auto w = makeWindow();
     MainWindow &m = *w;
@@ -411,23 +412,23 @@ void TestMainWindow::everyRowIsConnected()
     const auto idClicked = QOverload<int>::of(&QButtonGroup::buttonClicked);
 #endif
     const Row rows[] = {
-        {1, byMember(m.loadGroup, triggered, &m, &MainWindow::action_Load)},
-        {2, byMember(m.saveGroup, triggered, &m, &MainWindow::action_Save)},
-        {3, byMember(m.footSwitch1Group, triggered, &m, &MainWindow::action_FootSW)},
-        {4, byMember(m.footSwitch2Group, triggered, &m, &MainWindow::action_FootSW_2)},
-        {5, byMember(m.recordGroup, triggered, &m, &MainWindow::action_Record)},
-        {6, byMember(m.playGroup, triggered, &m, &MainWindow::action_Play)},
-        {7, byMember(m.languageGroup, triggered, &m, &MainWindow::action_Language)},
-        {8, byMember(m.mixEditGroup, triggered, &m, &MainWindow::action_Edit)},
-        {9, byMember(m.selectView, &SelectView::enterInterface, &m, &MainWindow::enterInterface)},
-        {10, byName(&m, sync, m.selectView, SLOT(setSynchronized(int,int,int)))},
-        {11, byName(&m, sync, m.mainView, SLOT(setSynchronized(int,int,int)))},
-        {12, byName(&m, sync, m.tone, SLOT(setSynchronized(int,int,int)))},
-        {13, byMember(m.mainView, &MainView::enterSelectWindow, &m, &MainWindow::enterSelectWindow)},
-        {14, byMember(m.mainView, &MainView::interfaceEnabled, &m, &MainWindow::interfaceEnabled)},
-        {15, byMember(m.tone, &Tone::CommunicationWrite, link, write)},
-        {16, byMember(m.mainView, &MainView::CommunicationWrite, link, write)},
-        {17, byMember(m.selectView, &SelectView::CommunicationWrite, link, write)},
+        {1, byMember(TestMainWindow::loadGroup(m), triggered, &m, &MainWindow::action_Load)},
+        {2, byMember(TestMainWindow::saveGroup(m), triggered, &m, &MainWindow::action_Save)},
+        {3, byMember(TestMainWindow::footSwitch1Group(m), triggered, &m, &MainWindow::action_FootSW)},
+        {4, byMember(TestMainWindow::footSwitch2Group(m), triggered, &m, &MainWindow::action_FootSW_2)},
+        {5, byMember(TestMainWindow::recordGroup(m), triggered, &m, &MainWindow::action_Record)},
+        {6, byMember(TestMainWindow::playGroup(m), triggered, &m, &MainWindow::action_Play)},
+        {7, byMember(TestMainWindow::languageGroup(m), triggered, &m, &MainWindow::action_Language)},
+        {8, byMember(TestMainWindow::mixEditGroup(m), triggered, &m, &MainWindow::action_Edit)},
+        {9, byMember(TestMainWindow::selectView(m), &SelectView::enterInterface, &m, &MainWindow::enterInterface)},
+        {10, byName(&m, sync, TestMainWindow::selectView(m), SLOT(setSynchronized(int,int,int)))},
+        {11, byName(&m, sync, TestMainWindow::mainView(m), SLOT(setSynchronized(int,int,int)))},
+        {12, byName(&m, sync, TestMainWindow::tone(m), SLOT(setSynchronized(int,int,int)))},
+        {13, byMember(TestMainWindow::mainView(m), &MainView::enterSelectWindow, &m, &MainWindow::enterSelectWindow)},
+        {14, byMember(TestMainWindow::mainView(m), &MainView::interfaceEnabled, &m, &MainWindow::interfaceEnabled)},
+        {15, byMember(TestMainWindow::tone(m), &Tone::CommunicationWrite, link, write)},
+        {16, byMember(TestMainWindow::mainView(m), &MainView::CommunicationWrite, link, write)},
+        {17, byMember(TestMainWindow::selectView(m), &SelectView::CommunicationWrite, link, write)},
         {18, byMember(&m, &MainWindow::CommunicationWrite, link, write)},
         {19, byMember(&m, &MainWindow::commclose, link, &CommunicationExecute::Close)},
         {20, byMember(&m, qOverload<QString>(&MainWindow::Init), link,
@@ -438,11 +439,11 @@ void TestMainWindow::everyRowIsConnected()
         {23, byMember(link, &CommunicationExecute::InitStatus, &m, &MainWindow::CommInitStatus)},
         {24, byMember(link, &CommunicationExecute::response, &m, &MainWindow::onResponseHandle)},
         {25, byMember(link, &CommunicationExecute::exception_signals, &m, &MainWindow::CommunicationCheckout)},
-        {26, byMember(m.heartbeatTimer, &QTimer::timeout, &m, &MainWindow::timeDetectionConnStatus)},
-        {27, byName(&m, SIGNAL(vumeterChange()), m.selectView, SLOT(UpdateVumeter()))},
-        {28, byName(&m, SIGNAL(vumeterChange()), m.mainView, SLOT(UpdateVumeter()))},
+        {26, byMember(TestMainWindow::heartbeatTimer(m), &QTimer::timeout, &m, &MainWindow::timeDetectionConnStatus)},
+        {27, byName(&m, SIGNAL(vumeterChange()), TestMainWindow::selectView(m), SLOT(UpdateVumeter()))},
+        {28, byName(&m, SIGNAL(vumeterChange()), TestMainWindow::mainView(m), SLOT(UpdateVumeter()))},
         {29, byMember(form->widget_titelLevel, &TitelAllLevel::enterInterface, &m, &MainWindow::enterInterface)},
-        {30, byMember(m.mp3ButtonGroup, idClicked, &m, &MainWindow::MP3_ButtonSlot)},
+        {30, byMember(TestMainWindow::mp3ButtonGroup(m), idClicked, &m, &MainWindow::MP3_ButtonSlot)},
         {31, byMember(form->action_about, &QAction::triggered, &m, &MainWindow::About)},
         {32, byMember(form->action_network, &QAction::triggered, &m, &MainWindow::SetNetWork)},
         {33, byMember(form->menu_device, &QMenu::triggered, &m, &MainWindow::deviceMenu)},
@@ -459,7 +460,7 @@ void TestMainWindow::everyRowIsConnected()
     QCOMPARE(missing.join(QStringLiteral(", ")), QString());
 }
 
-void TestMainWindow::crossThreadRowsDeliver()
+void TestMainWindowState::crossThreadRowsDeliver()
 {
     auto w = makeWindow();
     MainWindow &m = *w;
@@ -537,7 +538,7 @@ void TestMainWindow::crossThreadRowsDeliver()
     QCOMPARE(fake.countBody(hex("030400")), 0);
 }
 
-void TestMainWindow::pageSwitching()
+void TestMainWindowState::pageSwitching()
 {
     auto w = makeWindow();
     MainWindow &m = *w;
@@ -571,19 +572,19 @@ void TestMainWindow::pageSwitching()
     QCOMPARE(currentPage(m), overview);
 }
 
-void TestMainWindow::interfaceEnabledNeedsConnection()
+void TestMainWindowState::interfaceEnabledNeedsConnection()
 {
     auto w = makeWindow();
     emit mainViewOf(*w)->interfaceEnabled(false);
     QVERIFY(w->isEnabled());
-    w->connected = 1;
+    TestMainWindow::connected(*w) = 1;
     emit mainViewOf(*w)->interfaceEnabled(false);
     QVERIFY(!w->isEnabled());
     emit mainViewOf(*w)->interfaceEnabled(true);
     QVERIFY(w->isEnabled());
 }
 
-void TestMainWindow::findLoadAction_data()
+void TestMainWindowState::findLoadAction_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("name");
@@ -594,7 +595,7 @@ void TestMainWindow::findLoadAction_data()
     QTest::newRow("negative") << -1 << QString();
 }
 
-void TestMainWindow::findLoadAction()
+void TestMainWindowState::findLoadAction()
 {
     QFETCH(int, n);
     QFETCH(QString, name);
@@ -605,7 +606,7 @@ void TestMainWindow::findLoadAction()
         QVERIFY(action->isCheckable());
 }
 
-void TestMainWindow::setTranslatorChecksLanguage_data()
+void TestMainWindowState::setTranslatorChecksLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("chinese");
@@ -615,7 +616,7 @@ void TestMainWindow::setTranslatorChecksLanguage_data()
     QTest::newRow("unknown") << 2 << false << false;
 }
 
-void TestMainWindow::setTranslatorChecksLanguage()
+void TestMainWindowState::setTranslatorChecksLanguage()
 {
     QFETCH(int, language);
     QFETCH(bool, chinese);
@@ -625,10 +626,10 @@ void TestMainWindow::setTranslatorChecksLanguage()
     w->setTranslator(&translator, language);
     QCOMPARE(ui(*w)->action_Chinese->isChecked(), chinese);
     QCOMPARE(ui(*w)->action_English->isChecked(), english);
-    QCOMPARE(w->language, language);
+    QCOMPARE(TestMainWindow::language(*w), language);
 }
 
-void TestMainWindow::startsInStoredLanguage_data()
+void TestMainWindowState::startsInStoredLanguage_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("language");
@@ -641,7 +642,7 @@ void TestMainWindow::startsInStoredLanguage_data()
     QTest::newRow("not a number") << QByteArray("abc") << 0 << "通道1" << "关于" << "取消";
 }
 
-void TestMainWindow::startsInStoredLanguage()
+void TestMainWindowState::startsInStoredLanguage()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, language);
@@ -674,7 +675,7 @@ void TestMainWindow::startsInStoredLanguage()
     QCOMPARE(fileContent(settingsPath()), content);
 }
 
-void TestMainWindow::languageChoicePersists()
+void TestMainWindowState::languageChoicePersists()
 {
     QTranslator translator;
     {
@@ -706,7 +707,7 @@ void TestMainWindow::languageChoicePersists()
     QCOMPARE(QCoreApplication::translate("QLabel", "关于"), QStringLiteral("About"));
 }
 
-void TestMainWindow::aboutBoxShowsModelTexts()
+void TestMainWindowState::aboutBoxShowsModelTexts()
 {
     auto w = makeWindow();
     for (int opening = 0; opening < 2; ++opening) {
@@ -732,7 +733,7 @@ void TestMainWindow::aboutBoxShowsModelTexts()
     QCOMPARE(w->findChildren<Tone *>().size(), 1);
 }
 
-void TestMainWindow::activateRestoresMinimisedWindow()
+void TestMainWindowState::activateRestoresMinimisedWindow()
 {
     auto w = makeWindow();
     w->show();
@@ -743,7 +744,7 @@ void TestMainWindow::activateRestoresMinimisedWindow()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
-void TestMainWindow::closesWithLinkThreadShutDown()
+void TestMainWindowState::closesWithLinkThreadShutDown()
 {
     auto w = makeWindow();
     w->show();
@@ -768,5 +769,5 @@ void TestMainWindow::closesWithLinkThreadShutDown()
     QTRY_VERIFY(!mixer->hasClient());
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestMainWindowState)
 #include "tst_mainwindow.moc"

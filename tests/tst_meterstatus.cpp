@@ -13,6 +13,7 @@
 #include "support/EventCounter.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 #include "widgets/NewVumeter1.h"
 #include "widgets/TitelAllLevel.h"
 
@@ -68,7 +69,7 @@ QByteArray report(const QByteArray &payloadBytes)
 }
 }
 
-class TestMainWindow : public QObject
+class TestMeterStatus : public QObject
 {
     Q_OBJECT
 private slots:
@@ -98,7 +99,7 @@ private:
     bool shown(QWidget *w) const { return w->isVisibleTo(window.get()); }
     QProgressBar *bar(const char *name) const
     {
-        return window->mainView->findChild<QProgressBar *>(QString::fromLatin1(name));
+        return TestMainWindow::mainView(*window)->findChild<QProgressBar *>(QString::fromLatin1(name));
     }
 
     std::unique_ptr<FakeMixer> fake;
@@ -107,12 +108,12 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-void TestMainWindow::initTestCase()
+void TestMeterStatus::initTestCase()
 {
     qApp->setQuitOnLastWindowClosed(false);
 }
 
-void TestMainWindow::init()
+void TestMeterStatus::init()
 {
     MixerModel::clear();
     communication::SerialPortLister::setSource([] { return QList<communication::SerialPortEntry>(); });
@@ -124,12 +125,12 @@ void TestMainWindow::init()
     window.reset(new MainWindow);
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
     // As the mixer leaves it when it accepts a connection.
-    window->connected = 1;
-    window->playerPresent = -1;
-    window->playerStatus = -1;
+    TestMainWindow::connected(*window) = 1;
+    TestMainWindow::playerPresent(*window) = -1;
+    TestMainWindow::playerStatus(*window) = -1;
 }
 
-void TestMainWindow::cleanup()
+void TestMeterStatus::cleanup()
 {
     window.reset();
     boxes.reset();
@@ -138,7 +139,7 @@ void TestMainWindow::cleanup()
     communication::SerialPortLister::setSource({});
 }
 
-void TestMainWindow::metersReachModel()
+void TestMeterStatus::metersReachModel()
 {
     // Right meters the report does not carry keep their values.
     MixerModel::input[0].meterR = 99;
@@ -168,7 +169,7 @@ void TestMainWindow::metersReachModel()
     QCOMPARE(MixerModel::input[0].meterL, 255);
 }
 
-void TestMainWindow::shortOrUnconnectedIgnored_data()
+void TestMeterStatus::shortOrUnconnectedIgnored_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("connected");
@@ -179,25 +180,25 @@ void TestMainWindow::shortOrUnconnectedIgnored_data()
     QTest::newRow("whole, not connected") << 54 << 0;
 }
 
-void TestMainWindow::shortOrUnconnectedIgnored()
+void TestMeterStatus::shortOrUnconnectedIgnored()
 {
     QFETCH(int, size);
     QFETCH(int, connected);
-    window->connected = connected;
+    TestMainWindow::connected(*window) = connected;
     QSignalSpy meters(window.get(), SIGNAL(vumeterChange()));
     deliver(meterPart().left(size));
     QCOMPARE(meters.count(), 0);
     QCOMPARE(MixerModel::input[0].meterL, 0);
     QCOMPARE(MixerModel::output[10].meterL, 0);
-    QCOMPARE(window->playerPresent, -1);
+    QCOMPARE(TestMainWindow::playerPresent(*window), -1);
 }
 
-void TestMainWindow::masterLevelsGoToFrontPage()
+void TestMeterStatus::masterLevelsGoToFrontPage()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->enterInterface(0);
-    QCOMPARE(window->pageStack->currentWidget(), static_cast<QWidget *>(window->mainView));
+    QCOMPARE(TestMainWindow::pageStack(*window)->currentWidget(), static_cast<QWidget *>(TestMainWindow::mainView(*window)));
     QByteArray p = meterPart();
     p[meterstatus::MasterLeft] = char(100);
     p[meterstatus::MasterRight] = char(40);
@@ -215,7 +216,7 @@ void TestMainWindow::masterLevelsGoToFrontPage()
     QCOMPARE(bar("progressBar_R1")->value(), 40);
 }
 
-void TestMainWindow::reportPaintsInTheNextPass_data()
+void TestMeterStatus::reportPaintsInTheNextPass_data()
 {
     QTest::addColumn<bool>("overview");
     QTest::newRow("main page") << false;
@@ -225,7 +226,7 @@ void TestMainWindow::reportPaintsInTheNextPass_data()
 // A report only stores and schedules: the level bars and meters it moves
 // are painted together in the next paint pass, not one by one while it is
 // applied.
-void TestMainWindow::reportPaintsInTheNextPass()
+void TestMeterStatus::reportPaintsInTheNextPass()
 {
     QFETCH(bool, overview);
     window->show();
@@ -241,7 +242,7 @@ void TestMainWindow::reportPaintsInTheNextPass()
     QCoreApplication::processEvents();
 
     std::vector<std::unique_ptr<EventCounter>> barPaints;
-    for (QProgressBar *b : window->pageStack->currentWidget()->findChildren<QProgressBar *>())
+    for (QProgressBar *b : TestMainWindow::pageStack(*window)->currentWidget()->findChildren<QProgressBar *>())
         barPaints.push_back(std::make_unique<EventCounter>(b, QEvent::Paint));
     const auto bars = [&barPaints] {
         int n = 0;
@@ -260,33 +261,33 @@ void TestMainWindow::reportPaintsInTheNextPass()
     QCOMPARE(othersWhileApplied, 0);
 }
 
-void TestMainWindow::playerPresence()
+void TestMeterStatus::playerPresence()
 {
     deliver(payload(1, Mp3Paused, 3, 1, 10, 100, "a"));
-    QCOMPARE(window->playerPresent, 1);
-    QCOMPARE(window->playerStatus, int(Mp3Paused));
-    QVERIFY(shown(window->playButton));
-    QVERIFY(shown(window->fileCountLabel));
+    QCOMPARE(TestMainWindow::playerPresent(*window), 1);
+    QCOMPARE(TestMainWindow::playerStatus(*window), int(Mp3Paused));
+    QVERIFY(shown(TestMainWindow::playButton(*window)));
+    QVERIFY(shown(TestMainWindow::fileCountLabel(*window)));
 
     // Gone: hidden, and nothing after the presence byte is read.
-    const QString files = window->fileCountLabel->text();
-    const QString time = window->timeLabel->text();
-    const QString song = window->songLabel->text();
+    const QString files = TestMainWindow::fileCountLabel(*window)->text();
+    const QString time = TestMainWindow::timeLabel(*window)->text();
+    const QString song = TestMainWindow::songLabel(*window)->text();
     deliver(payload(0, Mp3Playing, 9, 9, 99, 999, "other"));
-    QCOMPARE(window->playerPresent, 0);
-    QCOMPARE(window->playerStatus, int(Mp3Paused));
-    QVERIFY(!shown(window->playButton));
-    QVERIFY(!shown(window->recordButton));
-    QCOMPARE(window->fileCountLabel->text(), files);
-    QCOMPARE(window->timeLabel->text(), time);
-    QCOMPARE(window->songLabel->text(), song);
+    QCOMPARE(TestMainWindow::playerPresent(*window), 0);
+    QCOMPARE(TestMainWindow::playerStatus(*window), int(Mp3Paused));
+    QVERIFY(!shown(TestMainWindow::playButton(*window)));
+    QVERIFY(!shown(TestMainWindow::recordButton(*window)));
+    QCOMPARE(TestMainWindow::fileCountLabel(*window)->text(), files);
+    QCOMPARE(TestMainWindow::timeLabel(*window)->text(), time);
+    QCOMPARE(TestMainWindow::songLabel(*window)->text(), song);
 
     deliver(payload(1, Mp3Playing, 3, 2, 10, 100, "b"));
-    QVERIFY(shown(window->playButton));
-    QCOMPARE(window->playerStatus, int(Mp3Playing));
+    QVERIFY(shown(TestMainWindow::playButton(*window)));
+    QCOMPARE(TestMainWindow::playerStatus(*window), int(Mp3Playing));
 }
 
-void TestMainWindow::fileDisplay_data()
+void TestMeterStatus::fileDisplay_data()
 {
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("number");
@@ -296,16 +297,16 @@ void TestMainWindow::fileDisplay_data()
     QTest::newRow("16-bit values") << 0x1234 << 0x0102 << "文件数:258/4660 ";
 }
 
-void TestMainWindow::fileDisplay()
+void TestMeterStatus::fileDisplay()
 {
     QFETCH(int, total);
     QFETCH(int, number);
     QFETCH(QString, text);
     deliver(payload(1, Mp3Stopped, total, number, 0, 0));
-    QCOMPARE(window->fileCountLabel->text(), text);
+    QCOMPARE(TestMainWindow::fileCountLabel(*window)->text(), text);
 }
 
-void TestMainWindow::timeDisplay_data()
+void TestMeterStatus::timeDisplay_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("time");
@@ -325,7 +326,7 @@ void TestMainWindow::timeDisplay_data()
     QTest::newRow("stopped") << 4 << 5 << 6 << "unchanged" << false << false;
 }
 
-void TestMainWindow::timeDisplay()
+void TestMeterStatus::timeDisplay()
 {
     QFETCH(int, status);
     QFETCH(int, time);
@@ -333,17 +334,17 @@ void TestMainWindow::timeDisplay()
     QFETCH(QString, text);
     QFETCH(bool, timeShown);
     QFETCH(bool, songShown);
-    window->timeLabel->setText("unchanged");
+    TestMainWindow::timeLabel(*window)->setText("unchanged");
     deliver(payload(1, status, 4, 1, time, total, "song"));
-    QCOMPARE(window->timeLabel->text(), text);
-    QCOMPARE(shown(window->timeLabel), timeShown);
-    QCOMPARE(shown(window->songLabel), songShown);
-    QCOMPARE(shown(window->playerSpacerLabel), songShown);
+    QCOMPARE(TestMainWindow::timeLabel(*window)->text(), text);
+    QCOMPARE(shown(TestMainWindow::timeLabel(*window)), timeShown);
+    QCOMPARE(shown(TestMainWindow::songLabel(*window)), songShown);
+    QCOMPARE(shown(TestMainWindow::playerSpacerLabel(*window)), songShown);
     // The file display is updated whatever the status.
-    QCOMPARE(window->fileCountLabel->text(), QStringLiteral("文件数:1/4 "));
+    QCOMPARE(TestMainWindow::fileCountLabel(*window)->text(), QStringLiteral("文件数:1/4 "));
 }
 
-void TestMainWindow::songName_data()
+void TestMeterStatus::songName_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("name");
@@ -358,20 +359,20 @@ void TestMainWindow::songName_data()
     QTest::newRow("recording, from offset 62") << 3 << QByteArray("rec") << 3 << "歌曲:rec ";
 }
 
-void TestMainWindow::songName()
+void TestMeterStatus::songName()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, name);
     QFETCH(int, length);
     QFETCH(QString, text);
-    window->songLabel->setText("unchanged");
+    TestMainWindow::songLabel(*window)->setText("unchanged");
     const QByteArray p = payload(1, status, 1, 1, 1, 1, name, length);
     QCOMPARE(p.size(), (status == Mp3Recording ? 63 : 65) + name.size());
     deliver(p);
-    QCOMPARE(window->songLabel->text(), text);
+    QCOMPARE(TestMainWindow::songLabel(*window)->text(), text);
 }
 
-void TestMainWindow::truncatedPlayerPart_data()
+void TestMeterStatus::truncatedPlayerPart_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("present");
@@ -386,36 +387,36 @@ void TestMainWindow::truncatedPlayerPart_data()
 }
 
 // Each field is read only when the payload holds all of it.
-void TestMainWindow::truncatedPlayerPart()
+void TestMeterStatus::truncatedPlayerPart()
 {
     QFETCH(int, size);
     QFETCH(int, present);
     QFETCH(int, status);
     QFETCH(QString, files);
     QFETCH(QString, time);
-    window->fileCountLabel->setText("f");
-    window->timeLabel->setText("t");
-    window->songLabel->setText("s");
+    TestMainWindow::fileCountLabel(*window)->setText("f");
+    TestMainWindow::timeLabel(*window)->setText("t");
+    TestMainWindow::songLabel(*window)->setText("s");
     QSignalSpy meters(window.get(), SIGNAL(vumeterChange()));
     deliver(payload(1, Mp3Playing, 3, 2, 7, 0, "name").left(size));
     QCOMPARE(meters.count(), 1);
-    QCOMPARE(window->playerPresent, present);
-    QCOMPARE(window->playerStatus, status);
-    QCOMPARE(window->fileCountLabel->text(), files);
-    QCOMPARE(window->timeLabel->text(), time);
-    QCOMPARE(window->songLabel->text(), QStringLiteral("s"));
+    QCOMPARE(TestMainWindow::playerPresent(*window), present);
+    QCOMPARE(TestMainWindow::playerStatus(*window), status);
+    QCOMPARE(TestMainWindow::fileCountLabel(*window)->text(), files);
+    QCOMPARE(TestMainWindow::timeLabel(*window)->text(), time);
+    QCOMPARE(TestMainWindow::songLabel(*window)->text(), QStringLiteral("s"));
 }
 
-void TestMainWindow::reportFromTheMixerReachesStrip()
+void TestMeterStatus::reportFromTheMixerReachesStrip()
 {
-    window->connected = 0;
+    TestMainWindow::connected(*window) = 0;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->ui->action_C->trigger();
+    TestMainWindow::ui(*window)->action_C->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(fake->countBody(hex("F57F")), 1, 5000);
     QVERIFY(boxes->waitForBoxes(1));
 
-    NewVumeter1 *meter = window->ui->widget_titelLevel->meter(5);
+    NewVumeter1 *meter = TestMainWindow::ui(*window)->widget_titelLevel->meter(5);
     QVERIFY(meter);
     const QImage quiet = meter->grab().toImage();
     QSignalSpy meters(window.get(), SIGNAL(vumeterChange()));
@@ -431,5 +432,5 @@ void TestMainWindow::reportFromTheMixerReachesStrip()
     QCOMPARE(fake->acks().size(), 4);
 }
 
-K47M_TEST_MAIN(TestMainWindow)
+K47M_TEST_MAIN(TestMeterStatus)
 #include "tst_meterstatus.moc"

@@ -1,5 +1,6 @@
 #include "communication/ReceiveParser.h"
 #include "share/DeviceFrame.h"
+#include "support/TestMain.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -226,5 +227,5 @@ void TestParser::clearDropsPartialItems()
     QCOMPARE(drain(parser), QStringList{frameText(4, "fa")});
 }
 
-QTEST_GUILESS_MAIN(TestParser)
+K47M_TEST_GUILESS_MAIN(TestParser)
 #include "tst_parser.moc"

@@ -1,5 +1,6 @@
 #include "app/Language.h"
 #include "app/Settings.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -349,5 +350,5 @@ void TestSettings::catalogueTexts()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSettings)
+K47M_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -1,4 +1,5 @@
 #include "app/QSingleApplication.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,7 +247,7 @@ int main(int argc, char *argv[])
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSingleInstance test(&app);
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::runTests(&test, argc, argv);
 }
 
 #include "tst_singleinstance.moc"

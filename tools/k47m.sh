@@ -7,7 +7,12 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n cmake ninja-build g++ clang libclang-rt-14-dev fonts-wqy-microhei fonts-liberation xvfb xauth"
+MODE=${1:-run}
+# What the program needs; the tests add clang and its sanitizer runtime.
+PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n cmake ninja-build g++ fonts-wqy-microhei fonts-liberation xvfb xauth"
+if [ "$MODE" = test ]; then
+  PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do
@@ -22,15 +27,17 @@ fi
 
 BUILD=${K47M_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" --parallel
 
-case "${1:-run}" in
+case "$MODE" in
   run)
+    # The program alone, not the tests and benches.
+    cmake --build "$BUILD" --parallel --target K47M
     # The program keeps its settings in ./translations and presets in ./data.
     mkdir -p "$BUILD/run/translations" "$BUILD/run/data"
     cd "$BUILD/run" && exec ../src/K47M
     ;;
   test)
+    cmake --build "$BUILD" --parallel
     # clang++ with ASan, UBSan and libFuzzer, in a build tree of its own.
     SANITIZE_BUILD=${K47M_SANITIZE_BUILD_DIR:-build-sanitize}
     # -O1 and line tables only: quicker to build, still exact stack traces.

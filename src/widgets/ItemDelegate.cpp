@@ -9,7 +9,7 @@ ItemDelegate::ItemDelegate()
 
 ItemDelegate::~ItemDelegate()
 {
-    qCDebug(lcWidgets) << "delegate is not existed";
+    K47M_DEBUG(lcWidgets) << "delegate is not existed";
 }
 
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

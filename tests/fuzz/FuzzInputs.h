@@ -16,6 +16,11 @@ namespace fuzzinput {
 // length (a length past the end takes the rest).
 constexpr quint8 WindowConnected = 1 << 0;  // start from an accepted connection
 constexpr quint8 WindowMainPage = 1 << 1;   // main page in front, channel = flags >> 2
+// Without the main page, channel values from 48 on (no seed had them before)
+// show the graphic-EQ dialog while the bodies arrive, with the lowest bit
+// switching the language while it is shown.
+constexpr quint8 WindowTone = 48 << 2;
+constexpr quint8 WindowToneLanguage = 1 << 2;
 QByteArray windowInput(quint8 flags, const QList<QByteArray> &bodies);
 QList<QByteArray> windowBodies(const uint8_t *data, size_t size);
 

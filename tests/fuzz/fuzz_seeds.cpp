@@ -384,6 +384,9 @@ void addWindowSeeds(Corpus &c, const QList<QByteArray> &echoes)
         const quint8 page = i % 24 ? 0 : fuzzinput::WindowMainPage;
         c.add("window", "echoes", windowInput(quint8(fuzzinput::WindowConnected | page | (i % 43) << 2), echoes.mid(i, 12)));
     }
+    const quint8 tone = fuzzinput::WindowConnected | fuzzinput::WindowTone;
+    c.add("window", "tone", windowInput(tone, {dump}));
+    c.add("window", "tone", windowInput(quint8(tone | fuzzinput::WindowToneLanguage), echoes.mid(0, 150)));
 }
 
 // The echoes a detail page handles: every setting of its channel, each

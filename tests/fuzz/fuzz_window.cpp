@@ -2,7 +2,8 @@
 // replies: status, identification, system, meter and player status, the
 // state dump and the refresh after it, and every echo with its menus and
 // pages. One input is a sequence of bodies (see FuzzInputs.h), on the page
-// and in the connection state its first byte asks for. The window is built
+// and in the connection state its first byte asks for, with the graphic-EQ
+// dialog shown or not. The window is built
 // once per process (FuzzWindow.h); whatever arrives, it may only ever ask
 // for a connection to 127.0.0.1.
 #include "FuzzCheck.h"
@@ -10,10 +11,13 @@
 #include "FuzzWindow.h"
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "pages/graphiceq/Tone.h"
 #include "pages/main/MainView.h"
 #include "share/MixerModel.h"
 #include "support/MenuTestAccess.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStackedLayout>
 
@@ -43,6 +47,22 @@ void showPage(quint8 flags, int shownChannel)
     else
         window->enterInterface(channel);
 }
+
+// The graphic-EQ dialog, when the flags ask for it: shown as its menu shows
+// it, but not modal (the fixture closes modal dialogs at once), so that the
+// bodies reach it while it is open; the language may change while it shows.
+Tone *openTone(quint8 flags)
+{
+    if ((flags & fuzzinput::WindowMainPage) || (flags & fuzzinput::WindowTone) != fuzzinput::WindowTone)
+        return nullptr;
+    Tone *tone = MenuTestAccess::tone(*window);
+    tone->show();
+    if (flags & fuzzinput::WindowToneLanguage) {
+        Ui_MainWindow *ui = MenuTestAccess::ui(*window);
+        (MenuTestAccess::language(*window) == 0 ? ui->action_English : ui->action_Chinese)->trigger();
+    }
+    return tone;
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -64,10 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MixerModel::clear();
     fuzzwindow::setConnected(flags & fuzzinput::WindowConnected);
     showPage(flags, shownChannel);
+    Tone *tone = openTone(flags);
 
     for (const QByteArray &body : bodies)
         window->onResponseHandle(body);
     QApplication::processEvents();
+    if (tone)
+        tone->close();
     FUZZ_REQUIRE(QApplication::activeModalWidget() == nullptr);
     return 0;
 }

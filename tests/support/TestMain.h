@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QtTest>
 
 namespace testsupport {
@@ -18,6 +19,16 @@ QtMessageHandler testLogHandler();
     { \
         QApplication app(argc, argv); \
         app.setAttribute(Qt::AA_Use96Dpi, true); \
+        TestObject tc; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return testsupport::runTests(&tc, argc, argv); \
+    }
+
+// QTEST_GUILESS_MAIN with the same runner, for tests without a window.
+#define K47M_TEST_GUILESS_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        QCoreApplication app(argc, argv); \
         TestObject tc; \
         QTEST_SET_MAIN_SOURCE_PATH \
         return testsupport::runTests(&tc, argc, argv); \
