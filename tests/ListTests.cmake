@@ -45,8 +45,8 @@ if(NOT functions)
 endif()
 
 set(content "# Written by ListTests.cmake from ${NAME} -functions.\n")
-string(REPLACE ";" "\\;" env "${ENVIRONMENT}")
-set(props "ENVIRONMENT \"${env}\" WORKING_DIRECTORY \"${WORKING_DIRECTORY}\" TIMEOUT ${TIMEOUT}")
+# Left unescaped, the quoted list sets one variable per element.
+set(props "ENVIRONMENT \"${ENVIRONMENT}\" WORKING_DIRECTORY \"${WORKING_DIRECTORY}\" TIMEOUT ${TIMEOUT}")
 
 macro(add_entry test)
   set(entry_args ${ARGN})
