@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 MODE=${1:-run}
 # What the program needs; the tests add clang and its sanitizer runtime.
-PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n cmake ninja-build g++ fonts-wqy-microhei fonts-liberation xvfb xauth"
+PACKAGES="qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n cmake ninja-build g++ lld fonts-wqy-microhei fonts-liberation xvfb xauth"
 if [ "$MODE" = test ]; then
   PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 fi
@@ -26,7 +26,10 @@ if [ -n "$missing" ]; then
 fi
 
 BUILD=${K47M_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables, not full debug info: stack traces keep their files and lines,
+# and the build takes half the time.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 case "$MODE" in
   run)
