@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QtTest>
 
 class TestAbout : public QObject
 {

@@ -14,9 +14,10 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 
 using namespace connectiontest;
 

@@ -11,8 +11,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using namespace connectiontest;
 

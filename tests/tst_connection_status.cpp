@@ -10,8 +10,9 @@
 #include "support/TestMainWindow.h"
 
 #include <QAction>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using namespace connectiontest;
 

@@ -19,8 +19,8 @@
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
-#include <QtTest>
 
 #include <iterator>
 

@@ -16,11 +16,12 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStackedLayout>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

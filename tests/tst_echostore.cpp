@@ -3,7 +3,7 @@
 #include "support/TestMain.h"
 
 #include <QMap>
-#include <QtTest>
+#include <QTest>
 
 using namespace MixerModel;
 

@@ -2,7 +2,7 @@
 #include "support/TestMain.h"
 
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 using namespace EffectProgram;
 

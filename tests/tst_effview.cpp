@@ -21,11 +21,11 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QValidator>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QtTest>
 
 #include <memory>
 

@@ -20,9 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStackedLayout>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "share/MixerModel.h"
 #include "support/TestMain.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace MixerModel;
 

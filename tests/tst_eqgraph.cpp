@@ -4,7 +4,8 @@
 #include "widgets/Chartview.h"
 #include "widgets/EqCurves.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <cstring>

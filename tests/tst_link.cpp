@@ -9,7 +9,10 @@
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

@@ -15,8 +15,8 @@
 #include <QLayout>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 

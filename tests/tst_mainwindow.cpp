@@ -29,14 +29,15 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QtTest>
 
 #include <cstring>
 #include <functional>

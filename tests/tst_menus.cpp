@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -18,8 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 using A = MenuTestAccess;
 

@@ -14,7 +14,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QStackedLayout>
-#include <QtTest>
+#include <QTest>
 
 using A = MenuTestAccess;
 

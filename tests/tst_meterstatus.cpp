@@ -21,9 +21,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QStackedLayout>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 #include <vector>

@@ -13,8 +13,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStackedLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

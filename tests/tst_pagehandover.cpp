@@ -23,8 +23,8 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QStackedLayout>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 

@@ -5,7 +5,8 @@
 #include "widgets/helpers/StyleSheetSetter.h"
 #include "support/TestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 // The pieces every page sends and refreshes through: the echo guard, the

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

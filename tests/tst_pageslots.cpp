@@ -11,7 +11,7 @@
 #include "support/SlotSpyHook.h"
 #include "support/TestMain.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "support/TestMain.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using communication::ReceiveParser;
 

@@ -13,8 +13,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 using A = MenuTestAccess;
 

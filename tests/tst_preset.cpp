@@ -5,7 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using namespace MixerModel;
 

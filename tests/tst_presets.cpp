@@ -19,9 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStackedLayout>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <QtTest>
 
 #include <memory>
 

@@ -17,7 +17,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 

@@ -10,7 +10,8 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

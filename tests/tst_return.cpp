@@ -17,8 +17,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <memory>
 

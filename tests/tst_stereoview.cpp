@@ -10,8 +10,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 using namespace MixerModel;
 

@@ -33,9 +33,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

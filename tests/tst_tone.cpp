@@ -23,10 +23,10 @@
 #include <QLabel>
 #include <QSignalMapper>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QtTest>
 
 #include <functional>
 #include <memory>

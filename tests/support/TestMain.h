@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QtTest>
+#include <QTest>
 
 namespace testsupport {
 // Runs test as QTest::qExec does, with the style-sheet warning filter in
