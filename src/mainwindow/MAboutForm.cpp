@@ -6,17 +6,17 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int DialogWidth = 255;
-constexpr int DialogHeight = 120;
+constexpr int AboutWidth = 255;
+constexpr int AboutHeight = 120;
 }
 
 void Ui_MAbout::setupUi(QDialog *MAbout)
 {
     if (MAbout->objectName().isEmpty())
         MAbout->setObjectName(QStringLiteral("MAbout"));
-    MAbout->resize(DialogWidth, DialogHeight);
-    MAbout->setMinimumSize(DialogWidth, DialogHeight);
-    MAbout->setMaximumSize(DialogWidth, DialogHeight);
+    MAbout->resize(AboutWidth, AboutHeight);
+    MAbout->setMinimumSize(AboutWidth, AboutHeight);
+    MAbout->setMaximumSize(AboutWidth, AboutHeight);
 
     verticalLayout = new QVBoxLayout(MAbout);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));

@@ -20,7 +20,7 @@ void walkCutFilters(Op &op, int &hpfFreq, int &hpfType, int &lpfFreq, int &lpfTy
 }
 
 template <class Op>
-void walkBands(Op &op, int *gains, int *qs, int *freqs, int count)
+void walkImageBands(Op &op, int *gains, int *qs, int *freqs, int count)
 {
     for (int k = 0; k < count; ++k)
         op.byte(gains[k]);
@@ -31,11 +31,11 @@ void walkBands(Op &op, int *gains, int *qs, int *freqs, int count)
 }
 
 template <class Op>
-void walkInputBlock(Op &op, InputChannelRecord &r)
+void walkImageInput(Op &op, InputChannelRecord &r)
 {
     op.byte(r.fader);
     walkCutFilters(op, r.hpfFreq, r.hpfType, r.lpfFreq, r.lpfType, r.eqOn);
-    walkBands(op, r.eqGain, r.eqQ, r.eqFreq, InputBands);
+    walkImageBands(op, r.eqGain, r.eqQ, r.eqFreq, InputBands);
     op.byte(r.lowShelf);
     op.byte(r.highShelf);
     op.byte(r.gateThreshold);
@@ -53,11 +53,11 @@ void walkInputBlock(Op &op, InputChannelRecord &r)
 }
 
 template <class Op>
-void walkFxBlock(Op &op, FxChannelRecord &r)
+void walkImageFx(Op &op, FxChannelRecord &r)
 {
     op.byte(r.fader);
     walkCutFilters(op, r.hpfFreq, r.hpfType, r.lpfFreq, r.lpfType, r.eqOn);
-    walkBands(op, r.eqGain, r.eqQ, r.eqFreq, InputBands);
+    walkImageBands(op, r.eqGain, r.eqQ, r.eqFreq, InputBands);
     op.byte(r.lowShelf);
     op.byte(r.highShelf);
 }
@@ -68,7 +68,7 @@ void walkOutputHead(Op &op, OutputChannelRecord &r)
 {
     op.byte(r.fader);
     walkCutFilters(op, r.hpfFreq, r.hpfType, r.lpfFreq, r.lpfType, r.eqOn);
-    walkBands(op, r.eqGain, r.eqQ, r.eqFreq, OutputBands);
+    walkImageBands(op, r.eqGain, r.eqQ, r.eqFreq, OutputBands);
 }
 
 template <class Op>
@@ -92,9 +92,9 @@ void walkImage(Op &op)
     walkPans(op);
 
     for (int i = 0; i < Inputs; ++i)
-        walkInputBlock(op, input[i]);
+        walkImageInput(op, input[i]);
     for (int f = 0; f < FxCount; ++f)
-        walkFxBlock(op, fx[f]);
+        walkImageFx(op, fx[f]);
     for (int o = 0; o < Subs; ++o) {
         OutputChannelRecord &r = output[o];
         walkOutputHead(op, r);

@@ -13,7 +13,7 @@ constexpr int FxBlockTail = 12;
 
 // The dump interleaves each band: gain, Q, frequency.
 template <class Op>
-void walkBands(Op &op, int *gains, int *qs, int *freqs, int count)
+void walkDumpBands(Op &op, int *gains, int *qs, int *freqs, int count)
 {
     for (int k = 0; k < count; ++k) {
         op.byte(gains[k]);
@@ -31,11 +31,11 @@ void walkChannelHead(Op &op, Record &r, int bands)
     op.byte(r.hpfType);
     op.byte(r.lpfType);
     op.byte(r.eqOn);
-    walkBands(op, r.eqGain, r.eqQ, r.eqFreq, bands);
+    walkDumpBands(op, r.eqGain, r.eqQ, r.eqFreq, bands);
 }
 
 template <class Op>
-void walkInputBlock(Op &op, InputChannelRecord &r)
+void walkDumpInput(Op &op, InputChannelRecord &r)
 {
     walkChannelHead(op, r, InputBands);
     op.byte(r.lowShelf);
@@ -55,7 +55,7 @@ void walkInputBlock(Op &op, InputChannelRecord &r)
 }
 
 template <class Op>
-void walkFxBlock(Op &op, FxChannelRecord &r)
+void walkDumpFx(Op &op, FxChannelRecord &r)
 {
     walkChannelHead(op, r, InputBands);
     op.byte(r.lowShelf);
@@ -112,9 +112,9 @@ void walkDump(Op &op)
     walkGraphicEqs(op);
 
     for (int i = 0; i < Inputs; ++i)
-        walkInputBlock(op, input[i]);
+        walkDumpInput(op, input[i]);
     for (int f = 0; f < FxCount; ++f)
-        walkFxBlock(op, fx[f]);
+        walkDumpFx(op, fx[f]);
     // SUB and AUX blocks share one layout in the dump.
     for (int o = 0; o < MainIndex; ++o) {
         OutputChannelRecord &r = output[o];

@@ -21,6 +21,16 @@ namespace MeterPainting {
 constexpr double DefaultMin = 0;
 constexpr double DefaultMax = 127;
 
+// The bar frame of the two new-style meters, one bar or a pair.
+namespace NewFrame {
+constexpr int BarTop = 15;
+constexpr int BarHeight = 445;
+constexpr qreal Roundness = 3;
+// Half the mask's one-unit outline, and a unit for antialiasing.
+constexpr qreal EdgeSlack = 2;
+inline const QColor MaskColor(40, 40, 40, 225);
+}
+
 double clampToRange(double value, double minValue, double maxValue);
 
 // Lower and raise the range; a bound past the other one swaps the two.

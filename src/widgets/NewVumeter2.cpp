@@ -4,17 +4,10 @@
 
 #include <QPainter>
 
-namespace {
-constexpr int BarTop = 15;
-constexpr int BarHeight = 445;
-constexpr qreal Roundness = 3;
-// Half the mask's one-unit outline, and a unit for antialiasing.
-constexpr qreal EdgeSlack = 2;
-const QColor MaskColor(40, 40, 40, 225);
-}
+namespace Frame = MeterPainting::NewFrame;
 
 NewVumeter2::NewVumeter2(QWidget *parent)
-    : LevelMeter(parent, BarHeight, QColor(55, 55, 55), QStringLiteral("25"))
+    : LevelMeter(parent, Frame::BarHeight, QColor(55, 55, 55), QStringLiteral("25"))
 {
 }
 
@@ -22,7 +15,7 @@ NewVumeter2::~NewVumeter2() = default;
 
 void NewVumeter2::leftBarMoved(const MeterPainting::LitChange &change)
 {
-    layer.updateBar(this, BarTop, BarHeight, change, EdgeSlack);
+    layer.updateBar(this, Frame::BarTop, Frame::BarHeight, change, Frame::EdgeSlack);
 }
 
 void NewVumeter2::rightBarMoved(const MeterPainting::LitChange &change)
@@ -41,29 +34,29 @@ void NewVumeter2::setFont(int pointSize)
 void NewVumeter2::paintEvent(QPaintEvent *)
 {
     const auto panelPass = [this](QPainter &panel) {
-        MeterPainting::drawPanel(panel, colorBg, Roundness);
+        MeterPainting::drawPanel(panel, colorBg, Frame::Roundness);
         MeterPainting::drawCaption(panel, text, colorText, QRectF(20, 465, 60, 70), labelFontSize);
     };
     const auto barPass = [this](QPainter &bar) {
         MeterPainting::setBarBrush(bar, colorHigh, colorMid, colorLow, 500);
-        bar.drawRect(QRectF(17, BarTop, 31, BarHeight));
-        bar.drawRect(QRectF(50, BarTop, 31, BarHeight));
+        bar.drawRect(QRectF(17, Frame::BarTop, 31, Frame::BarHeight));
+        bar.drawRect(QRectF(50, Frame::BarTop, 31, Frame::BarHeight));
     };
     QPainter bar(this);
     bar.drawPixmap(0, 0, layer.pixmap(this, panelPass, barPass));
-    const int litL = MeterPainting::litHeight(leftValue, minValue, maxValue, BarHeight);
-    const int litR = MeterPainting::litHeight(rightValue, minValue, maxValue, BarHeight);
+    const int litL = MeterPainting::litHeight(leftValue, minValue, maxValue, Frame::BarHeight);
+    const int litR = MeterPainting::litHeight(rightValue, minValue, maxValue, Frame::BarHeight);
     // One unit narrower than the bars: their right edge keeps its colour.
     // Each bar's scale lines lie over its mask and bar alike, so they go
     // with its mask; the two bars do not touch.
     MeterPainting::drawMask(bar, this, MeterPainting::MaskBar::PairLeft, litL, [litL](QPainter &mask) {
-        mask.setBrush(MaskColor);
-        mask.drawRect(QRectF(17, BarTop, 30, BarHeight - litL));
+        mask.setBrush(Frame::MaskColor);
+        mask.drawRect(QRectF(17, Frame::BarTop, 30, Frame::BarHeight - litL));
         MeterPainting::drawScaleLines(mask, 21, 44);
     });
     MeterPainting::drawMask(bar, this, MeterPainting::MaskBar::PairRight, litR, [litR](QPainter &mask) {
-        mask.setBrush(MaskColor);
-        mask.drawRect(QRectF(50, BarTop, 30, BarHeight - litR));
+        mask.setBrush(Frame::MaskColor);
+        mask.drawRect(QRectF(50, Frame::BarTop, 30, Frame::BarHeight - litR));
         MeterPainting::drawScaleLines(mask, 52, 79);
     });
 }

@@ -9,7 +9,7 @@ namespace InputViewForm {
 #define TR(text) QT_TRANSLATE_NOOP("InputView", text)
 
 namespace {
-constexpr int Unlimited = QWIDGETSIZE_MAX;
+using formbuild::Unlimited;
 const QSize Unset;
 } // namespace
 

@@ -17,7 +17,7 @@ using formbuild::makeSection;
 using formbuild::makeSpacer;
 using formbuild::makeWidget;
 
-constexpr int Unlimited = QWIDGETSIZE_MAX;
+using formbuild::Unlimited;
 
 void buildTitleRow(Ui_InputView &ui, QWidget *page)
 {
