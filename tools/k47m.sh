@@ -50,9 +50,10 @@ case "$MODE" in
     cmake --build "$SANITIZE_BUILD" --parallel
     failed=0
     (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || failed=1
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^fuzz_[a-z]+$') || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^fuzz_[a-z]+(\.replay[0-9]+)?$') || failed=1
     # The fuzz runs last for a fixed time: alone, each gets a core to itself.
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R '^fuzz_[a-z]+$') || failed=1
+    # The window run's replay parts follow it.
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R '^fuzz_[a-z]+(\.replay[0-9]+)?$') || failed=1
     # What each fuzz run reached, from the runs' own output.
     grep -h " coverage: " "$SANITIZE_BUILD/Testing/Temporary/LastTest.log" || true
     exit "$failed"

@@ -3,9 +3,7 @@
 # it reached. New inputs go to a scratch corpus in the build tree, emptied
 # first, so every run starts from the seeds and nothing is written back.
 #   run_fuzz.sh NAME FUZZER SEEDS_DIR WORK_DIR MIN_SEED_COVERAGE FUZZER_ARGS...
-# With K47M_FUZZ_REPLAY naming a second build of the target (the ASan one
-# beside a fast one), that build then runs every seed and every input the
-# run kept once.
+# The inputs it kept stay in WORK_DIR for the replay entries (replay_fuzz.sh).
 name=$1 fuzzer=$2 seeds=$3 work=$4 floor=$5
 shift 5
 
@@ -27,18 +25,6 @@ if [ "$status" -ne 0 ]; then
   cat "$log"
   echo "$name: FAILED (exit $status); the input that failed is named above"
   exit 1
-fi
-if [ -n "${K47M_FUZZ_REPLAY:-}" ]; then
-  replay_log="$work.replay.log"
-  "$K47M_FUZZ_REPLAY" "$@" -runs=0 "$work" "$seeds" > "$replay_log" 2>&1
-  replay_status=$?
-  replayed=$(find "$work" "$seeds" -type f | wc -l)
-  if [ "$replay_status" -ne 0 ]; then
-    cat "$replay_log"
-    echo "$name: FAILED in the replay (exit $replay_status); the input that failed is named above"
-    exit 1
-  fi
-  echo "$name: $replayed inputs replayed without a report under $(basename "$K47M_FUZZ_REPLAY")"
 fi
 set -- $seeded
 seed_cov=${1:-0}
