@@ -25,9 +25,11 @@ if [ "$count" -eq 0 ]; then
 fi
 
 # Given files, not folders, libFuzzer runs each of them once and exits.
+while IFS= read -r file; do
+  set -- "$@" "$file"
+done < "$list"
 log="$work.replay$part.log"
-# The file names are hashes: split on blanks safely.
-"$replayer" "$@" $(cat "$list") > "$log" 2>&1
+"$replayer" "$@" > "$log" 2>&1
 status=$?
 if [ "$status" -ne 0 ]; then
   cat "$log"
