@@ -50,6 +50,9 @@ private:
     // Connects through the menu; true once the meter stream was asked for
     // and the window is enabled again.
     bool connectTo(FakeMixer &mixer);
+    // What both mixers received and what the window shows, for a failed
+    // connection's message.
+    QByteArray connectionState() const;
     // A preset file uploaded on the connection: the window now waits for the
     // mixer's DSP restart without asking for a dump.
     bool uploadPresetFile();
@@ -105,6 +108,22 @@ bool TestReconnect::connectTo(FakeMixer &mixer)
         [&] { return mixer.countBody(hex("F57F")) == 1 && window->isEnabled(); }, 20000);
 }
 
+QByteArray TestReconnect::connectionState() const
+{
+    const auto bodies = [](const FakeMixer &mixer) {
+        QStringList out;
+        for (const QByteArray &body : mixer.bodies())
+            out.append(QString::fromLatin1(body.left(4).toHex()));
+        return out.join(QLatin1Char(' '));
+    };
+    return QStringLiteral("serial mixer got [%1]; network mixer got [%2]; connected %3, enabled %4; boxes [%5]")
+        .arg(bodies(*pty), bodies(*tcp))
+        .arg(window->isConnected())
+        .arg(window->isEnabled())
+        .arg(boxes->texts().join(QStringLiteral(" | ")))
+        .toUtf8();
+}
+
 bool TestReconnect::uploadPresetFile()
 {
     const QString path = sandbox->path() + QStringLiteral("/upload.mz");
@@ -142,7 +161,8 @@ void TestReconnect::connectsAfterEveryLoss()
     }
     FakeMixer &mixer = serial ? *pty : *tcp;
 
-    QVERIFY(connectTo(mixer));
+    if (!connectTo(mixer))
+        QFAIL(connectionState().constData());
     QVERIFY(boxes->waitForBoxes(1));
     QCOMPARE(boxes->texts(), QStringList{Connected});
     QVERIFY(uploadPresetFile());
@@ -186,7 +206,8 @@ void TestReconnect::connectsAfterEveryLoss()
     dump[0] = char(5);
     mixer.setStateDump(dump);
     boxes->clear();
-    QVERIFY(connectTo(mixer));
+    if (!connectTo(mixer))
+        QFAIL(connectionState().constData());
     QTRY_COMPARE(boxes->texts(), QStringList{Connected});
     QVERIFY(window->isConnected());
     QCOMPARE(mixer.countBody(hex("FFF200")), 1);
