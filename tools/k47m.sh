@@ -49,11 +49,12 @@ case "$MODE" in
       -DCMAKE_CXX_COMPILER=clang++ -DK47M_SANITIZE=ON
     cmake --build "$SANITIZE_BUILD" --parallel
     failed=0
+    # The libFuzzer runs and the window run's replay parts, which follow it.
+    FUZZ_ENTRIES='^fuzz_[a-z]+(\.replay[0-9]+)?$'
     (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || failed=1
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E '^fuzz_[a-z]+(\.replay[0-9]+)?$') || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E "$FUZZ_ENTRIES") || failed=1
     # The fuzz runs last for a fixed time: alone, each gets a core to itself.
-    # The window run's replay parts follow it.
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R '^fuzz_[a-z]+(\.replay[0-9]+)?$') || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R "$FUZZ_ENTRIES") || failed=1
     # What each fuzz run reached, from the runs' own output.
     grep -h " coverage: " "$SANITIZE_BUILD/Testing/Temporary/LastTest.log" || true
     exit "$failed"

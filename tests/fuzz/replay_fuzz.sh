@@ -16,13 +16,13 @@ find "$work" "$seeds" -type f | LC_ALL=C sort > "$list.all"
 total=$(wc -l < "$list.all")
 first=$(( (part - 1) * total / parts + 1 ))
 last=$(( part * total / parts ))
-sed -n "${first},${last}p" "$list.all" > "$list"
-rm -f "$list.all"
-count=$(wc -l < "$list")
-if [ "$count" -eq 0 ]; then
+if [ "$last" -lt "$first" ]; then
+  rm -f "$list.all"
   echo "$name: part $part of $parts holds no inputs"
   exit 0
 fi
+sed -n "${first},${last}p" "$list.all" > "$list"
+rm -f "$list.all"
 
 # Given files, not folders, libFuzzer runs each of them once and exits.
 while IFS= read -r file; do
