@@ -6,11 +6,10 @@
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
 #include "support/LinkHarness.h"
+#include "support/MessageGuard.h"
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
-#include <QLoggingCategory>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,66 +51,6 @@ QList<QByteArray> bodiesOf(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         out.append(args.at(0).toByteArray());
     return out;
-}
-
-// Every message raised, from any thread, while a guard lives.
-class MessageGuard
-{
-public:
-    MessageGuard()
-    {
-        active = this;
-        // The debug lines are part of what is tested, whatever the
-        // environment's logging rules say.
-        previousFilter = QLoggingCategory::installFilter(enableDebug);
-        previous = qInstallMessageHandler(handler);
-    }
-    ~MessageGuard()
-    {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::installFilter(previousFilter);
-        active = nullptr;
-    }
-    QStringList warnings() const { return collect(false); }
-    QStringList debugLines() const { return collect(true); }
-
-private:
-    static void enableDebug(QLoggingCategory *category)
-    {
-        if (previousFilter)
-            previousFilter(category);
-        if (qstrncmp(category->categoryName(), "k47m.", 5) == 0)
-            category->setEnabled(QtDebugMsg, true);
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (!active)
-            return;
-        QMutexLocker lock(&active->mutex);
-        (type == QtDebugMsg || type == QtInfoMsg ? active->debug : active->other).append(text);
-    }
-    QStringList collect(bool wantDebug) const
-    {
-        QMutexLocker lock(&mutex);
-        return wantDebug ? debug : other;
-    }
-
-    static MessageGuard *active;
-    static QLoggingCategory::CategoryFilter previousFilter;
-    QtMessageHandler previous = nullptr;
-    mutable QMutex mutex;
-    QStringList debug;
-    QStringList other;
-};
-MessageGuard *MessageGuard::active = nullptr;
-QLoggingCategory::CategoryFilter MessageGuard::previousFilter = nullptr;
-
-int countEnding(const QStringList &lines, const QString &tail)
-{
-    int n = 0;
-    for (const QString &line : lines)
-        n += line.endsWith(tail) ? 1 : 0;
-    return n;
 }
 }
 
