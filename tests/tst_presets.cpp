@@ -8,6 +8,7 @@
 #include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/MessageGuard.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestMain.h"
@@ -23,7 +24,18 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using A = MenuTestAccess;
 
@@ -66,6 +78,81 @@ void fillDistinctModel()
     MixerModel::geqGain[11][8] = 33;
 }
 
+// While it lives, no file of this process may grow beyond bytes; a write
+// past the limit fails with EFBIG instead of raising SIGXFSZ, as on a disk
+// that takes only part of a file.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ok = ::getrlimit(RLIMIT_FSIZE, &previous) == 0;
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        ok = ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (ok)
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    bool isValid() const { return ok; }
+
+private:
+    rlimit previous {};
+    void (*previousHandler)(int) = SIG_DFL;
+    bool ok = false;
+};
+
+// Watches a named pipe for a reader: whoever opens it for reading blocks
+// until a writer comes, so the watch opens it for writing (and closes it
+// again) as soon as someone waits, and remembers that someone did.
+class PipeReaderWatch
+{
+public:
+    explicit PipeReaderWatch(const QString &path)
+        : pipe(QFile::encodeName(path))
+        , thread([this] { watch(); })
+    {
+    }
+    ~PipeReaderWatch()
+    {
+        stop = true;
+        thread.join();
+    }
+    bool readerCame() const { return seen; }
+
+private:
+    void watch()
+    {
+        while (!stop) {
+            // Without a reader this fails at once (ENXIO).
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                seen = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const QByteArray pipe;
+    std::atomic<bool> stop {false};
+    std::atomic<bool> seen {false};
+    std::thread thread;
+};
+
+// What reading path gives as the reason, the way the program reads it.
+QString readFailure(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.read(PresetImageSize + 1);
+    return file.errorString();
+}
+
 } // namespace
 
 class TestPresets : public QObject
@@ -80,11 +167,15 @@ private slots:
     void savedNameGetsSuffix_data();
     void savedNameGetsSuffix();
     void saveFailureIsReported();
+    void saveTheDiskCannotTakeFails_data();
+    void saveTheDiskCannotTakeFails();
     void cancelledDialogsDoNothing();
     void firstDialogFindsItsFolder_data();
     void firstDialogFindsItsFolder();
     void loadRefusesWrongFiles_data();
     void loadRefusesWrongFiles();
+    void unreadableFileSaysWhy_data();
+    void unreadableFileSaysWhy();
     void loadWhileMainPageInFront();
     void storeSendsFrame_data();
     void storeSendsFrame();
@@ -257,6 +348,48 @@ void TestPresets::saveFailureIsReported()
     QCOMPARE(QDir(files->path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
 }
 
+void TestPresets::saveTheDiskCannotTakeFails_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("over an existing preset") << true;
+    QTest::newRow("as a new file") << false;
+}
+
+// The disk takes the first 1,024 bytes of the image and no more.
+void TestPresets::saveTheDiskCannotTakeFails()
+{
+    QFETCH(bool, existing);
+    const QString path = pathIn(QStringLiteral("kept.mz"));
+    fillDistinctModel();
+    const QByteArray good = buildPresetImage();
+    if (existing)
+        QVERIFY(writeFile(path, good));
+    MixerModel::clear();
+    QVERIFY(buildPresetImage() != good);
+    chooseForSave(path);
+    MessageGuard messages;
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.isValid());
+        A::ui(*window)->action_SPC->trigger();
+    }
+
+    QCOMPARE(boxes->texts(), QStringList({"数据保存中，出现未知错误!"}));
+    QVERIFY(boxes->boxes()[0].hasParent);
+    QCOMPARE(boxes->boxes()[0].icon, QMessageBox::Information);
+    if (existing)
+        QCOMPARE(readFile(path), good);
+    else
+        QVERIFY(!QFileInfo::exists(path));
+    // Nothing written aside is left behind.
+    const QStringList left = QDir(files->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, existing ? QStringList{QStringLiteral("kept.mz")} : QStringList());
+    // The console says what the system said.
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QStringList warnings = messages.warnings().filter(path);
+    QVERIFY2(warnings.size() == 1 && warnings[0].endsWith(reason), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
 void TestPresets::cancelledDialogsDoNothing()
 {
     chooseForSave(QString());
@@ -281,24 +414,33 @@ void TestPresets::cancelledDialogsDoNothing()
 void TestPresets::loadRefusesWrongFiles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("size");  // -1: no file at all, -2: a folder
+    // -1: no file at all, -2: a folder, -3: a named pipe, -4: a device
+    QTest::addColumn<int>("size");
     QTest::newRow("one byte short") << "short.mz" << PresetImageSize - 1;
     QTest::newRow("one byte long") << "long.mz" << PresetImageSize + 1;
     QTest::newRow("far too long") << "huge.mz" << 4 * 1024 * 1024;
     QTest::newRow("empty") << "empty.mz" << 0;
     QTest::newRow("missing") << "gone.mz" << -1;
     QTest::newRow("folder") << "folder.mz" << -2;
+    QTest::newRow("named pipe") << "fifo.mz" << -3;
+    QTest::newRow("device") << "/dev/zero" << -4;
 }
 
 void TestPresets::loadRefusesWrongFiles()
 {
     QFETCH(QString, name);
     QFETCH(int, size);
-    const QString path = pathIn(name);
-    if (size >= 0)
+    const QString path = size == -4 ? name : pathIn(name);
+    std::unique_ptr<PipeReaderWatch> pipeWatch;
+    if (size >= 0) {
         QVERIFY(writeFile(path, QByteArray(size, char(0x55))));
-    else if (size == -2)
+    } else if (size == -2) {
         QVERIFY(QDir().mkpath(path));
+    } else if (size == -3) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Unwatched, a window that opens the pipe would wait for ever.
+        pipeWatch = std::make_unique<PipeReaderWatch>(path);
+    }
 
     fillDistinctModel();
     const QByteArray before = buildPresetImage();
@@ -308,6 +450,8 @@ void TestPresets::loadRefusesWrongFiles()
     QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
     A::ui(*window)->action_LPC->trigger();
 
+    if (pipeWatch)
+        QVERIFY2(!pipeWatch->readerCame(), "the window opened the pipe and waited for a writer");
     QCOMPARE(boxes->boxes().size(), 1);
     const MessageBoxWatcher::Box box = boxes->boxes()[0];
     QCOMPARE(box.text, QStringLiteral("数据错误，请核对数据!"));
@@ -321,6 +465,41 @@ void TestPresets::loadRefusesWrongFiles()
     QVERIFY(A::heartbeat(*window)->isActive());
     if (size >= 0)
         QCOMPARE(QFileInfo(path).size(), qint64(size));
+}
+
+void TestPresets::unreadableFileSaysWhy_data()
+{
+    QTest::addColumn<QString>("name"); // a name in the folder, or a path
+    QTest::newRow("read fails") << "/proc/self/mem";
+    QTest::newRow("no read permission") << "locked.mz";
+}
+
+// A file that exists but cannot be read is refused, and the debug line says
+// what the system said.
+void TestPresets::unreadableFileSaysWhy()
+{
+    QFETCH(QString, name);
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : pathIn(name);
+    if (!name.startsWith(QLatin1Char('/'))) {
+        QVERIFY(writeFile(path, buildPresetImage()));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFileInfo(path).isReadable())
+            QSKIP("permissions do not bind this user (root)");
+    }
+    QVERIFY(QFileInfo(path).isFile());
+    const QString why = readFailure(path);
+    MessageGuard messages;
+    chooseForOpen(path);
+    QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    A::ui(*window)->action_LPC->trigger();
+
+    QCOMPARE(boxes->texts(), QStringList({"数据错误，请核对数据!"}));
+    QCOMPARE(spy.count(), 0);
+    const QStringList lines = messages.debugLines();
+    const auto said = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.contains(QStringLiteral("preset refused:")) && line.contains(path);
+    });
+    QVERIFY2(said != lines.cend() && said->endsWith(why), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestPresets::loadWhileMainPageInFront()

@@ -58,6 +58,44 @@ QString withPresetSuffix(const QString &path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".mz") : path;
 }
 
+// A short write is followed by one for the rest, so that a disk that takes
+// part of the image answers with its reason (full, file too large).
+bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// A named pipe would block the window until another process writes to it,
+// and a device is no preset: only a regular file is opened. One byte more
+// than an image is read, so that a longer file shows as such without
+// reading all of it.
+bool readPresetFile(const QString &path, QByteArray &image, QString &why)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        why = info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    image = file.read(PresetImageSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString MainWindow::choosePresetToSave(QWidget *parent, const QString &caption,
@@ -120,15 +158,17 @@ void MainWindow::savePresetFile()
     const QString path = withPresetSuffix(chosen);
 
     // Written aside and renamed over the old file only when complete, so a
-    // failed save never leaves a truncated preset behind.
+    // failed save never leaves a truncated preset behind. Unbuffered, so
+    // that a write the disk cannot take fails here and not unseen inside
+    // commit(), which renames even after a failed flush.
     const QByteArray image = buildPresetImage();
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(image) == PresetImageSize
-        && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && writeWhole(file, image) && file.commit();
     if (saved) {
         notice(labelText("PC数据保存完成!"));
     } else {
-        K47M_DEBUG(lcMenus) << "preset not saved:" << path << file.errorString();
+        qCWarning(lcMenus).noquote() << "preset file not saved:" << path << "-" << file.errorString();
         presetError(labelText("数据保存中，出现未知错误!"));
     }
 }
@@ -141,14 +181,9 @@ void MainWindow::loadPresetFile()
     if (path.isEmpty())
         return;
 
-    // One byte more than an image, so that a longer file shows as such
-    // without reading all of it.
-    QFile file(path);
     QByteArray image;
-    if (file.open(QIODevice::ReadOnly))
-        image = file.read(PresetImageSize + 1);
     QString why;
-    if (!parsePresetImage(image, &why)) {
+    if (!readPresetFile(path, image, why) || !parsePresetImage(image, &why)) {
         K47M_DEBUG(lcMenus) << "preset refused:" << path << why;
         presetError(labelText("数据错误，请核对数据!"));
         return;
