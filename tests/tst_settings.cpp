@@ -1,9 +1,11 @@
 #include "app/Language.h"
 #include "app/Settings.h"
+#include "support/MessageGuard.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -30,6 +32,9 @@ private slots:
     void unwritableFileReportsFailure_data();
     void unwritableFileReportsFailure();
     void readOnlyFileReportsFailure();
+    void garbledFileIsRewritten();
+    void handWrittenValues_data();
+    void handWrittenValues();
 
     void storedLanguage_data();
     void storedLanguage();
@@ -43,6 +48,9 @@ private slots:
 private:
     static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
     static QByteArray fileContent(const QString &path);
+    static bool writeContent(const QByteArray &content);
+    // The warnings that name the settings file and say what failed.
+    static QStringList warningsOn(const MessageGuard &messages, const QString &what);
 
     std::unique_ptr<QTemporaryDir> dir;
     QString previousDir;
@@ -68,6 +76,24 @@ QByteArray TestSettings::fileContent(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+bool TestSettings::writeContent(const QByteArray &content)
+{
+    QFile file(settingsPath());
+    return QDir().mkpath(QStringLiteral("translations")) && file.open(QIODevice::WriteOnly)
+        && file.write(content) == content.size();
+}
+
+QStringList TestSettings::warningsOn(const MessageGuard &messages, const QString &what)
+{
+    const QString file = QFileInfo(settingsPath()).absoluteFilePath();
+    QStringList found;
+    for (const QString &line : messages.warnings()) {
+        if (line.contains(file) && line.contains(what))
+            found.append(line);
+    }
+    return found;
 }
 
 void TestSettings::roundTrip_data()
@@ -170,11 +196,28 @@ void TestSettings::unwritableFileReportsFailure()
     } else {
         QVERIFY(QDir().mkpath(settingsPath()));
     }
+    MessageGuard messages;
     QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("1")));
+    // The console names the file and the reason.
+    const QStringList notWritten = warningsOn(messages, QStringLiteral("not written:"));
+    QCOMPARE(notWritten.size(), 1);
+    const QString reason = notWritten.first().section(QStringLiteral(" - "), -1);
+    QVERIFY2(!reason.isEmpty() && !notWritten.first().endsWith(QStringLiteral(" - ")), qPrintable(notWritten.first()));
 
     QString out = QStringLiteral("stale");
     QVERIFY(readIniValue(settingsPath(), QStringLiteral("language"), out));
     QCOMPARE(out, QString());
+    // A folder of the file's name cannot be read; a missing file is no error.
+    QFile folder(settingsPath());
+    const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
+    if (folderIsFile) {
+        QCOMPARE(notRead, QStringList());
+    } else {
+        QVERIFY(!folder.open(QIODevice::ReadOnly));
+        QVERIFY(!notRead.isEmpty());
+        for (const QString &line : notRead)
+            QVERIFY2(line.endsWith(folder.errorString()), qPrintable(line));
+    }
 }
 
 void TestSettings::readOnlyFileReportsFailure()
@@ -194,6 +237,49 @@ void TestSettings::readOnlyFileReportsFailure()
     QVERIFY(readIniValue(settingsPath(), QStringLiteral("language"), out));
     QCOMPARE(out, QStringLiteral("0"));
     QFile::setPermissions(QStringLiteral("translations"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A file that is not an INI file is replaced by one that holds the value:
+// the write succeeded and says so, the unreadable content is reported.
+void TestSettings::garbledFileIsRewritten()
+{
+    const QByteArray garbled = QByteArray("[config\n\x01\xff\xfe=\x80\n[") + QByteArray(64, '\x9c');
+    QVERIFY(writeContent(garbled));
+    MessageGuard messages;
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.9")));
+    QVERIFY(fileContent(settingsPath()) != garbled);
+    QString out;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QStringLiteral("10.0.0.9"));
+    QCOMPARE(warningsOn(messages, QStringLiteral("not written:")), QStringList());
+    const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
+    QCOMPARE(notRead.size(), 1);
+    QVERIFY2(notRead.first().endsWith(QStringLiteral("not in INI format")), qPrintable(notRead.first()));
+}
+
+void TestSettings::handWrittenValues_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("quoted blanks") << QByteArray("IP=\" 127.0.0.1 \"") << " 127.0.0.1 ";
+    QTest::newRow("blank inside") << QByteArray("IP=127.0. 0.1") << "127.0. 0.1";
+    QTest::newRow("comma") << QByteArray("IP=127.0.0.1,5") << "127.0.0.1,5";
+    QTest::newRow("commas and blanks") << QByteArray("IP=1, 2,3") << "1,2,3";
+    QTest::newRow("comma only") << QByteArray("IP=,") << ",";
+}
+
+// Values as an editor or a script leaves them read as text; none reads as
+// missing.
+void TestSettings::handWrittenValues()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, value);
+    QVERIFY(writeContent("[config]\n" + line + '\n'));
+    MessageGuard messages;
+    QString out;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, value);
+    QCOMPARE(messages.warnings(), QStringList());
 }
 
 void TestSettings::storedLanguage_data()

@@ -6,10 +6,14 @@
 // the group "config".
 constexpr char SettingsFilePath[] = "./translations/user.ini";
 
+// A file that cannot be read or written is named on the console with the
+// reason, as a warning; nothing else is shown.
+
 // Stores value under config/key. False when path or key is empty, or when
 // the file could not be written.
 bool writeIniValue(const QString &path, const QString &key, const QString &value);
 
 // Clears out, then reads config/key into it (empty when the file or the key
-// is missing). False only when path or key is empty.
+// is missing or unreadable; a value the file holds as a list comes back
+// joined by commas). False only when path or key is empty.
 bool readIniValue(const QString &path, const QString &key, QString &out);
