@@ -3,14 +3,18 @@
 // heartbeats left unacknowledged.
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/QLineEditIP.h"
 #include "mainwindow/Ui_MainWindow.h"
 #include "share/MixerModel.h"
 #include "support/ConnectionTest.h"
+#include "support/ModalDialog.h"
 #include "support/TestMain.h"
 #include "support/TestMainWindow.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +33,8 @@ private slots:
     void silence();
     void unusableNetworkSettings_data();
     void unusableNetworkSettings();
+    void handWrittenAddress_data();
+    void handWrittenAddress();
     void socketClosedWhileConnected();
     void timeoutWhileConnected();
 };
@@ -96,6 +102,69 @@ void TestConnectionFaults::unusableNetworkSettings()
     QVERIFY(window->isEnabled());
     QVERIFY(!overlayShown());
     QVERIFY(!TestMainWindow::connectAttempt(*window));
+}
+
+void TestConnectionFaults::handWrittenAddress_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("stored"); // as the window holds it
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("quoted blanks") << QByteArray("IP=\" 127.0.0.1 \"") << " 127.0.0.1 " << true;
+    QTest::newRow("blank inside") << QByteArray("IP=127.0. 0.1") << "127.0. 0.1" << true;
+    // Read by the settings as a list.
+    QTest::newRow("comma") << QByteArray("IP=127.0.0.1,5") << "127.0.0.1,5" << false;
+}
+
+// A settings file edited by hand: the network dialog and the connection read
+// the address the same way, and the file keeps what was written.
+void TestConnectionFaults::handWrittenAddress()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, stored);
+    QFETCH(bool, usable);
+    window.reset();
+    const QByteArray content = "[config]\n" + line + "\nPORT=" + QByteArray::number(fake->tcpPort()) + '\n';
+    QVERIFY(sandbox->writeFile(content));
+    window.reset(new MainWindow);
+    // Nothing was taken for missing and defaulted (and no other address is
+    // ever tried).
+    QCOMPARE(MixerModel::deviceIp, stored);
+    QCOMPARE(sandbox->fileContent(), content);
+
+    QSignalSpy opens(window.get(), SIGNAL(Init(QString,int)));
+    connectNow();
+    if (usable) {
+        QVERIFY(waitLive(*fake));
+        QCOMPARE(opens.count(), 1);
+        QCOMPARE(opens.first().at(0).toString(), QStringLiteral("127.0.0.1"));
+    } else {
+        QVERIFY(boxes->waitForBoxes(1));
+        QCOMPARE(boxes->texts(), QStringList{"网络地址或端口无效，请在网络设置中修改!"});
+        QCOMPARE(opens.count(), 0);
+    }
+    QCOMPARE(sandbox->fileContent(), content);
+    boxes->clear();
+
+    // The dialog shows the address the connection used, and takes it; what
+    // the connection refused, its Ok refuses too.
+    QString shown;
+    bool taken = false;
+    whileModalOpen([&] { TestMainWindow::ui(*window)->action_network->trigger(); },
+                   [&](QDialog *dialog) {
+                       shown = dialog->findChild<QLineEditIP *>(QStringLiteral("lineEdit_net"))->address();
+                       QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+                       QTest::mouseClick(ok, Qt::LeftButton);
+                       taken = !dialog->isVisible();
+                   });
+    QCOMPARE(taken, usable);
+    if (usable) {
+        QCOMPARE(shown, QStringLiteral("127.0.0.1"));
+        QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
+        QVERIFY(boxes->texts().isEmpty());
+    } else {
+        QCOMPARE(boxes->texts(), QStringList{"IP地址无效！请输入四段0-255的数字。"});
+        QCOMPARE(sandbox->fileContent(), content);
+    }
 }
 
 void TestConnectionFaults::socketClosedWhileConnected()

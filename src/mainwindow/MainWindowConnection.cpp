@@ -108,7 +108,7 @@ void MainWindow::openNextLink()
     }
     // A hand-edited settings file can hold anything; the link must not be
     // asked to connect to it.
-    const QString ip = canonicalIpv4(MixerModel::deviceIp);
+    const QString ip = storedIpv4(MixerModel::deviceIp);
     const int port = parseTcpPort(MixerModel::devicePort);
     if (ip.isEmpty() || port == 0) {
         K47M_DEBUG(lcConnection) << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;

@@ -28,7 +28,10 @@ NetWorkDialog::NetWorkDialog(QWidget *parent)
     const int captionWidth = std::max(ui->label_T_IP->sizeHint().width(), ui->label_T_PORT->sizeHint().width());
     ui->label_T_IP->setMinimumWidth(captionWidth);
     ui->label_T_PORT->setMinimumWidth(captionWidth);
-    ui->lineEdit_net->setAddress(MixerModel::deviceIp);
+    // The address the connection would use; a text that names none shows
+    // as it is stored.
+    const QString ip = storedIpv4(MixerModel::deviceIp);
+    ui->lineEdit_net->setAddress(ip.isEmpty() ? MixerModel::deviceIp : ip);
     ui->lineEdit_num->setText(MixerModel::devicePort);
 }
 

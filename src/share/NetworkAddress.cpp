@@ -35,6 +35,11 @@ QString canonicalIpv4(const QString &text)
     return canonical.join(QLatin1Char('.'));
 }
 
+QString storedIpv4(const QString &stored)
+{
+    return canonicalIpv4(QString(stored).remove(QLatin1Char(' ')));
+}
+
 int parseTcpPort(const QString &text)
 {
     QString digits = text.trimmed();

@@ -9,6 +9,11 @@
 // would otherwise read as octal); empty when text is no such address.
 QString canonicalIpv4(const QString &text);
 
+// The address a stored text names, read as the network dialog shows it:
+// blanks dropped, then canonicalIpv4. The dialog and the connection read the
+// settings through this one function.
+QString storedIpv4(const QString &stored);
+
 // A TCP port 1-65535 written in decimal digits (surrounding blanks allowed);
 // 0 when text is no such port.
 int parseTcpPort(const QString &text);

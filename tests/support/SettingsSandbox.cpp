@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 
 #include <QDir>
+#include <QFile>
 
 SettingsSandbox::SettingsSandbox(quint16 port)
     : previous(QDir::currentPath())
@@ -21,4 +22,16 @@ SettingsSandbox::~SettingsSandbox()
 bool SettingsSandbox::write(const QString &key, const QString &value) const
 {
     return writeIniValue(QString::fromLatin1(SettingsFilePath), key, value);
+}
+
+bool SettingsSandbox::writeFile(const QByteArray &content) const
+{
+    QFile file(QString::fromLatin1(SettingsFilePath));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray SettingsSandbox::fileContent() const
+{
+    QFile file(QString::fromLatin1(SettingsFilePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

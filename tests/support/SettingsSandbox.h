@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,6 +18,9 @@ public:
     QString path() const { return dir.path(); }
     // Rewrites one key of the settings file.
     bool write(const QString &key, const QString &value) const;
+    // Replaces the whole file, as an editor or a script may leave it.
+    bool writeFile(const QByteArray &content) const;
+    QByteArray fileContent() const;
 
 private:
     QTemporaryDir dir;
