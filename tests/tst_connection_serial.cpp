@@ -6,6 +6,7 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/ConnectionTest.h"
+#include "support/MessageGuard.h"
 #include "support/TestMain.h"
 #include "support/TestMainWindow.h"
 
@@ -14,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 using communication::SerialPortEntry;
 using namespace connectiontest;
@@ -63,10 +67,12 @@ void TestConnectionSerial::portCandidates_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("no port") << QString() << QString();
-    QTest::newRow("other bridge") << "ttyUSB0" << "CP2102 USB to UART";
-    QTest::newRow("lower case") << "ttyUSB0" << "usb-serial ch340";
-    QTest::newRow("bridge that cannot open") << "/nonexistent/ttyK47M" << "USB-SERIAL CH340";
+    QTest::addColumn<QString>("reason"); // the port's, for a bridge that does not open
+    QTest::newRow("no port") << QString() << QString() << QString();
+    QTest::newRow("other bridge") << "ttyUSB0" << "CP2102 USB to UART" << QString();
+    QTest::newRow("lower case") << "ttyUSB0" << "usb-serial ch340" << QString();
+    QTest::newRow("bridge that cannot open") << "/nonexistent/ttyK47M" << "USB-SERIAL CH340"
+                                             << QString::fromLocal8Bit(std::strerror(ENOENT));
 }
 
 // Without a usable bridge the network address of the settings is used.
@@ -74,12 +80,17 @@ void TestConnectionSerial::portCandidates()
 {
     QFETCH(QString, name);
     QFETCH(QString, description);
+    QFETCH(QString, reason);
     if (!name.isEmpty())
         offerPorts({{name, description}});
+    MessageGuard messages;
     connectNow();
     QVERIFY(waitLive(*fake));
     QCOMPARE(TestMainWindow::linkKind(*window), 2);
     QCOMPARE(fake->frames().first().body, hex("FFF7"));
+    // The debug line of a failed open says what the port said.
+    const QStringList lines = messages.debugLines();
+    QCOMPARE(countEnding(lines, QStringLiteral("network err ") + reason), reason.isEmpty() ? 0 : 1);
 }
 
 void TestConnectionSerial::silentFirstBridgeIsSkipped()

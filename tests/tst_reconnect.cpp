@@ -10,6 +10,8 @@
 #include "support/FakeMixer.h"
 #include "support/MenuTestAccess.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/MessageGuard.h"
+#include "support/PtyNeighbour.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestMain.h"
 
@@ -48,7 +50,8 @@ private slots:
 
 private:
     // Connects through the menu; true once the meter stream was asked for
-    // and the window is enabled again.
+    // and the window is enabled again, false as soon as the attempt ended
+    // otherwise.
     bool connectTo(FakeMixer &mixer);
     // What both mixers received and what the window shows, for a failed
     // connection's message.
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<SettingsSandbox> sandbox;
     std::unique_ptr<MessageBoxWatcher> boxes;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MessageGuard> messages;
 };
 
 void TestReconnect::initTestCase()
@@ -87,6 +91,7 @@ void TestReconnect::init()
 void TestReconnect::cleanup()
 {
     window.reset();
+    messages.reset();
     boxes.reset();
     pty.reset();
     tcp.reset();
@@ -103,9 +108,13 @@ void TestReconnect::offerPort(const QString &path)
 bool TestReconnect::connectTo(FakeMixer &mixer)
 {
     mixer.clearRecord();
+    const int boxesBefore = boxes->boxes().size();
     A::ui(*window)->action_C->trigger();
-    return QTest::qWaitFor(
-        [&] { return mixer.countBody(hex("F57F")) == 1 && window->isEnabled(); }, 20000);
+    const auto live = [&] { return mixer.countBody(hex("F57F")) == 1 && window->isEnabled(); };
+    const auto ended = [&] {
+        return window->isEnabled() && !window->isConnected() && boxes->boxes().size() > boxesBefore;
+    };
+    return QTest::qWaitFor([&] { return live() || ended(); }, 20000) && live();
 }
 
 QByteArray TestReconnect::connectionState() const
@@ -116,11 +125,20 @@ QByteArray TestReconnect::connectionState() const
             out.append(QString::fromLatin1(body.left(4).toHex()));
         return out.join(QLatin1Char(' '));
     };
-    return QStringLiteral("serial mixer got [%1]; network mixer got [%2]; connected %3, enabled %4; boxes [%5]")
+    // Why a serial port did not open, as the window's debug line says.
+    QStringList openFailures;
+    if (messages) {
+        for (const QString &line : messages->debugLines()) {
+            if (line.contains(QStringLiteral("network err")))
+                openFailures.append(line);
+        }
+    }
+    return QStringLiteral("serial mixer got [%1]; network mixer got [%2]; connected %3, enabled %4; boxes [%5]; "
+                          "serial opens failed [%6]")
         .arg(bodies(*pty), bodies(*tcp))
         .arg(window->isConnected())
         .arg(window->isEnabled())
-        .arg(boxes->texts().join(QStringLiteral(" | ")))
+        .arg(boxes->texts().join(QStringLiteral(" | ")), openFailures.join(QStringLiteral(" | ")))
         .toUtf8();
 }
 
@@ -143,11 +161,14 @@ void TestReconnect::connectsAfterEveryLoss_data()
     QTest::addColumn<int>("loss");
     QTest::addColumn<bool>("serial");
     QTest::addColumn<QString>("message");
-    QTest::newRow("socket closed") << int(SocketClosed) << false << "网络连接断开 !";
-    QTest::newRow("port lost") << int(PortLost) << true << "USB断开 !";
-    QTest::newRow("time-out") << int(TimeOut) << false << "通信超时，请检查相应的接口!";
-    QTest::newRow("wrong model") << int(WrongModel) << false << "请检查当前机型!";
-    QTest::newRow("disconnect") << int(Disconnect) << false << QString();
+    // Another process drops a pseudo-terminal just before the row makes one.
+    QTest::addColumn<bool>("neighbour");
+    QTest::newRow("socket closed") << int(SocketClosed) << false << "网络连接断开 !" << false;
+    QTest::newRow("port lost") << int(PortLost) << true << "USB断开 !" << false;
+    QTest::newRow("port lost, neighbour drops terminals") << int(PortLost) << true << "USB断开 !" << true;
+    QTest::newRow("time-out") << int(TimeOut) << false << "通信超时，请检查相应的接口!" << false;
+    QTest::newRow("wrong model") << int(WrongModel) << false << "请检查当前机型!" << false;
+    QTest::newRow("disconnect") << int(Disconnect) << false << QString() << false;
 }
 
 void TestReconnect::connectsAfterEveryLoss()
@@ -155,7 +176,17 @@ void TestReconnect::connectsAfterEveryLoss()
     QFETCH(int, loss);
     QFETCH(bool, serial);
     QFETCH(QString, message);
+    QFETCH(bool, neighbour);
+    PtyNeighbour other;
+    if (neighbour)
+        QVERIFY(other.start());
     if (serial) {
+        // A serial open that fails must not end on the network: the attempt
+        // then fails at once and says why.
+        tcp->setFaults(FakeMixer::Refusal);
+        messages = std::make_unique<MessageGuard>();
+        if (neighbour)
+            QVERIFY(!other.dropTerminal().isEmpty());
         QVERIFY(pty->openPty());
         offerPort(pty->serialPath());
     }
@@ -198,6 +229,8 @@ void TestReconnect::connectsAfterEveryLoss()
     mixer.setFaults(FakeMixer::NoFault);
     if (serial) {
         // The bridge comes back under a new name.
+        if (neighbour)
+            QVERIFY(!other.dropTerminal().isEmpty());
         QVERIFY(pty->openPty());
         offerPort(pty->serialPath());
     }
@@ -230,5 +263,16 @@ void TestReconnect::connectsAfterEveryLoss()
     QCOMPARE(boxes->texts(), QStringList{Connected});
 }
 
-K47M_TEST_MAIN(TestReconnect)
+int main(int argc, char *argv[])
+{
+    // Started by a row that runs another process beside it.
+    if (PtyNeighbour::isRequested())
+        return PtyNeighbour::run(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestReconnect tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return testsupport::runTests(&tc, argc, argv);
+}
+
 #include "tst_reconnect.moc"

@@ -4,6 +4,7 @@
 #include "share/DebugLog.h"
 #include "share/DeviceFrame.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -248,6 +249,23 @@ void CommunicationExecute::openLink(LinkType type, QIODevice *device, const QStr
     readTimer->start(TickMs);
 }
 
+// Qt keeps a lock file per terminal name for the whole machine. A program
+// that has just closed the port (a serial monitor, or a process whose
+// pseudo-terminal of the same number is just gone) may still hold it for a
+// moment; the port then reports a permission error, which a short wait ends.
+// Every other error is final at once.
+bool CommunicationExecute::openSerialPort(QSerialPort &serial)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!serial.open(QIODevice::ReadWrite)) {
+        if (serial.error() != QSerialPort::PermissionError || waited.elapsed() >= SerialRetryMs)
+            return false;
+        QThread::msleep(SerialRetryStepMs);
+    }
+    return true;
+}
+
 void CommunicationExecute::init(QString port)
 {
     if (!readTimer)     // shut down
@@ -257,9 +275,10 @@ void CommunicationExecute::init(QString port)
     parser.clear();
     auto *serial = new QSerialPort;
     serial->setPortName(port);
-    if (!serial->open(QIODevice::ReadWrite)) {
+    if (!openSerialPort(*serial)) {
+        const QString reason = serial->errorString();
         delete serial;
-        emit InitStatus(SerialOpenFailed);
+        emit InitStatus(SerialOpenFailed, reason);
         return;
     }
     serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
@@ -269,7 +288,7 @@ void CommunicationExecute::init(QString port)
     serial->setFlowControl(QSerialPort::NoFlowControl);
     openLink(SerialLink, serial, port);
     connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
-    emit InitStatus(SerialOpened);
+    emit InitStatus(SerialOpened, QString());
     K47M_DEBUG(lcLink) << "comm Init ";
 }
 
@@ -286,10 +305,11 @@ void CommunicationExecute::init(QString ip, int port)
         openLink(TcpLink, socket, ip);
         connect(socket, &QTcpSocket::disconnected, this, &CommunicationExecute::socketClosed);
         connect(socket, &QTcpSocket::errorOccurred, this, &CommunicationExecute::SocketError);
-        emit InitStatus(TcpConnected);
+        emit InitStatus(TcpConnected, QString());
     } else {
+        const QString reason = socket->errorString();
         delete socket;
-        emit InitStatus(TcpConnectFailed);
+        emit InitStatus(TcpConnectFailed, reason);
     }
     K47M_DEBUG(lcLink) << "comm Init ";
 }

@@ -31,6 +31,10 @@ public:
     static constexpr int LongWait = 20;
     static constexpr int MaxSendings = 4;
     static constexpr int ConnectTimeoutMs = 2000;
+    // A port held by another program, or whose lock file outlives the last
+    // user's close by a moment, is tried again for this long.
+    static constexpr int SerialRetryMs = 1000;
+    static constexpr int SerialRetryStepMs = 20;
     // Numbered frames remembered as delivered. The mixer resends within
     // a few of its own frames; it numbers 1-250 in turn, so a window this
     // small never holds two new frames under one number.
@@ -55,7 +59,8 @@ signals:
     void response(QByteArray body);
     void sigCheck(QByteArray data);
     void exception_signals(int error);
-    void InitStatus(int status);
+    // A LinkStatus; with a failure, the reason the port or socket gave.
+    void InitStatus(int status, QString reason);
 
 public slots:
     void onWrite(QByteArray data);
@@ -83,6 +88,7 @@ private:
     void resendCheck();
     void startNext();
     void openLink(LinkType type, QIODevice *device, const QString &name);
+    static bool openSerialPort(QSerialPort &serial);
     void closingTick();
     // Remembers a numbered frame as delivered; false when it was already.
     bool firstDelivery(int sequence, const QByteArray &body);

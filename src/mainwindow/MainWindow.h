@@ -86,7 +86,7 @@ public slots:
     void Mp3CurrentStatus(int status);
     QAction *FindAction_load(int n);
     void enterSelectWindow();
-    void CommInitStatus(int status);
+    void CommInitStatus(int status, const QString &reason = QString());
     void enterMain();
     void timeDetectionConnStatus();
 

@@ -142,7 +142,7 @@ void MainWindow::returnToIdle()
     hideOverlay();
 }
 
-void MainWindow::CommInitStatus(int status)
+void MainWindow::CommInitStatus(int status, const QString &reason)
 {
     switch (status) {
     case SerialOpened:
@@ -158,11 +158,11 @@ void MainWindow::CommInitStatus(int status)
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case SerialOpenFailed:
-        K47M_DEBUG(lcConnection) << "network err";
+        K47M_DEBUG(lcConnection) << "network err" << reason;
         openNextLink();
         break;
     case TcpConnectFailed:
-        K47M_DEBUG(lcConnection) << "-2-2-2-2-2-2-2";
+        K47M_DEBUG(lcConnection) << "-2-2-2-2-2-2-2" << reason;
         returnToIdle();
         smallbox::information(this, modelTitle(), QStringLiteral("conn err!"), QMessageBox::Ok);
         break;

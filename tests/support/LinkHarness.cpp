@@ -12,7 +12,7 @@ LinkHarness::LinkHarness(QObject *parent)
     connect(this, SIGNAL(Init(QString)), exec, SLOT(init(QString)));
     connect(this, SIGNAL(Init(QString,int)), exec, SLOT(init(QString,int)));
     connect(this, SIGNAL(commclose()), exec, SLOT(Close()));
-    connect(exec, SIGNAL(InitStatus(int)), this, SIGNAL(status(int)));
+    connect(exec, SIGNAL(InitStatus(int,QString)), this, SIGNAL(status(int)));
     connect(exec, SIGNAL(response(QByteArray)), this, SIGNAL(body(QByteArray)));
     connect(exec, SIGNAL(exception_signals(int)), this, SIGNAL(error(int)));
 }
