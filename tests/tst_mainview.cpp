@@ -1,5 +1,6 @@
 // The main page: channel routing, strips, the shared graph, echo fan-out.
 #include "pages/output/aux/AuxOutputView.h"
+#include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/input/mono/InputView.h"
 #include "pages/main/MainView.h"
@@ -12,13 +13,13 @@
 #include "widgets/helpers/LabelSetters.h"
 #include "support/EventCounter.h"
 #include "support/StyleChanges.h"
-#include "support/SlotSpyHook.h"
 #include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -27,18 +28,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
+
 using namespace MixerModel;
 
 namespace {
-
-// Filled by the slot hook: in which order the pages hear an echo.
-QStringList *echoReceivers = nullptr;
-
-void recordSlot(QObject *receiver, int index, void **)
-{
-    if (echoReceivers && receiver->metaObject()->method(index).name() == "setSynchronized")
-        echoReceivers->append(QString::fromLatin1(receiver->metaObject()->className()));
-}
 
 QByteArray body(const QByteArray &frame) { return frame.mid(frame::HeaderSize, frame.size() - frame::Overhead); }
 
@@ -89,6 +83,7 @@ private slots:
     void graphFrequencyClampedOnGraphOnlyPages_data();
     void graphFrequencyClampedOnGraphOnlyPages();
     void graphPickReachesInputPage();
+    void echoReachesPagesInOrder_data();
     void echoReachesPagesInOrder();
     void bandEchoDrawsGraphOnce_data();
     void bandEchoDrawsGraphOnce();
@@ -540,22 +535,71 @@ void TestMainView::graphPickReachesInputPage()
     QCOMPARE(writes->count(), 0);
 }
 
+void TestMainView::echoReachesPagesInOrder_data()
+{
+    // The one output page that follows the echo, by its place in the order.
+    QTest::addColumn<int>("outputPage");
+    QTest::newRow("main output") << 5;
+    QTest::newRow("group") << 6;
+    QTest::newRow("aux output") << 7;
+}
+
+// Only the page in front follows an echo, and an output page only an echo of
+// its own channel. So each page that shows the echo's low-cut type hands the
+// front on to the next page of the expected order: a page the echo reaches
+// out of that order is not in front then and shows nothing.
 void TestMainView::echoReachesPagesInOrder()
 {
-    view->setChannel(12);
-    QStringList receivers;
-    echoReceivers = &receivers;
-    // Qt keeps the pointer, so the set must outlive the registration.
-    static QSignalSpyCallbackSet hooks = {nullptr, recordSlot, nullptr, nullptr};
-    qt_register_signal_spy_callbacks(&hooks);
-    const bool reached =
-        QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand), Q_ARG(int, 12), Q_ARG(int, 1));
-    qt_register_signal_spy_callbacks(nullptr);
-    QVERIFY(reached);
-    echoReceivers = nullptr;
+    QFETCH(int, outputPage);
+    struct Stop {
+        const char *page;
+        int channel;
+        int *lowCutType;
+    };
+    const Stop order[] = {
+        {"InputView", 12, &input[12].hpfType},
+        {"StereoView", 24, &input[24].hpfType},
+        {"DigitalView", 26, &input[26].hpfType},
+        {"Return", 27, &input[27].hpfType},
+        {"EFF_View", 29, &fx[1].hpfType},
+        {"MainOutputView", 42, &output[42 - MixerChannel::FirstSub].hpfType},
+        {"OutputView", 35, &output[35 - MixerChannel::FirstSub].hpfType},
+        {"AuxOutputView", 41, &output[41 - MixerChannel::FirstSub].hpfType},
+    };
+    for (const Stop &stop : order)
+        view->setChannel(stop.channel);
+    QVector<Stop> stops(order, order + 5);
+    stops << order[outputPage];
 
-    const QStringList expected = {"InputView", "StereoView", "DigitalView", "Return", "EFF_View",
-                                  "MainOutputView", "OutputView", "AuxOutputView"};
+    QStringList expected;
+    QStringList receivers;
+    QVector<QMetaObject::Connection> handOns;
+    const QList<DetailPage *> pages = view->findChildren<DetailPage *>();
+    for (int i = 0; i < stops.size(); ++i) {
+        const QString name = QString::fromLatin1(stops[i].page);
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](DetailPage *p) {
+            return QLatin1String(p->metaObject()->className()) == name;
+        });
+        QVERIFY2(page != pages.end(), stops[i].page);
+        auto *lowCut = (*page)->findChild<QComboBox *>(QStringLiteral("comboBox_L"));
+        QVERIFY2(lowCut, stops[i].page);
+        const int next = i + 1 < stops.size() ? stops[i + 1].channel : -1;
+        handOns << connect(lowCut, qOverload<int>(&QComboBox::currentIndexChanged), view,
+                           [&receivers, name, next] {
+                               receivers << name;
+                               selectedChannel = next;
+                           });
+        expected << name;
+        *stops[i].lowCutType = 1;
+    }
+    selectedChannel = stops.first().channel;
+    writes->clear();
+
+    const bool reached = QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidHpfType),
+                                                   Q_ARG(int, stops.last().channel), Q_ARG(int, 0));
+    for (const QMetaObject::Connection &c : handOns)
+        QObject::disconnect(c);
+    QVERIFY(reached);
     QCOMPARE(receivers, expected);
     QCOMPARE(writes->count(), 0);
 }

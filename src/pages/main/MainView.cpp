@@ -27,7 +27,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -118,13 +117,9 @@ void MainView::createPages()
     connect(graph, &Chartview::valueChange, this, &MainView::EQ_ValueChange, direct);
     connect(graph, &Chartview::selectChang, this, &MainView::selectChang, direct);
     connect(graph, &Chartview::sizeChange, this, &MainView::EQ_ViewSizeChange, direct);
-    // The pages' echo slot, found once in their base: a connection by
-    // method, so each page hears the echo as its slot, in table order.
-    const QMetaObject &base = DetailPage::staticMetaObject;
-    const QMetaMethod echo = base.method(base.indexOfSlot("setSynchronized(int,int,int)"));
-    const QMetaMethod fanOut = QMetaMethod::fromSignal(&MainView::setSynchronized_sign);
+    // Each page hears every echo in table order.
     for (const PageRoute &r : routes)
-        connect(this, fanOut, r.page, echo, direct);
+        connect(this, &MainView::setSynchronized_sign, r.page, &DetailPage::setSynchronized, direct);
 }
 
 void MainView::setConnectionQuery(std::function<bool()> query)

@@ -66,6 +66,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The window connects the echo and meter slots by member function, and
+    // its test access checks those connections.
+    friend class MainWindow;
+    friend class TestMainWindow;
+
     enum Side { InputSide, OutputSide };
     // The mute, PFL and fader words of the channel a strip shows.
     struct StripWords {

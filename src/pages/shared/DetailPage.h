@@ -108,6 +108,9 @@ private slots:
     void setSynchronized(int param, int channel, int sub);
 
 private:
+    // The main page fans its echoes out to the echo slot by member function.
+    friend class MainView;
+
     std::unique_ptr<EqFilterSection> m_eq;
     std::function<bool()> m_connected;
 };
