@@ -83,6 +83,8 @@ private slots:
     void graphFrequencyClampedOnGraphOnlyPages_data();
     void graphFrequencyClampedOnGraphOnlyPages();
     void graphPickReachesInputPage();
+    void pagesTakeOnlyTheirChannels_data();
+    void pagesTakeOnlyTheirChannels();
     void echoReachesPagesInOrder_data();
     void echoReachesPagesInOrder();
     void bandEchoDrawsGraphOnce_data();
@@ -101,6 +103,7 @@ private:
     template <typename T>
     T *child(const char *name) const { return view->findChild<T *>(QString::fromLatin1(name)); }
     QString currentPage() const;
+    DetailPage *pageNamed(const QString &className) const;
     Chartview *graph() const { return child<Chartview>("widget_EQ_View"); }
     void showActive();
 
@@ -535,6 +538,55 @@ void TestMainView::graphPickReachesInputPage()
     QCOMPARE(writes->count(), 0);
 }
 
+DetailPage *TestMainView::pageNamed(const QString &className) const
+{
+    const QList<DetailPage *> pages = view->findChildren<DetailPage *>();
+    const auto page = std::find_if(pages.begin(), pages.end(), [&](DetailPage *p) {
+        return QLatin1String(p->metaObject()->className()) == className;
+    });
+    return page == pages.end() ? nullptr : *page;
+}
+
+void TestMainView::pagesTakeOnlyTheirChannels_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("mono inputs") << "InputView" << 0 << 23;
+    QTest::newRow("stereo inputs") << "StereoView" << 24 << 25;
+    QTest::newRow("digital input") << "DigitalView" << 26 << 26;
+    QTest::newRow("effect return") << "Return" << 27 << 27;
+    QTest::newRow("effects") << "EFF_View" << 28 << 31;
+    QTest::newRow("groups") << "OutputView" << 32 << 39;
+    QTest::newRow("aux outputs") << "AuxOutputView" << 40 << 41;
+    QTest::newRow("main output") << "MainOutputView" << 42 << 42;
+}
+
+// The channels next to a page's own load nothing there, so a graph edit
+// sends nothing; both ends of its own range load, and the edit goes out for
+// the channel loaded.
+void TestMainView::pagesTakeOnlyTheirChannels()
+{
+    QFETCH(QString, page);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    DetailPage *p = pageNamed(page);
+    QVERIFY(p);
+    const GEQ_Param edit{3.0f, 1.0f, 1000, 1};
+    for (int ch : {first - 1, last + 1}) {
+        p->setChannel(ch);
+        p->chartValueChanged(edit);
+    }
+    QCOMPARE(writes->count(), 0);
+    for (int ch : {first, last}) {
+        writes->clear();
+        p->setChannel(ch);
+        p->chartValueChanged(edit);
+        QVERIFY(!writes->isEmpty());
+        QCOMPARE(int(quint8(body(writes->last().at(1).toByteArray()).at(1))), ch);
+    }
+}
+
 void TestMainView::echoReachesPagesInOrder_data()
 {
     // The one output page that follows the echo, by its place in the order.
@@ -574,14 +626,11 @@ void TestMainView::echoReachesPagesInOrder()
     QStringList expected;
     QStringList receivers;
     QVector<QMetaObject::Connection> handOns;
-    const QList<DetailPage *> pages = view->findChildren<DetailPage *>();
     for (int i = 0; i < stops.size(); ++i) {
         const QString name = QString::fromLatin1(stops[i].page);
-        const auto page = std::find_if(pages.begin(), pages.end(), [&](DetailPage *p) {
-            return QLatin1String(p->metaObject()->className()) == name;
-        });
-        QVERIFY2(page != pages.end(), stops[i].page);
-        auto *lowCut = (*page)->findChild<QComboBox *>(QStringLiteral("comboBox_L"));
+        DetailPage *page = pageNamed(name);
+        QVERIFY2(page, stops[i].page);
+        auto *lowCut = page->findChild<QComboBox *>(QStringLiteral("comboBox_L"));
         QVERIFY2(lowCut, stops[i].page);
         const int next = i + 1 < stops.size() ? stops[i + 1].channel : -1;
         handOns << connect(lowCut, qOverload<int>(&QComboBox::currentIndexChanged), view,

@@ -89,14 +89,14 @@ void MainView::createPages()
     auto *outputView = new OutputView(graph, area);
     auto *auxOutputView = new AuxOutputView(graph, area);
     routes = {{
-        {FirstMono, LastMono, 0, inputView, nullptr},
-        {FirstStereo, LastStereo, 1, stereoView, nullptr},
-        {Digital, Digital, 2, digitalView, nullptr},
-        {FxReturn, FxReturn, 4, returnView, nullptr},
-        {FirstFx, LastFx, 3, effView, nullptr},
-        {Main, Main, 5, mainOutputView, nullptr},
-        {FirstSub, LastSub, 6, outputView, [outputView] { outputView->updateMixLabel(); }},
-        {FirstAux, LastAux, 7, auxOutputView, [auxOutputView] { auxOutputView->updateMixLabel(); }},
+        {0, inputView, nullptr},
+        {1, stereoView, nullptr},
+        {2, digitalView, nullptr},
+        {4, returnView, nullptr},
+        {3, effView, nullptr},
+        {5, mainOutputView, nullptr},
+        {6, outputView, [outputView] { outputView->updateMixLabel(); }},
+        {7, auxOutputView, [auxOutputView] { auxOutputView->updateMixLabel(); }},
     }};
 
     detailStack = new QStackedLayout(area);
@@ -132,7 +132,7 @@ void MainView::setConnectionQuery(std::function<bool()> query)
 const MainView::PageRoute *MainView::routeOf(int channel) const
 {
     for (const PageRoute &r : routes) {
-        if (channel >= r.first && channel <= r.last)
+        if (r.page->channels().contains(channel))
             return &r;
     }
     return nullptr;
