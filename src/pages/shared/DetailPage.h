@@ -23,11 +23,12 @@ struct ChannelRange {
 };
 
 // The base of the main page's eight detail pages, which take turns on the
-// one shared equaliser graph: what the main page asks of a page (load a
-// channel, the graph's calls, hand the graph over) and what every page does
-// alike around its equaliser section: the send flag (its echo guard), the
-// load under the guard, the focus watch and the echo entry. The families
-// (input, output, effects) add their own controls on top.
+// one shared equaliser graph: what the main page asks of a page (the
+// channels it shows, load one of them, the graph's calls, hand the graph
+// over) and what every page does alike around its equaliser section: the
+// send flag (its echo guard), the load under the guard, the focus watch and
+// the echo entry. The families (input, output, effects) add their own
+// controls on top.
 class DetailPage : public QWidget
 {
     Q_OBJECT
