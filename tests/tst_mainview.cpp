@@ -1,5 +1,6 @@
 // The main page: channel routing, strips, the shared graph, echo fan-out.
 #include "pages/output/aux/AuxOutputView.h"
+#include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
 #include "pages/input/mono/InputView.h"
 #include "pages/main/MainView.h"
@@ -12,13 +13,13 @@
 #include "widgets/helpers/LabelSetters.h"
 #include "support/EventCounter.h"
 #include "support/StyleChanges.h"
-#include "support/SlotSpyHook.h"
 #include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -27,18 +28,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
+
 using namespace MixerModel;
 
 namespace {
-
-// Filled by the slot hook: in which order the pages hear an echo.
-QStringList *echoReceivers = nullptr;
-
-void recordSlot(QObject *receiver, int index, void **)
-{
-    if (echoReceivers && receiver->metaObject()->method(index).name() == "setSynchronized")
-        echoReceivers->append(QString::fromLatin1(receiver->metaObject()->className()));
-}
 
 QByteArray body(const QByteArray &frame) { return frame.mid(frame::HeaderSize, frame.size() - frame::Overhead); }
 
@@ -89,6 +83,9 @@ private slots:
     void graphFrequencyClampedOnGraphOnlyPages_data();
     void graphFrequencyClampedOnGraphOnlyPages();
     void graphPickReachesInputPage();
+    void pagesTakeOnlyTheirChannels_data();
+    void pagesTakeOnlyTheirChannels();
+    void echoReachesPagesInOrder_data();
     void echoReachesPagesInOrder();
     void bandEchoDrawsGraphOnce_data();
     void bandEchoDrawsGraphOnce();
@@ -106,6 +103,7 @@ private:
     template <typename T>
     T *child(const char *name) const { return view->findChild<T *>(QString::fromLatin1(name)); }
     QString currentPage() const;
+    DetailPage *pageNamed(const QString &className) const;
     Chartview *graph() const { return child<Chartview>("widget_EQ_View"); }
     void showActive();
 
@@ -540,22 +538,117 @@ void TestMainView::graphPickReachesInputPage()
     QCOMPARE(writes->count(), 0);
 }
 
+DetailPage *TestMainView::pageNamed(const QString &className) const
+{
+    const QList<DetailPage *> pages = view->findChildren<DetailPage *>();
+    const auto page = std::find_if(pages.begin(), pages.end(), [&](DetailPage *p) {
+        return QLatin1String(p->metaObject()->className()) == className;
+    });
+    return page == pages.end() ? nullptr : *page;
+}
+
+void TestMainView::pagesTakeOnlyTheirChannels_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("mono inputs") << "InputView" << 0 << 23;
+    QTest::newRow("stereo inputs") << "StereoView" << 24 << 25;
+    QTest::newRow("digital input") << "DigitalView" << 26 << 26;
+    QTest::newRow("effect return") << "Return" << 27 << 27;
+    QTest::newRow("effects") << "EFF_View" << 28 << 31;
+    QTest::newRow("groups") << "OutputView" << 32 << 39;
+    QTest::newRow("aux outputs") << "AuxOutputView" << 40 << 41;
+    QTest::newRow("main output") << "MainOutputView" << 42 << 42;
+}
+
+// The channels next to a page's own load nothing there, so a graph edit
+// sends nothing; both ends of its own range load, and the edit goes out for
+// the channel loaded.
+void TestMainView::pagesTakeOnlyTheirChannels()
+{
+    QFETCH(QString, page);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    DetailPage *p = pageNamed(page);
+    QVERIFY(p);
+    const GEQ_Param edit{3.0f, 1.0f, 1000, 1};
+    for (int ch : {first - 1, last + 1}) {
+        p->setChannel(ch);
+        p->chartValueChanged(edit);
+    }
+    QCOMPARE(writes->count(), 0);
+    for (int ch : {first, last}) {
+        writes->clear();
+        p->setChannel(ch);
+        p->chartValueChanged(edit);
+        QVERIFY(!writes->isEmpty());
+        QCOMPARE(int(quint8(body(writes->last().at(1).toByteArray()).at(1))), ch);
+    }
+}
+
+void TestMainView::echoReachesPagesInOrder_data()
+{
+    // The one output page that follows the echo, by its place in the order.
+    QTest::addColumn<int>("outputPage");
+    QTest::newRow("main output") << 5;
+    QTest::newRow("group") << 6;
+    QTest::newRow("aux output") << 7;
+}
+
+// Only the page in front follows an echo, and an output page only an echo of
+// its own channel. So each page that shows the echo's low-cut type hands the
+// front on to the next page of the expected order: a page the echo reaches
+// out of that order is not in front then and shows nothing.
 void TestMainView::echoReachesPagesInOrder()
 {
-    view->setChannel(12);
-    QStringList receivers;
-    echoReceivers = &receivers;
-    // Qt keeps the pointer, so the set must outlive the registration.
-    static QSignalSpyCallbackSet hooks = {nullptr, recordSlot, nullptr, nullptr};
-    qt_register_signal_spy_callbacks(&hooks);
-    const bool reached =
-        QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidEqBand), Q_ARG(int, 12), Q_ARG(int, 1));
-    qt_register_signal_spy_callbacks(nullptr);
-    QVERIFY(reached);
-    echoReceivers = nullptr;
+    QFETCH(int, outputPage);
+    struct Stop {
+        const char *page;
+        int channel;
+        int *lowCutType;
+    };
+    const Stop order[] = {
+        {"InputView", 12, &input[12].hpfType},
+        {"StereoView", 24, &input[24].hpfType},
+        {"DigitalView", 26, &input[26].hpfType},
+        {"Return", 27, &input[27].hpfType},
+        {"EFF_View", 29, &fx[1].hpfType},
+        {"MainOutputView", 42, &output[42 - MixerChannel::FirstSub].hpfType},
+        {"OutputView", 35, &output[35 - MixerChannel::FirstSub].hpfType},
+        {"AuxOutputView", 41, &output[41 - MixerChannel::FirstSub].hpfType},
+    };
+    for (const Stop &stop : order)
+        view->setChannel(stop.channel);
+    QVector<Stop> stops(order, order + 5);
+    stops << order[outputPage];
 
-    const QStringList expected = {"InputView", "StereoView", "DigitalView", "Return", "EFF_View",
-                                  "MainOutputView", "OutputView", "AuxOutputView"};
+    QStringList expected;
+    QStringList receivers;
+    QVector<QMetaObject::Connection> handOns;
+    for (int i = 0; i < stops.size(); ++i) {
+        const QString name = QString::fromLatin1(stops[i].page);
+        DetailPage *page = pageNamed(name);
+        QVERIFY2(page, stops[i].page);
+        auto *lowCut = page->findChild<QComboBox *>(QStringLiteral("comboBox_L"));
+        QVERIFY2(lowCut, stops[i].page);
+        const int next = i + 1 < stops.size() ? stops[i + 1].channel : -1;
+        handOns << connect(lowCut, qOverload<int>(&QComboBox::currentIndexChanged), view,
+                           [&receivers, name, next] {
+                               receivers << name;
+                               selectedChannel = next;
+                           });
+        expected << name;
+        *stops[i].lowCutType = 1;
+    }
+    selectedChannel = stops.first().channel;
+    writes->clear();
+
+    const bool reached = QMetaObject::invokeMethod(view, "setSynchronized", Q_ARG(int, PidHpfType),
+                                                   Q_ARG(int, stops.last().channel), Q_ARG(int, 0));
+    for (const QMetaObject::Connection &c : handOns)
+        QObject::disconnect(c);
+    QVERIFY(reached);
     QCOMPARE(receivers, expected);
     QCOMPARE(writes->count(), 0);
 }

@@ -391,8 +391,8 @@ void TestMainWindowState::everyRowIsConnected()
     using communication::CommunicationExecute;
     auto *link = static_cast<CommunicationExecute *>(linkOf(m));
     // A disconnect succeeds only for an existing connection of exactly this
-    // sender, signal, receiver and slot: by name where the slot is private
-    // or protected to the window, by member function everywhere else.
+    // sender, signal, receiver and slot, by member function; the pages' and
+    // the strip's private or protected slots through the test access.
     using Disconnect = std::function<bool()>;
     const auto byName = [](QObject *sender, const char *signal, QObject *receiver, const char *slot) {
         return Disconnect([=] { return QObject::disconnect(sender, signal, receiver, slot); });
@@ -405,7 +405,8 @@ void TestMainWindowState::everyRowIsConnected()
         Disconnect disconnect;
     };
     const auto write = qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite);
-    const char *sync = SIGNAL(Synchronized_sign(int,int,int));
+    const auto sync = &MainWindow::Synchronized_sign;
+    const auto meters = &MainWindow::vumeterChange;
     const auto triggered = &QActionGroup::triggered;
 #if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
     const auto idClicked = &QButtonGroup::idClicked;
@@ -422,9 +423,9 @@ void TestMainWindowState::everyRowIsConnected()
         {7, byMember(TestMainWindow::languageGroup(m), triggered, &m, &MainWindow::action_Language)},
         {8, byMember(TestMainWindow::mixEditGroup(m), triggered, &m, &MainWindow::action_Edit)},
         {9, byMember(TestMainWindow::selectView(m), &SelectView::enterInterface, &m, &MainWindow::enterInterface)},
-        {10, byName(&m, sync, TestMainWindow::selectView(m), SLOT(setSynchronized(int,int,int)))},
-        {11, byName(&m, sync, TestMainWindow::mainView(m), SLOT(setSynchronized(int,int,int)))},
-        {12, byName(&m, sync, TestMainWindow::tone(m), SLOT(setSynchronized(int,int,int)))},
+        {10, byMember(&m, sync, TestMainWindow::selectView(m), TestMainWindow::echoSlot<SelectView>())},
+        {11, byMember(&m, sync, TestMainWindow::mainView(m), TestMainWindow::echoSlot<MainView>())},
+        {12, byMember(&m, sync, TestMainWindow::tone(m), TestMainWindow::echoSlot<Tone>())},
         {13, byMember(TestMainWindow::mainView(m), &MainView::enterSelectWindow, &m, &MainWindow::enterSelectWindow)},
         {14, byMember(TestMainWindow::mainView(m), &MainView::interfaceEnabled, &m, &MainWindow::interfaceEnabled)},
         {15, byMember(TestMainWindow::tone(m), &Tone::CommunicationWrite, link, write)},
@@ -441,15 +442,15 @@ void TestMainWindowState::everyRowIsConnected()
         {24, byMember(link, &CommunicationExecute::response, &m, &MainWindow::onResponseHandle)},
         {25, byMember(link, &CommunicationExecute::exception_signals, &m, &MainWindow::CommunicationCheckout)},
         {26, byMember(TestMainWindow::heartbeatTimer(m), &QTimer::timeout, &m, &MainWindow::timeDetectionConnStatus)},
-        {27, byName(&m, SIGNAL(vumeterChange()), TestMainWindow::selectView(m), SLOT(UpdateVumeter()))},
-        {28, byName(&m, SIGNAL(vumeterChange()), TestMainWindow::mainView(m), SLOT(UpdateVumeter()))},
+        {27, byMember(&m, meters, TestMainWindow::selectView(m), TestMainWindow::meterSlot<SelectView>())},
+        {28, byMember(&m, meters, TestMainWindow::mainView(m), TestMainWindow::meterSlot<MainView>())},
         {29, byMember(form->widget_titelLevel, &TitelAllLevel::enterInterface, &m, &MainWindow::enterInterface)},
         {30, byMember(TestMainWindow::mp3ButtonGroup(m), idClicked, &m, &MainWindow::MP3_ButtonSlot)},
         {31, byMember(form->action_about, &QAction::triggered, &m, &MainWindow::About)},
         {32, byMember(form->action_network, &QAction::triggered, &m, &MainWindow::SetNetWork)},
         {33, byMember(form->menu_device, &QMenu::triggered, &m, &MainWindow::deviceMenu)},
         {34, byMember(form->menu_interface, &QMenu::triggered, &m, &MainWindow::interfaceMenu)},
-        {35, byName(&m, SIGNAL(vumeterChange()), form->widget_titelLevel, SLOT(setLevelValue()))},
+        {35, byMember(&m, meters, form->widget_titelLevel, TestMainWindow::stripMeterSlot())},
         // Connected by name by the form.
         {0, byName(form->action_Insert_Tone, SIGNAL(triggered()), &m, SLOT(on_action_Insert_Tone_triggered()))},
     };

@@ -143,8 +143,8 @@ void TestPageSlots::namedMethodsResolve_data()
     addPages();
 }
 
-// Found by name with its signature, as invokeMethod and the main page's
-// connections find them; the methods a page lacks are not found.
+// Found by name with its signature, as invokeMethod finds them; the methods
+// a page lacks are not found.
 void TestPageSlots::namedMethodsResolve()
 {
     QFETCH(PageFactory, make);

@@ -1,6 +1,7 @@
 #include "communication/CommunicationExecute.h"
 
 #include "communication/DeviceLink.h"
+#include "share/CommandEncoder.h"
 #include "share/DebugLog.h"
 #include "share/DeviceFrame.h"
 
@@ -24,8 +25,8 @@ bool bodyStartsWith(const QByteArray &frame, const char *prefix, int size)
 bool hasSubIndex(quint8 paramId)
 {
     switch (paramId) {
-    case 0x09: case 0x0E: case 0x0F: case 0x11: case 0x12:
-    case 0x13: case 0x14: case 0x15: case 0x23:
+    case PidEqBand: case PidDelay: case PidShelf: case PidFxSend: case PidRouteMain:
+    case PidRouteSub: case PidAuxSend: case PidAuxPrePost: case PidGeqBand:
         return true;
     default:
         return false;

@@ -28,27 +28,13 @@ namespace {
 
 using communication::CommunicationExecute;
 
-// The pages' and the strip's echo and meter slots are private or protected
-// to them, so the window reaches them by name; every other connection is a
-// functor connect. The automatic type queues those to and from the link.
-void wireByName(const QObject *sender, const char *signal, const QObject *receiver, const char *method)
-{
-    if (!QObject::connect(sender, signal, receiver, method))
-        K47M_DEBUG(lcMenus) << "not connected:" << signal << method;
-}
-
-// A sender's commands (the window's own or a page's) go to the link.
+// A sender's commands (the window's own or a page's) go to the link. The
+// automatic type queues them to the link's thread.
 template <class Sender>
 void wireToLink(const Sender *sender, const CommunicationExecute *link)
 {
     QObject::connect(sender, &Sender::CommunicationWrite, link,
                      qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite));
-}
-
-// A page follows the echoes the window has stored in the model.
-void wireEchoes(const QObject *window, const QObject *page)
-{
-    wireByName(window, SIGNAL(Synchronized_sign(int,int,int)), page, SLOT(setSynchronized(int,int,int)));
 }
 
 } // namespace
@@ -76,8 +62,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     heartbeatTimer = new QTimer(this);
     connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::timeDetectionConnStatus);
-    wireByName(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
-    wireByName(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
+    // The pages' and the strip's echo and meter slots are private or
+    // protected to them; they name the window their friend.
+    connect(this, &MainWindow::vumeterChange, selectView, &SelectView::UpdateVumeter);
+    connect(this, &MainWindow::vumeterChange, mainView, &MainView::UpdateVumeter);
     connect(ui->widget_titelLevel, &TitelAllLevel::enterInterface, this, &MainWindow::enterInterface);
 
     dataDir = QStringLiteral("./data");
@@ -104,7 +92,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->menu_interface, &QMenu::triggered, this, &MainWindow::interfaceMenu);
 
     Mp3ShowMode(false);
-    wireByName(this, SIGNAL(vumeterChange()), ui->widget_titelLevel, SLOT(setLevelValue()));
+    connect(this, &MainWindow::vumeterChange, ui->widget_titelLevel, &TitelAllLevel::setLevelValue);
 }
 
 MainWindow::~MainWindow()
@@ -194,8 +182,8 @@ void MainWindow::createLink()
 // the commands they send to the link.
 void MainWindow::wirePages()
 {
-    wireEchoes(this, selectView);
-    wireEchoes(this, mainView);
+    connect(this, &MainWindow::Synchronized_sign, selectView, &SelectView::setSynchronized);
+    connect(this, &MainWindow::Synchronized_sign, mainView, &MainView::setSynchronized);
     connect(mainView, &MainView::enterSelectWindow, this, &MainWindow::enterSelectWindow);
     connect(mainView, &MainView::interfaceEnabled, this, &MainWindow::interfaceEnabled);
     wireToLink(mainView, link);
@@ -206,7 +194,7 @@ void MainWindow::wirePages()
 void MainWindow::createToneDialog()
 {
     tone = new Tone(this);
-    wireEchoes(this, tone);
+    connect(this, &MainWindow::Synchronized_sign, tone, &Tone::setSynchronized);
     wireToLink(tone, link);
 }
 

@@ -84,6 +84,9 @@ enum ParamId : int {
     PidAuxSend = 20,
     PidAuxPrePost = 21,
     PidPhantom = 22,
+    // The mixer reports the frequency shift under this id, not under the
+    // PidFreqShift it is sent with.
+    EchoFreqShift = 23,
     PidPhase = 24,
     PidGain = 25,
     PidOutputLink = 27,

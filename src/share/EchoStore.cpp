@@ -25,7 +25,6 @@ constexpr int BlockFxSends = 0x11;
 constexpr int BlockAuxSends = 0x14;
 constexpr int BlockEffect = 0xA0;
 // Echo ids that have no ParamId of their own on the sending side.
-constexpr int EchoFreqShift = 0x17;
 constexpr int EchoOutputLinks = 0x1B;
 constexpr int EchoFootSwitch = 0x22;
 constexpr int EchoGeqBand = 0x23;

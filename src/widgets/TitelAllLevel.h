@@ -28,5 +28,10 @@ private slots:
     void setLevelValue();
 
 private:
+    // The window connects the meter slot by member function, and
+    // its test access checks that connection.
+    friend class MainWindow;
+    friend class TestMainWindow;
+
     Ui_TitelAllLevel *ui;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "widgets/TitelAllLevel.h"
 
 // The main window's members that the connection, window and meter tests
 // read or set (the window names this class its friend), each as
@@ -50,4 +51,13 @@ public:
 #undef K47M_WINDOW_MEMBER
 
     static void writeModelStartValues() { MainWindow::writeModelStartValues(); }
+
+    // The echo and meter slots the window connects by member function:
+    // private or protected to the pages and the meter strip, which name this
+    // class their friend as well as the window.
+    template <class Page>
+    static auto echoSlot() { return &Page::setSynchronized; }
+    template <class Page>
+    static auto meterSlot() { return &Page::UpdateVumeter; }
+    static auto stripMeterSlot() { return &TitelAllLevel::setLevelValue; }
 };

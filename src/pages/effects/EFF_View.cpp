@@ -45,7 +45,8 @@ const LevelSend levelSends[LevelCount] = {
 };
 }
 
-EFF_View::EFF_View(Chartview *graph, QWidget *parent) : DetailPage(graph, parent), ui(new Ui_EFF_View)
+EFF_View::EFF_View(Chartview *graph, QWidget *parent)
+    : DetailPage(graph, parent, {MixerChannel::FirstFx, MixerChannel::LastFx}), ui(new Ui_EFF_View)
 {
     ui->setupUi(this);
 
@@ -98,23 +99,17 @@ void EFF_View::showTitle()
     ui->label_title->setText(labelText("效果通道%1").arg(fx() + 1));
 }
 
-void EFF_View::setChannel(int ch)
+void EFF_View::showChannel(int ch)
 {
-    // Any other number leaves the page as it was.
-    if (!MixerChannel::isFx(ch))
-        return;
-    const auto adopt = [this, ch] {
-        channel = ch;
+    const auto own = [this] {
         fillPresetList();
         layoutEffectParams(MixerModel::fx[fx()].effectType - 1);
-    };
-    const auto own = [this] {
         showTitle();
         const FxChannelRecord &r = MixerModel::fx[fx()];
         ui->comboBox_UserMode->setCurrentIndex(
             EffectProgram::isUserMemory(r.userProgram) ? r.userProgram - EffectProgram::FirstUser : -1);
     };
-    load(adopt, own, [this] {
+    load(ch, own, [this] {
         for (int id = 0; id < LevelCount; ++id)
             showLevel(id);
         for (int id = SwitchEq; id <= SwitchHighPeak; ++id)

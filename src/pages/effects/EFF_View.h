@@ -18,8 +18,6 @@ public:
     EFF_View(Chartview *graph, QWidget *parent = nullptr);
     ~EFF_View() override;
 
-    void setChannel(int ch) override;
-
 private slots:
     void SaveMenu_slot(int num);
     void on_horizontalSlider_DB1_valueChanged(int value);
@@ -59,6 +57,7 @@ private:
     void createSaveMenu();
     void showLevel(int id);
     void updateSwitch(int id);
+    void showChannel(int ch) override;
     void retranslate() override;
     void showTitle();
 

@@ -37,6 +37,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The window connects the echo slot by member function, and
+    // its test access checks that connection.
+    friend class MainWindow;
+    friend class TestMainWindow;
+
     void refresh();
     void showEqBands(int eq);
     void showBand(int band, int code);

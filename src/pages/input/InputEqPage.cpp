@@ -37,7 +37,8 @@ void connectControls(QObject *page, EqFilterSection *eq, const EqControls &contr
 }
 }
 
-InputEqPage::InputEqPage(Chartview *graph, QWidget *parent) : DetailPage(graph, parent)
+InputEqPage::InputEqPage(Chartview *graph, QWidget *parent, ChannelRange channels)
+    : DetailPage(graph, parent, channels)
 {
 }
 

@@ -45,7 +45,7 @@ public:
     ~InputEqPage() override;
 
 protected:
-    InputEqPage(Chartview *chart, QWidget *parent);
+    InputEqPage(Chartview *chart, QWidget *parent, ChannelRange channels);
 
     // The section on the channel's input record, every band's signals
     // handed to it while the page may send.

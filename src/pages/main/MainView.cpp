@@ -27,7 +27,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -90,14 +89,14 @@ void MainView::createPages()
     auto *outputView = new OutputView(graph, area);
     auto *auxOutputView = new AuxOutputView(graph, area);
     routes = {{
-        {FirstMono, LastMono, 0, inputView, nullptr},
-        {FirstStereo, LastStereo, 1, stereoView, nullptr},
-        {Digital, Digital, 2, digitalView, nullptr},
-        {FxReturn, FxReturn, 4, returnView, nullptr},
-        {FirstFx, LastFx, 3, effView, nullptr},
-        {Main, Main, 5, mainOutputView, nullptr},
-        {FirstSub, LastSub, 6, outputView, [outputView] { outputView->updateMixLabel(); }},
-        {FirstAux, LastAux, 7, auxOutputView, [auxOutputView] { auxOutputView->updateMixLabel(); }},
+        {0, inputView, nullptr},
+        {1, stereoView, nullptr},
+        {2, digitalView, nullptr},
+        {4, returnView, nullptr},
+        {3, effView, nullptr},
+        {5, mainOutputView, nullptr},
+        {6, outputView, [outputView] { outputView->updateMixLabel(); }},
+        {7, auxOutputView, [auxOutputView] { auxOutputView->updateMixLabel(); }},
     }};
 
     detailStack = new QStackedLayout(area);
@@ -118,13 +117,9 @@ void MainView::createPages()
     connect(graph, &Chartview::valueChange, this, &MainView::EQ_ValueChange, direct);
     connect(graph, &Chartview::selectChang, this, &MainView::selectChang, direct);
     connect(graph, &Chartview::sizeChange, this, &MainView::EQ_ViewSizeChange, direct);
-    // The pages' echo slot, found once in their base: a connection by
-    // method, so each page hears the echo as its slot, in table order.
-    const QMetaObject &base = DetailPage::staticMetaObject;
-    const QMetaMethod echo = base.method(base.indexOfSlot("setSynchronized(int,int,int)"));
-    const QMetaMethod fanOut = QMetaMethod::fromSignal(&MainView::setSynchronized_sign);
+    // Each page hears every echo in table order.
     for (const PageRoute &r : routes)
-        connect(this, fanOut, r.page, echo, direct);
+        connect(this, &MainView::setSynchronized_sign, r.page, &DetailPage::setSynchronized, direct);
 }
 
 void MainView::setConnectionQuery(std::function<bool()> query)
@@ -137,7 +132,7 @@ void MainView::setConnectionQuery(std::function<bool()> query)
 const MainView::PageRoute *MainView::routeOf(int channel) const
 {
     for (const PageRoute &r : routes) {
-        if (channel >= r.first && channel <= r.last)
+        if (r.page->channels().contains(channel))
             return &r;
     }
     return nullptr;

@@ -66,6 +66,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The window connects the echo and meter slots by member function, and
+    // its test access checks those connections.
+    friend class MainWindow;
+    friend class TestMainWindow;
+
     enum Side { InputSide, OutputSide };
     // The mute, PFL and fader words of the channel a strip shows.
     struct StripWords {
@@ -90,11 +95,9 @@ private:
     void retranslate();
 
     // A row of the page table, in creation order (the order in which the
-    // pages hear each echo): the page of channels first-last, its place in
-    // the stack and, for the group and aux pages, its mix mark.
+    // pages hear each echo): its place in the stack, the page, which names
+    // its channels, and, for the group and aux pages, its mix mark.
     struct PageRoute {
-        int first;
-        int last;
         int stackIndex;
         DetailPage *page;
         std::function<void()> mixLabel;

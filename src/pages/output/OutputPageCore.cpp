@@ -23,7 +23,8 @@ bool switchOf(int id, OutputSwitch *which)
 }
 }
 
-OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent) : DetailPage(graph, parent)
+OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange channels)
+    : DetailPage(graph, parent, channels)
 {
 }
 
@@ -62,10 +63,9 @@ bool OutputPageCore::mayActFocused(const QWidget *slider) const
     return mayAct() && slider && slider->hasFocus();
 }
 
-void OutputPageCore::loadOutput(int index, const std::function<void()> &pageSteps)
+void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
 {
-    load([this, index] { channel = MixerChannel::FirstSub + index; }, pageSteps,
-         [this] { m_controls->loadControls(); });
+    load(ch, pageSteps, [this] { m_controls->loadControls(); });
 }
 
 // ---- shared slots ----------------------------------------------------------------------

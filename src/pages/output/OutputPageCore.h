@@ -28,7 +28,7 @@ public:
     ~OutputPageCore() override;
 
 protected:
-    OutputPageCore(Chartview *chart, QWidget *parent);
+    OutputPageCore(Chartview *chart, QWidget *parent, ChannelRange channels);
 
     // Builds the control section on the page's widgets and the switch group:
     // the routing buttons first, then the equaliser, compressor and phase
@@ -42,9 +42,9 @@ protected:
     // user's own move).
     bool mayActFocused(const QWidget *slider) const;
 
-    // Loads record index under the echo guard: pageSteps shows what is the
+    // Loads output ch under the echo guard: pageSteps shows what is the
     // page's own, then the equaliser, the other controls and the graph.
-    void loadOutput(int index, const std::function<void()> &pageSteps);
+    void loadOutput(int ch, const std::function<void()> &pageSteps);
     // The group page's high-cut handle follows its slider after an echo.
     void setHighCutFollowsSlider(bool follows) { m_highCutFollowsSlider = follows; }
 

@@ -67,6 +67,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The window connects the echo and meter slots by member function, and
+    // its test access checks those connections.
+    friend class MainWindow;
+    friend class TestMainWindow;
+
     // Display operations shared by the loaders, the controls and the echoes.
     void setMuteButtonStyle(QToolButton *button, int state);
     void setPflButtonStyle(QToolButton *button, int state);

@@ -9,11 +9,18 @@
 
 #include <utility>
 
-DetailPage::DetailPage(Chartview *graph, QWidget *parent) : QWidget(parent), chart(graph)
+DetailPage::DetailPage(Chartview *graph, QWidget *parent, ChannelRange channels)
+    : QWidget(parent), chart(graph), m_channels(channels)
 {
 }
 
 DetailPage::~DetailPage() = default;
+
+void DetailPage::setChannel(int ch)
+{
+    if (m_channels.contains(ch))
+        showChannel(ch);
+}
 
 bool DetailPage::isShownChannel() const
 {
@@ -32,14 +39,13 @@ void DetailPage::sendOn(int ch, int type, int a, int b)
     emitCommand(this, &DetailPage::CommunicationWrite, type, ch, a, b);
 }
 
-void DetailPage::load(const std::function<void()> &adopt, const std::function<void()> &own,
-                      const std::function<void()> &rest)
+void DetailPage::load(int ch, const std::function<void()> &own, const std::function<void()> &rest)
 {
     {
         EchoGuard guard(sendEnabled);
         // An unfinished edit loses its focus here and is dropped unsent.
         setFocus();
-        adopt();
+        channel = ch;
         chart->setCutSelectable(true);
         if (own)
             own();

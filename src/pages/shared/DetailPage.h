@@ -15,21 +15,30 @@ class QObject;
 struct EqControls;
 struct EqWords;
 
+// The channels a detail page shows, first to last.
+struct ChannelRange {
+    int first;
+    int last;
+    constexpr bool contains(int ch) const { return ch >= first && ch <= last; }
+};
+
 // The base of the main page's eight detail pages, which take turns on the
-// one shared equaliser graph: what the main page asks of a page (load a
-// channel, the graph's calls, hand the graph over) and what every page does
-// alike around its equaliser section: the send flag (its echo guard), the
-// load under the guard, the focus watch and the echo entry. The families
-// (input, output, effects) add their own controls on top.
+// one shared equaliser graph: what the main page asks of a page (the
+// channels it shows, load one of them, the graph's calls, hand the graph
+// over) and what every page does alike around its equaliser section: the
+// send flag (its echo guard), the load under the guard, the focus watch and
+// the echo entry. The families (input, output, effects) add their own
+// controls on top.
 class DetailPage : public QWidget
 {
     Q_OBJECT
 public:
     ~DetailPage() override;
 
-    // Shows channel (a channel outside the page's range leaves it as it
-    // was); the page then owns the graph and pushes its equaliser into it.
-    virtual void setChannel(int channel) = 0;
+    // Shows ch (a channel outside the page's range leaves it as it was);
+    // the page then owns the graph and pushes its equaliser into it.
+    void setChannel(int ch);
+    const ChannelRange &channels() const { return m_channels; }
     // Reloads the bands of the channel shown into the graph and the
     // controls, while the page is in front.
     void updateChart();
@@ -51,7 +60,10 @@ signals:
     void CommunicationWrite(QByteArray key, QByteArray frame);
 
 protected:
-    DetailPage(Chartview *chart, QWidget *parent);
+    DetailPage(Chartview *chart, QWidget *parent, ChannelRange channels);
+
+    // The page's part of setChannel, for one of its channels.
+    virtual void showChannel(int ch) = 0;
 
     bool loaded() const { return channel >= 0; }
     // Loaded and the model's selected channel: the page in front.
@@ -71,13 +83,12 @@ protected:
     void send(int type, int a = -1, int b = -1) { sendOn(channel, type, a, b); }
     void sendOn(int ch, int type, int a = -1, int b = -1);
 
-    // Loads a channel under the echo guard: any focused control loses its
-    // focus unsent, adopt takes the channel, own shows what comes before the
+    // Loads ch under the echo guard: any focused control loses its focus
+    // unsent, the page takes the channel, own shows what comes before the
     // equaliser, rest what follows it, then the graph draws (which also
     // clears the selection the shape displays left). The page sends from
     // its first load on.
-    void load(const std::function<void()> &adopt, const std::function<void()> &own,
-              const std::function<void()> &rest);
+    void load(int ch, const std::function<void()> &own, const std::function<void()> &rest);
 
     // An echo of the mixer, already stored in the model: while the page is
     // in front, syncEcho reloads what it names inside the echo guard.
@@ -108,6 +119,10 @@ private slots:
     void setSynchronized(int param, int channel, int sub);
 
 private:
+    // The main page fans its echoes out to the echo slot by member function.
+    friend class MainView;
+
+    const ChannelRange m_channels;
     std::unique_ptr<EqFilterSection> m_eq;
     std::function<bool()> m_connected;
 };

@@ -8,7 +8,8 @@
 
 using namespace digitalview;
 
-DigitalView::DigitalView(Chartview *graph, QWidget *parent) : InputEqPage(graph, parent), form(new Ui_DigitalView)
+DigitalView::DigitalView(Chartview *graph, QWidget *parent)
+    : InputEqPage(graph, parent, {MixerChannel::Digital, MixerChannel::Digital}), form(new Ui_DigitalView)
 {
     form->setupUi(this);
 
@@ -26,12 +27,9 @@ DigitalView::~DigitalView()
 
 // ---- page interface ----------------------------------------------------------------
 
-void DigitalView::setChannel(int ch)
+void DigitalView::showChannel(int ch)
 {
-    // Another channel leaves the page as it was.
-    if (ch != MixerChannel::Digital)
-        return;
-    load([this, ch] { channel = ch; }, [this] { form->label_title->setText(labelText("数字通道")); }, [this] {
+    load(ch, [this] { form->label_title->setText(labelText("数字通道")); }, [this] {
         values->load(RowPan);
         switches->loadAuxSends();
         for (int id = 0; id < RouteCount; ++id)

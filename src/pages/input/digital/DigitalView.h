@@ -14,9 +14,8 @@ public:
     DigitalView(Chartview *graph, QWidget *parent = nullptr);
     ~DigitalView() override;
 
-    void setChannel(int ch) override;
-
 private:
+    void showChannel(int ch) override;
     void retranslate() override;
 
     Ui_DigitalView *form;

@@ -12,7 +12,8 @@
 
 using namespace inputview;
 
-InputView::InputView(Chartview *graph, QWidget *parent) : InputEqPage(graph, parent), ui(new Ui_InputView)
+InputView::InputView(Chartview *graph, QWidget *parent)
+    : InputEqPage(graph, parent, {MixerChannel::FirstMono, MixerChannel::LastMono}), ui(new Ui_InputView)
 {
     ui->setupUi(this);
 
@@ -32,16 +33,12 @@ InputView::~InputView()
 
 // ---- page interface ----------------------------------------------------------------
 
-void InputView::setChannel(int ch)
+void InputView::showChannel(int ch)
 {
-    if (ch < MixerChannel::FirstMono || ch > MixerChannel::LastMono)
-        return;
-    const auto adopt = [this, ch] {
-        if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
-            copyActions[channel]->setEnabled(true);
-        channel = ch;
-    };
-    load(adopt, [this] { showTitle(); }, [this] {
+    // The channel left is a copy target again.
+    if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
+        copyActions[channel]->setEnabled(true);
+    load(ch, [this] { showTitle(); }, [this] {
         loadStrip();
         for (int id = 0; id < RouteCount; ++id)
             switches->show(id);

@@ -17,8 +17,6 @@ public:
     InputView(Chartview *graph, QWidget *parent = nullptr);
     ~InputView() override;
 
-    void setChannel(int ch) override;
-
 signals:
     void interfaceEnabled(bool enabled);
 
@@ -35,6 +33,7 @@ private:
     void syncEcho(int param, int ch, int sub) override;
     void loadStrip();
     void createCopyMenu();
+    void showChannel(int ch) override;
     void retranslate() override;
     void showTitle();
 

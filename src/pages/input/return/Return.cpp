@@ -29,7 +29,8 @@ const SwitchButton switchButtons[] = {
 };
 }
 
-Return::Return(Chartview *graph, QWidget *parent) : InputEqPage(graph, parent), form(new Ui_Return)
+Return::Return(Chartview *graph, QWidget *parent)
+    : InputEqPage(graph, parent, {MixerChannel::FxReturn, MixerChannel::FxReturn}), form(new Ui_Return)
 {
     form->setupUi(this);
 
@@ -53,12 +54,9 @@ int &Return::word(int index)
 
 // ---- page interface ----------------------------------------------------------------
 
-void Return::setChannel(int ch)
+void Return::showChannel(int ch)
 {
-    // Another channel leaves the page as it was.
-    if (ch != MixerChannel::FxReturn)
-        return;
-    load([this, ch] { channel = ch; }, [this] { form->label_title->setText(labelText("返回通道")); }, [this] {
+    load(ch, [this] { form->label_title->setText(labelText("返回通道")); }, [this] {
         for (int id = 0; id <= PhaseId; ++id)
             updateSwitch(id);
         for (int id : {int(ReturnEqId), int(inputview::SwitchLowShelf), int(inputview::SwitchHighShelf),

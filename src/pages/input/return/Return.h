@@ -14,14 +14,13 @@ public:
     Return(Chartview *graph, QWidget *parent = nullptr);
     ~Return() override;
 
-    void setChannel(int ch) override;
-
 private:
     // The phase button is the page's own; the rest are the shared rows.
     void clickSwitch(int id) override;
     void syncEcho(int param, int ch, int sub) override;
     int &word(int index);
     void updateSwitch(int id);
+    void showChannel(int ch) override;
     void retranslate() override;
 
     Ui_Return *form;

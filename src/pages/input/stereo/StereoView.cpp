@@ -8,14 +8,8 @@
 using namespace stereoview;
 using inputview::SwitchPhantom;
 
-namespace {
-bool isStereo(int ch)
-{
-    return ch == MixerChannel::FirstStereo || ch == MixerChannel::LastStereo;
-}
-}
-
-StereoView::StereoView(Chartview *graph, QWidget *parent) : InputEqPage(graph, parent), form(new Ui_StereoView)
+StereoView::StereoView(Chartview *graph, QWidget *parent)
+    : InputEqPage(graph, parent, {MixerChannel::FirstStereo, MixerChannel::LastStereo}), form(new Ui_StereoView)
 {
     form->setupUi(this);
 
@@ -35,16 +29,13 @@ StereoView::~StereoView()
 
 // ---- page interface ----------------------------------------------------------------
 
-void StereoView::setChannel(int ch)
+void StereoView::showChannel(int ch)
 {
-    // Another channel leaves the page as it was.
-    if (!isStereo(ch))
-        return;
     const auto own = [this, ch] {
         form->toolButton_48V->setVisible(ch <= MixerChannel::LastMono);
         showTitle();
     };
-    load([this, ch] { channel = ch; }, own, [this] {
+    load(ch, own, [this] {
         switches->show(SwitchPhantom);
         values->load({RowGain, RowPan});
         switches->loadAuxSends();

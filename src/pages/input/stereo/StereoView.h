@@ -15,10 +15,9 @@ public:
     StereoView(Chartview *graph, QWidget *parent = nullptr);
     ~StereoView() override;
 
-    void setChannel(int ch) override;
-
 private:
     void showTitle();
+    void showChannel(int ch) override;
     void retranslate() override;
 
     Ui_StereoView *form;

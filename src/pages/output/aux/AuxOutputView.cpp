@@ -9,7 +9,7 @@
 
 
 AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
-    : OutputPageCore(graph, parent), ui(new Ui_AuxOutputView)
+    : OutputPageCore(graph, parent, {MixerChannel::FirstAux, MixerChannel::LastAux}), ui(new Ui_AuxOutputView)
 {
     ui->setupUi(this);
 
@@ -33,12 +33,9 @@ AuxOutputView::~AuxOutputView()
     delete ui;
 }
 
-void AuxOutputView::setChannel(int ch)
+void AuxOutputView::showChannel(int ch)
 {
-    // A refused channel leaves the page as it was.
-    if (ch != MixerChannel::FirstAux && ch != MixerChannel::LastAux)
-        return;
-    loadOutput(ch - MixerChannel::FirstSub, [this] { updateMixLabel(); });
+    loadOutput(ch, [this] { updateMixLabel(); });
 }
 
 void AuxOutputView::updateMixLabel()

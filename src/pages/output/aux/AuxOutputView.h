@@ -17,7 +17,6 @@ public:
     AuxOutputView(Chartview *graph, QWidget *parent = nullptr);
     ~AuxOutputView() override;
 
-    void setChannel(int ch) override;
     // Title with the aux number, marked while the bus is mixed to the main output.
     void updateMixLabel();
 
@@ -32,6 +31,7 @@ private:
     static constexpr int FirstIndex = 8; // record index of AUX1
 
     void createCopyMenu();
+    void showChannel(int ch) override;
     void retranslate() override;
 
     Ui_AuxOutputView *ui;

@@ -20,7 +20,7 @@ int &routeWord(OutputChannelRecord &r, int side)
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
-    : CompressorOutputPage(graph, parent), ui(new Ui_OutputView)
+    : CompressorOutputPage(graph, parent, {MixerChannel::FirstSub, MixerChannel::LastSub}), ui(new Ui_OutputView)
 {
     ui->setupUi(this);
 
@@ -47,14 +47,11 @@ OutputView::~OutputView()
     delete ui;
 }
 
-void OutputView::setChannel(int ch)
+void OutputView::showChannel(int ch)
 {
-    // A refused channel leaves the page as it was.
-    if (ch < MixerChannel::FirstSub || ch > MixerChannel::LastSub)
-        return;
     if (loaded())
         copyActions[index()]->setEnabled(true);
-    loadOutput(ch - MixerChannel::FirstSub, [this] {
+    loadOutput(ch, [this] {
         ui->horizontalSlider_Delay_R->hide();
         ui->label_Delay_R->hide();
         ui->label_T_DELAY_R->hide();

@@ -18,7 +18,6 @@ public:
     OutputView(Chartview *graph, QWidget *parent = nullptr);
     ~OutputView() override;
 
-    void setChannel(int ch) override;
     // Title with the group number, marked while the bus is mixed to the main output.
     void updateMixLabel();
 
@@ -41,6 +40,7 @@ private:
     void updateRoute(int side);
     void loadFreqShift();
     void createCopyMenu();
+    void showChannel(int ch) override;
     void retranslate() override;
 
     Ui_OutputView *ui;

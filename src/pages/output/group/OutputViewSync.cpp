@@ -2,11 +2,6 @@
 
 #include "share/CommandEncoder.h"
 
-namespace {
-// Echo parameter id of the frequency shift.
-constexpr int EchoFreqShift = 23;
-}
-
 // What the shared controls do not show of an echo for the group on screen.
 void OutputView::syncOwnEcho(int param, int sub)
 {

@@ -8,12 +8,8 @@
 #include "share/MixerModel.h"
 
 
-namespace {
-constexpr int MainIndex = MixerChannel::Main - MixerChannel::FirstSub;
-}
-
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
-    : CompressorOutputPage(graph, parent), ui(new Ui_MainOutputView)
+    : CompressorOutputPage(graph, parent, {MixerChannel::Main, MixerChannel::Main}), ui(new Ui_MainOutputView)
 {
     ui->setupUi(this);
 
@@ -32,12 +28,9 @@ MainOutputView::~MainOutputView()
     delete ui;
 }
 
-void MainOutputView::setChannel(int ch)
+void MainOutputView::showChannel(int ch)
 {
-    // A refused channel leaves the page as it was.
-    if (ch != MixerChannel::Main)
-        return;
-    loadOutput(MainIndex, [this] { ui->label_title->setText(labelText("主通道")); });
+    loadOutput(ch, [this] { ui->label_title->setText(labelText("主通道")); });
 }
 
 // Balance and delays: only while their slider holds the focus.

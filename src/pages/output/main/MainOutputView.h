@@ -15,8 +15,6 @@ public:
     MainOutputView(Chartview *graph, QWidget *parent = nullptr);
     ~MainOutputView() override;
 
-    void setChannel(int ch) override;
-
 private slots:
     void on_horizontalSlider_Pan_valueChanged(int value);
     void on_horizontalSlider_Delay_L_valueChanged(int value);
@@ -24,6 +22,7 @@ private slots:
     void setSynchronized(int param, int ch);
 
 private:
+    void showChannel(int ch) override;
     void retranslate() override;
 
     Ui_MainOutputView *ui;
