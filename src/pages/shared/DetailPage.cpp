@@ -5,7 +5,12 @@
 #include "share/CommandSender.h"
 #include "share/MixerModel.h"
 
+#include "widgets/MDoubleSpinBox.h"
+
+#include <QButtonGroup>
 #include <QEvent>
+#include <QLineEdit>
+#include <QSlider>
 
 #include <utility>
 
@@ -20,11 +25,56 @@ bool DetailPage::isShownChannel() const
     return loaded() && MixerModel::selectedChannel == channel;
 }
 
-void DetailPage::setUpEq(const EqControls &controls, std::function<EqWords()> words)
+void DetailPage::setUpEq(const EqControls &controls, std::function<EqWords()> words, BandWiring wiring)
 {
     m_eq = std::make_unique<EqFilterSection>(chart, controls, std::move(words),
                                              [this](int type, int a) { send(type, a); });
     m_eq->setUpControls(this, this);
+    if (wiring == BandWiring::NamedSlots)
+        return;
+    // enterBand holds the gate.
+    for (int b = 0; b < controls.bands.size(); ++b) {
+        const EqBandControls &band = controls.bands[b];
+        connect(band.gainSlider, &QSlider::valueChanged, this,
+                [this, b](int value) { enterBand(BandControl::GainSlider, b, value); });
+        connect(band.gainEdit, &QLineEdit::editingFinished, this, [this, b] { enterBand(BandControl::GainEdit, b); });
+        connect(band.freqEdit, &QLineEdit::editingFinished, this, [this, b] { enterBand(BandControl::FreqEdit, b); });
+        connect(band.qSpin, &QAbstractSpinBox::editingFinished, this, [this, b] { enterBand(BandControl::QSpin, b); });
+    }
+}
+
+void DetailPage::enterBand(BandControl which, int band, int value)
+{
+    if (!mayAct() || band < 0 || band >= m_eq->bandCount())
+        return;
+    switch (which) {
+    case BandControl::GainSlider: m_eq->gainSliderMoved(band, value); break;
+    case BandControl::GainEdit: m_eq->gainEditFinished(band); break;
+    case BandControl::FreqEdit: m_eq->freqEditFinished(band); break;
+    case BandControl::QSpin: m_eq->qEditFinished(band); break;
+    }
+}
+
+// ---- switches -------------------------------------------------------------------------
+
+void DetailPage::bindSwitches(const SwitchButtons &buttons)
+{
+    auto *group = new QButtonGroup(this);
+    for (const QPair<QAbstractButton *, int> &b : buttons) {
+        if (b.first)
+            group->addButton(b.first, b.second);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &DetailPage::enterSwitch);
+}
+
+void DetailPage::enterSwitch(int id)
+{
+    if (mayAct())
+        clickSwitch(id);
+}
+
+void DetailPage::clickSwitch(int)
+{
 }
 
 void DetailPage::sendOn(int ch, int type, int a, int b)
