@@ -9,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QLineEdit>
 #include <QSlider>
 
 #include <utility>
@@ -32,20 +31,26 @@ void DetailPage::setUpEq(const EqControls &controls, std::function<EqWords()> wo
     m_eq->setUpControls(this, this);
     if (wiring == BandWiring::NamedSlots)
         return;
-    // enterBand holds the gate.
+    using controlrows::connectControl;
+    const auto gate = [this] { return mayAct(); };
     for (int b = 0; b < controls.bands.size(); ++b) {
         const EqBandControls &band = controls.bands[b];
-        connect(band.gainSlider, &QSlider::valueChanged, this,
-                [this, b](int value) { enterBand(BandControl::GainSlider, b, value); });
-        connect(band.gainEdit, &QLineEdit::editingFinished, this, [this, b] { enterBand(BandControl::GainEdit, b); });
-        connect(band.freqEdit, &QLineEdit::editingFinished, this, [this, b] { enterBand(BandControl::FreqEdit, b); });
-        connect(band.qSpin, &QAbstractSpinBox::editingFinished, this, [this, b] { enterBand(BandControl::QSpin, b); });
+        connectControl(this, band.gainSlider, gate, [this, b](int value) { bandChanged(BandControl::GainSlider, b, value); });
+        connectControl(this, band.gainEdit, gate, [this, b] { bandChanged(BandControl::GainEdit, b, 0); });
+        connectControl(this, band.freqEdit, gate, [this, b] { bandChanged(BandControl::FreqEdit, b, 0); });
+        connectControl(this, band.qSpin, gate, [this, b] { bandChanged(BandControl::QSpin, b, 0); });
     }
 }
 
 void DetailPage::enterBand(BandControl which, int band, int value)
 {
-    if (!mayAct() || band < 0 || band >= m_eq->bandCount())
+    if (mayAct())
+        bandChanged(which, band, value);
+}
+
+void DetailPage::bandChanged(BandControl which, int band, int value)
+{
+    if (band < 0 || band >= m_eq->bandCount())
         return;
     switch (which) {
     case BandControl::GainSlider: m_eq->gainSliderMoved(band, value); break;
@@ -64,7 +69,7 @@ void DetailPage::bindSwitches(const SwitchButtons &buttons)
         if (b.first)
             group->addButton(b.first, b.second);
     }
-    connect(group, &QButtonGroup::idClicked, this, &DetailPage::enterSwitch);
+    controlrows::connectControl(this, group, [this] { return mayAct(); }, [this](int id) { clickSwitch(id); });
 }
 
 void DetailPage::enterSwitch(int id)

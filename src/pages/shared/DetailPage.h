@@ -69,19 +69,11 @@ protected:
     // same, and its widget holds the focus.
     bool mayActFocused(const QWidget *widget) const { return mayAct() && widget && widget->hasFocus(); }
 
-    // Every row's control to handler(row, value) behind the gate; focused
-    // rows act only while their widget holds the focus.
+    // Every row's control to handler(row, value) behind the gate.
     template <class Form, class Rows, class Handler>
     void bindRows(Form *form, const Rows &rows, Handler handler)
     {
         controlrows::connectRows(this, form, rows, [this](const auto &) { return mayAct(); }, handler);
-    }
-    template <class Form, class Rows, class Handler>
-    void bindFocusedRows(Form *form, const Rows &rows, Handler handler)
-    {
-        controlrows::connectRows(this, form, rows,
-                                 [this, form](const auto &row) { return mayActFocused(form->*row.widget); },
-                                 handler);
     }
     // The plain change of a row: writes its field of record, then its
     // label, then sends its command.
@@ -166,6 +158,9 @@ private slots:
     void setSynchronized(int param, int channel, int sub);
 
 private:
+    // A band control's change that passed the gate.
+    void bandChanged(BandControl which, int band, int value);
+
     std::unique_ptr<EqFilterSection> m_eq;
     std::function<bool()> m_connected;
 };
