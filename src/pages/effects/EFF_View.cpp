@@ -30,11 +30,6 @@ constexpr int SwitchHighPeak = 111;
 using controlrows::field;
 using LevelSend = controlrows::Row<Ui_EFF_View, MSlider, FxChannelRecord>;
 
-void writeLevel(QLabel *label, int value)
-{
-    setFaderLevelText(label, value);
-}
-
 // What a return level writes, shows and sends, by level id: MAIN,
 // SUB1-SUB8; built once on the form's level table.
 const std::array<LevelSend, LevelCount> &levelSends()
@@ -51,7 +46,7 @@ const std::array<LevelSend, LevelCount> &levelSends()
         for (int id = 0; id < LevelCount; ++id) {
             const EffViewForm::LevelRow &form = levelRow(id);
             built[id] = {form.slider.ptr, fields[id], id == 0 ? int(CmdRouteL) : int(CmdRouteSub),
-                         id == 0 ? 0 : id - 1, form.value.ptr, writeLevel};
+                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText};
         }
         return built;
     }();

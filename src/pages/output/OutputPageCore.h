@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-
 // The layer that the main, group and aux output pages share on the page
 // base: which output records the page loads, the switch buttons, the
 // control section (dynamics, delays, balance, switches) and the slots whose

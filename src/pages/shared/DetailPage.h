@@ -99,18 +99,19 @@ protected:
     // The section on the page's equaliser widgets and the words of the
     // channel shown; validators, drop-down lists and the focus watch on the
     // gain and cut sliders; each band's gain slider, gain edit, frequency
-    // edit and Q box to enterBand.
+    // edit and Q box to the section behind the gate.
     void setUpEq(const EqControls &controls, std::function<EqWords()> words,
                  BandWiring wiring = BandWiring::Connected);
     EqFilterSection &eq() const { return *m_eq; }
     // A band control's change, behind the gate; value is the gain slider's.
     void enterBand(BandControl which, int band, int value = 0);
 
-    // Files each button under its id in one group; a click, and a move of
-    // each extra control, reaches clickSwitch with the id behind the gate.
+    // Files each button under its id in one group (null buttons left out);
+    // a click reaches clickSwitch with the id behind the gate.
     using SwitchButtons = QVector<QPair<QAbstractButton *, int>>;
     void bindSwitches(const SwitchButtons &buttons);
-    // A switch click (or the id of a send slider) behind the gate.
+    // A switch click (or the move of a send slider filed under an id), from
+    // a page's named slot: clickSwitch behind the gate.
     void enterSwitch(int id);
     // Stores and sends the click on id and shows it; ids the page lacks do nothing.
     virtual void clickSwitch(int id);

@@ -9,7 +9,6 @@
 
 namespace {
 using Ui = Ui_Return;
-constexpr int RouteCount = inputview::RouteCount;
 constexpr int PhaseId = 10;
 // The return page files its equaliser switch under 108, not 100.
 constexpr int ReturnEqId = 108;
