@@ -20,7 +20,7 @@
 // detail pages bind their rows through the page base, whose gate is the
 // one of every control (DetailPage::bindRows, DetailPage::changeRow):
 //
-//     const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
+//     static const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
 //         {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain},
 //         {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0,
 //          &Ui_Page::label_EFF1, writeFader},
