@@ -284,16 +284,11 @@ QMap<QString, QString> expectedTexts()
     return t;
 }
 
-// A page with the 25 slots the form connects by name; each logs its call.
-class SlotProbe : public formchecks::BandSlotProbe
+// A page with the slots the form connects by name on the real page: the
+// page base's four cut-filter slots; each logs its call.
+class SlotProbe : public formchecks::CutSlotProbe
 {
     Q_OBJECT
-public slots:
-    void on_horizontalSlider_Pan_valueChanged(int) { log("horizontalSlider_Pan_valueChanged"); }
-    void on_horizontalSlider_Start_time_valueChanged(int) { log("horizontalSlider_Start_time_valueChanged"); }
-    void on_horizontalSlider_release_valueChanged(int) { log("horizontalSlider_release_valueChanged"); }
-    void on_horizontalSlider_Limiter_valueChanged(int) { log("horizontalSlider_Limiter_valueChanged"); }
-    void on_horizontalSlider_ratio_valueChanged(int) { log("horizontalSlider_ratio_valueChanged"); }
 };
 
 } // namespace

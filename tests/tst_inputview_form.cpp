@@ -233,7 +233,8 @@ const QString switchButton = QStringLiteral(
     "QToolButton:hover { background-color: rgb(125, 248, 123); } "
     "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
 
-// A page whose slots the form must connect by name, and only those.
+// A page with the slots of the real page that the form must connect by
+// name, and only those: the page base's four cut-filter slots.
 class SlotProbe : public QWidget
 {
     Q_OBJECT
@@ -241,17 +242,10 @@ public:
     QStringList calls;
 
 public slots:
-    void on_horizontalSlider_Start_time_valueChanged(int v) { log("Start_time", v); }
-    void on_horizontalSlider_Start_time_Gate_valueChanged(int v) { log("Start_time_Gate", v); }
-    void on_horizontalSlider_release_valueChanged(int v) { log("release", v); }
-    void on_horizontalSlider_release_Gate_valueChanged(int v) { log("release_Gate", v); }
-    void on_horizontalSlider_Limiter_valueChanged(int v) { log("Limiter", v); }
-    void on_horizontalSlider_Limiter_Gate_valueChanged(int v) { log("Limiter_Gate", v); }
-    void on_horizontalSlider_DB4_valueChanged(int v) { log("DB4", v); }
     void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
     void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_lineEdit_EQ_Freq4_editingFinished() { log("Freq4", 0); }
-    void on_doubleSpinBox_Q4_editingFinished() { log("Q4", 0); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
 
 private:
     void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
@@ -703,6 +697,15 @@ void TestInputViewForm::slotsConnectedByName()
     // Nothing fires while the form is built.
     QCOMPARE(probe.calls, QStringList());
 
+    ui.comboBox_L->setCurrentIndex(3);
+    ui.comboBox_H->setCurrentIndex(6);
+    ui.horizontalSlider_LCut->setValue(7);
+    ui.horizontalSlider_HCut->setValue(8);
+    QCOMPARE(probe.calls, QStringList({"comboBox_L=3", "comboBox_H=6", "LCut=7", "HCut=8"}));
+
+    // Controls without a slot of the page stay unconnected: the page binds
+    // them itself.
+    probe.calls.clear();
     ui.horizontalSlider_Start_time_Gate->setValue(7);
     ui.horizontalSlider_Start_time->setValue(8);
     ui.horizontalSlider_release_Gate->setValue(9);
@@ -710,16 +713,8 @@ void TestInputViewForm::slotsConnectedByName()
     ui.horizontalSlider_Limiter_Gate->setValue(11);
     ui.horizontalSlider_Limiter->setValue(12);
     ui.horizontalSlider_DB4->setValue(13);
-    ui.comboBox_L->setCurrentIndex(3);
-    ui.comboBox_H->setCurrentIndex(6);
     emit ui.lineEdit_EQ_Freq4->editingFinished();
     emit ui.doubleSpinBox_Q4->editingFinished();
-    QCOMPARE(probe.calls, QStringList({"Start_time_Gate=7", "Start_time=8", "release_Gate=9",
-                                       "release=10", "Limiter_Gate=11", "Limiter=12", "DB4=13",
-                                       "comboBox_L=3", "comboBox_H=6", "Freq4=0", "Q4=0"}));
-
-    // Controls without a slot of that form stay unconnected.
-    probe.calls.clear();
     ui.horizontalSlider_DB1->setValue(100);
     ui.horizontalSlider_AUX1_VOL_SEND->setValue(100);
     ui.lineEdit_EQ_Freq1->editingFinished();

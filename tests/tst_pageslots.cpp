@@ -6,11 +6,17 @@
 #include "pages/output/aux/AuxOutputView.h"
 #include "pages/output/group/OutputView.h"
 #include "pages/output/main/MainOutputView.h"
+#include "pages/shared/DetailPage.h"
+#include "share/CommandEncoder.h"
+#include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
+#include "widgets/MSlider.h"
 #include "support/PageHost.h"
 #include "support/SlotSpyHook.h"
 #include "support/TestMain.h"
 
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -74,6 +80,57 @@ void countSlot(QObject *receiver, int index, void **)
         ++callsOfSlot;
 }
 
+// A form and page with the row table of ControlRows.h's example, written as
+// the header writes it, so that the example keeps compiling.
+struct Ui_Page
+{
+    MSlider *horizontalSlider_Gain;
+    MSlider *horizontalSlider_EFF1;
+    QLabel *label_EFF1;
+};
+
+void writeFader(QLabel *label, int value)
+{
+    label->setText(QString::number(value));
+}
+
+class RowPage : public DetailPage
+{
+public:
+    RowPage(Chartview *chart, QWidget *parent) : DetailPage(chart, parent, {MixerChannel::FirstMono, MixerChannel::LastMono})
+    {
+        form->horizontalSlider_Gain = new MSlider(this);
+        form->horizontalSlider_EFF1 = new MSlider(this);
+        form->label_EFF1 = new QLabel(this);
+        form->horizontalSlider_Gain->setRange(0, 100);
+        form->horizontalSlider_EFF1->setRange(0, 100);
+        form->horizontalSlider_EFF1->move(0, 30);
+
+        static const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
+            {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain},
+            {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0,
+             &Ui_Page::label_EFF1, writeFader},
+        };
+        bindRows(form, rows, [this](const auto &row, int value) {
+            changeRow(form, row, MixerModel::input[channel], value);
+        });
+    }
+    ~RowPage() override { delete form; }
+
+    // Opens the gate as a first load does, or closes it as an echo guard.
+    void open(int ch, bool sending)
+    {
+        channel = ch;
+        sendEnabled = sending;
+    }
+    Ui_Page *form = new Ui_Page;
+
+private:
+    void showChannel(int) override {}
+    void syncEcho(int, int, int) override {}
+    void retranslate() override {}
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(PageFactory)
@@ -88,6 +145,7 @@ private slots:
     void namedMethodsResolve();
     void autoConnectedSlotsConnectedOnce_data();
     void autoConnectedSlotsConnectedOnce();
+    void rowsActOnlyThroughTheGate();
 
 private:
     void addPages();
@@ -212,6 +270,47 @@ void TestPageSlots::autoConnectedSlotsConnectedOnce()
     }
     // At least the four cut-filter slots every page has.
     QVERIFY(checked >= 4);
+}
+
+// A key on a bound slider writes its field and label and sends its command,
+// only while the page base's gate is open.
+void TestPageSlots::rowsActOnlyThroughTheGate()
+{
+    auto *page = m_host->add<RowPage>();
+    QVERIFY(m_host->show());
+    QSignalSpy spy(page, &DetailPage::CommunicationWrite);
+    MSlider *send = page->form->horizontalSlider_EFF1;
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Right);
+    // Before a load nothing acts.
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(MixerModel::input[3].fxSend[0], 0);
+
+    page->open(3, true);
+    setFrameSequence(1);
+    QTest::keyClick(send, Qt::Key_Right);
+    QCOMPARE(MixerModel::input[3].fxSend[0], 2);
+    QCOMPARE(page->form->label_EFF1->text(), QStringLiteral("2"));
+    QCOMPARE(spy.count(), 1);
+    setFrameSequence(1);
+    QCOMPARE(spy.at(0).at(1).toByteArray().toHex(' '), encodeCommandWithKey(CmdFxSend, 3, 0, -1).frame.toHex(' '));
+
+    // An echo guard closes the gate: the widget moves, nothing is written or sent.
+    page->open(3, false);
+    QTest::keyClick(send, Qt::Key_Right);
+    QCOMPARE(send->value(), 3);
+    QCOMPARE(MixerModel::input[3].fxSend[0], 2);
+    QCOMPARE(spy.count(), 1);
+
+    page->open(3, true);
+    MSlider *gain = page->form->horizontalSlider_Gain;
+    gain->setFocus();
+    setFrameSequence(1);
+    QTest::keyClick(gain, Qt::Key_Right);
+    QCOMPARE(MixerModel::input[3].gain, 1);
+    QCOMPARE(spy.count(), 2);
+    setFrameSequence(1);
+    QCOMPARE(spy.at(1).at(1).toByteArray().toHex(' '), encodeCommandWithKey(CmdGain, 3, -1, -1).frame.toHex(' '));
 }
 
 K47M_TEST_MAIN(TestPageSlots)

@@ -194,8 +194,9 @@ QMap<QString, QString> expectedTexts()
     return t;
 }
 
-// A page with the 20 slots the form connects by name; each logs its call.
-class SlotProbe : public formchecks::BandSlotProbe
+// A page with the slots the form connects by name on the real page: the
+// page base's four cut-filter slots; each logs its call.
+class SlotProbe : public formchecks::CutSlotProbe
 {
     Q_OBJECT
 };

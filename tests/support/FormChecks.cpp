@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -483,29 +484,43 @@ QStringList SlotWarnings::take()
     return caught;
 }
 
+namespace {
+// What the probe logs for the signal of object: its name, or nothing when
+// the probe has no slot named after them.
+QStringList heardBy(const SlotLog &probe, const QObject *object, const char *signal)
+{
+    const QString call = object->objectName() + QLatin1Char('_') + QLatin1String(signal);
+    const QByteArray slot = "on_" + call.toLatin1();
+    const QMetaObject *meta = probe.metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        if (meta->method(i).name() == slot)
+            return {call};
+    }
+    return {};
+}
+}
+
 void checkEachSlotHearsItsWidget(SlotLog &probe)
 {
     for (MSlider *slider : probe.findChildren<MSlider *>()) {
-        if (slider->objectName().contains(QLatin1String("VOL_SEND")))
-            continue;
         probe.calls.clear();
         slider->setValue(slider->value() == 1 ? 2 : 1);
-        QCOMPARE(probe.calls, QStringList({slider->objectName() + QStringLiteral("_valueChanged")}));
+        QCOMPARE(probe.calls, heardBy(probe, slider, "valueChanged"));
     }
     for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
         probe.calls.clear();
         emit edit->editingFinished();
-        QCOMPARE(probe.calls, QStringList({edit->objectName() + QStringLiteral("_editingFinished")}));
+        QCOMPARE(probe.calls, heardBy(probe, edit, "editingFinished"));
     }
     for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
         probe.calls.clear();
         emit box->editingFinished();
-        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_editingFinished")}));
+        QCOMPARE(probe.calls, heardBy(probe, box, "editingFinished"));
     }
     for (MComboBox *box : probe.findChildren<MComboBox *>()) {
         probe.calls.clear();
         box->setCurrentIndex(3);
-        QCOMPARE(probe.calls, QStringList({box->objectName() + QStringLiteral("_currentIndexChanged")}));
+        QCOMPARE(probe.calls, heardBy(probe, box, "currentIndexChanged"));
     }
 }
 

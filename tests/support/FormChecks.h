@@ -170,35 +170,21 @@ protected:
     void log(const char *what) { calls << QLatin1String(what); }
 };
 
-// The twenty slots every four-band equaliser page has.
-class BandSlotProbe : public SlotLog
+// The four cut-filter slots the page base gives every detail page, the
+// only slots the input pages' forms connect by name.
+class CutSlotProbe : public SlotLog
 {
     Q_OBJECT
 public slots:
-    void on_horizontalSlider_DB1_valueChanged(int) { log("horizontalSlider_DB1_valueChanged"); }
-    void on_horizontalSlider_DB2_valueChanged(int) { log("horizontalSlider_DB2_valueChanged"); }
-    void on_horizontalSlider_DB3_valueChanged(int) { log("horizontalSlider_DB3_valueChanged"); }
-    void on_horizontalSlider_DB4_valueChanged(int) { log("horizontalSlider_DB4_valueChanged"); }
-    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1_editingFinished"); }
-    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2_editingFinished"); }
-    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3_editingFinished"); }
-    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4_editingFinished"); }
-    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1_editingFinished"); }
-    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2_editingFinished"); }
-    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3_editingFinished"); }
-    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4_editingFinished"); }
-    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1_editingFinished"); }
-    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished"); }
-    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished"); }
-    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished"); }
     void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
     void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
     void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
     void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
 };
 
-// After the form is built on probe: each slider (but the send sliders), edit,
-// Q box and cut box reaches the one slot named after it, once.
+// After the form is built on probe: each slider, edit, Q box and combo box
+// reaches the one slot of the probe named after it, once, and a control
+// the probe has no slot for reaches none.
 void checkEachSlotHearsItsWidget(SlotLog &probe);
 
 // Builds the form on a fresh Probe: connectSlotsByName finds a signal for

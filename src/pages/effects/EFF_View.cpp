@@ -12,9 +12,10 @@
 #include "widgets/helpers/LabelSetters.h"
 #include "widgets/MComboBox.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QSlider>
+
+#include <array>
 
 using EffViewForm::levelRow;
 
@@ -27,22 +28,30 @@ constexpr int SwitchLowPeak = 110;
 constexpr int SwitchHighPeak = 111;
 
 using controlrows::field;
+using LevelSend = controlrows::Row<Ui_EFF_View, MSlider, FxChannelRecord>;
 
-// What a return level writes and sends, by level id: MAIN, SUB1-SUB8.
-struct LevelSend
+// What a return level writes, shows and sends, by level id: MAIN,
+// SUB1-SUB8; built once on the form's level table.
+const std::array<LevelSend, LevelCount> &levelSends()
 {
-    controlrows::Field<FxChannelRecord> field;
-    int type;
-    int sub;
-};
-
-const LevelSend levelSends[LevelCount] = {
-    {field<&FxChannelRecord::mainSend>(), CmdRouteL, 0},    {field<&FxChannelRecord::subSend>(0), CmdRouteSub, 0},
-    {field<&FxChannelRecord::subSend>(1), CmdRouteSub, 1}, {field<&FxChannelRecord::subSend>(2), CmdRouteSub, 2},
-    {field<&FxChannelRecord::subSend>(3), CmdRouteSub, 3}, {field<&FxChannelRecord::subSend>(4), CmdRouteSub, 4},
-    {field<&FxChannelRecord::subSend>(5), CmdRouteSub, 5}, {field<&FxChannelRecord::subSend>(6), CmdRouteSub, 6},
-    {field<&FxChannelRecord::subSend>(7), CmdRouteSub, 7},
-};
+    static const std::array<LevelSend, LevelCount> rows = [] {
+        const controlrows::Field<FxChannelRecord> fields[LevelCount] = {
+            field<&FxChannelRecord::mainSend>(),  field<&FxChannelRecord::subSend>(0),
+            field<&FxChannelRecord::subSend>(1), field<&FxChannelRecord::subSend>(2),
+            field<&FxChannelRecord::subSend>(3), field<&FxChannelRecord::subSend>(4),
+            field<&FxChannelRecord::subSend>(5), field<&FxChannelRecord::subSend>(6),
+            field<&FxChannelRecord::subSend>(7),
+        };
+        std::array<LevelSend, LevelCount> built{};
+        for (int id = 0; id < LevelCount; ++id) {
+            const EffViewForm::LevelRow &form = levelRow(id);
+            built[id] = {form.slider.ptr, fields[id], id == 0 ? int(CmdRouteL) : int(CmdRouteSub),
+                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText};
+        }
+        return built;
+    }();
+    return rows;
+}
 }
 
 EFF_View::EFF_View(Chartview *graph, QWidget *parent)
@@ -61,28 +70,23 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
     controls.switchIds = {SwitchEq, SwitchLowShelf, SwitchHighShelf, SwitchLowPeak, SwitchHighPeak};
     // Focus on the high-cut slider leaves the graph's selection alone.
     controls.highCutFocusSelects = false;
-    setUpEq(controls, [this] { return eqWordsOf(MixerModel::fx[fx()]); });
+    // The form connects the band slots by name; they enter the base's bands.
+    setUpEq(controls, [this] { return eqWordsOf(MixerModel::fx[fx()]); }, BandWiring::NamedSlots);
 
-    // The level and parameter sliders reach their slots with their ids.
-    using controlrows::connectControl;
-    for (int id = 0; id < LevelCount; ++id)
-        connectControl(this, ui->*levelRow(id).slider.ptr, sendEnabled, [this, id] { allSliderSlot_Vol(id); });
-    for (int n = 0; n < EffectProgram::ParamCount; ++n)
-        connectControl(this, ui->*EffViewForm::paramRow(n).slider.ptr, sendEnabled,
-                       [this, n] { allSliderSlot_mode(n); });
+    bindRows(ui, levelSends(), [this](const LevelSend &row, int value) {
+        changeRow(ui, row, MixerModel::fx[fx()], value);
+    });
+    bindParams();
 
     MComboBox::installDropDownView(ui->comboBox_effect_mode);
     MComboBox::installDropDownView(ui->comboBox_UserMode);
 
-    switchGroup = new QButtonGroup(this);
-    switchGroup->addButton(ui->toolButton_eq_sw, SwitchEq);
-    switchGroup->addButton(ui->toolButton_ls1, SwitchLowShelf);
-    switchGroup->addButton(ui->toolButton_ls5, SwitchHighShelf);
-    switchGroup->addButton(ui->toolButton_pass1, SwitchLowPeak);
-    switchGroup->addButton(ui->toolButton_pass5, SwitchHighPeak);
-    connect(switchGroup, &QButtonGroup::idClicked, this, &EFF_View::allButtonSlot_SW);
+    bindSwitches({{ui->toolButton_eq_sw, SwitchEq},
+                  {ui->toolButton_ls1, SwitchLowShelf},
+                  {ui->toolButton_ls5, SwitchHighShelf},
+                  {ui->toolButton_pass1, SwitchLowPeak},
+                  {ui->toolButton_pass5, SwitchHighPeak}});
 
-    sendEnabled = true;
     createSaveMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
@@ -121,7 +125,7 @@ void EFF_View::showLevel(int id)
 {
     if (id < 0 || id >= LevelCount)
         return;
-    const int value = levelSends[id].field.of(MixerModel::fx[fx()]);
+    const int value = levelSends()[id].field.of(MixerModel::fx[fx()]);
     const EffViewForm::LevelRow &row = levelRow(id);
     (ui->*row.slider.ptr)->setValue(value);
     setFaderLevelText(ui->*row.value.ptr, value);
@@ -131,41 +135,38 @@ void EFF_View::showLevel(int id)
 
 void EFF_View::allSliderSlot_Vol(int num)
 {
-    if (!mayAct() || num < 0 || num >= LevelCount)
-        return;
-    const EffViewForm::LevelRow &row = levelRow(num);
-    const int value = (ui->*row.slider.ptr)->value();
-    const LevelSend &level = levelSends[num];
-    level.field.of(MixerModel::fx[fx()]) = value;
-    setFaderLevelText(ui->*row.value.ptr, value);
-    send(level.type, level.sub, -1);
+    if (mayAct() && num >= 0 && num < LevelCount)
+        changeRow(ui, levelSends()[num], MixerModel::fx[fx()], (ui->*levelSends()[num].widget)->value());
 }
 
 // ---- equaliser ------------------------------------------------------------
 
-void EFF_View::on_horizontalSlider_DB1_valueChanged(int value) { if (mayAct()) eq().gainSliderMoved(0, value); }
-void EFF_View::on_horizontalSlider_DB2_valueChanged(int value) { if (mayAct()) eq().gainSliderMoved(1, value); }
-void EFF_View::on_horizontalSlider_DB3_valueChanged(int value) { if (mayAct()) eq().gainSliderMoved(2, value); }
-void EFF_View::on_horizontalSlider_DB4_valueChanged(int value) { if (mayAct()) eq().gainSliderMoved(3, value); }
-void EFF_View::on_lineEdit_EQ_DB1_editingFinished() { if (mayAct()) eq().gainEditFinished(0); }
-void EFF_View::on_lineEdit_EQ_DB2_editingFinished() { if (mayAct()) eq().gainEditFinished(1); }
-void EFF_View::on_lineEdit_EQ_DB3_editingFinished() { if (mayAct()) eq().gainEditFinished(2); }
-void EFF_View::on_lineEdit_EQ_DB4_editingFinished() { if (mayAct()) eq().gainEditFinished(3); }
-void EFF_View::on_lineEdit_EQ_Freq1_editingFinished() { if (mayAct()) eq().freqEditFinished(0); }
-void EFF_View::on_lineEdit_EQ_Freq2_editingFinished() { if (mayAct()) eq().freqEditFinished(1); }
-void EFF_View::on_lineEdit_EQ_Freq3_editingFinished() { if (mayAct()) eq().freqEditFinished(2); }
-void EFF_View::on_lineEdit_EQ_Freq4_editingFinished() { if (mayAct()) eq().freqEditFinished(3); }
-void EFF_View::on_doubleSpinBox_Q1_editingFinished() { if (mayAct()) eq().qEditFinished(0); }
-void EFF_View::on_doubleSpinBox_Q2_editingFinished() { if (mayAct()) eq().qEditFinished(1); }
-void EFF_View::on_doubleSpinBox_Q3_editingFinished() { if (mayAct()) eq().qEditFinished(2); }
-void EFF_View::on_doubleSpinBox_Q4_editingFinished() { if (mayAct()) eq().qEditFinished(3); }
+void EFF_View::on_horizontalSlider_DB1_valueChanged(int value) { enterBand(BandControl::GainSlider, 0, value); }
+void EFF_View::on_horizontalSlider_DB2_valueChanged(int value) { enterBand(BandControl::GainSlider, 1, value); }
+void EFF_View::on_horizontalSlider_DB3_valueChanged(int value) { enterBand(BandControl::GainSlider, 2, value); }
+void EFF_View::on_horizontalSlider_DB4_valueChanged(int value) { enterBand(BandControl::GainSlider, 3, value); }
+void EFF_View::on_lineEdit_EQ_DB1_editingFinished() { enterBand(BandControl::GainEdit, 0); }
+void EFF_View::on_lineEdit_EQ_DB2_editingFinished() { enterBand(BandControl::GainEdit, 1); }
+void EFF_View::on_lineEdit_EQ_DB3_editingFinished() { enterBand(BandControl::GainEdit, 2); }
+void EFF_View::on_lineEdit_EQ_DB4_editingFinished() { enterBand(BandControl::GainEdit, 3); }
+void EFF_View::on_lineEdit_EQ_Freq1_editingFinished() { enterBand(BandControl::FreqEdit, 0); }
+void EFF_View::on_lineEdit_EQ_Freq2_editingFinished() { enterBand(BandControl::FreqEdit, 1); }
+void EFF_View::on_lineEdit_EQ_Freq3_editingFinished() { enterBand(BandControl::FreqEdit, 2); }
+void EFF_View::on_lineEdit_EQ_Freq4_editingFinished() { enterBand(BandControl::FreqEdit, 3); }
+void EFF_View::on_doubleSpinBox_Q1_editingFinished() { enterBand(BandControl::QSpin, 0); }
+void EFF_View::on_doubleSpinBox_Q2_editingFinished() { enterBand(BandControl::QSpin, 1); }
+void EFF_View::on_doubleSpinBox_Q3_editingFinished() { enterBand(BandControl::QSpin, 2); }
+void EFF_View::on_doubleSpinBox_Q4_editingFinished() { enterBand(BandControl::QSpin, 3); }
 
 void EFF_View::allButtonSlot_SW(int num)
 {
-    if (!mayAct())
-        return;
-    eq().applySwitch(num);
-    updateSwitch(num);
+    enterSwitch(num);
+}
+
+void EFF_View::clickSwitch(int id)
+{
+    eq().applySwitch(id);
+    updateSwitch(id);
 }
 
 void EFF_View::updateSwitch(int id)

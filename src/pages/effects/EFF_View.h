@@ -4,7 +4,6 @@
 #include "share/MixerModel.h"
 #include "widgets/Chartview.h"
 
-class QButtonGroup;
 class Ui_EFF_View;
 
 // Detail page of the effect processors FX1-FX4, channels 28-31: effect
@@ -48,6 +47,11 @@ private:
     int fx() const { return channel - MixerChannel::FirstFx; }
     // Level and program-parameter echoes beside the equaliser's.
     void syncEcho(int param, int ch, int sub) override;
+    // The equaliser switch and shape buttons, through the base's gate.
+    void clickSwitch(int id) override;
+    // The parameter sliders, bound as rows through the base.
+    void bindParams();
+    void paramMoved(int n, int value);
 
     void fillPresetList();
     void layoutEffectParams(int p);
@@ -62,5 +66,4 @@ private:
     void showTitle();
 
     Ui_EFF_View *ui;
-    QButtonGroup *switchGroup;
 };

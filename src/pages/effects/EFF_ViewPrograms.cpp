@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QAction>
 
+#include <array>
 #include <vector>
 
 using namespace EffectProgram;
@@ -30,6 +31,13 @@ const QString activeSliderSheet = QStringLiteral(
     "border-image: url(:/new/prefix1/image/RUVAD_Fader_H.png);}");
 const QString inactiveSliderSheet = QStringLiteral(
     "QSlider::groove:horizontal {height: 4px;background: rgb(70,70,70);border-radius:2px;margin: 0 15px;}");
+
+// A parameter slider as a row: the parameter index and its slider.
+struct ParamSend
+{
+    int n;
+    MSlider *Ui_EFF_View::*widget;
+};
 
 struct Range
 {
@@ -135,14 +143,29 @@ void EFF_View::layoutEffectParams(int p)
     }
 }
 
+void EFF_View::bindParams()
+{
+    static const std::array<ParamSend, ParamCount> rows = [] {
+        std::array<ParamSend, ParamCount> built{};
+        for (int n = 0; n < ParamCount; ++n)
+            built[n] = {n, EffViewForm::paramRow(n).slider.ptr};
+        return built;
+    }();
+    bindRows(ui, rows, [this](const ParamSend &row, int value) { paramMoved(row.n, value); });
+}
+
 void EFF_View::allSliderSlot_mode(int num)
 {
-    if (!mayAct() || num < 0 || num >= ParamCount)
-        return;
-    const int value = (ui->*EffViewForm::paramRow(num).slider.ptr)->value();
-    MixerModel::fx[fx()].fxParam[num] = value;
-    showEffectParam(num, ui->comboBox_effect_mode->currentIndex());
-    send(CmdFxParam, sendSlot(fx(), num), value);
+    if (mayAct() && num >= 0 && num < ParamCount)
+        paramMoved(num, (ui->*EffViewForm::paramRow(num).slider.ptr)->value());
+}
+
+void EFF_View::paramMoved(int n, int value)
+{
+    MixerModel::fx[fx()].fxParam[n] = value;
+    showEffectParam(n, ui->comboBox_effect_mode->currentIndex());
+    // The command names the program's slot of the parameter, and carries the value.
+    send(CmdFxParam, sendSlot(fx(), n), value);
 }
 
 void EFF_View::on_comboBox_effect_mode_currentIndexChanged(int index)

@@ -4,14 +4,17 @@
 #include "pages/input/InputValueSliders.h"
 #include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
+#include "share/MixerModel.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 // The layer that the input-family pages (mono, stereo, digital and return)
 // share on the page base: their forms name the band, cut and shape controls
-// alike, so one builder gathers them and one wiring ties their signals to
-// the section; the switch rows, value sliders and echoes of the input record
-// are set up and followed here too.
+// alike, so one builder gathers them for the base's section; the value rows
+// and switch rows of the input record are bound through the base, and their
+// echoes followed here.
 namespace inputeq {
 
 // The ids under which the input pages file their equaliser switch and shape buttons.
@@ -47,18 +50,33 @@ public:
 protected:
     InputEqPage(Chartview *chart, QWidget *parent, ChannelRange channels);
 
-    // The section on the channel's input record, every band's signals
-    // handed to it while the page may send.
+    // The section on the channel's input record.
     void setUpInputEq(const EqControls &controls);
-    // The value sliders, acting while the page may send.
-    void setUpValues(QVector<ValueSlider> rows, ValueSliders::DynamicsRows dynamics);
-    // The switch rows, clicks and aux send moves going to allButtonSlot_SW;
-    // inert: ids filed that store nothing.
+    // The page's value rows, bound through the base: a move is the plain
+    // change of its row, but for the gate's attack and release.
+    template <class Form, class Row, std::size_t N>
+    void setUpValues(Form *form, const Row (&rows)[N], ValueSliders::DynamicsRows dynamics)
+    {
+        values = std::make_unique<ValueSliders>(valueSlidersOf(form, rows), channel,
+                                                [this](int type, int a) { send(type, a); }, dynamics);
+        bindRows(form, rows, [this, form, &rows](const Row &row, int value) {
+            if (!values->moved(int(&row - rows), value))
+                changeRow(form, row, MixerModel::input[channel], value);
+        });
+    }
+    // The switch rows: the buttons filed under their ids and the aux send
+    // sliders, bound through the base to clickSwitch; inert: ids filed
+    // that store nothing.
+    template <class Form, class Aux, std::size_t A>
+    void setUpSwitches(Form *form, SwitchControls controls, const Aux (&auxRows)[A], QVector<int> inert = {})
+    {
+        setUpSwitches(std::move(controls), std::move(inert));
+        bindRows(form, auxRows, [this](const Aux &row) { clickSwitch(row.switchId); });
+    }
     void setUpSwitches(SwitchControls controls, QVector<int> inert = {});
 
-    // A click the slot let through: stores and sends the row of id, then
-    // shows it.
-    virtual void clickSwitch(int id);
+    // A click through the gate: stores and sends the row of id, then shows it.
+    void clickSwitch(int id) override;
     // Equaliser, switch and value echoes of the input record.
     void syncEcho(int param, int ch, int sub) override;
 
@@ -66,7 +84,7 @@ protected:
     std::unique_ptr<InputSwitches> switches;
 
 private slots:
-    // Every switch button and aux send slider by its id; only while the page may send.
+    // Every switch button and aux send slider by its id, as a click.
     void allButtonSlot_SW(int num);
     void setSynchronized(int param, int channel);
 };

@@ -6,9 +6,8 @@
 #include "widgets/helpers/LabelSetters.h"
 #include "widgets/helpers/StyleSheetSetter.h"
 
-#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QSlider>
-#include <QWidget>
 
 #include <utility>
 
@@ -21,9 +20,9 @@ InputSwitches::InputSwitches(SwitchControls controls, EqFilterSection *eq, const
 {
 }
 
-int &InputSwitches::word(int index)
+int &InputSwitches::word(const InputField &field)
 {
-    return recordWords(MixerModel::input[*m_channel])[index];
+    return field.of(MixerModel::input[*m_channel]);
 }
 
 QToolButton *InputSwitches::button(int id) const
@@ -35,18 +34,14 @@ QToolButton *InputSwitches::button(int id) const
     return nullptr;
 }
 
-void InputSwitches::connectTo(QWidget *page, const std::function<void(int)> &clicked)
+QVector<QPair<QAbstractButton *, int>> InputSwitches::buttons() const
 {
-    auto *group = new QButtonGroup(page);
+    QVector<QPair<QAbstractButton *, int>> filed;
     for (int id = 0; id < RouteCount; ++id)
-        group->addButton(m_controls.route[id], id);
-    for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
-        const int id = aux.id;
-        QObject::connect(aux.slider, &QSlider::valueChanged, page, [clicked, id] { clicked(id); });
-    }
-    for (const SwitchControls::Button &b : qAsConst(m_controls.buttons))
-        group->addButton(b.button, b.id);
-    QObject::connect(group, &QButtonGroup::idClicked, page, clicked);
+        filed.append({m_controls.route[id], id});
+    for (const SwitchControls::Button &b : m_controls.buttons)
+        filed.append({b.button, b.id});
+    return filed;
 }
 
 bool InputSwitches::apply(int id)
@@ -55,7 +50,7 @@ bool InputSwitches::apply(int id)
         return true;
     for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
         if (aux.id == id) {
-            word(aux.word) = aux.slider->value();
+            word(aux.field) = aux.slider->value();
             m_send(CmdAuxSend, aux.sub);
             return true;
         }
@@ -63,47 +58,44 @@ bool InputSwitches::apply(int id)
     // Routing buttons and the filed on/off buttons toggle their word.
     if ((id >= RouteCount && !button(id)) || m_inert.contains(id))
         return false;
-    for (const ToggleRow &row : toggleRows) {
-        if (row.id == id) {
-            int &w = word(row.word);
-            w = w == 0 ? SwitchOn : SwitchOff;
-            m_send(row.type, row.sub);
-            return true;
-        }
-    }
-    return false;
+    const ToggleRow *row = toggleRowOf(id);
+    if (!row)
+        return false;
+    int &w = word(row->field);
+    w = w == 0 ? SwitchOn : SwitchOff;
+    m_send(row->type, row->sub);
+    return true;
 }
 
 bool InputSwitches::show(int id)
 {
+    const ToggleRow *row = toggleRowOf(id);
     if (id >= 0 && id < RouteCount) {
-        setStyleSheetIfChanged(m_controls.route[id], word(RouteLWord + id) ? pagestyle::routeOn : pagestyle::routeOff);
+        setStyleSheetIfChanged(m_controls.route[id], word(row->field) ? pagestyle::routeOn : pagestyle::routeOff);
         return true;
     }
     for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
         if (aux.id == id) {
-            setFaderLevelText(aux.label, word(aux.word));
+            setFaderLevelText(aux.label, word(aux.field));
             return true;
         }
     }
     if (m_eq->showSwitch(id))
         return true;
     QToolButton *b = button(id);
-    if (!b)
+    if (!b || !row)
         return false;
     switch (id) {
     case SwitchComp:
-        setOnOffButton(word(CompOnWord), b);
+    case SwitchGate:
+        setOnOffButton(word(row->field), b);
         return true;
     case SwitchAux1PrePost:
     case SwitchAux2PrePost:
-        setPrePostButton(word(AuxPostWord + id - SwitchAux1PrePost), b);
+        setPrePostButton(word(row->field), b);
         return true;
     case SwitchPhantom:
-        setStyleSheetIfChanged(b, word(PhantomWord) ? pagestyle::switchOn : pagestyle::switchOff);
-        return true;
-    case SwitchGate:
-        setOnOffButton(word(GateOnWord), b);
+        setStyleSheetIfChanged(b, word(row->field) ? pagestyle::switchOn : pagestyle::switchOff);
         return true;
     default:
         return false;
@@ -113,8 +105,8 @@ bool InputSwitches::show(int id)
 void InputSwitches::loadAuxSends()
 {
     for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
-        aux.slider->setValue(word(aux.word));
-        setFaderLevelText(aux.label, word(aux.word));
+        aux.slider->setValue(word(aux.field));
+        setFaderLevelText(aux.label, word(aux.field));
     }
 }
 

@@ -2,13 +2,14 @@
 
 #include "pages/input/InputTables.h"
 
+#include <QPair>
 #include <QVector>
 
 #include <cstddef>
 #include <functional>
 
 class EqFilterSection;
-class QWidget;
+class QAbstractButton;
 
 // The routing buttons, aux send sliders and switch buttons of an
 // input-family page as widgets, filled from the page's tables.
@@ -19,7 +20,7 @@ struct SwitchControls
         int id;
         MSlider *slider;
         QLabel *label;
-        int word;
+        inputview::InputField field;
         int sub;
     };
     struct Button
@@ -51,12 +52,12 @@ SwitchControls switchControlsOf(Form *form, QToolButton *Form::*const (&routes)[
 {
     SwitchControls c = switchControlsOf(form, routes, buttons);
     for (const Aux &a : aux)
-        c.aux.append({a.switchId, form->*a.slider, form->*a.label, a.word, a.sub});
+        c.aux.append({a.switchId, form->*a.widget, form->*a.label, a.field, a.sub});
     return c;
 }
 
-// The switch rows the input-family pages share, by switch id: one button
-// group and the aux send sliders calling the page's switch slot, what a click stores and sends, and the displays and echoes of the
+// The switch rows the input-family pages share, by switch id: what a click
+// (or an aux send move) stores and sends, and the displays and echoes of the
 // routing, aux send, compressor, gate, pre/post and phantom-power controls.
 // The equaliser's switch and shape buttons go to the page's section.
 class InputSwitches
@@ -68,9 +69,8 @@ public:
     InputSwitches(SwitchControls controls, EqFilterSection *eq, const int &channel, Sender send,
                   QVector<int> inert = {});
 
-    // Files the buttons and aux sliders under their ids; a click or a move
-    // calls clicked with the id.
-    void connectTo(QWidget *page, const std::function<void(int)> &clicked);
+    // The routing buttons, then the filed buttons, with their ids.
+    QVector<QPair<QAbstractButton *, int>> buttons() const;
 
     // Stores and sends a click on id; false for an id it does not know.
     bool apply(int id);
@@ -81,7 +81,7 @@ public:
     bool applyEcho(int param, int sub);
 
 private:
-    int &word(int index);
+    int &word(const inputview::InputField &field);
     QToolButton *button(int id) const;
 
     SwitchControls m_controls;

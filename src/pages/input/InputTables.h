@@ -1,7 +1,9 @@
 #pragma once
 
+#include "pages/shared/ControlRows.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
+#include "share/MixerModel.h"
 #include "widgets/helpers/LabelSetters.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
@@ -12,15 +14,11 @@
 #include <QString>
 
 // Name tables the input-family pages share: which form object feeds which
-// record word, switch id and command.
+// record field, switch id and command.
 namespace inputview {
 
-// Record words of InputChannelRecord used by name below.
-constexpr int PhantomWord = 2;
-constexpr int CompOnWord = 39;
-constexpr int GateOnWord = 34;
-constexpr int AuxPostWord = 47;
-constexpr int RouteLWord = 51;
+using controlrows::field;
+using InputField = controlrows::Field<InputChannelRecord>;
 
 // Switch ids of allButtonSlot_SW; 0-9 are the routing buttons, 10-11 the
 // aux send sliders.
@@ -72,51 +70,61 @@ inline const SwitchButtonOf<Ui> switchButtonsOf[] = {
     {SwitchGate, &Ui::toolButton_gate_sw},
 };
 
-// On/off words that a click toggles between 0 and 127.
+// On/off fields that a click toggles between 0 and 127, by switch id.
 struct ToggleRow {
     int id;
-    int word;
+    InputField field;
     int type;
     int sub;
 };
 
 inline const ToggleRow toggleRows[] = {
-    {0, 51, CmdRouteL, 0},
-    {1, 52, CmdRouteR, 1},
-    {2, 53, CmdRouteSub, 0},
-    {3, 54, CmdRouteSub, 1},
-    {4, 55, CmdRouteSub, 2},
-    {5, 56, CmdRouteSub, 3},
-    {6, 57, CmdRouteSub, 4},
-    {7, 58, CmdRouteSub, 5},
-    {8, 59, CmdRouteSub, 6},
-    {9, 60, CmdRouteSub, 7},
-    {SwitchComp, 39, CmdCompOn, -1},
-    {SwitchAux1PrePost, 47, CmdAuxPrePost, 0},
-    {SwitchAux2PrePost, 48, CmdAuxPrePost, 1},
-    {SwitchPhantom, 2, CmdPhantom, -1},
-    {SwitchGate, 34, CmdGateOn, -1},
+    {0, field<&InputChannelRecord::routeL>(), CmdRouteL, 0},
+    {1, field<&InputChannelRecord::routeR>(), CmdRouteR, 1},
+    {2, field<&InputChannelRecord::routeSub>(0), CmdRouteSub, 0},
+    {3, field<&InputChannelRecord::routeSub>(1), CmdRouteSub, 1},
+    {4, field<&InputChannelRecord::routeSub>(2), CmdRouteSub, 2},
+    {5, field<&InputChannelRecord::routeSub>(3), CmdRouteSub, 3},
+    {6, field<&InputChannelRecord::routeSub>(4), CmdRouteSub, 4},
+    {7, field<&InputChannelRecord::routeSub>(5), CmdRouteSub, 5},
+    {8, field<&InputChannelRecord::routeSub>(6), CmdRouteSub, 6},
+    {9, field<&InputChannelRecord::routeSub>(7), CmdRouteSub, 7},
+    {SwitchComp, field<&InputChannelRecord::compOn>(), CmdCompOn, -1},
+    {SwitchAux1PrePost, field<&InputChannelRecord::auxPostFader>(0), CmdAuxPrePost, 0},
+    {SwitchAux2PrePost, field<&InputChannelRecord::auxPostFader>(1), CmdAuxPrePost, 1},
+    {SwitchPhantom, field<&InputChannelRecord::phantom48v>(), CmdPhantom, -1},
+    {SwitchGate, field<&InputChannelRecord::gateOn>(), CmdGateOn, -1},
 };
 
-// The two aux send sliders reach allButtonSlot_SW under their switch ids.
+// The toggle row of id; null for an id without one.
+inline const ToggleRow *toggleRowOf(int id)
+{
+    for (const ToggleRow &row : toggleRows) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The two aux send sliders reach the switch step under their switch ids.
 template <class Ui>
 struct AuxRowOf {
     int switchId;
-    MSlider *Ui::*slider;
+    MSlider *Ui::*widget;
     QLabel *Ui::*label;
-    int word;
+    InputField field;
     int sub;
 };
 
 constexpr int AuxCount = 2;
 template <class Ui>
 inline const AuxRowOf<Ui> auxRowsOf[AuxCount] = {
-    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, 49, 0},
-    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, 50, 1},
+    {10, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, field<&InputChannelRecord::auxSend>(0), 0},
+    {11, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, field<&InputChannelRecord::auxSend>(1), 1},
 };
 
 // Label texts of the value sliders.
-using LabelWriter = void (*)(QLabel *, int);
+using controlrows::LabelWriter;
 inline void writeInputGain(QLabel *l, int v) { l->setText(inputGainText(v)); }
 inline void writeDelay(QLabel *l, int v) { l->setText(QString::number(v * 0.3f, 'f', 1) + QLatin1String("ms")); }
 inline void writePan(QLabel *l, int v) { l->setText(panText(v)); }
@@ -126,16 +134,9 @@ inline void writeThreshold(QLabel *l, int v) { l->setText(thresholdText(v)); }
 inline void writeRatio(QLabel *l, int v) { l->setText(ratioText(v)); }
 inline void writeGateThreshold(QLabel *l, int v) { l->setText(QString::number(v * 3 - 135) + QLatin1String("dB")); }
 
-// A slider whose value goes straight into one record word.
+// A slider whose value goes straight into one record field, shown in its label.
 template <class Ui>
-struct ValueRowOf {
-    MSlider *Ui::*slider;
-    QLabel *Ui::*label;
-    int word;
-    LabelWriter write;
-    int type;
-    int sub = -1;
-};
+using ValueRowOf = controlrows::Row<Ui, MSlider, InputChannelRecord>;
 
 template <class Ui>
 struct CaptionOf {

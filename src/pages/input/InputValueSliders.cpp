@@ -1,6 +1,5 @@
 #include "pages/input/InputValueSliders.h"
 
-#include "pages/shared/ControlRows.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 #include "widgets/MSlider.h"
@@ -34,38 +33,29 @@ ValueSliders::ValueSliders(QVector<ValueSlider> rows, const int &channel, Sender
 {
 }
 
-int &ValueSliders::word(int index)
+int &ValueSliders::word(const ValueSlider &row)
 {
-    return recordWords(MixerModel::input[*m_channel])[index];
+    return row.field.of(MixerModel::input[*m_channel]);
 }
 
-void ValueSliders::connectSliders(QObject *page, const bool &sendAllowed)
+bool ValueSliders::moved(int row, int value)
 {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        controlrows::connectControl(page, m_rows[row].slider, sendAllowed, [this, row](int value) {
-            if (row == m_rowsOf.gate[Attack])
-                gateAttackMoved(value);
-            else if (row == m_rowsOf.gate[Release])
-                gateReleaseMoved(value);
-            else
-                moved(row, value);
-        });
-    }
-}
-
-void ValueSliders::moved(int row, int value)
-{
-    const ValueSlider &r = m_rows[row];
-    word(r.word) = value;
-    r.write(r.label, value);
-    m_send(r.type, r.sub);
+    if (row < 0)
+        return false;
+    if (row == m_rowsOf.gate[Attack])
+        gateAttackMoved(value);
+    else if (row == m_rowsOf.gate[Release])
+        gateReleaseMoved(value);
+    else
+        return false;
+    return true;
 }
 
 void ValueSliders::load(int row)
 {
     const ValueSlider &r = m_rows[row];
-    r.slider->setValue(word(r.word));
-    r.write(r.label, word(r.word));
+    r.slider->setValue(word(r));
+    r.write(r.label, word(r));
 }
 
 void ValueSliders::load(std::initializer_list<int> rows)
@@ -84,7 +74,7 @@ void ValueSliders::loadGate()
 {
     const int *gate = m_rowsOf.gate;
     load(gate[Attack]);
-    m_rows[gate[Release]].slider->setLimit(word(m_rows[gate[Attack]].word));
+    m_rows[gate[Release]].slider->setLimit(word(m_rows[gate[Attack]]));
     load({gate[Release], gate[Threshold], gate[Hold]});
 }
 
@@ -92,17 +82,17 @@ void ValueSliders::gateAttackMoved(int value)
 {
     const ValueSlider &attack = m_rows[m_rowsOf.gate[Attack]];
     const ValueSlider &release = m_rows[m_rowsOf.gate[Release]];
-    word(attack.word) = value;
+    word(attack) = value;
     attack.write(attack.label, value);
     release.slider->setLimit(value);
-    if (word(release.word) > word(attack.word)) {
-        word(release.word) = value;
+    if (word(release) > word(attack)) {
+        word(release) = value;
         release.slider->setValue(value);
         release.write(release.label, value);
-    } else if (release.slider->value() < word(release.word)) {
+    } else if (release.slider->value() < word(release)) {
         // A mixer's release the old ceiling held down is within reach again.
         const QSignalBlocker quiet(release.slider);
-        release.slider->setValue(word(release.word));
+        release.slider->setValue(word(release));
     }
     m_send(attack.type, -1);
 }
@@ -111,8 +101,8 @@ void ValueSliders::gateReleaseMoved(int value)
 {
     const ValueSlider &attack = m_rows[m_rowsOf.gate[Attack]];
     const ValueSlider &release = m_rows[m_rowsOf.gate[Release]];
-    const int ceiling = word(attack.word);
-    if (word(release.word) > ceiling) {
+    const int ceiling = word(attack);
+    if (word(release) > ceiling) {
         // The mixer's own release: the slider shows the ceiling (reaching it
         // at paint is no move of the operator's) and the first move stores
         // a release within it.
@@ -126,7 +116,7 @@ void ValueSliders::gateReleaseMoved(int value)
         }
     }
     if (value <= ceiling) {
-        word(release.word) = value;
+        word(release) = value;
         release.write(release.label, value);
     }
     m_send(release.type, -1);

@@ -12,32 +12,31 @@ class MSlider;
 class QLabel;
 class QObject;
 
-// A slider of an input-family page whose value goes straight into one record
-// word, shown in its label.
+// A value row of an input-family page with its widgets: the slider, its
+// label and the record field it shows.
 struct ValueSlider
 {
     MSlider *slider = nullptr;
     QLabel *label = nullptr;
-    int word = 0;
+    inputview::InputField field;
     inputview::LabelWriter write = nullptr;
     int type = 0;
-    int sub = -1;
 };
 
-// The sliders of a page's table of names, in its row order.
+// The sliders of a page's value rows, in row order.
 template <class Form, class Row, std::size_t N>
 QVector<ValueSlider> valueSlidersOf(Form *form, const Row (&rows)[N])
 {
     QVector<ValueSlider> sliders;
     for (const Row &r : rows)
-        sliders.append({form->*r.slider, form->*r.label, r.word, r.write, r.type, r.sub});
+        sliders.append({form->*r.widget, form->*r.label, r.field, r.write, r.type});
     return sliders;
 }
 
-// The value sliders the mono, stereo and digital pages share (gain, pan,
-// delay, effect sends, compressor and gate values), by the page's own row
-// numbers, in place of a slot per slider on each page. A move writes the record word and
-// the label and sends; a load writes widgets only. On a page with a gate the
+// What the value rows of the mono, stereo and digital pages (gain, pan,
+// delay, effect sends, compressor and gate values) do beyond the plain
+// change of the page base, by the page's own row numbers: loads write
+// widgets only, echoes reload their rows, and on a page with a gate the
 // release never rises above the attack.
 class ValueSliders
 {
@@ -55,8 +54,9 @@ public:
 
     ValueSliders(QVector<ValueSlider> rows, const int &channel, Sender send, DynamicsRows dynamics);
 
-    // Every slider's valueChanged to its move, acted on only while sendAllowed is set.
-    void connectSliders(QObject *page, const bool &sendAllowed);
+    // A move of row that is not the plain change: the gate's attack and
+    // release. False for any other row.
+    bool moved(int row, int value);
 
     void load(int row);
     void load(std::initializer_list<int> rows);
@@ -67,8 +67,7 @@ public:
     bool applyEcho(int param, bool own);
 
 private:
-    int &word(int index);
-    void moved(int row, int value);
+    int &word(const ValueSlider &row);
     // A lower attack pulls the release down with it (the release slider's own
     // handler sends once more).
     void gateAttackMoved(int value);

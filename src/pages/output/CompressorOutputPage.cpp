@@ -2,20 +2,20 @@
 
 void CompressorOutputPage::on_horizontalSlider_Start_time_valueChanged(int value)
 {
-    compressorMoved(CompressorValue::Attack, value);
+    enterCompressor(CompressorValue::Attack, value);
 }
 
 void CompressorOutputPage::on_horizontalSlider_release_valueChanged(int value)
 {
-    compressorMoved(CompressorValue::Release, value);
+    enterCompressor(CompressorValue::Release, value);
 }
 
 void CompressorOutputPage::on_horizontalSlider_Limiter_valueChanged(int value)
 {
-    compressorMoved(CompressorValue::Threshold, value);
+    enterCompressor(CompressorValue::Threshold, value);
 }
 
 void CompressorOutputPage::on_horizontalSlider_ratio_valueChanged(int value)
 {
-    compressorMoved(CompressorValue::Ratio, value);
+    enterCompressor(CompressorValue::Ratio, value);
 }

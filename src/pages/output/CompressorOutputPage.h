@@ -3,7 +3,7 @@
 #include "pages/output/OutputPageCore.h"
 
 // The output pages with a compressor (main and group): its four sliders,
-// connected by name, act only while they hold the focus.
+// connected by name, enter their rows, which act only while they hold the focus.
 class CompressorOutputPage : public OutputPageCore
 {
     Q_OBJECT

@@ -15,29 +15,28 @@
 #include <utility>
 
 namespace {
-constexpr double DelayStepMs = 0.4;
+using controlrows::field;
+using Record = OutputChannelRecord;
 
-int *compressorWord(OutputChannelRecord &r, CompressorValue which)
-{
-    switch (which) {
-    case CompressorValue::Threshold: return &r.compThreshold;
-    case CompressorValue::Ratio: return &r.compRatio;
-    case CompressorValue::Attack: return &r.compAttack;
-    case CompressorValue::Release: return &r.compRelease;
-    }
-    return nullptr;
-}
+void writeThreshold(QLabel *l, int v) { l->setText(thresholdText(v)); }
+void writeRatio(QLabel *l, int v) { l->setText(ratioText(v)); }
+void writeMs(QLabel *l, int v) { l->setText(QString::number(v) + QLatin1String("ms")); }
+// A delay step is 0.4 ms.
+void writeDelay(QLabel *l, int v) { l->setText(QString::number(v * 0.4, 'f', 1) + QLatin1String("ms")); }
+void writeBalance(QLabel *l, int v) { l->setText(panText(v)); }
 
-int *delayWord(OutputChannelRecord &r, int side)
-{
-    return side == 0 ? &r.delayL : side == 1 ? &r.delayR : nullptr;
-}
-
-void setLabel(QLabel *label, const QString &text)
-{
-    if (label)
-        label->setText(text);
-}
+// By CompressorValue; one frame carries all four values, whichever moved.
+const OutputValueRow compressorRows[4] = {
+    {field<&Record::compThreshold>(), writeThreshold, CmdCompValues, -1},
+    {field<&Record::compRatio>(), writeRatio, CmdCompValues, -1},
+    {field<&Record::compAttack>(), writeMs, CmdCompValues, -1},
+    {field<&Record::compRelease>(), writeMs, CmdCompValues, -1},
+};
+const OutputValueRow delayRows[2] = {
+    {field<&Record::delayL>(), writeDelay, CmdDelay, 0},
+    {field<&Record::delayR>(), writeDelay, CmdDelay, 1},
+};
+const OutputValueRow balanceValueRow = {field<&Record::balance>(), writeBalance, CmdPan, -1};
 
 // A flipped switch word: the equaliser's is 0 on, 1 off; the others 127 on.
 int toggled(int word, int on, int off)
@@ -52,36 +51,22 @@ OutputControlSection::OutputControlSection(EqFilterSection &eq, const OutputCont
 {
 }
 
+const OutputValueRow &OutputControlSection::compressorRow(CompressorValue which)
+{
+    return compressorRows[int(which)];
+}
+
+const OutputValueRow &OutputControlSection::delayRow(int side)
+{
+    return delayRows[side];
+}
+
+const OutputValueRow &OutputControlSection::balanceRow()
+{
+    return balanceValueRow;
+}
+
 // ---- handlers ------------------------------------------------------------------
-
-void OutputControlSection::compressorMoved(CompressorValue which, int value)
-{
-    int *word = compressorWord(m_record(), which);
-    if (!word)
-        return;
-    *word = value;
-    showCompressorLabel(which, value);
-    // One frame carries all four values, whichever moved.
-    m_send(CmdCompValues, -1);
-}
-
-void OutputControlSection::delayMoved(int side, int value)
-{
-    int *word = delayWord(m_record(), side);
-    if (!word)
-        return;
-    *word = value;
-    showDelayLabel(side, value);
-    m_send(CmdDelay, side);
-}
-
-void OutputControlSection::balanceMoved(int value)
-{
-    OutputChannelRecord &r = m_record();
-    r.balance = value;
-    setLabel(m_controls.balance.label, panText(r.balance));
-    m_send(CmdPan, -1);
-}
 
 void OutputControlSection::toggleSwitch(OutputSwitch which)
 {
@@ -140,54 +125,34 @@ void OutputControlSection::retextSwitches()
     setOnOffButton(m_record().compOn, m_controls.compSwitch);
 }
 
-void OutputControlSection::showCompressorLabel(CompressorValue which, int value)
+void OutputControlSection::loadValue(const OutputValueControl &control, const OutputValueRow &row, bool labelFirst)
 {
-    QString text;
-    switch (which) {
-    case CompressorValue::Threshold: text = thresholdText(value); break;
-    case CompressorValue::Ratio: text = ratioText(value); break;
-    case CompressorValue::Attack:
-    case CompressorValue::Release: text = QString::number(value) + QLatin1String("ms"); break;
-    }
-    setLabel(m_controls.compressor[int(which)].label, text);
-}
-
-void OutputControlSection::showDelayLabel(int side, int value)
-{
-    setLabel(m_controls.delay[side].label, QString::number(value * DelayStepMs, 'f', 1) + QLatin1String("ms"));
+    if (!control.slider)
+        return;
+    const int value = row.field.of(m_record());
+    if (labelFirst && control.label)
+        row.write(control.label, value);
+    control.slider->setValue(value);
+    if (!labelFirst && control.label)
+        row.write(control.label, value);
 }
 
 void OutputControlSection::loadCompressor()
 {
-    OutputChannelRecord &r = m_record();
     for (CompressorValue which : {CompressorValue::Attack, CompressorValue::Release,
-                                  CompressorValue::Threshold, CompressorValue::Ratio}) {
-        const OutputValueControl &c = m_controls.compressor[int(which)];
-        if (!c.slider)
-            continue;
-        const int value = *compressorWord(r, which);
-        c.slider->setValue(value);
-        showCompressorLabel(which, value);
-    }
+                                  CompressorValue::Threshold, CompressorValue::Ratio})
+        loadValue(m_controls.compressor[int(which)], compressorRow(which));
 }
 
 void OutputControlSection::loadDelay(int side)
 {
-    int *word = delayWord(m_record(), side);
-    if (!word || !m_controls.delay[side].slider)
-        return;
-    showDelayLabel(side, *word);
-    m_controls.delay[side].slider->setValue(*word);
+    if (side == 0 || side == 1)
+        loadValue(m_controls.delay[side], delayRow(side), true);
 }
 
 void OutputControlSection::loadBalance()
 {
-    const OutputValueControl &c = m_controls.balance;
-    if (!c.slider)
-        return;
-    const int value = m_record().balance;
-    c.slider->setValue(value);
-    setLabel(c.label, panText(value));
+    loadValue(m_controls.balance, balanceRow());
 }
 
 void OutputControlSection::loadControls()

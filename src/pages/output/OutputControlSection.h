@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/shared/ControlRows.h"
 #include "pages/shared/EqFilterSection.h"
 
 #include <functional>
@@ -21,6 +22,15 @@ struct OutputValueControl
 enum class CompressorValue { Threshold, Ratio, Attack, Release };
 enum class OutputSwitch { Eq, Compressor, Phase };
 
+// What a value slider of an output page writes, shows and sends.
+struct OutputValueRow
+{
+    controlrows::Field<OutputChannelRecord> field;
+    controlrows::LabelWriter write;
+    int type;
+    int sub;
+};
+
 struct OutputControls
 {
     EqControls eq;
@@ -32,10 +42,9 @@ struct OutputControls
 };
 
 // The logic the output pages share, composed through OutputPageCore, which
-// keeps the echo guard and focus rules and calls in here; the equaliser
-// section is the page's. Handlers write the
-// record and send; loaders write widgets only and run inside the page's
-// EchoGuard scope.
+// keeps the echo guard and focus rules and changes the value rows; the
+// equaliser section is the page's. Switch handlers write the record and
+// send; loaders write widgets only and run inside the page's EchoGuard scope.
 class OutputControlSection
 {
 public:
@@ -50,10 +59,11 @@ public:
     // Whether the page has the switch's button.
     bool hasSwitch(OutputSwitch which) const;
 
-    // Control handlers.
-    void compressorMoved(CompressorValue which, int value);
-    void delayMoved(int side, int value);
-    void balanceMoved(int value);
+    // The rows of the compressor values, the delays (side 0 or 1) and the balance.
+    static const OutputValueRow &compressorRow(CompressorValue which);
+    static const OutputValueRow &delayRow(int side);
+    static const OutputValueRow &balanceRow();
+
     void toggleSwitch(OutputSwitch which);
 
     // Displays and loaders.
@@ -68,8 +78,9 @@ public:
     void loadControls();
 
 private:
-    void showCompressorLabel(CompressorValue which, int value);
-    void showDelayLabel(int side, int value);
+    // Shows the row's word of the record on the control: slider, then label
+    // (labelFirst: the other way round).
+    void loadValue(const OutputValueControl &control, const OutputValueRow &row, bool labelFirst = false);
 
     OutputControls m_controls;
     RecordSource m_record;

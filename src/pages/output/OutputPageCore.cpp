@@ -1,13 +1,8 @@
 #include "pages/output/OutputPageCore.h"
 
-#include "pages/shared/ControlRows.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 
-#include "widgets/MDoubleSpinBox.h"
-
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QSlider>
 #include <QToolButton>
 
@@ -37,30 +32,9 @@ void OutputPageCore::setUp(const OutputControls &controls, const RouteButtons &r
         eq(), controls, [this]() -> OutputChannelRecord & { return MixerModel::output[index()]; },
         [this](int type, int a) { send(type, a); });
 
-    auto *group = new QButtonGroup(this);
-    for (const QPair<QAbstractButton *, int> &route : routes)
-        group->addButton(route.first, route.second);
-    const QPair<QAbstractButton *, int> switches[] = {
-        {controls.eq.eqSwitch, SwitchEq}, {controls.compSwitch, SwitchComp}, {controls.phase, SwitchPhase}};
-    for (const QPair<QAbstractButton *, int> &s : switches) {
-        if (s.first)
-            group->addButton(s.first, s.second);
-    }
-    connect(group, &QButtonGroup::idClicked, this, &OutputPageCore::allButtonSlot_SW);
-
-    using controlrows::connectControl;
-    for (int b = 0; b < controls.eq.bands.size(); ++b) {
-        const EqBandControls &band = controls.eq.bands[b];
-        connectControl(this, band.gainSlider, sendEnabled, [this, b] { all_Slider_DB_slot(b); });
-        connectControl(this, band.gainEdit, sendEnabled, [this, b] { all_LineEdit_DB_slot(b); });
-        connectControl(this, band.freqEdit, sendEnabled, [this, b] { all_LineEdit_Freq_slot(b); });
-        connectControl(this, band.qSpin, sendEnabled, [this, b] { all_DoubleSpinBox_Q_slot(b); });
-    }
-}
-
-bool OutputPageCore::mayActFocused(const QWidget *slider) const
-{
-    return mayAct() && slider && slider->hasFocus();
+    SwitchButtons buttons = routes;
+    buttons += {{controls.eq.eqSwitch, SwitchEq}, {controls.compSwitch, SwitchComp}, {controls.phase, SwitchPhase}};
+    bindSwitches(buttons);
 }
 
 void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
@@ -68,62 +42,64 @@ void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
     load(ch, pageSteps, [this] { m_controls->loadControls(); });
 }
 
-// ---- shared slots ----------------------------------------------------------------------
+// ---- entries --------------------------------------------------------------------------
 
 void OutputPageCore::all_Slider_DB_slot(int band)
 {
     const QVector<EqBandControls> &bands = m_controls->controls().eq.bands;
-    if (mayAct() && band >= 0 && band < bands.size())
-        eq().gainSliderMoved(band, bands[band].gainSlider->value());
+    enterBand(BandControl::GainSlider, band, band >= 0 && band < bands.size() ? bands[band].gainSlider->value() : 0);
 }
 
 void OutputPageCore::all_LineEdit_DB_slot(int band)
 {
-    if (mayAct())
-        eq().gainEditFinished(band);
+    enterBand(BandControl::GainEdit, band);
 }
 
 void OutputPageCore::all_LineEdit_Freq_slot(int band)
 {
-    if (mayAct())
-        eq().freqEditFinished(band);
+    enterBand(BandControl::FreqEdit, band);
 }
 
 void OutputPageCore::all_DoubleSpinBox_Q_slot(int band)
 {
-    if (mayAct())
-        eq().qEditFinished(band);
+    enterBand(BandControl::QSpin, band);
 }
 
 void OutputPageCore::allButtonSlot_SW(int id)
 {
-    switchClicked(id);
+    enterSwitch(id);
 }
 
-// ---- control steps ----------------------------------------------------------------------
+// ---- value rows -------------------------------------------------------------------------
 
-void OutputPageCore::compressorMoved(CompressorValue which, int value)
+void OutputPageCore::enterValue(const OutputValueControl &control, const OutputValueRow &row, int value)
 {
-    if (mayActFocused(m_controls->controls().compressor[int(which)].slider))
-        m_controls->compressorMoved(which, value);
+    if (mayActFocused(control.slider))
+        changeShownRow(control.label, row, MixerModel::output[index()], value);
 }
 
-void OutputPageCore::delayMoved(int side, int value)
+void OutputPageCore::enterCompressor(CompressorValue which, int value)
 {
-    if ((side == 0 || side == 1) && mayActFocused(m_controls->controls().delay[side].slider))
-        m_controls->delayMoved(side, value);
+    enterValue(m_controls->controls().compressor[int(which)], OutputControlSection::compressorRow(which), value);
 }
 
-void OutputPageCore::balanceMoved(int value)
+void OutputPageCore::enterDelay(int side, int value)
 {
-    if (mayActFocused(m_controls->controls().balance.slider))
-        m_controls->balanceMoved(value);
+    if (side == 0 || side == 1)
+        enterValue(m_controls->controls().delay[side], OutputControlSection::delayRow(side), value);
 }
 
-void OutputPageCore::switchClicked(int id)
+void OutputPageCore::enterBalance(int value)
+{
+    enterValue(m_controls->controls().balance, OutputControlSection::balanceRow(), value);
+}
+
+// ---- switches -----------------------------------------------------------------------------
+
+void OutputPageCore::clickSwitch(int id)
 {
     OutputSwitch which;
-    if (!loaded() || !switchOf(id, &which) || !m_controls->hasSwitch(which))
+    if (!switchOf(id, &which) || !m_controls->hasSwitch(which))
         return;
     m_controls->toggleSwitch(which);
     m_controls->showSwitch(which);

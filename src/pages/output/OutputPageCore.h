@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
-
 // The layer that the main, group and aux output pages share on the page
 // base: which output records the page loads, the switch buttons, the
 // control section (dynamics, delays, balance, switches) and the slots whose
@@ -23,7 +21,7 @@ class OutputPageCore : public DetailPage
 public:
     // Button-group ids of the switches.
     enum SwitchId { SwitchRouteL = 0, SwitchRouteR = 1, SwitchEq = 100, SwitchComp = 101, SwitchPhase = 102 };
-    using RouteButtons = QVector<QPair<QAbstractButton *, int>>;
+    using RouteButtons = SwitchButtons;
 
     ~OutputPageCore() override;
 
@@ -32,15 +30,11 @@ protected:
 
     // Builds the control section on the page's widgets and the switch group:
     // the routing buttons first, then the equaliser, compressor and phase
-    // switches the controls have, clicks going to allButtonSlot_SW; each
-    // band's gain slider, gain edit, frequency edit and Q box reach the band
-    // slots with the band index.
+    // switches the controls have, clicks reaching clickSwitch through the
+    // base's gate, as the bands reach the section.
     void setUp(const OutputControls &controls, const RouteButtons &routes = {});
 
     int index() const { return channel - MixerChannel::FirstSub; }
-    // Sending allowed, a record loaded and the slider holding the focus (the
-    // user's own move).
-    bool mayActFocused(const QWidget *slider) const;
 
     // Loads output ch under the echo guard: pageSteps shows what is the
     // page's own, then the equaliser, the other controls and the graph.
@@ -48,13 +42,15 @@ protected:
     // The group page's high-cut handle follows its slider after an echo.
     void setHighCutFollowsSlider(bool follows) { m_highCutFollowsSlider = follows; }
 
-    // Compressor, delays and balance: only while their slider holds the focus.
-    void compressorMoved(CompressorValue which, int value);
-    void delayMoved(int side, int value);
-    void balanceMoved(int value);
-    // A click on a switch; only clicks reach it, so the echo guard is not
-    // consulted. Ids of switches the page lacks are ignored.
-    virtual void switchClicked(int id);
+    // A value slider's move, from its slot connected by name: the plain
+    // change of its row, only while the slider holds the focus (the
+    // operator's own move).
+    void enterValue(const OutputValueControl &control, const OutputValueRow &row, int value);
+    void enterCompressor(CompressorValue which, int value);
+    void enterDelay(int side, int value);
+    void enterBalance(int value);
+    // A click through the gate; ids of switches the page lacks are ignored.
+    void clickSwitch(int id) override;
     // The switch texts for a new language, once a record is loaded.
     void retextSwitches();
 
@@ -63,7 +59,8 @@ protected:
     virtual void syncOwnEcho(int param, int sub);
 
 private slots:
-    // Bands act only while the page may act.
+    // Entries into the switch and band rows, as a click or a change of the
+    // band's control.
     void allButtonSlot_SW(int num);
     void all_Slider_DB_slot(int num);
     void all_LineEdit_DB_slot(int num);

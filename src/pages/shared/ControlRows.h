@@ -3,9 +3,8 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QAction>
 #include <QButtonGroup>
-#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 
@@ -14,33 +13,33 @@
 
 // One way to wire a control to the model and the send step: a table of rows,
 // one per control (the widget as a member of the form, the record's field,
-// the command and its sub-argument), connected by connectRows with the
-// page's send gate. A move, click or choice reaches the handler with its row
-// and the signal's value only while the gate is set, so whatever an echo
-// guard writes into the widgets sends nothing back.
+// the command and its sub-argument, a label and its writer), connected by
+// connectRows behind a gate. A move, click or choice reaches the handler with
+// its row and the signal's value only while the gate lets the row act, so
+// whatever an echo guard writes into the widgets sends nothing back. The
+// detail pages bind their rows through the page base, whose gate is the
+// one of every control (DetailPage::bindRows, DetailPage::changeRow):
 //
-//     const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
+//     static const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
 //         {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain},
-//         {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0},
+//         {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0,
+//          &Ui_Page::label_EFF1, writeFader},
 //     };
-//     controlrows::connectRows(page, form, rows, sendEnabled, [](const auto &row, int value) {
-//         row.field.of(MixerModel::input[channel]) = value;
-//         emitCommand(row.type, row.sub);
+//     bindRows(form, rows, [this](const auto &row, int value) {
+//         changeRow(form, row, MixerModel::input[channel], value);
 //     });
 //
-// A page whose rows carry more (a label and its writer, a switch id, the
-// channel of an overview strip) declares its own row struct with a `widget`
-// member and uses the same connectRows.
+// A page whose rows carry more (a switch id, the channel of an overview
+// strip) declares its own row struct with a `widget` member and uses the
+// same connectRows.
 namespace controlrows {
 
 // The signal a control is wired by.
 inline auto changeSignal(const QAbstractSlider *) { return &QAbstractSlider::valueChanged; }
 inline auto changeSignal(const QAbstractButton *) { return &QAbstractButton::clicked; }
-inline auto changeSignal(const QComboBox *) { return QOverload<int>::of(&QComboBox::currentIndexChanged); }
 // Edits act once the operator is done with them.
 inline auto changeSignal(const QLineEdit *) { return &QLineEdit::editingFinished; }
 inline auto changeSignal(const QAbstractSpinBox *) { return &QAbstractSpinBox::editingFinished; }
-inline auto changeSignal(const QAction *) { return &QAction::triggered; }
 // A group's clicks carry the button's id.
 inline auto changeSignal(const QButtonGroup *) { return &QButtonGroup::idClicked; }
 
@@ -54,25 +53,35 @@ void call(const Handler &handler, Args... args)
     else
         handler();
 }
-}
-
-// handler, called only while allowed is set; a handler that takes none of
-// the signal's arguments (an edit finished, a button clicked) is called without.
-template <class Handler>
-auto gated(const bool &allowed, Handler handler)
+// The same with the row first.
+template <class Handler, class Row, class... Args>
+void callRow(const Handler &handler, const Row &row, Args... args)
 {
-    const bool *gate = &allowed;
-    return [gate, handler](auto... args) -> void {
-        if (*gate)
-            detail::call(handler, args...);
-    };
+    if constexpr (std::is_invocable_v<const Handler &, const Row &, Args...>)
+        handler(row, args...);
+    else
+        handler(row);
+}
 }
 
-// widget's change signal to handler(value) while allowed is set.
+// widget's change signal to handler(value) while mayAct() holds; a handler
+// that takes none of the signal's arguments (an edit finished, a button
+// clicked) is called without.
+template <class Widget, class Gate, class Handler>
+void connectControl(QObject *context, Widget *widget, Gate mayAct, Handler handler)
+{
+    QObject::connect(widget, changeSignal(widget), context, [mayAct, handler](auto... args) -> void {
+        if (mayAct())
+            detail::call(handler, args...);
+    });
+}
+
+// The same behind a plain flag: acts while allowed is set.
 template <class Widget, class Handler>
 void connectControl(QObject *context, Widget *widget, const bool &allowed, Handler handler)
 {
-    QObject::connect(widget, changeSignal(widget), context, gated(allowed, handler));
+    const bool *gate = &allowed;
+    connectControl(context, widget, [gate] { return *gate; }, handler);
 }
 
 // One int word of a record: a plain field or an element of an array field.
@@ -106,7 +115,11 @@ Field<typename detail::MemberOf<decltype(Member)>::RecordType> field(int index =
     return {[](Record &record, int i) -> int & { return detail::element(record.*Member, i); }, index};
 }
 
-// The plain row: a control, the word it writes, the command it sends.
+// How a row's label shows the value it wrote.
+using LabelWriter = void (*)(QLabel *, int);
+
+// The plain row: a control, the word it writes, the command it sends, and
+// the label that shows the value (none: no label).
 template <class Form, class Widget, class Record>
 struct Row
 {
@@ -114,16 +127,19 @@ struct Row
     Field<Record> field;
     int type;
     int sub = -1;
+    QLabel *Form::*label = nullptr;
+    LabelWriter write = nullptr;
 };
 
-// Every row's control to handler(row, value), while allowed is set, in row
-// order. The rows must outlive the connections (a page's static table).
-template <class Form, class Rows, class Handler>
-void connectRows(QObject *context, Form *form, const Rows &rows, const bool &allowed, Handler handler)
+// Every row's control to handler(row, value), or handler(row) for a handler
+// that takes no value, while mayAct(row) holds, in row order. The rows must outlive the connections (a page's static table).
+template <class Form, class Rows, class Gate, class Handler>
+void connectRows(QObject *context, Form *form, const Rows &rows, Gate mayAct, Handler handler)
 {
     for (const auto &row : rows) {
         const auto *r = &row;
-        connectControl(context, form->*row.widget, allowed, [r, handler](auto... args) { handler(*r, args...); });
+        connectControl(context, form->*row.widget, [r, mayAct] { return mayAct(*r); },
+                       [r, handler](auto... args) { detail::callRow(handler, *r, args...); });
     }
 }
 

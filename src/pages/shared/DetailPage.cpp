@@ -5,7 +5,11 @@
 #include "share/CommandSender.h"
 #include "share/MixerModel.h"
 
+#include "widgets/MDoubleSpinBox.h"
+
+#include <QButtonGroup>
 #include <QEvent>
+#include <QSlider>
 
 #include <utility>
 
@@ -27,11 +31,62 @@ bool DetailPage::isShownChannel() const
     return loaded() && MixerModel::selectedChannel == channel;
 }
 
-void DetailPage::setUpEq(const EqControls &controls, std::function<EqWords()> words)
+void DetailPage::setUpEq(const EqControls &controls, std::function<EqWords()> words, BandWiring wiring)
 {
     m_eq = std::make_unique<EqFilterSection>(chart, controls, std::move(words),
                                              [this](int type, int a) { send(type, a); });
     m_eq->setUpControls(this, this);
+    if (wiring == BandWiring::NamedSlots)
+        return;
+    using controlrows::connectControl;
+    const auto gate = [this] { return mayAct(); };
+    for (int b = 0; b < controls.bands.size(); ++b) {
+        const EqBandControls &band = controls.bands[b];
+        connectControl(this, band.gainSlider, gate, [this, b](int value) { bandChanged(BandControl::GainSlider, b, value); });
+        connectControl(this, band.gainEdit, gate, [this, b] { bandChanged(BandControl::GainEdit, b, 0); });
+        connectControl(this, band.freqEdit, gate, [this, b] { bandChanged(BandControl::FreqEdit, b, 0); });
+        connectControl(this, band.qSpin, gate, [this, b] { bandChanged(BandControl::QSpin, b, 0); });
+    }
+}
+
+void DetailPage::enterBand(BandControl which, int band, int value)
+{
+    if (mayAct())
+        bandChanged(which, band, value);
+}
+
+void DetailPage::bandChanged(BandControl which, int band, int value)
+{
+    if (band < 0 || band >= m_eq->bandCount())
+        return;
+    switch (which) {
+    case BandControl::GainSlider: m_eq->gainSliderMoved(band, value); break;
+    case BandControl::GainEdit: m_eq->gainEditFinished(band); break;
+    case BandControl::FreqEdit: m_eq->freqEditFinished(band); break;
+    case BandControl::QSpin: m_eq->qEditFinished(band); break;
+    }
+}
+
+// ---- switches -------------------------------------------------------------------------
+
+void DetailPage::bindSwitches(const SwitchButtons &buttons)
+{
+    auto *group = new QButtonGroup(this);
+    for (const QPair<QAbstractButton *, int> &b : buttons) {
+        if (b.first)
+            group->addButton(b.first, b.second);
+    }
+    controlrows::connectControl(this, group, [this] { return mayAct(); }, [this](int id) { clickSwitch(id); });
+}
+
+void DetailPage::enterSwitch(int id)
+{
+    if (mayAct())
+        clickSwitch(id);
+}
+
+void DetailPage::clickSwitch(int)
+{
 }
 
 void DetailPage::sendOn(int ch, int type, int a, int b)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "pages/shared/ControlRows.h"
 #include "widgets/GeqTypes.h"
 
 #include <QByteArray>
+#include <QPair>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +13,7 @@
 
 class Chartview;
 class EqFilterSection;
+class QAbstractButton;
 class QEvent;
 class QObject;
 struct EqControls;
@@ -27,8 +31,10 @@ struct ChannelRange {
 // channels it shows, load one of them, the graph's calls, hand the graph
 // over) and what every page does alike around its equaliser section: the
 // send flag (its echo guard), the load under the guard, the focus watch and
-// the echo entry. The families (input, output, effects) add their own
-// controls on top.
+// the echo entry. Every control of every page acts through the one gate
+// defined here (mayAct): the rows the families bind, the equaliser bands,
+// the cut filters and the switch buttons; the slots the forms name are
+// entries into the same rows.
 class DetailPage : public QWidget
 {
     Q_OBJECT
@@ -68,14 +74,59 @@ protected:
     bool loaded() const { return channel >= 0; }
     // Loaded and the model's selected channel: the page in front.
     bool isShownChannel() const;
-    // Sending allowed and a channel loaded.
+    // The gate of every control: sending allowed (no echo guard) and a
+    // channel loaded.
     bool mayAct() const { return sendEnabled && loaded(); }
+    // The gate of a control that acts only on the operator's own move: the
+    // same, and its widget holds the focus.
+    bool mayActFocused(const QWidget *widget) const { return mayAct() && widget && widget->hasFocus(); }
 
+    // Every row's control to handler(row, value) behind the gate.
+    template <class Form, class Rows, class Handler>
+    void bindRows(Form *form, const Rows &rows, Handler handler)
+    {
+        controlrows::connectRows(this, form, rows, [this](const auto &) { return mayAct(); }, handler);
+    }
+    // The plain change of a row: writes its field of record, then its
+    // label, then sends its command.
+    template <class Form, class Row, class Record>
+    void changeRow(Form *form, const Row &row, Record &record, int value)
+    {
+        changeShownRow(row.label ? form->*row.label : nullptr, row, record, value);
+    }
+    // The same for a row whose label is at hand (none: no label).
+    template <class Row, class Record>
+    void changeShownRow(QLabel *label, const Row &row, Record &record, int value)
+    {
+        row.field.of(record) = value;
+        if (label && row.write)
+            row.write(label, value);
+        send(row.type, row.sub);
+    }
+
+    // How the bands reach the section: connected here, or through the
+    // slots the form connects by name, which call enterBand.
+    enum class BandWiring { Connected, NamedSlots };
+    enum class BandControl { GainSlider, GainEdit, FreqEdit, QSpin };
     // The section on the page's equaliser widgets and the words of the
     // channel shown; validators, drop-down lists and the focus watch on the
-    // gain and cut sliders.
-    void setUpEq(const EqControls &controls, std::function<EqWords()> words);
+    // gain and cut sliders; each band's gain slider, gain edit, frequency
+    // edit and Q box to the section behind the gate.
+    void setUpEq(const EqControls &controls, std::function<EqWords()> words,
+                 BandWiring wiring = BandWiring::Connected);
     EqFilterSection &eq() const { return *m_eq; }
+    // A band control's change, behind the gate; value is the gain slider's.
+    void enterBand(BandControl which, int band, int value = 0);
+
+    // Files each button under its id in one group (null buttons left out);
+    // a click reaches clickSwitch with the id behind the gate.
+    using SwitchButtons = QVector<QPair<QAbstractButton *, int>>;
+    void bindSwitches(const SwitchButtons &buttons);
+    // A switch click (or the move of a send slider filed under an id), from
+    // a page's named slot: clickSwitch behind the gate.
+    void enterSwitch(int id);
+    // Stores and sends the click on id and shows it; ids the page lacks do nothing.
+    virtual void clickSwitch(int id);
 
     bool connected() const { return m_connected && m_connected(); }
 
@@ -121,6 +172,9 @@ private slots:
 private:
     // The main page fans its echoes out to the echo slot by member function.
     friend class MainView;
+
+    // A band control's change that passed the gate.
+    void bandChanged(BandControl which, int band, int value);
 
     const ChannelRange m_channels;
     std::unique_ptr<EqFilterSection> m_eq;

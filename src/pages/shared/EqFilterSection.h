@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/shared/EqGraph.h"
 #include "widgets/Chartview.h"
 
 #include <QVector>
@@ -15,60 +16,6 @@ class QObject;
 class QSlider;
 class QToolButton;
 class QWidget;
-struct InputChannelRecord;
-struct FxChannelRecord;
-struct OutputChannelRecord;
-
-// The model words of one channel's equaliser and cut filters. The band arrays
-// hold at least the section's band count; pages without band shapes leave
-// the two shape words null.
-struct EqWords
-{
-    int *hpfFreq = nullptr;
-    int *lpfFreq = nullptr;
-    int *hpfType = nullptr;
-    int *lpfType = nullptr;
-    int *eqOn = nullptr;
-    int *gain = nullptr;
-    int *q = nullptr;
-    int *freq = nullptr;
-    int *lowShelf = nullptr;
-    int *highShelf = nullptr;
-};
-
-EqWords eqWordsOf(InputChannelRecord &record);
-EqWords eqWordsOf(FxChannelRecord &record);
-EqWords eqWordsOf(OutputChannelRecord &record);
-
-// The graph half of a channel's equaliser, without widgets: what the graph
-// shows of the model words and what a drag on the graph stores and sends.
-// The section below builds on it; pages without equaliser controls call it
-// directly.
-namespace eqgraph {
-
-using Sender = std::function<void(int type, int a)>;
-
-// What store wrote: the graph point (ChartPoint::None for a point the page
-// lacks) and the dragged frequency in Hz, within 20 Hz-20 kHz, which the
-// edits show as the graph does; the stored step shows at the next load.
-struct StoredPoint
-{
-    int point = ChartPoint::None;
-    int hz = 0;
-};
-
-// Hands the whole equaliser to the graph (bands, shapes where the record has
-// them, cut types and frequencies, bypass) with both cut handles shown.
-// Drawing stays off; the caller turns it on once the page is loaded.
-void push(Chartview *chart, const EqWords &words, int bands);
-// Replaces only the band values of the block the graph holds, then draws.
-void reloadBands(Chartview *chart, const EqWords &words, int bands);
-// Writes a dragged band or cut handle into the model words.
-StoredPoint store(const EqWords &words, int bands, const GEQ_Param &value);
-// Sends what store wrote for the point; other points send nothing.
-void sendStored(int point, int bands, const Sender &send);
-
-}
 
 struct EqBandControls
 {
@@ -130,7 +77,7 @@ public:
     int bandCount() const { return m_controls.bands.size(); }
 
     // Validators on the gain and frequency edits; the filter watches the
-    // focus of the gain and cut sliders (see focusPoint).
+    // focus of the gain and cut sliders (see watchFocus).
     void setUpControls(QObject *owner, QObject *focusFilter);
 
     // Control handlers.
@@ -141,15 +88,12 @@ public:
     void cutTypeChosen(int cut, int type);
     void cutSliderMoved(int cut, int position);
     void toggleEq();
-    // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
-    void chooseShape(int which, bool shelf);
     // A click on the switch or a shape button filed under id in the
     // controls' switchIds: stores and sends; false for any other id.
     bool applySwitch(int id);
 
     // Displays from the model.
     void showEqSwitch(bool withGraph = true);
-    void showShape(int which, bool selectItsPoint);
     // Shows the switch or shape pair of id from the model, with the graph
     // (shape ids select their band); false for any other id.
     bool showSwitch(int id);
@@ -161,8 +105,6 @@ public:
     void showCutFrequencies();
     void focusBand(int point);
     void applyChartValue(const GEQ_Param &value);
-    // Graph point of a watched control, -1 for any other object.
-    int focusPoint(const QObject *watched) const;
     void selectPoint(int point);
     // The page's event filter: focus on a watched slider selects its point.
     void watchFocus(const QObject *watched, const QEvent *event);
@@ -178,6 +120,13 @@ public:
     // the channel shown (frequencies and bands follow only their own
     // channel). False for any other parameter.
     bool applyEcho(int param, bool own, int sub);
+
+private:
+    // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
+    void chooseShape(int which, bool shelf);
+    void showShape(int which, bool selectItsPoint);
+    // Graph point of a watched control, -1 for any other object.
+    int focusPoint(const QObject *watched) const;
     void syncCutFreq(int cut);
     void syncCutType(int cut);
     void syncBand(int band);
@@ -190,7 +139,6 @@ public:
     void setBandFreqText(int band, float hz);
     void setBandQValue(int band, float q);
 
-private:
     bool isBand(int band) const { return band >= 0 && band < bandCount(); }
     void showCutLabel(int cut, int hz);
     void showGraphCutType(int cut, int type);

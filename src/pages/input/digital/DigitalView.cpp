@@ -14,8 +14,8 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
     form->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
-    setUpValues(valueSlidersOf(form, valueRows), {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}});
-    setUpSwitches(switchControlsOf(form, routeButtons, auxRows, switchButtons));
+    setUpValues(form, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}});
+    setUpSwitches(form, switchControlsOf(form, routeButtons, auxRows, switchButtons), auxRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);
 }

@@ -38,11 +38,11 @@ using ValueRow = inputview::ValueRowOf<Ui>;
 enum Row { RowPan, RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio };
 
 inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Pan, &Ui::label_PAN, 42, inputview::writePan, CmdPan},
-    {&Ui::horizontalSlider_Start_time, &Ui::label_Start_time, 37, inputview::writeMs, CmdCompValues},
-    {&Ui::horizontalSlider_release, &Ui::label_release, 38, inputview::writeMs, CmdCompValues},
-    {&Ui::horizontalSlider_Limiter, &Ui::label_Limiter, 35, inputview::writeThreshold, CmdCompValues},
-    {&Ui::horizontalSlider_ratio, &Ui::label_ratio, 36, inputview::writeRatio, CmdCompValues},
+    {&Ui::horizontalSlider_Pan, inputview::field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan},
+    {&Ui::horizontalSlider_Start_time, inputview::field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, inputview::writeMs},
+    {&Ui::horizontalSlider_release, inputview::field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui::label_release, inputview::writeMs},
+    {&Ui::horizontalSlider_Limiter, inputview::field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, inputview::writeThreshold},
+    {&Ui::horizontalSlider_ratio, inputview::field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, inputview::writeRatio},
 };
 
 

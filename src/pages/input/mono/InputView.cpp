@@ -18,9 +18,9 @@ InputView::InputView(Chartview *graph, QWidget *parent)
     ui->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(ui, inputeq::inputSwitchIds()));
-    setUpValues(valueSlidersOf(ui, valueRows), {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
-                                                {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
-    setUpSwitches(switchControlsOf(ui, routeButtons, auxRows, switchButtons));
+    setUpValues(ui, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
+                                {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
+    setUpSwitches(ui, switchControlsOf(ui, routeButtons, auxRows, switchButtons), auxRows);
 
     createCopyMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);

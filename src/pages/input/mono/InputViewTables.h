@@ -22,21 +22,21 @@ enum Row {
 };
 
 inline const ValueRow valueRows[] = {
-    {&Ui_InputView::horizontalSlider_Gain, &Ui_InputView::label_Gain, 3, writeInputGain, CmdGain, -1},
-    {&Ui_InputView::horizontalSlider_Delay, &Ui_InputView::label_Delay, 40, writeDelay, CmdDelay, 0},
-    {&Ui_InputView::horizontalSlider_Pan, &Ui_InputView::label_PAN, 42, writePan, CmdPan, -1},
-    {&Ui_InputView::horizontalSlider_EFF1_VOL_SEND, &Ui_InputView::label_EFF_VOL_SEND, 43, writeFader, CmdFxSend, 0},
-    {&Ui_InputView::horizontalSlider_EFF2_VOL_SEND, &Ui_InputView::label_EFF2_VOL_SEND, 44, writeFader, CmdFxSend, 1},
-    {&Ui_InputView::horizontalSlider_EFF3_VOL_SEND, &Ui_InputView::label_EFF3_VOL_SEND, 45, writeFader, CmdFxSend, 2},
-    {&Ui_InputView::horizontalSlider_EFF4_VOL_SEND, &Ui_InputView::label_EFF4_VOL_SEND, 46, writeFader, CmdFxSend, 3},
-    {&Ui_InputView::horizontalSlider_Start_time, &Ui_InputView::label_Start_time_Comp, 37, writeMs, CmdCompValues, -1},
-    {&Ui_InputView::horizontalSlider_release, &Ui_InputView::label_release_Comp, 38, writeMs, CmdCompValues, -1},
-    {&Ui_InputView::horizontalSlider_Limiter, &Ui_InputView::label_Limiter_Comp, 35, writeThreshold, CmdCompValues, -1},
-    {&Ui_InputView::horizontalSlider_ratio, &Ui_InputView::label_ratio_Comp, 36, writeRatio, CmdCompValues, -1},
-    {&Ui_InputView::horizontalSlider_Start_time_Gate, &Ui_InputView::label_Start_time_Gate, 31, writeMs, CmdGateValues, -1},
-    {&Ui_InputView::horizontalSlider_release_Gate, &Ui_InputView::label_release_Gate, 33, writeMs, CmdGateValues, -1},
-    {&Ui_InputView::horizontalSlider_Limiter_Gate, &Ui_InputView::label_Limiter_Gate, 30, writeGateThreshold, CmdGateValues, -1},
-    {&Ui_InputView::horizontalSlider_Hold, &Ui_InputView::label_Hold, 32, writeMs, CmdGateValues, -1},
+    {&Ui_InputView::horizontalSlider_Gain, field<&InputChannelRecord::gain>(), CmdGain, -1, &Ui_InputView::label_Gain, writeInputGain},
+    {&Ui_InputView::horizontalSlider_Delay, field<&InputChannelRecord::delay>(), CmdDelay, 0, &Ui_InputView::label_Delay, writeDelay},
+    {&Ui_InputView::horizontalSlider_Pan, field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui_InputView::label_PAN, writePan},
+    {&Ui_InputView::horizontalSlider_EFF1_VOL_SEND, field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0, &Ui_InputView::label_EFF_VOL_SEND, writeFader},
+    {&Ui_InputView::horizontalSlider_EFF2_VOL_SEND, field<&InputChannelRecord::fxSend>(1), CmdFxSend, 1, &Ui_InputView::label_EFF2_VOL_SEND, writeFader},
+    {&Ui_InputView::horizontalSlider_EFF3_VOL_SEND, field<&InputChannelRecord::fxSend>(2), CmdFxSend, 2, &Ui_InputView::label_EFF3_VOL_SEND, writeFader},
+    {&Ui_InputView::horizontalSlider_EFF4_VOL_SEND, field<&InputChannelRecord::fxSend>(3), CmdFxSend, 3, &Ui_InputView::label_EFF4_VOL_SEND, writeFader},
+    {&Ui_InputView::horizontalSlider_Start_time, field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui_InputView::label_Start_time_Comp, writeMs},
+    {&Ui_InputView::horizontalSlider_release, field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui_InputView::label_release_Comp, writeMs},
+    {&Ui_InputView::horizontalSlider_Limiter, field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui_InputView::label_Limiter_Comp, writeThreshold},
+    {&Ui_InputView::horizontalSlider_ratio, field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui_InputView::label_ratio_Comp, writeRatio},
+    {&Ui_InputView::horizontalSlider_Start_time_Gate, field<&InputChannelRecord::gateAttack>(), CmdGateValues, -1, &Ui_InputView::label_Start_time_Gate, writeMs},
+    {&Ui_InputView::horizontalSlider_release_Gate, field<&InputChannelRecord::gateRelease>(), CmdGateValues, -1, &Ui_InputView::label_release_Gate, writeMs},
+    {&Ui_InputView::horizontalSlider_Limiter_Gate, field<&InputChannelRecord::gateThreshold>(), CmdGateValues, -1, &Ui_InputView::label_Limiter_Gate, writeGateThreshold},
+    {&Ui_InputView::horizontalSlider_Hold, field<&InputChannelRecord::gateHold>(), CmdGateValues, -1, &Ui_InputView::label_Hold, writeMs},
 };
 
 // Run-time captions, looked up in the "QLabel" context in this order after

@@ -9,9 +9,7 @@
 
 namespace {
 using Ui = Ui_Return;
-constexpr int RouteCount = inputview::RouteCount;
 constexpr int PhaseId = 10;
-constexpr int PhaseWord = 41;
 // The return page files its equaliser switch under 108, not 100.
 constexpr int ReturnEqId = 108;
 
@@ -47,11 +45,6 @@ Return::~Return()
     delete form;
 }
 
-int &Return::word(int index)
-{
-    return recordWords(MixerModel::input[channel])[index];
-}
-
 // ---- page interface ----------------------------------------------------------------
 
 void Return::showChannel(int ch)
@@ -70,7 +63,7 @@ void Return::showChannel(int ch)
 void Return::clickSwitch(int num)
 {
     if (!switches->apply(num) && num == PhaseId) {
-        int &phase = word(PhaseWord);
+        int &phase = MixerModel::input[channel].phase;
         phase = phase == 0 ? SwitchOn : SwitchOff;
         send(CmdPhase);
     }
@@ -88,7 +81,7 @@ void Return::updateSwitch(int id)
 {
     if (id == PhaseId) {
         // Inverted shows the off look.
-        const bool inverted = word(PhaseWord) != 0;
+        const bool inverted = MixerModel::input[channel].phase != 0;
         setStyleSheetIfChanged(form->toolButton_Phase, inverted ? pagestyle::switchOff : pagestyle::switchOn);
         form->toolButton_Phase->setText(labelText(inverted ? "反相" : "正相"));
         return;

@@ -18,7 +18,6 @@ private:
     // The phase button is the page's own; the rest are the shared rows.
     void clickSwitch(int id) override;
     void syncEcho(int param, int ch, int sub) override;
-    int &word(int index);
     void updateSwitch(int id);
     void showChannel(int ch) override;
     void retranslate() override;

@@ -14,10 +14,10 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
     form->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
-    setUpValues(valueSlidersOf(form, valueRows), {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
-                                                  {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
+    setUpValues(form, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
+                                  {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
     // The phantom-power button is hidden on this page and stores nothing.
-    setUpSwitches(switchControlsOf(form, routeButtons, auxRows, switchButtons), {SwitchPhantom});
+    setUpSwitches(form, switchControlsOf(form, routeButtons, auxRows, switchButtons), auxRows, {SwitchPhantom});
 
     pagestyle::fitPageScrollBar(form->scrollArea);
 }

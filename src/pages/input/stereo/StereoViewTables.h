@@ -30,16 +30,16 @@ enum Row {
 };
 
 inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Gain, &Ui::label_Gain, 3, inputview::writeInputGain, CmdGain},
-    {&Ui::horizontalSlider_Pan, &Ui::label_PAN, 42, inputview::writePan, CmdPan},
-    {&Ui::horizontalSlider_Start_time, &Ui::label_Start_time, 37, inputview::writeMs, CmdCompValues},
-    {&Ui::horizontalSlider_release, &Ui::label_release, 38, inputview::writeMs, CmdCompValues},
-    {&Ui::horizontalSlider_Limiter, &Ui::label_Limiter, 35, inputview::writeThreshold, CmdCompValues},
-    {&Ui::horizontalSlider_ratio, &Ui::label_ratio, 36, inputview::writeRatio, CmdCompValues},
-    {&Ui::horizontalSlider_Start_time_Gate, &Ui::label_Start_time_Gate, 31, inputview::writeMs, CmdGateValues},
-    {&Ui::horizontalSlider_release_Gate, &Ui::label_release_Gate, 33, inputview::writeMs, CmdGateValues},
-    {&Ui::horizontalSlider_Limiter_Gate, &Ui::label_Limiter_Gate, 30, inputview::writeGateThreshold, CmdGateValues},
-    {&Ui::horizontalSlider_Hold, &Ui::label_Hold, 32, inputview::writeMs, CmdGateValues},
+    {&Ui::horizontalSlider_Gain, inputview::field<&InputChannelRecord::gain>(), CmdGain, -1, &Ui::label_Gain, inputview::writeInputGain},
+    {&Ui::horizontalSlider_Pan, inputview::field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan},
+    {&Ui::horizontalSlider_Start_time, inputview::field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, inputview::writeMs},
+    {&Ui::horizontalSlider_release, inputview::field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui::label_release, inputview::writeMs},
+    {&Ui::horizontalSlider_Limiter, inputview::field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, inputview::writeThreshold},
+    {&Ui::horizontalSlider_ratio, inputview::field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, inputview::writeRatio},
+    {&Ui::horizontalSlider_Start_time_Gate, inputview::field<&InputChannelRecord::gateAttack>(), CmdGateValues, -1, &Ui::label_Start_time_Gate, inputview::writeMs},
+    {&Ui::horizontalSlider_release_Gate, inputview::field<&InputChannelRecord::gateRelease>(), CmdGateValues, -1, &Ui::label_release_Gate, inputview::writeMs},
+    {&Ui::horizontalSlider_Limiter_Gate, inputview::field<&InputChannelRecord::gateThreshold>(), CmdGateValues, -1, &Ui::label_Limiter_Gate, inputview::writeGateThreshold},
+    {&Ui::horizontalSlider_Hold, inputview::field<&InputChannelRecord::gateHold>(), CmdGateValues, -1, &Ui::label_Hold, inputview::writeMs},
 };
 
 

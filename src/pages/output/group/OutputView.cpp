@@ -17,6 +17,10 @@ int &routeWord(OutputChannelRecord &r, int side)
 {
     return side == OutputPageCore::SwitchRouteL ? r.routeL : r.routeR;
 }
+
+void writeFreqShift(QLabel *l, int v) { l->setText(freqShiftText(v)); }
+const OutputValueRow freqShiftRow = {controlrows::field<&OutputChannelRecord::freqShift>(), writeFreqShift,
+                                     CmdFreqShift, -1};
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
@@ -73,44 +77,37 @@ void OutputView::updateMixLabel()
     ui->label_T_DELAY->setText(labelText("延时："));
 }
 
-// Delay and frequency shift: only while their slider holds the focus.
+// Delay and frequency shift: entries into their rows.
 void OutputView::on_horizontalSlider_Delay_valueChanged(int value)
 {
-    delayMoved(0, value);
+    enterDelay(0, value);
 }
 
 void OutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    delayMoved(1, value);
+    enterDelay(1, value);
 }
 
 void OutputView::on_horizontalSlider_MF_valueChanged(int value)
 {
-    if (!mayActFocused(ui->horizontalSlider_MF))
-        return;
-    MixerModel::output[index()].freqShift = value;
-    ui->label_MF->setText(freqShiftText(value));
-    send(CmdFreqShift, -1);
+    enterValue({ui->horizontalSlider_MF, ui->label_MF}, freqShiftRow, value);
 }
 
 void OutputView::loadFreqShift()
 {
-    const int value = MixerModel::output[index()].freqShift;
+    const int value = freqShiftRow.field.of(MixerModel::output[index()]);
     ui->horizontalSlider_MF->setValue(value);
-    ui->label_MF->setText(freqShiftText(value));
+    writeFreqShift(ui->label_MF, value);
 }
 
 // ---- switches ---------------------------------------------------------------------
 
-// Only clicks reach it, so it does not consult the echo guard.
-void OutputView::switchClicked(int num)
+void OutputView::clickSwitch(int num)
 {
     if (num != SwitchRouteL && num != SwitchRouteR) {
-        OutputPageCore::switchClicked(num);
+        OutputPageCore::clickSwitch(num);
         return;
     }
-    if (!loaded())
-        return;
     int &word = routeWord(MixerModel::output[index()], num);
     word = word != 0 ? SwitchOff : SwitchOn;
     send(num == SwitchRouteL ? CmdRouteL : CmdRouteR, num);

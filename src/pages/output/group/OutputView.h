@@ -34,7 +34,7 @@ private:
     static constexpr int GroupCount = 8;
 
     // The routing buttons beside the shared switches.
-    void switchClicked(int id) override;
+    void clickSwitch(int id) override;
     // Routing and frequency-shift echoes.
     void syncOwnEcho(int param, int sub) override;
     void updateRoute(int side);

@@ -33,20 +33,20 @@ void MainOutputView::showChannel(int ch)
     loadOutput(ch, [this] { ui->label_title->setText(labelText("主通道")); });
 }
 
-// Balance and delays: only while their slider holds the focus.
+// Balance and delays: entries into their rows.
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
-    balanceMoved(value);
+    enterBalance(value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 {
-    delayMoved(0, value);
+    enterDelay(0, value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    delayMoved(1, value);
+    enterDelay(1, value);
 }
 
 void MainOutputView::setSynchronized(int param, int ch)
