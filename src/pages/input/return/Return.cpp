@@ -9,7 +9,6 @@
 
 namespace {
 using Ui = Ui_Return;
-constexpr int RouteCount = inputview::RouteCount;
 constexpr int PhaseId = 10;
 constexpr int PhaseWord = 41;
 // The return page files its equaliser switch under 108, not 100.
