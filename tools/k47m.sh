@@ -53,8 +53,8 @@ case "$MODE" in
       -DCMAKE_CXX_COMPILER=clang++ -DK47M_SANITIZE=ON
     cmake --build "$SANITIZE_BUILD" --parallel "$JOBS"
     failed=0
-    # The libFuzzer runs and the window run's replay parts, which follow it.
-    FUZZ_ENTRIES='^fuzz_[a-z]+(\.replay[0-9]+)?$'
+    # The libFuzzer runs.
+    FUZZ_ENTRIES='^fuzz_[a-z]+$'
     (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS") || failed=1
     (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" -E "$FUZZ_ENTRIES") || failed=1
     # The fuzz runs last for a fixed time: alone, each gets a core to itself.
