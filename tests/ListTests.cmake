@@ -3,7 +3,7 @@
 # OUTPUT, which the test list includes: one entry <NAME>.<function> for
 # each function. PARTS n (1 or more) runs the functions together instead,
 # for an executable whose process start outweighs its functions (under the
-# sanitizers a window test's start costs about a second): as the one entry
+# sanitizers a window test's start and exit cost seconds): as the one entry
 # <NAME>, or as n entries <NAME>.part<k> of consecutive functions. Qt Test's
 # output names each function that passed and each that failed, and (-v1)
 # the one it entered last. A function named in SPLITS as
