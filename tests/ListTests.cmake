@@ -1,10 +1,18 @@
 # Run after each test executable is linked (cmake -P): asks the executable
-# for its test functions (-functions) and writes one ctest entry for each to
-# OUTPUT, which the test list includes. A function named in SPLITS as
+# for its test functions (-functions) and writes its ctest entries to
+# OUTPUT, which the test list includes: one entry <NAME>.<function> for
+# each function. PARTS n (1 or more) runs the functions together instead,
+# for an executable whose process start outweighs its functions (under the
+# sanitizers a window test's start and exit cost seconds): as the one entry
+# <NAME>, or as n entries <NAME>.part<k> of consecutive functions. Qt Test's
+# output names each function that passed and each that failed, and (-v1)
+# the one it entered last. A function named in SPLITS as
 # "function=sets" runs as that many entries of consecutive data rows
-# (function:tag ...); GROUPS "group=function,function" runs those functions
-# as one entry, for functions so short that the process start dominates.
+# (function:tag ...), <NAME>.<function>.<first>-<last>; GROUPS
+# "group=function,function" runs those functions as the entry <NAME>.<group>.
+# The other entries leave out the functions of both.
 #   EXECUTABLE NAME OUTPUT WORKING_DIRECTORY TIMEOUT ENVIRONMENT SPLITS GROUPS
+#   PARTS
 # Any failure here fails the build, so the list never silently shrinks.
 # ENVIRONMENT, SPLITS and GROUPS come as lists joined by |.
 cmake_minimum_required(VERSION 3.16)
@@ -89,12 +97,24 @@ if(split_rows)
   run_listing(-datatags tag_lines)
 endif()
 
+if(NOT PARTS)
+  set(PARTS 0)
+endif()
+if(NOT PARTS MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "${NAME}: malformed parts '${PARTS}'")
+endif()
+
+set(rest)
 foreach(f IN LISTS functions)
   if(f IN_LIST grouped)
     continue()
   endif()
   if(NOT DEFINED split_${f})
-    add_entry(${NAME}.${f} ${f})
+    if(PARTS EQUAL 0)
+      add_entry(${NAME}.${f} ${f})
+    else()
+      list(APPEND rest ${f})
+    endif()
     continue()
   endif()
   set(tags)
@@ -128,6 +148,34 @@ foreach(f IN LISTS functions)
     math(EXPR start "${end} + 1")
   endforeach()
 endforeach()
+
+# The functions that run together, in their own order, entering each named
+# in the output. Named, unless they are all of them: the executable alone
+# runs every function.
+list(LENGTH functions all)
+list(LENGTH rest count)
+if(count LESS PARTS)
+  message(FATAL_ERROR "${NAME}: ${count} functions left for ${PARTS} parts")
+endif()
+if(PARTS EQUAL 1)
+  if(count EQUAL all)
+    add_entry(${NAME} -v1)
+  else()
+    add_entry(${NAME} -v1 ${rest})
+  endif()
+elseif(PARTS GREATER 1)
+  set(start 0)
+  foreach(part RANGE 1 ${PARTS})
+    math(EXPR end "${count} * ${part} / ${PARTS} - 1")
+    set(members)
+    foreach(index RANGE ${start} ${end})
+      list(GET rest ${index} f)
+      list(APPEND members ${f})
+    endforeach()
+    add_entry(${NAME}.part${part} -v1 ${members})
+    math(EXPR start "${end} + 1")
+  endforeach()
+endif()
 
 file(WRITE ${OUTPUT}.new "${content}")
 file(RENAME ${OUTPUT}.new ${OUTPUT})

@@ -89,6 +89,8 @@ const Window Windows[] = {
     {"DigitalView", detailPage<DigitalView>(MixerChannel::Digital)},
     {"Return", detailPage<Return>(MixerChannel::FxReturn)},
     {"EFF_View", detailPage<EFF_View>(MixerChannel::FirstFx)},
+    // FX4 has a program list of its own.
+    {"EFF_View FX4", detailPage<EFF_View>(MixerChannel::LastFx)},
     {"MainOutputView", detailPage<MainOutputView>(MixerChannel::Main)},
     {"OutputView", detailPage<OutputView>(MixerChannel::FirstSub)},
     {"AuxOutputView", detailPage<AuxOutputView>(MixerChannel::FirstAux)},
@@ -102,8 +104,10 @@ struct Unfittable
     const char *text;
 };
 const Unfittable Unfittables[] = {
-    // The mixer's longest effect preset name in the 100-pixel preset box.
+    // The mixer's longest effect preset names in the 100-pixel preset box:
+    // FX1-FX3's and FX4's.
     {"comboBox_effect_mode", "PING PONG DELAY"},
+    {"comboBox_effect_mode", "KARAOKE ECHO"},
 };
 
 bool isUnfittable(const QWidget *w, const QString &text)

@@ -26,35 +26,39 @@ if [ -n "$missing" ]; then
 fi
 
 BUILD=${K47M_BUILD_DIR:-build}
-# Line tables, not full debug info: stack traces keep their files and lines,
-# and the build takes half the time.
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Make runs as many jobs as it is told, and without a number all at once.
+JOBS=$(nproc)
+# CMake's default generator here, Ninja for the sanitizer build below: the
+# tests prove both. Line tables, not full debug info: stack traces keep
+# their files and lines, and the build takes half the time and a fifth of
+# the disk.
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 case "$MODE" in
   run)
     # The program alone, not the tests and benches.
-    cmake --build "$BUILD" --parallel --target K47M
+    cmake --build "$BUILD" --parallel "$JOBS" --target K47M
     # The program keeps its settings in ./translations and presets in ./data.
     mkdir -p "$BUILD/run/translations" "$BUILD/run/data"
     cd "$BUILD/run" && exec ../src/K47M
     ;;
   test)
-    cmake --build "$BUILD" --parallel
+    cmake --build "$BUILD" --parallel "$JOBS"
     # clang++ with ASan, UBSan and libFuzzer, in a build tree of its own.
     SANITIZE_BUILD=${K47M_SANITIZE_BUILD_DIR:-build-sanitize}
     # -O1 and line tables only: quicker to build, still exact stack traces.
     cmake -S . -B "$SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
       -DCMAKE_CXX_COMPILER=clang++ -DK47M_SANITIZE=ON
-    cmake --build "$SANITIZE_BUILD" --parallel
+    cmake --build "$SANITIZE_BUILD" --parallel "$JOBS"
     failed=0
-    # The libFuzzer runs and the window run's replay parts, which follow it.
-    FUZZ_ENTRIES='^fuzz_[a-z]+(\.replay[0-9]+)?$'
-    (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || failed=1
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -E "$FUZZ_ENTRIES") || failed=1
+    # The libFuzzer runs.
+    FUZZ_ENTRIES='^fuzz_[a-z]+$'
+    (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS") || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" -E "$FUZZ_ENTRIES") || failed=1
     # The fuzz runs last for a fixed time: alone, each gets a core to itself.
-    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" -R "$FUZZ_ENTRIES") || failed=1
+    (cd "$SANITIZE_BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$JOBS" -R "$FUZZ_ENTRIES") || failed=1
     # What each fuzz run reached, from the runs' own output.
     grep -h " coverage: " "$SANITIZE_BUILD/Testing/Temporary/LastTest.log" || true
     exit "$failed"

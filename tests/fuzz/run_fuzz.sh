@@ -3,7 +3,6 @@
 # it reached. New inputs go to a scratch corpus in the build tree, emptied
 # first, so every run starts from the seeds and nothing is written back.
 #   run_fuzz.sh NAME FUZZER SEEDS_DIR WORK_DIR MIN_SEED_COVERAGE FUZZER_ARGS...
-# The inputs it kept stay in WORK_DIR for the replay entries (replay_fuzz.sh).
 name=$1 fuzzer=$2 seeds=$3 work=$4 floor=$5
 shift 5
 
