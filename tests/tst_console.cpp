@@ -232,9 +232,11 @@ void TestConsole::programStartsQuietly()
     process.start(program, QStringList());
     QVERIFY(process.waitForStarted());
 
-    // The way a second start reaches the first.
+    // The way a second start reaches the first. The wait ends as soon as the
+    // program listens; it is long because a sanitizer build's start on a
+    // busy core can take many seconds.
     QLocalSocket socket;
-    QTRY_VERIFY_WITH_TIMEOUT((socket.connectToServer(server), socket.waitForConnected(100)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((socket.connectToServer(server), socket.waitForConnected(100)), 60000);
     socket.write("again");
     QVERIFY(socket.waitForBytesWritten(5000));
     QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 20000);
