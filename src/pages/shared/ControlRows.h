@@ -132,7 +132,8 @@ struct Row
 };
 
 // Every row's control to handler(row, value), or handler(row) for a handler
-// that takes no value, while mayAct(row) holds, in row order. The rows must outlive the connections (a page's static table).
+// that takes no value, while mayAct(row) holds, in row order. The rows must
+// outlive the connections (a page's static table).
 template <class Form, class Rows, class Gate, class Handler>
 void connectRows(QObject *context, Form *form, const Rows &rows, Gate mayAct, Handler handler)
 {
