@@ -1,10 +1,8 @@
 #include "pages/input/InputSwitches.h"
 
 #include "pages/shared/EqFilterSection.h"
-#include "pages/shared/PageStyles.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/LabelSetters.h"
-#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QAbstractButton>
 #include <QSlider>
@@ -69,11 +67,6 @@ bool InputSwitches::apply(int id)
 
 bool InputSwitches::show(int id)
 {
-    const ToggleRow *row = toggleRowOf(id);
-    if (id >= 0 && id < RouteCount) {
-        setStyleSheetIfChanged(m_controls.route[id], word(row->field) ? pagestyle::routeOn : pagestyle::routeOff);
-        return true;
-    }
     for (const SwitchControls::Aux &aux : qAsConst(m_controls.aux)) {
         if (aux.id == id) {
             setFaderLevelText(aux.label, word(aux.field));
@@ -82,24 +75,12 @@ bool InputSwitches::show(int id)
     }
     if (m_eq->showSwitch(id))
         return true;
-    QToolButton *b = button(id);
+    const ToggleRow *row = toggleRowOf(id);
+    QToolButton *b = id >= 0 && id < RouteCount ? m_controls.route[id] : button(id);
     if (!b || !row)
         return false;
-    switch (id) {
-    case SwitchComp:
-    case SwitchGate:
-        setOnOffButton(word(row->field), b);
-        return true;
-    case SwitchAux1PrePost:
-    case SwitchAux2PrePost:
-        setPrePostButton(word(row->field), b);
-        return true;
-    case SwitchPhantom:
-        setStyleSheetIfChanged(b, word(row->field) ? pagestyle::switchOn : pagestyle::switchOff);
-        return true;
-    default:
-        return false;
-    }
+    row->look(b, word(row->field));
+    return true;
 }
 
 void InputSwitches::loadAuxSends()

@@ -58,8 +58,9 @@ SwitchControls switchControlsOf(Form *form, QToolButton *Form::*const (&routes)[
 
 // The switch rows the input-family pages share, by switch id: what a click
 // (or an aux send move) stores and sends, and the displays and echoes of the
-// routing, aux send, compressor, gate, pre/post and phantom-power controls.
-// The equaliser's switch and shape buttons go to the page's section.
+// routing, aux send, compressor, gate, pre/post and phantom-power controls
+// (the return page's phase has a row too; its echo is the page's). The
+// equaliser's switch and shape buttons go to the page's section.
 class InputSwitches
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/shared/ControlRows.h"
+#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
@@ -21,9 +22,11 @@ using controlrows::field;
 using InputField = controlrows::Field<InputChannelRecord>;
 
 // Switch ids of allButtonSlot_SW; 0-9 are the routing buttons, 10-11 the
-// aux send sliders.
+// aux send sliders, but for the return page, which has no aux sends and
+// files its phase button under 10.
 enum SwitchId {
     RouteCount = 10,
+    SwitchReturnPhase = 10,
     SwitchEq = 100,
     SwitchComp = 101,
     SwitchAux1PrePost = 102,
@@ -70,30 +73,38 @@ inline const SwitchButtonOf<Ui> switchButtonsOf[] = {
     {SwitchGate, &Ui::toolButton_gate_sw},
 };
 
-// On/off fields that a click toggles between 0 and 127, by switch id.
+// On/off fields that a click toggles between 0 and 127, by switch id, with
+// the look their button shows.
 struct ToggleRow {
     int id;
     InputField field;
     int type;
     int sub;
+    pagestyle::SwitchLook look;
 };
 
-inline const ToggleRow toggleRows[] = {
-    {0, field<&InputChannelRecord::routeL>(), CmdRouteL, 0},
-    {1, field<&InputChannelRecord::routeR>(), CmdRouteR, 1},
-    {2, field<&InputChannelRecord::routeSub>(0), CmdRouteSub, 0},
-    {3, field<&InputChannelRecord::routeSub>(1), CmdRouteSub, 1},
-    {4, field<&InputChannelRecord::routeSub>(2), CmdRouteSub, 2},
-    {5, field<&InputChannelRecord::routeSub>(3), CmdRouteSub, 3},
-    {6, field<&InputChannelRecord::routeSub>(4), CmdRouteSub, 4},
-    {7, field<&InputChannelRecord::routeSub>(5), CmdRouteSub, 5},
-    {8, field<&InputChannelRecord::routeSub>(6), CmdRouteSub, 6},
-    {9, field<&InputChannelRecord::routeSub>(7), CmdRouteSub, 7},
-    {SwitchComp, field<&InputChannelRecord::compOn>(), CmdCompOn, -1},
-    {SwitchAux1PrePost, field<&InputChannelRecord::auxPostFader>(0), CmdAuxPrePost, 0},
-    {SwitchAux2PrePost, field<&InputChannelRecord::auxPostFader>(1), CmdAuxPrePost, 1},
-    {SwitchPhantom, field<&InputChannelRecord::phantom48v>(), CmdPhantom, -1},
-    {SwitchGate, field<&InputChannelRecord::gateOn>(), CmdGateOn, -1},
+using pagestyle::lampLook;
+using pagestyle::onOffLook;
+using pagestyle::phaseLook;
+using pagestyle::prePostLook;
+using pagestyle::routeLook;
+inline constexpr ToggleRow toggleRows[] = {
+    {0, field<&InputChannelRecord::routeL>(), CmdRouteL, 0, routeLook},
+    {1, field<&InputChannelRecord::routeR>(), CmdRouteR, 1, routeLook},
+    {2, field<&InputChannelRecord::routeSub>(0), CmdRouteSub, 0, routeLook},
+    {3, field<&InputChannelRecord::routeSub>(1), CmdRouteSub, 1, routeLook},
+    {4, field<&InputChannelRecord::routeSub>(2), CmdRouteSub, 2, routeLook},
+    {5, field<&InputChannelRecord::routeSub>(3), CmdRouteSub, 3, routeLook},
+    {6, field<&InputChannelRecord::routeSub>(4), CmdRouteSub, 4, routeLook},
+    {7, field<&InputChannelRecord::routeSub>(5), CmdRouteSub, 5, routeLook},
+    {8, field<&InputChannelRecord::routeSub>(6), CmdRouteSub, 6, routeLook},
+    {9, field<&InputChannelRecord::routeSub>(7), CmdRouteSub, 7, routeLook},
+    {SwitchReturnPhase, field<&InputChannelRecord::phase>(), CmdPhase, -1, phaseLook},
+    {SwitchComp, field<&InputChannelRecord::compOn>(), CmdCompOn, -1, onOffLook},
+    {SwitchAux1PrePost, field<&InputChannelRecord::auxPostFader>(0), CmdAuxPrePost, 0, prePostLook},
+    {SwitchAux2PrePost, field<&InputChannelRecord::auxPostFader>(1), CmdAuxPrePost, 1, prePostLook},
+    {SwitchPhantom, field<&InputChannelRecord::phantom48v>(), CmdPhantom, -1, lampLook},
+    {SwitchGate, field<&InputChannelRecord::gateOn>(), CmdGateOn, -1, onOffLook},
 };
 
 // The toggle row of id; null for an id without one.

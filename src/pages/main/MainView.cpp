@@ -62,10 +62,6 @@ MainView::MainView(QWidget *parent)
     MComboBox::installDropDownView(form->comboBox_INCH);
     MComboBox::installDropDownView(form->comboBox_OUTCH);
 
-    outputChannel = -1;
-    inputChannel = -1;
-    sendEnabled = true;
-
     createPages();
     fillInputChannelList();
     fillOutputChannelList();
@@ -74,6 +70,15 @@ MainView::MainView(QWidget *parent)
 MainView::~MainView()
 {
     delete form;
+}
+
+int MainView::outputPickerIndex(int ch)
+{
+    if (ch == Main)
+        return 0;
+    if (ch >= FirstSub && ch <= LastAux)
+        return ch - FirstSub + 1;
+    return -1;
 }
 
 void MainView::createPages()
@@ -280,7 +285,7 @@ void MainView::setChannel(int channel)
             outputChannel = Main;
         if (inputChannel == -1)
             inputChannel = FirstMono;
-        setPickerIndex(form->comboBox_OUTCH, outputChannel == Main ? 0 : outputChannel - 31);
+        setPickerIndex(form->comboBox_OUTCH, outputPickerIndex(outputChannel));
         setPickerIndex(form->comboBox_INCH, inputChannel);
         refreshStrip(InputSide);
         refreshStrip(OutputSide);
@@ -413,11 +418,11 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
 {
     if (!form->comboBox_OUTCH->hasFocus())
         return;
-    if (index < 0 || index > LastAux - 31 || index >= form->comboBox_OUTCH->count())
+    if (index < 0 || index > outputPickerIndex(LastAux) || index >= form->comboBox_OUTCH->count())
         return;
     {
         EchoGuard guard(sendEnabled);
-        outputChannel = index == 0 ? Main : index + 31;
+        outputChannel = index == 0 ? Main : FirstSub + index - 1;
         refreshStrip(OutputSide);
         bringToFront(OutputSide, outputChannel);
         updateMixLabel();

@@ -120,6 +120,9 @@ private:
     void setLevel(int level, bool left);
     int activeChannel() const;
     static void setPickerIndex(QComboBox *picker, int index);
+    // The output picker lists the main output first, then the groups and
+    // aux outputs from the first group on; -1 for a channel it does not list.
+    static int outputPickerIndex(int ch);
 
     Ui_MainView *form;
     QStackedLayout *detailStack;

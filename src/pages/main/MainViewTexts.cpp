@@ -76,12 +76,7 @@ void MainView::retranslate()
     fillInputChannelList();
     fillOutputChannelList();
     setPickerIndex(form->comboBox_INCH, inputChannel);
-    int outputIndex = -1;
-    if (outputChannel > MixerChannel::LastAux)
-        outputIndex = 0;
-    else if (outputChannel >= MixerChannel::FirstSub)
-        outputIndex = outputChannel - 31;
-    setPickerIndex(form->comboBox_OUTCH, outputIndex);
+    setPickerIndex(form->comboBox_OUTCH, outputPickerIndex(outputChannel));
 
     form->toolButton_Reset->setText(buttonText("重置"));
     form->toolButton_Input_enter->setText(buttonText("进入"));

@@ -1,12 +1,8 @@
 #include "pages/output/OutputControlSection.h"
 
-#include "pages/shared/PageStyles.h"
 #include "share/Codecs.h"
 #include "share/CommandEncoder.h"
-#include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "widgets/helpers/LabelSetters.h"
-#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -37,12 +33,6 @@ const OutputValueRow delayRows[2] = {
     {field<&Record::delayR>(), writeDelay, CmdDelay, 1},
 };
 const OutputValueRow balanceValueRow = {field<&Record::balance>(), writeBalance, CmdPan, -1};
-
-// A flipped switch word: the equaliser's is 0 on, 1 off; the others 127 on.
-int toggled(int word, int on, int off)
-{
-    return word == off ? on : off;
-}
 }
 
 OutputControlSection::OutputControlSection(EqFilterSection &eq, const OutputControls &controls,
@@ -66,64 +56,53 @@ const OutputValueRow &OutputControlSection::balanceRow()
     return balanceValueRow;
 }
 
-// ---- handlers ------------------------------------------------------------------
+// ---- switches ------------------------------------------------------------------
 
-void OutputControlSection::toggleSwitch(OutputSwitch which)
+void OutputControlSection::clickSwitch(int id)
 {
-    OutputChannelRecord &r = m_record();
-    switch (which) {
-    case OutputSwitch::Eq:
-        m_eq.toggleEq();
-        break;
-    case OutputSwitch::Compressor:
-        r.compOn = toggled(r.compOn, SwitchOn, SwitchOff);
-        m_send(CmdCompOn, -1);
-        break;
-    case OutputSwitch::Phase:
-        r.phase = toggled(r.phase, SwitchOn, SwitchOff);
-        m_send(CmdPhase, -1);
-        break;
+    if (m_eq.applySwitch(id)) {
+        m_eq.showSwitch(id);
+        return;
+    }
+    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
+        if (row.id != id || !row.field.access)
+            continue;
+        int &word = row.field.of(m_record());
+        word = word == 0 ? SwitchOn : SwitchOff;
+        m_send(row.type, row.sub);
+        showSwitch(row);
+        return;
     }
 }
 
-// ---- displays ----------------------------------------------------------------------
-
-bool OutputControlSection::hasSwitch(OutputSwitch which) const
+void OutputControlSection::showSwitch(const outputview::SwitchRow &row)
 {
-    switch (which) {
-    case OutputSwitch::Eq: return m_controls.eq.eqSwitch != nullptr;
-    case OutputSwitch::Compressor: return m_controls.compSwitch != nullptr;
-    case OutputSwitch::Phase: return m_controls.phase != nullptr;
-    }
-    return false;
+    row.look(row.widget, row.field.of(m_record()));
 }
 
-void OutputControlSection::showSwitch(OutputSwitch which)
+bool OutputControlSection::syncSwitches(int param, int sub)
 {
-    const OutputChannelRecord &r = m_record();
-    switch (which) {
-    case OutputSwitch::Eq:
-        m_eq.showEqSwitch(true);
-        break;
-    case OutputSwitch::Compressor:
-        setOnOffButton(r.compOn, m_controls.compSwitch);
-        break;
-    case OutputSwitch::Phase:
-        if (QToolButton *b = m_controls.phase) {
-            // Inverted shows in the off look, normal in the on look.
-            const bool inverted = r.phase != 0;
-            b->setText(labelText(inverted ? "反相" : "正相"));
-            setStyleSheetIfChanged(b, inverted ? pagestyle::switchOff : pagestyle::switchOn);
-        }
-        break;
+    bool follows = false;
+    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
+        if (row.echo != param || !row.field.access)
+            continue;
+        follows = true;
+        if (row.sub < 0 || row.sub == sub)
+            showSwitch(row);
     }
+    return follows;
 }
 
 void OutputControlSection::retextSwitches()
 {
     m_eq.showEqSwitch(false);
-    setOnOffButton(m_record().compOn, m_controls.compSwitch);
+    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
+        if (row.followsLanguage)
+            showSwitch(row);
+    }
 }
+
+// ---- loaders -----------------------------------------------------------------------
 
 void OutputControlSection::loadValue(const OutputValueControl &control, const OutputValueRow &row, bool labelFirst)
 {
@@ -160,9 +139,9 @@ void OutputControlSection::loadControls()
     loadBalance();
     loadDelay(0);
     loadDelay(1);
-    for (OutputSwitch which : {OutputSwitch::Eq, OutputSwitch::Compressor, OutputSwitch::Phase}) {
-        if (hasSwitch(which))
-            showSwitch(which);
+    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
+        if (!m_eq.showSwitch(row.id) && row.field.access)
+            showSwitch(row);
     }
     loadCompressor();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/output/OutputTables.h"
 #include "pages/shared/ControlRows.h"
 #include "pages/shared/EqFilterSection.h"
 
@@ -11,7 +12,7 @@ class QToolButton;
 struct OutputChannelRecord;
 
 // The controls of an output page (main, group or aux output) besides the
-// equaliser: compressor, delays, balance and the switches. A page without
+// equaliser: compressor, delays, balance and the switch rows. A page without
 // one of them leaves its pointers null.
 struct OutputValueControl
 {
@@ -20,7 +21,6 @@ struct OutputValueControl
 };
 
 enum class CompressorValue { Threshold, Ratio, Attack, Release };
-enum class OutputSwitch { Eq, Compressor, Phase };
 
 // What a value slider of an output page writes, shows and sends.
 struct OutputValueRow
@@ -34,8 +34,7 @@ struct OutputValueRow
 struct OutputControls
 {
     EqControls eq;
-    QToolButton *compSwitch = nullptr;
-    QToolButton *phase = nullptr;
+    QVector<outputview::SwitchRow> switches; // in the order they are filed
     OutputValueControl compressor[4]; // by CompressorValue
     OutputValueControl delay[2];      // 0 left (or the groups' only delay), 1 right
     OutputValueControl balance;
@@ -43,8 +42,9 @@ struct OutputControls
 
 // The logic the output pages share, composed through OutputPageCore, which
 // keeps the echo guard and focus rules and changes the value rows; the
-// equaliser section is the page's. Switch handlers write the record and
-// send; loaders write widgets only and run inside the page's EchoGuard scope.
+// equaliser section is the page's. A switch click reads its row, writes the
+// record and sends; loaders write widgets only and run inside the page's
+// EchoGuard scope.
 class OutputControlSection
 {
 public:
@@ -56,20 +56,22 @@ public:
 
     EqFilterSection &eq() { return m_eq; }
     const OutputControls &controls() const { return m_controls; }
-    // Whether the page has the switch's button.
-    bool hasSwitch(OutputSwitch which) const;
 
     // The rows of the compressor values, the delays (side 0 or 1) and the balance.
     static const OutputValueRow &compressorRow(CompressorValue which);
     static const OutputValueRow &delayRow(int side);
     static const OutputValueRow &balanceRow();
 
-    void toggleSwitch(OutputSwitch which);
+    // A click on the switch filed under id: the equaliser's goes to the
+    // section, a row with a field flips its word, sends and shows it; any
+    // other id does nothing.
+    void clickSwitch(int id);
 
     // Displays and loaders.
-    void showSwitch(OutputSwitch which);
-    // The equaliser and compressor switch texts for a new language; the
-    // graph's bypass and the phase button are left alone.
+    // Shows again the rows an echo of param names; false when no row follows param.
+    bool syncSwitches(int param, int sub);
+    // The texts of the equaliser switch and of the rows that follow the
+    // language; the graph's bypass is left alone.
     void retextSwitches();
     void loadCompressor();
     void loadDelay(int side);
@@ -78,6 +80,7 @@ public:
     void loadControls();
 
 private:
+    void showSwitch(const outputview::SwitchRow &row);
     // Shows the row's word of the record on the control: slider, then label
     // (labelFirst: the other way round).
     void loadValue(const OutputValueControl &control, const OutputValueRow &row, bool labelFirst = false);

@@ -6,18 +6,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-namespace {
-bool switchOf(int id, OutputSwitch *which)
-{
-    switch (id) {
-    case OutputPageCore::SwitchEq: *which = OutputSwitch::Eq; return true;
-    case OutputPageCore::SwitchComp: *which = OutputSwitch::Compressor; return true;
-    case OutputPageCore::SwitchPhase: *which = OutputSwitch::Phase; return true;
-    default: return false;
-    }
-}
-}
-
 OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange channels)
     : DetailPage(graph, parent, channels)
 {
@@ -25,15 +13,16 @@ OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange c
 
 OutputPageCore::~OutputPageCore() = default;
 
-void OutputPageCore::setUp(const OutputControls &controls, const RouteButtons &routes)
+void OutputPageCore::setUp(const OutputControls &controls)
 {
     setUpEq(controls.eq, [this] { return eqWordsOf(MixerModel::output[index()]); });
     m_controls = std::make_unique<OutputControlSection>(
         eq(), controls, [this]() -> OutputChannelRecord & { return MixerModel::output[index()]; },
         [this](int type, int a) { send(type, a); });
 
-    SwitchButtons buttons = routes;
-    buttons += {{controls.eq.eqSwitch, SwitchEq}, {controls.compSwitch, SwitchComp}, {controls.phase, SwitchPhase}};
+    SwitchButtons buttons;
+    for (const outputview::SwitchRow &row : controls.switches)
+        buttons.append({row.widget, row.id});
     bindSwitches(buttons);
 }
 
@@ -98,11 +87,7 @@ void OutputPageCore::enterBalance(int value)
 
 void OutputPageCore::clickSwitch(int id)
 {
-    OutputSwitch which;
-    if (!switchOf(id, &which) || !m_controls->hasSwitch(which))
-        return;
-    m_controls->toggleSwitch(which);
-    m_controls->showSwitch(which);
+    m_controls->clickSwitch(id);
 }
 
 void OutputPageCore::retextSwitches()
@@ -136,11 +121,9 @@ bool OutputPageCore::syncControls(int param, int sub)
             chart->setCutFromSlider(1, chart->cutSliderValue(1));
         return true;
     }
-    switch (param) {
-    case PidCompOn:
-        if (m_controls->hasSwitch(OutputSwitch::Compressor))
-            m_controls->showSwitch(OutputSwitch::Compressor);
+    if (m_controls->syncSwitches(param, sub))
         return true;
+    switch (param) {
     case PidCompValues:
         m_controls->loadCompressor();
         return true;
@@ -149,9 +132,6 @@ bool OutputPageCore::syncControls(int param, int sub)
         return true;
     case PidPan:
         m_controls->loadBalance();
-        return true;
-    case PidPhase:
-        m_controls->showSwitch(OutputSwitch::Phase);
         return true;
     default:
         return false;

@@ -11,28 +11,23 @@
 #include <memory>
 
 // The layer that the main, group and aux output pages share on the page
-// base: which output records the page loads, the switch buttons, the
-// control section (dynamics, delays, balance, switches) and the slots whose
-// bodies are the same on every output page. Each page keeps only what is
-// its own (titles, routing, copy, frequency shift).
+// base: which output records the page loads, the switch rows, the control
+// section (dynamics, delays, balance, switches) and the slots whose bodies
+// are the same on every output page. Each page keeps only what is its own
+// (titles, its table of switches, copy, frequency shift).
 class OutputPageCore : public DetailPage
 {
     Q_OBJECT
 public:
-    // Button-group ids of the switches.
-    enum SwitchId { SwitchRouteL = 0, SwitchRouteR = 1, SwitchEq = 100, SwitchComp = 101, SwitchPhase = 102 };
-    using RouteButtons = SwitchButtons;
-
     ~OutputPageCore() override;
 
 protected:
     OutputPageCore(Chartview *chart, QWidget *parent, ChannelRange channels);
 
-    // Builds the control section on the page's widgets and the switch group:
-    // the routing buttons first, then the equaliser, compressor and phase
-    // switches the controls have, clicks reaching clickSwitch through the
-    // base's gate, as the bands reach the section.
-    void setUp(const OutputControls &controls, const RouteButtons &routes = {});
+    // Builds the control section on the page's widgets and files the switch
+    // rows' buttons in the group in row order, clicks reaching clickSwitch
+    // through the base's gate, as the bands reach the section.
+    void setUp(const OutputControls &controls);
 
     int index() const { return channel - MixerChannel::FirstSub; }
 
@@ -49,7 +44,7 @@ protected:
     void enterCompressor(CompressorValue which, int value);
     void enterDelay(int side, int value);
     void enterBalance(int value);
-    // A click through the gate; ids of switches the page lacks are ignored.
+    // A click through the gate: the switch's row; ids the page lacks are ignored.
     void clickSwitch(int id) override;
     // The switch texts for a new language, once a record is loaded.
     void retextSwitches();

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -28,30 +29,31 @@ EqControls eqControlsOf(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBand
     c.cut[0] = {ui->comboBox_L, ui->horizontalSlider_LCut, ui->label_LCut};
     c.cut[1] = {ui->comboBox_H, ui->horizontalSlider_HCut, ui->label_HCut};
     c.eqSwitch = ui->toolButton_eq_sw;
+    c.switchIds.eqOn = outputview::SwitchEq;
     // Focus on the high-cut slider selects nothing on the graph.
     c.highCutFocusSelects = false;
     return c;
 }
 
-// The compressor switch and values and the phase button of a form (main or
-// group output) that has them under the common names.
+// The compressor values of a form (main or group output) that has them
+// under the common names.
 template <class Ui>
 void addCompressorControls(OutputControls &c, Ui *ui)
 {
-    c.compSwitch = ui->toolButton_comp_sw;
-    c.phase = ui->toolButton_Phase;
     c.compressor[int(CompressorValue::Threshold)] = {ui->horizontalSlider_Limiter, ui->label_Limiter};
     c.compressor[int(CompressorValue::Ratio)] = {ui->horizontalSlider_ratio, ui->label_ratio};
     c.compressor[int(CompressorValue::Attack)] = {ui->horizontalSlider_Start_time, ui->label_Start_time};
     c.compressor[int(CompressorValue::Release)] = {ui->horizontalSlider_release, ui->label_release};
 }
 
-// The page's controls with the equaliser of its band columns and cut filters.
-template <class Ui>
+// The page's controls with the equaliser of its band columns and cut
+// filters, and the switches of its table.
+template <class Ui, std::size_t N>
 OutputControls withBandColumns(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount],
-                               OutputControls controls)
+                               const outputview::SwitchRowOf<Ui> (&switches)[N], OutputControls controls)
 {
     controls.eq = eqControlsOf(ui, columns);
+    controls.switches = outputview::switchRowsOf(ui, switches);
     return controls;
 }
 

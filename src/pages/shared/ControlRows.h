@@ -102,14 +102,15 @@ struct MemberOf<Type Record::*>
 {
     using RecordType = Record;
 };
-inline int &element(int &word, int) { return word; }
+constexpr int &element(int &word, int) { return word; }
 template <std::size_t N>
-int &element(int (&words)[N], int index) { return words[index]; }
+constexpr int &element(int (&words)[N], int index) { return words[index]; }
 }
 
-// field<&InputChannelRecord::gain>() or field<&InputChannelRecord::routeSub>(2).
+// field<&InputChannelRecord::gain>() or field<&InputChannelRecord::routeSub>(2);
+// constant, so a table of rows needs no start-up code.
 template <auto Member>
-Field<typename detail::MemberOf<decltype(Member)>::RecordType> field(int index = 0)
+constexpr Field<typename detail::MemberOf<decltype(Member)>::RecordType> field(int index = 0)
 {
     using Record = typename detail::MemberOf<decltype(Member)>::RecordType;
     return {[](Record &record, int i) -> int & { return detail::element(record.*Member, i); }, index};

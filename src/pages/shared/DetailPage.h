@@ -33,8 +33,8 @@ struct ChannelRange {
 // send flag (its echo guard), the load under the guard, the focus watch and
 // the echo entry. Every control of every page acts through the one gate
 // defined here (mayAct): the rows the families bind, the equaliser bands,
-// the cut filters and the switch buttons; the slots the forms name are
-// entries into the same rows.
+// the cut filters and the switch buttons; the slots the forms connect by
+// name act through it too.
 class DetailPage : public QWidget
 {
     Q_OBJECT

@@ -1,9 +1,12 @@
 #include "pages/shared/PageStyles.h"
 
+#include "share/LabelText.h"
 #include "widgets/helpers/LabelSetters.h"
+#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace pagestyle {
 const QString switchOn = QString::fromLatin1(OnButtonStyle);
@@ -40,5 +43,32 @@ const QString pageScrollBar = QStringLiteral(
 void fitPageScrollBar(QScrollArea *area)
 {
     area->horizontalScrollBar()->setStyleSheet(pageScrollBar);
+}
+
+void onOffLook(QToolButton *button, int word)
+{
+    setOnOffButton(word, button);
+}
+
+void lampLook(QToolButton *button, int word)
+{
+    setStyleSheetIfChanged(button, word ? switchOn : switchOff);
+}
+
+void routeLook(QToolButton *button, int word)
+{
+    setStyleSheetIfChanged(button, word ? routeOn : routeOff);
+}
+
+void prePostLook(QToolButton *button, int word)
+{
+    setPrePostButton(word, button);
+}
+
+void phaseLook(QToolButton *button, int word)
+{
+    const bool inverted = word != 0;
+    button->setText(labelText(inverted ? "反相" : "正相"));
+    setStyleSheetIfChanged(button, inverted ? switchOff : switchOn);
 }
 }

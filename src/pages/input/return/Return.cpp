@@ -5,11 +5,10 @@
 #include "pages/input/return/Ui_Return.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "widgets/helpers/StyleSheetSetter.h"
 
 namespace {
 using Ui = Ui_Return;
-constexpr int PhaseId = 10;
+constexpr int PhaseId = inputview::SwitchReturnPhase;
 // The return page files its equaliser switch under 108, not 100.
 constexpr int ReturnEqId = 108;
 
@@ -51,40 +50,18 @@ void Return::showChannel(int ch)
 {
     load(ch, [this] { form->label_title->setText(labelText("返回通道")); }, [this] {
         for (int id = 0; id <= PhaseId; ++id)
-            updateSwitch(id);
+            switches->show(id);
         for (int id : {int(ReturnEqId), int(inputview::SwitchLowShelf), int(inputview::SwitchHighShelf),
                    int(inputview::SwitchLowPeak)})
-            updateSwitch(id);
+            switches->show(id);
     });
 }
 
-// ---- switches and echoes ----------------------------------------------------------------
-
-void Return::clickSwitch(int num)
-{
-    if (!switches->apply(num) && num == PhaseId) {
-        int &phase = MixerModel::input[channel].phase;
-        phase = phase == 0 ? SwitchOn : SwitchOff;
-        send(CmdPhase);
-    }
-    updateSwitch(num);
-}
+// ---- echoes ----------------------------------------------------------------------------
 
 void Return::syncEcho(int param, int ch, int sub)
 {
     InputEqPage::syncEcho(param, ch, sub);
     if (param == PidPhase && ch == channel)
-        updateSwitch(PhaseId);
-}
-
-void Return::updateSwitch(int id)
-{
-    if (id == PhaseId) {
-        // Inverted shows the off look.
-        const bool inverted = MixerModel::input[channel].phase != 0;
-        setStyleSheetIfChanged(form->toolButton_Phase, inverted ? pagestyle::switchOff : pagestyle::switchOn);
-        form->toolButton_Phase->setText(labelText(inverted ? "反相" : "正相"));
-        return;
-    }
-    switches->show(id);
+        switches->show(inputview::SwitchReturnPhase);
 }

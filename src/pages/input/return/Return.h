@@ -15,10 +15,8 @@ public:
     ~Return() override;
 
 private:
-    // The phase button is the page's own; the rest are the shared rows.
-    void clickSwitch(int id) override;
+    // The phase follows the echoes of the return channel only.
     void syncEcho(int param, int ch, int sub) override;
-    void updateSwitch(int id);
     void showChannel(int ch) override;
     void retranslate() override;
 

@@ -7,18 +7,27 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 
+namespace {
+using Ui = Ui_AuxOutputView;
+using namespace outputview;
+
+// The page's switches, in the order they are filed. The routing buttons are
+// filed but have no function here: the routing words of the aux outputs
+// belong to the overview page.
+constexpr SwitchRowOf<Ui> switchRows[] = {
+    {SwitchRouteL, &Ui::toolButton_to_L},
+    {SwitchRouteR, &Ui::toolButton_to_R},
+    eqSwitchRow<Ui>,
+    phaseSwitchRow<Ui>,
+};
+}
 
 AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
     : OutputPageCore(graph, parent, {MixerChannel::FirstAux, MixerChannel::LastAux}), ui(new Ui_AuxOutputView)
 {
     ui->setupUi(this);
 
-    OutputControls c;
-    c.phase = ui->toolButton_Phase;
-    // The routing buttons are filed in the group but have no function here:
-    // the routing words of the aux outputs belong to the overview page.
-    setUp(outputpage::withBandColumns(ui, AuxOutputViewForm::bandColumns, c),
-          {{ui->toolButton_to_L, SwitchRouteL}, {ui->toolButton_to_R, SwitchRouteR}});
+    setUp(outputpage::withBandColumns(ui, AuxOutputViewForm::bandColumns, switchRows, {}));
 
     createCopyMenu();
     // No routing and no copy for the aux outputs.

@@ -8,15 +8,22 @@
 #include "share/CommandEncoder.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
-#include "widgets/helpers/StyleSheetSetter.h"
 
 #include <QAction>
 
 namespace {
-int &routeWord(OutputChannelRecord &r, int side)
-{
-    return side == OutputPageCore::SwitchRouteL ? r.routeL : r.routeR;
-}
+using Ui = Ui_OutputView;
+using namespace outputview;
+
+// The page's switches, in the order they are filed: routing to the main L
+// and R buses lights its button and keeps the form's text.
+constexpr SwitchRowOf<Ui> switchRows[] = {
+    {SwitchRouteL, &Ui::toolButton_to_L, field<&Record::routeL>(), CmdRouteL, 0, PidRouteMain, pagestyle::lampLook},
+    {SwitchRouteR, &Ui::toolButton_to_R, field<&Record::routeR>(), CmdRouteR, 1, PidRouteMain, pagestyle::lampLook},
+    eqSwitchRow<Ui>,
+    compSwitchRow<Ui>,
+    phaseSwitchRow<Ui>,
+};
 
 void writeFreqShift(QLabel *l, int v) { l->setText(freqShiftText(v)); }
 const OutputValueRow freqShiftRow = {controlrows::field<&OutputChannelRecord::freqShift>(), writeFreqShift,
@@ -34,8 +41,7 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
     // row keeps the second word current.
     c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    setUp(outputpage::withBandColumns(ui, OutputViewForm::bandColumns, c),
-          {{ui->toolButton_to_L, SwitchRouteL}, {ui->toolButton_to_R, SwitchRouteR}});
+    setUp(outputpage::withBandColumns(ui, OutputViewForm::bandColumns, switchRows, c));
     setHighCutFollowsSlider(true);
 
     createCopyMenu();
@@ -63,8 +69,6 @@ void OutputView::showChannel(int ch)
         copyActions[index()]->setEnabled(false);
         updateMixLabel();
         loadFreqShift();
-        updateRoute(SwitchRouteL);
-        updateRoute(SwitchRouteR);
     });
 }
 
@@ -98,27 +102,4 @@ void OutputView::loadFreqShift()
     const int value = freqShiftRow.field.of(MixerModel::output[index()]);
     ui->horizontalSlider_MF->setValue(value);
     writeFreqShift(ui->label_MF, value);
-}
-
-// ---- switches ---------------------------------------------------------------------
-
-void OutputView::clickSwitch(int num)
-{
-    if (num != SwitchRouteL && num != SwitchRouteR) {
-        OutputPageCore::clickSwitch(num);
-        return;
-    }
-    int &word = routeWord(MixerModel::output[index()], num);
-    word = word != 0 ? SwitchOff : SwitchOn;
-    send(num == SwitchRouteL ? CmdRouteL : CmdRouteR, num);
-    updateRoute(num);
-}
-
-void OutputView::updateRoute(int side)
-{
-    if (!loaded())
-        return;
-    const bool on = routeWord(MixerModel::output[index()], side) != 0;
-    setStyleSheetIfChanged(side == SwitchRouteL ? ui->toolButton_to_L : ui->toolButton_to_R,
-                           on ? pagestyle::switchOn : pagestyle::switchOff);
 }

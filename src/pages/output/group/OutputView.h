@@ -33,11 +33,8 @@ private slots:
 private:
     static constexpr int GroupCount = 8;
 
-    // The routing buttons beside the shared switches.
-    void clickSwitch(int id) override;
-    // Routing and frequency-shift echoes.
+    // The frequency-shift echo.
     void syncOwnEcho(int param, int sub) override;
-    void updateRoute(int side);
     void loadFreqShift();
     void createCopyMenu();
     void showChannel(int ch) override;

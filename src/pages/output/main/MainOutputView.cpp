@@ -7,6 +7,13 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 
+namespace {
+using Ui = Ui_MainOutputView;
+using namespace outputview;
+
+// The page's switches, in the order they are filed.
+constexpr SwitchRowOf<Ui> switchRows[] = {eqSwitchRow<Ui>, compSwitchRow<Ui>, phaseSwitchRow<Ui>};
+}
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     : CompressorOutputPage(graph, parent, {MixerChannel::Main, MixerChannel::Main}), ui(new Ui_MainOutputView)
@@ -18,7 +25,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
     c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    setUp(outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, c));
+    setUp(outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, switchRows, c));
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
