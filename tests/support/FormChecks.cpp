@@ -4,7 +4,14 @@
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
 
-#include <QImage>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QBoxLayout>
+#include <QDoubleSpinBox>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QGridLayout>
 #include <QHash>
@@ -487,11 +494,11 @@ QStringList SlotWarnings::take()
 namespace {
 // What the probe logs for the signal of object: its name, or nothing when
 // the probe has no slot named after them.
-QStringList heardBy(const SlotLog &probe, const QObject *object, const char *signal)
+QStringList heardBy(const QWidget *probe, const QObject *object, const char *signal)
 {
     const QString call = object->objectName() + QLatin1Char('_') + QLatin1String(signal);
     const QByteArray slot = "on_" + call.toLatin1();
-    const QMetaObject *meta = probe.metaObject();
+    const QMetaObject *meta = probe->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         if (meta->method(i).name() == slot)
             return {call};
@@ -500,28 +507,158 @@ QStringList heardBy(const SlotLog &probe, const QObject *object, const char *sig
 }
 }
 
-void checkEachSlotHearsItsWidget(SlotLog &probe)
+void checkEachSlotHearsItsWidget(QWidget *probe, SlotLog &log)
 {
-    for (MSlider *slider : probe.findChildren<MSlider *>()) {
-        probe.calls.clear();
+    for (MSlider *slider : probe->findChildren<MSlider *>()) {
+        log.calls.clear();
         slider->setValue(slider->value() == 1 ? 2 : 1);
-        QCOMPARE(probe.calls, heardBy(probe, slider, "valueChanged"));
+        QCOMPARE(log.calls, heardBy(probe, slider, "valueChanged"));
     }
-    for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
-        probe.calls.clear();
+    for (QLineEdit *edit : probe->findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
+        log.calls.clear();
         emit edit->editingFinished();
-        QCOMPARE(probe.calls, heardBy(probe, edit, "editingFinished"));
+        QCOMPARE(log.calls, heardBy(probe, edit, "editingFinished"));
     }
-    for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
-        probe.calls.clear();
+    for (MDoubleSpinBox *box : probe->findChildren<MDoubleSpinBox *>()) {
+        log.calls.clear();
         emit box->editingFinished();
-        QCOMPARE(probe.calls, heardBy(probe, box, "editingFinished"));
+        QCOMPARE(log.calls, heardBy(probe, box, "editingFinished"));
     }
-    for (MComboBox *box : probe.findChildren<MComboBox *>()) {
-        probe.calls.clear();
+    for (MComboBox *box : probe->findChildren<MComboBox *>()) {
+        log.calls.clear();
         box->setCurrentIndex(3);
-        QCOMPARE(probe.calls, heardBy(probe, box, "currentIndexChanged"));
+        QCOMPARE(log.calls, heardBy(probe, box, "currentIndexChanged"));
     }
+}
+
+void operate(QObject *control, int value)
+{
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        box->setCurrentIndex(value);
+    else if (auto *slider = qobject_cast<QAbstractSlider *>(control))
+        slider->setValue(value);
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
+        spin->setValue(value);
+        emit spin->editingFinished();
+    }
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        emit edit->editingFinished();
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->click();
+}
+
+namespace {
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString policyText(QSizePolicy::Policy policy)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QSizePolicy::Policy>().valueToKey(policy));
+}
+
+QString joined(const QVector<int> &numbers)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
+QString variantText(const QMetaProperty &property, const QVariant &value)
+{
+    if (property.isEnumType()) {
+        const QMetaEnum e = property.enumerator();
+        return e.isFlag() ? QString::fromLatin1(e.valueToKeys(value.toInt()))
+                          : QString::fromLatin1(e.valueToKey(value.toInt()));
+    }
+    switch (value.type()) {
+    case QVariant::Size:
+        return sizeText(value.toSize());
+    case QVariant::Point:
+        return QStringLiteral("%1,%2").arg(value.toPoint().x()).arg(value.toPoint().y());
+    case QVariant::Rect: {
+        const QRect r = value.toRect();
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    case QVariant::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return value.toString();
+    }
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+QString propertyText(QWidget *root, const QVector<Node> &tree, const QString &object, const QString &property)
+{
+    if (property == QLatin1String("place")) {
+        for (const Node &node : tree) {
+            if (node.name == object && node.cls != QLatin1String("QSpacerItem"))
+                return formtree::describePlace(node);
+        }
+        return QStringLiteral("<not in the tree>");
+    }
+    QObject *found = named(root, object);
+    if (!found)
+        return QStringLiteral("<no object>");
+    auto *widget = qobject_cast<QWidget *>(found);
+    auto *layout = qobject_cast<QLayout *>(found);
+    if (property == QLatin1String("className"))
+        return QString::fromLatin1(found->metaObject()->className());
+    if (widget && property == QLatin1String("parent"))
+        return widget->parentWidget() ? widget->parentWidget()->objectName() : QStringLiteral("-");
+    if (widget && property == QLatin1String("layout"))
+        return widget->layout() ? widget->layout()->objectName() : QStringLiteral("-");
+    if (widget && property == QLatin1String("hidden"))
+        return boolText(widget->isHidden());
+    if (widget && property == QLatin1String("pointSize"))
+        return QString::number(widget->font().pointSize());
+    if (widget && property == QLatin1String("bold"))
+        return boolText(widget->font().bold());
+    if (layout && property == QLatin1String("rightMargin"))
+        return QString::number(layout->contentsMargins().right());
+    if (layout && property == QLatin1String("bottomMargin"))
+        return QString::number(layout->contentsMargins().bottom());
+    if (widget && property == QLatin1String("sizePolicy"))
+        return policyText(widget->sizePolicy().horizontalPolicy()) + QLatin1Char('/')
+            + policyText(widget->sizePolicy().verticalPolicy());
+    if (auto *area = qobject_cast<QScrollArea *>(found)) {
+        if (property == QLatin1String("scrollWidget"))
+            return area->widget() ? area->widget()->objectName() : QStringLiteral("-");
+        if (property == QLatin1String("scrolls"))
+            return boolText(area->horizontalScrollBar()->maximum() > 0);
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(found); edit && property == QLatin1String("validator"))
+        return edit->validator() ? QString::fromLatin1(edit->validator()->metaObject()->className())
+                                 : QStringLiteral("none");
+    if (auto *box = qobject_cast<QComboBox *>(found); box && property.startsWith(QLatin1String("item:")))
+        return box->itemText(property.mid(5).toInt());
+    if (layout && property == QLatin1String("minimumWidth"))
+        return QString::number(layout->minimumSize().width());
+    if (auto *boxLayout = qobject_cast<QBoxLayout *>(found); boxLayout && property == QLatin1String("stretch")) {
+        QVector<int> stretches;
+        for (int i = 0; i < boxLayout->count(); ++i)
+            stretches << boxLayout->stretch(i);
+        return joined(stretches);
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(found); grid && property == QLatin1String("rowStretch")) {
+        QVector<int> stretches;
+        for (int i = 0; i < grid->rowCount(); ++i)
+            stretches << grid->rowStretch(i);
+        return joined(stretches);
+    }
+    const QMetaObject *meta = found->metaObject();
+    const int index = meta->indexOfProperty(property.toLatin1().constData());
+    if (index < 0)
+        return QStringLiteral("<no property>");
+    const QMetaProperty metaProperty = meta->property(index);
+    return variantText(metaProperty, metaProperty.read(found));
 }
 
 // ---- the output forms ----
@@ -651,30 +788,5 @@ void checkOutputFirstState(QWidget *root)
     QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
     QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
 }
-
-void handleImageRows()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("horizontal handle") << ":/new/prefix1/image/RUVAD_Fader_H.png" << QSize(32, 16);
-    QTest::newRow("gain handle") << ":/new/prefix1/image/RUVAD_Fader_Red.png" << QSize(16, 32);
-}
-
-void checkHandleImage()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    const QImage image(path);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
-}
-
-void slotColumns()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("call");
-}
-
 
 } // namespace formchecks

@@ -2,7 +2,6 @@
 
 #include "support/FormTree.h"
 
-#include <QAbstractSlider>
 #include <QComboBox>
 #include <QMap>
 #include <QObject>
@@ -15,7 +14,6 @@
 
 #include <QTest>
 
-#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -158,67 +156,52 @@ private:
     bool m_active = true;
 };
 
-// A page whose slots log their own names ("<object>_<signal>"), for forms
-// that connect by name.
-class SlotLog : public QWidget
+// What a page's slots heard: each slot logs its own name
+// ("<object>_<signal>") and the value it got (0 for none).
+struct SlotLog
 {
-    Q_OBJECT
-public:
     QStringList calls;
-
-protected:
-    void log(const char *what) { calls << QLatin1String(what); }
+    QList<int> values;
+    void log(const char *what, int value = 0)
+    {
+        calls << QLatin1String(what);
+        values << value;
+    }
 };
 
 // The four cut-filter slots the page base gives every detail page, the
 // only slots the input pages' forms connect by name.
-class CutSlotProbe : public SlotLog
+class CutSlotProbe : public QWidget, public SlotLog
 {
     Q_OBJECT
 public slots:
-    void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
-    void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
-    void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
-    void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
+    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L_currentIndexChanged", v); }
+    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H_currentIndexChanged", v); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut_valueChanged", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut_valueChanged", v); }
 };
 
 // After the form is built on probe: each slider, edit, Q box and combo box
 // reaches the one slot of the probe named after it, once, and a control
 // the probe has no slot for reaches none.
-void checkEachSlotHearsItsWidget(SlotLog &probe);
+void checkEachSlotHearsItsWidget(QWidget *probe, SlotLog &log);
 
-// Builds the form on a fresh Probe: connectSlotsByName finds a signal for
-// every slot, building calls none, and each slot hears only its own widget.
-template <class Ui, class Probe>
-void checkSlotsConnectedByNameOnce()
-{
-    SlotWarnings warnings;
-    Probe probe;
-    Ui ui;
-    ui.setupUi(&probe);
-    QCOMPARE(warnings.take(), QStringList());
-    QCOMPARE(probe.calls, QStringList());
-    checkEachSlotHearsItsWidget(probe);
-}
+// Changes the control as an operator would: a slider or box to value, an
+// edit finished, a Q box set to value and finished, a button clicked.
+void operate(QObject *control, int value);
 
-// What a form test case works on: the page with the form built on it, the
-// form's record, the walk of its tree and the walk's parent faults.
-template <class Ui>
-class FormFixture
-{
-protected:
-    void buildForm()
-    {
-        m_page.reset(new QWidget);
-        m_ui.setupUi(m_page.get());
-        m_tree = formtree::walk(m_page.get(), &m_parentFaults);
-    }
-
-    std::unique_ptr<QWidget> m_page;
-    Ui m_ui;
-    QVector<formtree::Node> m_tree;
-    QStringList m_parentFaults;
-};
+// A property of the object of that name below root (or of root) as text:
+// enums by their keys, sizes "WxH", points "x,y", booleans "true"/"false".
+// Besides Qt's properties: "parent" (the parent widget's name), "layout"
+// (the widget's own layout's name), "hidden", "className", "scrollWidget"
+// (a scroll area's widget's name), "scrolls" (its horizontal bar has room
+// to move), "stretch" (a box layout's stretches, "1,2"), "rowStretch" (a
+// grid's), "minimumWidth", "rightMargin" and "bottomMargin" of a layout,
+// "pointSize" and "bold" of a widget's font, "sizePolicy" ("H/V"), "validator"
+// (an edit's validator's class, or "none"), "item:<n>" (a box's item n),
+// "place" (the node's place in tree, formtree::describePlace).
+QString propertyText(QWidget *root, const QVector<formtree::Node> &tree, const QString &object,
+                     const QString &property);
 
 // ---- the output forms (main, group, aux) and what all form tests share ----
 QMap<QString, QString> outputSheetKeys();
@@ -241,34 +224,6 @@ QStringList outputBandLines(int first, int band, int frame, int layout, int labe
 // Both cut boxes of an output form list the filter types at the first, the
 // band numbers run 1..15 and the band edits are empty.
 void checkOutputFirstState(QWidget *root);
-
-// The handle images the sheets name: columns path, size.
-void handleImageRows();
-void checkHandleImage();
-
-// A slot the form connects by name, on a fresh Probe (a page whose calls
-// list what reached it): columns widget, value, call. Building reaches no
-// slot; setting the widget's value reaches its slot alone.
-void slotColumns();
-template <class Ui, class Probe>
-void checkSlotByName()
-{
-    QFETCH(QString, widget);
-    QFETCH(int, value);
-    QFETCH(QString, call);
-    Probe page;
-    Ui ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.calls, QStringList());
-    QObject *target = page.template findChild<QObject *>(widget);
-    QVERIFY(target);
-    if (auto *box = qobject_cast<QComboBox *>(target))
-        box->setCurrentIndex(value);
-    else
-        qobject_cast<QAbstractSlider *>(target)->setValue(value);
-    QCOMPARE(page.calls, QStringList{call});
-}
-
 
 } // namespace formchecks
 

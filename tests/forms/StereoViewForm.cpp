@@ -1,28 +1,16 @@
+#include "forms/FormTable.h"
 #include "pages/input/stereo/Ui_StereoView.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QLayout>
-#include <QMap>
-#include <QRegularExpression>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
-
-// The widget tree of the stereo page form against the list of its objects:
-// class, name, nesting and creation order, then sizes, ranges, sheets and
-// texts of every object, and the slots it connects by name.
+// The stereo input page's form.
 
 namespace {
 
-using formtree::Node;
+using namespace forms;
 
-#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
-#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
+#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
 
-QVector<Node> expectedTree(const Ui_StereoView &ui)
+QVector<formchecks::Placed> expectedTree(const Ui_StereoView &ui)
 {
     return {
         W(0, QVBoxLayout, verticalLayout_24),
@@ -316,131 +304,10 @@ QMap<QString, QString> expectedTexts()
     return t;
 }
 
-// A page with the slots the form connects by name on the real page: the
-// page base's four cut-filter slots; each logs its call.
-class SlotProbe : public formchecks::CutSlotProbe
+void addSizes(FormTable &t)
 {
-    Q_OBJECT
-};
-
-} // namespace
-
-class TestStereoViewForm : public QObject, private formchecks::FormFixture<Ui_StereoView>
-{
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void pageProperties();
-    void existingObjectNameKept();
-    void gridCells();
-    void sizes_data();
-    void sizes();
-    void sliders_data();
-    void sliders();
-    void bandEntries();
-    void cutTypeBoxes_data();
-    void cutTypeBoxes();
-    void layouts_data();
-    void layouts();
-    void fonts_data();
-    void fonts();
-    void styleSheets();
-    void texts();
-    void noButtonCheckable();
-    void slotsConnectedByNameOnce();
-};
-
-void TestStereoViewForm::initTestCase()
-{
-    buildForm();
-}
-
-void TestStereoViewForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 188, m_parentFaults));
-    // The members stand in creation order: the first is the page's layout.
-    QCOMPARE(static_cast<const void *>(m_ui.verticalLayout_24), m_tree.first().item);
-}
-
-void TestStereoViewForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QHBoxLayout", 30}, {"QVBoxLayout", 27}, {"QGridLayout", 1}, {"QSpacerItem", 20},
-        {"QLabel", 39},      {"QToolButton", 20}, {"QFrame", 17},     {"QScrollArea", 1},
-        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 18},    {"MDoubleSpinBox", 4},
-        {"MComboBox", 2},
-    });
-}
-
-void TestStereoViewForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestStereoViewForm::everyNameOnce()
-{
-    QStringList names = formchecks::objectNames(m_tree);
-    QCOMPARE(names.size(), 168);
-    QCOMPARE(names.removeDuplicates(), 0);
-}
-
-void TestStereoViewForm::pageProperties()
-{
-    QCOMPARE(m_page->objectName(), QStringLiteral("StereoView"));
-    QCOMPARE(m_page->size(), QSize(858, 380));
-    QCOMPARE(m_page->minimumSize(), QSize(690, 380));
-    QCOMPARE(m_page->maximumSize(), QSize(inf, 380));
-    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(m_page->styleSheet(), QString());
-    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
-    QVERIFY(m_ui.scrollArea->widgetResizable());
-    QCOMPARE(m_ui.frame->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
-    QCOMPARE(m_ui.frame_2->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.frame_2->frameShadow(), QFrame::Raised);
-    for (QFrame *section : {m_ui.frame_CH, m_ui.frame_EQ, m_ui.frame_send, m_ui.frame_Gate, m_ui.frame_limiter})
-        QCOMPARE(section->frameShape(), QFrame::NoFrame);
-    for (QFrame *band : {m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
-        QCOMPARE(band->frameShape(), QFrame::StyledPanel);
-        QCOMPARE(band->frameShadow(), QFrame::Raised);
-    }
-    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8})
-        FORM_CHECK(formchecks::checkRule(line));
-    QCOMPARE(m_ui.label_title->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(m_ui.label_PAN->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(m_ui.label_T_EQ->alignment(), Qt::Alignment(Qt::AlignCenter));
-    for (QLabel *number : {m_ui.label_18, m_ui.label_19, m_ui.label_20, m_ui.label_31})
-        QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
-    const QSizePolicy aux2 = m_ui.horizontalSlider_AUX2_VOL_SEND->sizePolicy();
-    QCOMPARE(aux2.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(aux2.verticalPolicy(), QSizePolicy::Fixed);
-}
-
-void TestStereoViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_StereoView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-}
-
-void TestStereoViewForm::gridCells()
-{
-    QCOMPARE(formchecks::cellsOf(m_tree, QStringLiteral("gridLayout")),
-             QStringList({"toolButton_48V gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
-                          "frame_2 gridLayout 2 0,2 1x1"}));
-}
-
-void TestStereoViewForm::sizes_data()
-{
-    formchecks::sizeColumns();
-    const auto row = &formchecks::sizeRow;
-    const auto fixed = &formchecks::fixedSizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
+    auto fixed = [&t](const QString &n, int w, int h) { t.fixed(n, w, h); };
     for (int i = 3; i <= 8; ++i)
         row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(inf, 3));
     fixed("label_title", 150, 30);
@@ -507,17 +374,11 @@ void TestStereoViewForm::sizes_data()
         row(s, QSize(250, 20), QSize(300, 20));
 }
 
-void TestStereoViewForm::sizes()
+void addSliders(FormTable &t)
 {
-    formchecks::checkSize(m_page.get());
-}
-
-void TestStereoViewForm::sliders_data()
-{
-    formchecks::sliderColumns();
     const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
-        formchecks::sliderRow(name, 0, max, single, page, value, orientation);
+    auto row = [&t](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        t.slider(name, 0, max, single, page, value, orientation);
     };
     row("horizontalSlider_Gain", 63, 1, 10, 0, h);
     row("horizontalSlider_Pan", 200, 1, 10, 50, h);
@@ -537,32 +398,10 @@ void TestStereoViewForm::sliders_data()
     row("horizontalSlider_ratio", 100, 1, 10, 0, h);
 }
 
-void TestStereoViewForm::sliders()
+void addLayouts(FormTable &t)
 {
-    formchecks::checkSlider(m_page.get());
-}
-
-void TestStereoViewForm::bandEntries()
-{
-    for (int band = 1; band <= 4; ++band)
-        FORM_CHECK(formchecks::checkBandEntries(m_page.get(), band, QSize(60, 20)));
-}
-
-void TestStereoViewForm::cutTypeBoxes_data()
-{
-    formchecks::cutTypeBoxRows(true);
-}
-
-void TestStereoViewForm::cutTypeBoxes()
-{
-    formchecks::checkCutTypeBox(m_page.get());
-}
-
-void TestStereoViewForm::layouts_data()
-{
-    formchecks::layoutColumns();
     const QMargins none(0, 0, 0, 0);
-    const auto row = &formchecks::layoutRow;
+    auto row = [&t](const QString &n, int s, const QMargins &m) { t.layout(n, s, m); };
     row("verticalLayout_24", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout_2", 10, none);
     row("verticalLayout_12", 10, none);
@@ -591,51 +430,72 @@ void TestStereoViewForm::layouts_data()
         row(l, 1, none);
 }
 
-void TestStereoViewForm::layouts()
+void addFonts(FormTable &t)
 {
-    formchecks::checkLayout(m_page.get());
-}
-
-void TestStereoViewForm::fonts_data()
-{
-    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
-    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
-    QTest::newRow("label_T_EQ") << "label_T_EQ" << QString() << 11 << 75;
-    QTest::newRow("label_T_SEND") << "label_T_SEND" << heading << 11 << 75;
-    QTest::newRow("label_T_GATE") << "label_T_GATE" << heading << 11 << 75;
-    QTest::newRow("label_T_COMP") << "label_T_COMP" << heading << 11 << 75;
-    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
-    QTest::newRow("comboBox_H") << "comboBox_H" << QString() << 10 << int(QFont::Normal);
+    t.font("label_title", heading, 12, 75);
+    t.font("label_T_EQ", QString(), 11, 75);
+    t.font("label_T_SEND", heading, 11, 75);
+    t.font("label_T_GATE", heading, 11, 75);
+    t.font("label_T_COMP", heading, 11, 75);
+    t.font("comboBox_L", QString(), 10, int(QFont::Normal));
+    t.font("comboBox_H", QString(), 10, int(QFont::Normal));
 }
 
-void TestStereoViewForm::fonts()
+} // namespace
+
+namespace forms {
+
+FormTable stereoViewForm()
 {
-    formchecks::checkFont(m_page.get());
+    FormTable t;
+    t.page = QStringLiteral("StereoView");
+    t.build = [](const QString &name) { return forms::build<Ui_StereoView>(name); };
+    t.buildOnProbe = [] { return forms::build<Ui_StereoView, formchecks::CutSlotProbe>(); };
+    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_StereoView>(b)); };
+    t.count = 188;
+    t.counts = {
+        {"QHBoxLayout", 30}, {"QVBoxLayout", 27}, {"QGridLayout", 1}, {"QSpacerItem", 20},
+        {"QLabel", 39},      {"QToolButton", 20}, {"QFrame", 17},     {"QScrollArea", 1},
+        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 18},    {"MDoubleSpinBox", 4},
+        {"MComboBox", 2},
+    };
+    t.names = 168;
+
+    t.pageProperties(QSize(858, 380), QSize(690, 380), QSize(inf, 380));
+    t.property(t.page, "styleSheet", QString());
+    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
+    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.frame("frame", "StyledPanel", "Raised");
+    t.frame("frame_2", "StyledPanel", "Raised");
+    for (const char *section : {"frame_CH", "frame_EQ", "frame_send", "frame_Gate", "frame_limiter"})
+        t.frame(section, "NoFrame");
+    for (const char *band : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        t.frame(band, "StyledPanel", "Raised");
+    for (int i = 3; i <= 8; ++i)
+        t.rule(QStringLiteral("line_%1").arg(i));
+    for (const char *centred : {"label_title", "label_PAN", "label_T_EQ", "label_18", "label_19", "label_20", "label_31"})
+        t.property(centred, "alignment", QStringLiteral("AlignCenter"));
+    t.property("horizontalSlider_AUX2_VOL_SEND", "sizePolicy", QStringLiteral("Expanding/Fixed"));
+    t.cells = {{QStringLiteral("gridLayout"),
+                {"toolButton_48V gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1", "frame_2 gridLayout 2 0,2 1x1"}}};
+
+    addSizes(t);
+    addSliders(t);
+    addLayouts(t);
+    addFonts(t);
+    t.bands = {1, 2, 3, 4};
+    t.qIncrement = QSize(60, 20);
+    t.cutBoxes = CutBoxes::LowAdjusted;
+    t.treeSheetsListed = true;
+    t.treeSheets = expectedSheets();
+    t.treeSheetCompare = Compare::Simplified;
+    t.treeTexts = expectedTexts();
+    t.treeTextsListed = true;
+    t.noToolTips = true;
+    t.noButtonCheckable = true;
+    t.slotsOnce = true;
+    return t;
 }
 
-// Every widget of the tree: its sheet as listed, or none.
-void TestStereoViewForm::styleSheets()
-{
-    formchecks::checkTreeSheets(m_page.get(), m_tree, expectedSheets(), formchecks::Sheet::Simplified);
-}
-
-void TestStereoViewForm::texts()
-{
-    formchecks::checkTreeTexts(m_page.get(), m_tree, expectedTexts());
-}
-
-void TestStereoViewForm::noButtonCheckable()
-{
-    formchecks::checkNoButtonCheckable(m_page.get());
-}
-
-// Each slot hears only its own widget, once; the form connects after it has
-// set every value, so building calls none; no slot is left without a signal.
-void TestStereoViewForm::slotsConnectedByNameOnce()
-{
-    formchecks::checkSlotsConnectedByNameOnce<Ui_StereoView, SlotProbe>();
-}
-
-K47M_TEST_MAIN(TestStereoViewForm)
-#include "tst_stereoview_form.moc"
+} // namespace forms

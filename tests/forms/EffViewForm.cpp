@@ -1,27 +1,16 @@
+#include "forms/FormTable.h"
 #include "pages/effects/Ui_EFF_View.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QLayout>
-#include <QMap>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
-
-// The widget tree of the effects page form against the list of the page's
-// objects: class, name, nesting, creation order, layout cells, properties,
-// sheets and texts.
+// The effects page's form.
 
 namespace {
 
-using formtree::Node;
+using namespace forms;
 
-#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
-#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
+#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
 
-QVector<Node> expectedTree(const Ui_EFF_View &ui)
+QVector<formchecks::Placed> expectedTree(const Ui_EFF_View &ui)
 {
     return {
         W(0, QGridLayout, gridLayout_9),
@@ -202,6 +191,9 @@ QVector<Node> expectedTree(const Ui_EFF_View &ui)
     };
 }
 
+#undef W
+#undef S
+
 // Sheets that several widgets carry, as the designer wrote them.
 const QString hFader = QStringLiteral(
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
@@ -218,267 +210,39 @@ const QString vFader = QStringLiteral(
 const QString clearLabel = QStringLiteral("background-color: rgb(211, 211, 211,0);");
 
 // A page whose slots the form must connect by name, each once.
-class SlotProbe : public QWidget
+class SlotProbe : public QWidget, public formchecks::SlotLog
 {
     Q_OBJECT
-public:
-    QStringList calls;
-
 public slots:
-    void on_horizontalSlider_DB1_valueChanged(int v) { log("horizontalSlider_DB1", v); }
-    void on_horizontalSlider_DB2_valueChanged(int v) { log("horizontalSlider_DB2", v); }
-    void on_horizontalSlider_DB3_valueChanged(int v) { log("horizontalSlider_DB3", v); }
-    void on_horizontalSlider_DB4_valueChanged(int v) { log("horizontalSlider_DB4", v); }
-    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1", 0); }
-    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2", 0); }
-    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3", 0); }
-    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4", 0); }
-    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1", 0); }
-    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2", 0); }
-    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3", 0); }
-    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4", 0); }
-    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1", 0); }
-    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2", 0); }
-    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3", 0); }
-    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4", 0); }
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut", v); }
-    void on_comboBox_UserMode_currentIndexChanged(int v) { log("comboBox_UserMode", v); }
-    void on_comboBox_effect_mode_currentIndexChanged(int v) { log("comboBox_effect_mode", v); }
-
-private:
-    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
+    void on_horizontalSlider_DB1_valueChanged(int v) { log("horizontalSlider_DB1_valueChanged", v); }
+    void on_horizontalSlider_DB2_valueChanged(int v) { log("horizontalSlider_DB2_valueChanged", v); }
+    void on_horizontalSlider_DB3_valueChanged(int v) { log("horizontalSlider_DB3_valueChanged", v); }
+    void on_horizontalSlider_DB4_valueChanged(int v) { log("horizontalSlider_DB4_valueChanged", v); }
+    void on_lineEdit_EQ_DB1_editingFinished() { log("lineEdit_EQ_DB1_editingFinished", 0); }
+    void on_lineEdit_EQ_DB2_editingFinished() { log("lineEdit_EQ_DB2_editingFinished", 0); }
+    void on_lineEdit_EQ_DB3_editingFinished() { log("lineEdit_EQ_DB3_editingFinished", 0); }
+    void on_lineEdit_EQ_DB4_editingFinished() { log("lineEdit_EQ_DB4_editingFinished", 0); }
+    void on_lineEdit_EQ_Freq1_editingFinished() { log("lineEdit_EQ_Freq1_editingFinished", 0); }
+    void on_lineEdit_EQ_Freq2_editingFinished() { log("lineEdit_EQ_Freq2_editingFinished", 0); }
+    void on_lineEdit_EQ_Freq3_editingFinished() { log("lineEdit_EQ_Freq3_editingFinished", 0); }
+    void on_lineEdit_EQ_Freq4_editingFinished() { log("lineEdit_EQ_Freq4_editingFinished", 0); }
+    void on_doubleSpinBox_Q1_editingFinished() { log("doubleSpinBox_Q1_editingFinished", 0); }
+    void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished", 0); }
+    void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished", 0); }
+    void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished", 0); }
+    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L_currentIndexChanged", v); }
+    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H_currentIndexChanged", v); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut_valueChanged", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut_valueChanged", v); }
+    void on_comboBox_UserMode_currentIndexChanged(int v) { log("comboBox_UserMode_currentIndexChanged", v); }
+    void on_comboBox_effect_mode_currentIndexChanged(int v) { log("comboBox_effect_mode_currentIndexChanged", v); }
 };
 
-} // namespace
-
-class TestEffViewForm : public QObject, private formchecks::FormFixture<Ui_EFF_View>
+void addSizes(FormTable &t)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void pageProperties();
-    void existingObjectNameKept();
-    void gridCells_data();
-    void gridCells();
-    void layouts_data();
-    void layouts();
-    void sizes_data();
-    void sizes();
-    void sliders_data();
-    void sliders();
-    void bandEntries_data();
-    void bandEntries();
-    void frames();
-    void fonts_data();
-    void fonts();
-    void styleSheets_data();
-    void styleSheets();
-    void texts_data();
-    void texts();
-    void comboItems();
-    void slotsConnectedByName();
-
-private:
-    template <class T = QObject>
-    T *named(const QString &name) const
-    {
-        return formchecks::named<T>(m_page.get(), name);
-    }
-};
-
-void TestEffViewForm::initTestCase()
-{
-    buildForm();
-}
-
-void TestEffViewForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 210, m_parentFaults));
-}
-
-void TestEffViewForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QLabel", 51},      {"MSlider", 23},     {"MComboBox", 4},    {"MDoubleSpinBox", 4},
-        {"QLineEdit", 8},    {"QToolButton", 6},  {"QFrame", 14},      {"QScrollArea", 1},
-        {"QWidget", 1},      {"QGridLayout", 11}, {"QHBoxLayout", 35}, {"QVBoxLayout", 29},
-        {"QSpacerItem", 23},
-    });
-}
-
-void TestEffViewForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestEffViewForm::everyNameOnce()
-{
-    QStringList names = formchecks::objectNames(expectedTree(m_ui), {QStringLiteral("EFF_View")});
-    QCOMPARE(names.size(), 188);
-    QCOMPARE(names.removeDuplicates(), 0);
-    QCOMPARE(formtree::nameClashes(m_page.get()).filter(QRegExp(QStringLiteral("^(?!<unnamed|qt_)"))),
-             QStringList());
-
-    formchecks::checkNamesOnce(m_page.get(), names);
-}
-
-void TestEffViewForm::pageProperties()
-{
-    QCOMPARE(m_page->objectName(), QStringLiteral("EFF_View"));
-    QCOMPARE(m_page->size(), QSize(893, 380));
-    QCOMPARE(m_page->minimumSize(), QSize(600, 380));
-    QCOMPARE(m_page->maximumSize(), QSize(QWIDGETSIZE_MAX, 380));
-    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(m_page->styleSheet(), QString());
-    QCOMPARE(m_page->font(), QFont());
-    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
-    QVERIFY(m_ui.scrollArea->widgetResizable());
-    QCOMPARE(m_ui.scrollAreaWidgetContents->minimumSize(), QSize(0, 275));
-    // Nothing is hidden or disabled by the builder.
-    for (QWidget *w : m_page->findChildren<QWidget *>()) {
-        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            QVERIFY2(!w->isHidden() || w->isWindow(), qPrintable(w->objectName()));
-    }
-}
-
-void TestEffViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("fx page"));
-    Ui_EFF_View ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("fx page"));
-    QCOMPARE(ui.label_26->parentWidget(), ui.frame_EQ5);
-}
-
-void TestEffViewForm::gridCells_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("place");
-    // Index is the order of filling: grids are not filled cell by cell.
-    const QList<QPair<const char *, const char *>> rows = {
-        {"horizontalLayout", "gridLayout_9 0 0,0 1x1"},
-        {"frame", "gridLayout_9 1 1,0 1x1"},
-        {"scrollArea", "gridLayout_9 2 2,0 1x1"},
-        {"horizontalLayout_3", "gridLayout_5 0 2,0 1x1"},
-        {"label_T_SEND", "gridLayout_5 1 0,0 1x1"},
-        {"spacer_sendHeading", "gridLayout_5 2 1,0 1x1"},
-        {"label_T_SEND_2", "gridLayout_14 0 0,0 1x1"},
-        {"spacer_effectHeading", "gridLayout_14 1 1,0 1x1"},
-        {"gridLayout_12", "gridLayout_14 2 2,0 1x1"},
-        {"spacer_parameters", "gridLayout_14 3 2,1 1x1"},
-        {"gridLayout_2", "gridLayout_12 0 0,0 1x1"},
-        {"gridLayout_13", "gridLayout_12 1 0,1 1x1"},
-        {"gridLayout", "gridLayout_2 0 2,0 1x1"},
-        {"horizontalLayout_10", "gridLayout_2 1 1,0 1x1"},
-        {"spacer_programs", "gridLayout_2 2 0,0 1x1"},
-        {"label_default_mode", "gridLayout 0 0,0 1x1"},
-        {"comboBox_effect_mode", "gridLayout 1 0,1 1x1"},
-        {"gridLayout_11", "gridLayout_13 0 0,0 1x1"},
-        {"gridLayout_3", "gridLayout_13 1 1,0 1x1"},
-        {"gridLayout_4", "gridLayout_13 2 2,0 1x1"},
-        {"gridLayout_10", "gridLayout_13 3 3,0 1x1"},
-        {"verticalLayout_86", "gridLayout_11 0 0,0 1x1"},
-        {"verticalLayout_87", "gridLayout_11 1 0,1 1x1"},
-        {"verticalLayout_80", "gridLayout_3 0 0,0 1x1"},
-        {"verticalLayout_82", "gridLayout_3 1 0,1 1x1"},
-        {"verticalLayout_81", "gridLayout_4 0 0,0 1x1"},
-        {"verticalLayout_83", "gridLayout_4 1 0,1 1x1"},
-        {"verticalLayout_84", "gridLayout_10 0 0,0 1x1"},
-        {"verticalLayout_85", "gridLayout_10 1 0,1 1x1"},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromLatin1(row.second);
-}
-
-void TestEffViewForm::gridCells()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, place);
-    const QMap<QString, const void *> spacers = {
-        {"spacer_sendHeading", m_ui.spacer_sendHeading},
-        {"spacer_effectHeading", m_ui.spacer_effectHeading},
-        {"spacer_parameters", m_ui.spacer_parameters},
-        {"spacer_programs", m_ui.spacer_programs},
-    };
-    const void *item = spacers.value(name, named(name));
-    QVERIFY(item);
-    QStringList found;
-    for (const Node &node : qAsConst(m_tree)) {
-        if (node.item == item)
-            found << formtree::describePlace(node);
-    }
-    QCOMPARE(found, QStringList{place});
-}
-
-void TestEffViewForm::layouts_data()
-{
-    formchecks::layoutColumns();
-    const QMargins unset(-1, -1, -1, -1);
-    const QMargins five(5, 5, 5, 5);
-    const auto row = &formchecks::gridLayoutRow;
-    row("gridLayout_9", 2, 2, five);
-    row("verticalLayout", 10, 10, unset);
-    row("verticalLayout_2", 10, 10, unset);
-    row("horizontalLayout_25", 20, 20, QMargins(10, 0, 10, 0));
-    row("horizontalLayout_24", 2, 2, QMargins(2, 2, 2, 2));
-    row("horizontalLayout_2", -1, -1, five);
-    row("verticalLayout_16", 1, 1, unset);
-    row("horizontalLayout_21", 0, 0, unset);
-    row("verticalLayout_17", 1, 1, QMargins(-1, -1, -1, 0));
-    row("horizontalLayout_22", 0, 0, unset);
-    row("horizontalLayout_23", 6, 6, unset);
-    row("verticalLayout_14", 15, 15, QMargins(0, 0, 0, 12));
-    for (const char *frame : {"horizontalLayout_17", "horizontalLayout_5", "horizontalLayout_6",
-                              "horizontalLayout_34"})
-        row(frame, -1, -1, QMargins(4, 4, 4, 4));
-    row("verticalLayout_13", -1, -1, unset);
-    row("horizontalLayout_35", -1, -1, unset);
-    row("gridLayout_5", 0, 6, five);
-    row("horizontalLayout_3", 6, 6, unset);
-    row("verticalLayout_6", 0, 0, unset);
-    row("verticalLayout_11", 10, 10, unset);
-    row("verticalLayout_10", 10, 10, unset);
-    row("verticalLayout_45", 1, 1, unset);
-    row("verticalLayout_5", 0, 0, unset);
-    row("verticalLayout_79", 1, 1, unset);
-    row("verticalLayout_39", 0, 0, unset);
-    row("verticalLayout_43", 0, 0, unset);
-    row("horizontalLayout_46", 0, 0, unset);
-    row("horizontalLayout_44", 0, 0, unset);
-    row("gridLayout_14", 5, 6, five);
-    row("gridLayout_12", 10, 6, QMargins(-1, -1, 0, -1));
-    row("gridLayout_2", 0, 8, unset);
-    row("gridLayout", -1, -1, unset);
-    row("horizontalLayout_10", -1, -1, unset);
-    row("gridLayout_13", 0, 10, unset);
-    for (const char *grid : {"gridLayout_11", "gridLayout_3", "gridLayout_4", "gridLayout_10"})
-        row(grid, 0, 0, unset);
-    row("verticalLayout_86", 1, 1, unset);
-    row("verticalLayout_85", 1, 1, unset);
-    row("horizontalLayout_84", 0, 0, unset);
-}
-
-void TestEffViewForm::layouts()
-{
-    // Every unset side here belongs to a nested layout, which resolves it to 0.
-    formchecks::checkLayout(m_page.get());
-}
-
-void TestEffViewForm::sizes_data()
-{
-    formchecks::sizeColumns();
     const int u = QWIDGETSIZE_MAX;
-    const auto row = &formchecks::sizeRow;
-    const auto fixed = &formchecks::fixedSizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
+    auto fixed = [&t](const QString &n, int w, int h) { t.fixed(n, w, h); };
     for (int i = 3; i <= 8; ++i)
         row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(u, 3));
     fixed("label_title", 150, 30);
@@ -529,20 +293,14 @@ void TestEffViewForm::sizes_data()
         fixed(name, 210, 20);
 }
 
-void TestEffViewForm::sizes()
+void addSliders(FormTable &t)
 {
-    formchecks::checkSize(m_page.get());
-}
-
-void TestEffViewForm::sliders_data()
-{
-    formchecks::sliderColumns();
     const Qt::Orientation h = Qt::Horizontal;
     const Qt::Orientation v = Qt::Vertical;
     const Qt::FocusPolicy wheel = Qt::WheelFocus;
     const Qt::FocusPolicy tab = MSlider(nullptr).focusPolicy(); // the class's own policy, left alone
-    auto row = [](const QString &name, int min, int max, int single, int page, int value, Qt::Orientation o,
-                  Qt::FocusPolicy f) { formchecks::sliderRow(name, min, max, single, page, value, o, f); };
+    auto row = [&t](const QString &name, int min, int max, int single, int page, int value, Qt::Orientation o,
+                  Qt::FocusPolicy f) { t.slider(name, min, max, single, page, value, o, f); };
     row("horizontalSlider_LCut", 0, 1000, 1, 10, 0, h, tab);
     row("horizontalSlider_HCut", 0, 1000, 1, 10, 0, h, tab);
     for (int b = 1; b <= 4; ++b)
@@ -560,88 +318,134 @@ void TestEffViewForm::sliders_data()
     row("horizontalSlider_Depth", 0, 127, 1, 10, 0, h, wheel);
 }
 
-void TestEffViewForm::sliders()
+void addLayouts(FormTable &t)
 {
-    formchecks::checkSlider(m_page.get());
+    // Every unset side here belongs to a nested layout, which resolves it to 0.
+    const QMargins unset(-1, -1, -1, -1);
+    const QMargins five(5, 5, 5, 5);
+    auto row = [&t](const QString &n, int h, int v, const QMargins &m) { t.gridLayout(n, h, v, m); };
+    row("gridLayout_9", 2, 2, five);
+    row("verticalLayout", 10, 10, unset);
+    row("verticalLayout_2", 10, 10, unset);
+    row("horizontalLayout_25", 20, 20, QMargins(10, 0, 10, 0));
+    row("horizontalLayout_24", 2, 2, QMargins(2, 2, 2, 2));
+    row("horizontalLayout_2", -1, -1, five);
+    row("verticalLayout_16", 1, 1, unset);
+    row("horizontalLayout_21", 0, 0, unset);
+    row("verticalLayout_17", 1, 1, QMargins(-1, -1, -1, 0));
+    row("horizontalLayout_22", 0, 0, unset);
+    row("horizontalLayout_23", 6, 6, unset);
+    row("verticalLayout_14", 15, 15, QMargins(0, 0, 0, 12));
+    for (const char *frame : {"horizontalLayout_17", "horizontalLayout_5", "horizontalLayout_6",
+                              "horizontalLayout_34"})
+        row(frame, -1, -1, QMargins(4, 4, 4, 4));
+    row("verticalLayout_13", -1, -1, unset);
+    row("horizontalLayout_35", -1, -1, unset);
+    row("gridLayout_5", 0, 6, five);
+    row("horizontalLayout_3", 6, 6, unset);
+    row("verticalLayout_6", 0, 0, unset);
+    row("verticalLayout_11", 10, 10, unset);
+    row("verticalLayout_10", 10, 10, unset);
+    row("verticalLayout_45", 1, 1, unset);
+    row("verticalLayout_5", 0, 0, unset);
+    row("verticalLayout_79", 1, 1, unset);
+    row("verticalLayout_39", 0, 0, unset);
+    row("verticalLayout_43", 0, 0, unset);
+    row("horizontalLayout_46", 0, 0, unset);
+    row("horizontalLayout_44", 0, 0, unset);
+    row("gridLayout_14", 5, 6, five);
+    row("gridLayout_12", 10, 6, QMargins(-1, -1, 0, -1));
+    row("gridLayout_2", 0, 8, unset);
+    row("gridLayout", -1, -1, unset);
+    row("horizontalLayout_10", -1, -1, unset);
+    row("gridLayout_13", 0, 10, unset);
+    for (const char *grid : {"gridLayout_11", "gridLayout_3", "gridLayout_4", "gridLayout_10"})
+        row(grid, 0, 0, unset);
+    row("verticalLayout_86", 1, 1, unset);
+    row("verticalLayout_85", 1, 1, unset);
+    row("horizontalLayout_84", 0, 0, unset);
 }
 
-void TestEffViewForm::bandEntries_data()
+// Index is the order of filling: grids are not filled cell by cell.
+void addCells(FormTable &t)
 {
-    QTest::addColumn<int>("band");
-    for (int b = 1; b <= 4; ++b)
-        QTest::newRow(qPrintable(QString::number(b))) << b;
-}
-
-void TestEffViewForm::bandEntries()
-{
-    QFETCH(int, band);
-    FORM_CHECK(formchecks::checkBandEntries(m_page.get(), band, QSize()));
-    QCOMPARE(named<MDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(band))->minimumSize(), QSize(0, 0));
-}
-
-void TestEffViewForm::frames()
-{
-    for (int i = 3; i <= 8; ++i) {
-        auto *rule = named<QFrame>(QStringLiteral("line_%1").arg(i));
-        QVERIFY(rule);
-        FORM_CHECK(formchecks::checkRule(rule));
-    }
-    for (QFrame *f : {m_ui.frame, m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
-        QCOMPARE(f->frameShape(), QFrame::StyledPanel);
-        QCOMPARE(f->frameShadow(), QFrame::Raised);
-    }
-    for (QFrame *f : {m_ui.frame_EQ, m_ui.frame_send, m_ui.frame_limiter})
-        QCOMPARE(f->frameShape(), QFrame::NoFrame);
-    for (QLabel *l : {m_ui.label_title, m_ui.label_T_EQ, m_ui.label_18, m_ui.label_26, m_ui.label_T_SEND,
-                      m_ui.label_T_SEND_2})
-        QCOMPARE(l->alignment(), Qt::Alignment(Qt::AlignCenter));
-    for (QLabel *l : {m_ui.label_default_mode, m_ui.label_FxMode_T})
-        QCOMPARE(l->alignment(), Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    for (QComboBox *c : {m_ui.comboBox_L, m_ui.comboBox_H, m_ui.comboBox_effect_mode, m_ui.comboBox_UserMode})
-        QCOMPARE(c->focusPolicy(), Qt::StrongFocus);
-}
-
-void TestEffViewForm::fonts_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family"); // empty: the default family
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<bool>("bold");
-    const QString heading = QStringLiteral("方正兰亭黑简体");
-    auto row = [](const char *name, const QString &family, int size, bool bold) {
-        QTest::newRow(name) << QString::fromLatin1(name) << family << size << bold;
+    const QList<QPair<const char *, const char *>> places = {
+        {"horizontalLayout", "gridLayout_9 0 0,0 1x1"},
+        {"frame", "gridLayout_9 1 1,0 1x1"},
+        {"scrollArea", "gridLayout_9 2 2,0 1x1"},
+        {"horizontalLayout_3", "gridLayout_5 0 2,0 1x1"},
+        {"label_T_SEND", "gridLayout_5 1 0,0 1x1"},
+        {"label_T_SEND_2", "gridLayout_14 0 0,0 1x1"},
+        {"gridLayout_12", "gridLayout_14 2 2,0 1x1"},
+        {"gridLayout_2", "gridLayout_12 0 0,0 1x1"},
+        {"gridLayout_13", "gridLayout_12 1 0,1 1x1"},
+        {"gridLayout", "gridLayout_2 0 2,0 1x1"},
+        {"horizontalLayout_10", "gridLayout_2 1 1,0 1x1"},
+        {"label_default_mode", "gridLayout 0 0,0 1x1"},
+        {"comboBox_effect_mode", "gridLayout 1 0,1 1x1"},
+        {"gridLayout_11", "gridLayout_13 0 0,0 1x1"},
+        {"gridLayout_3", "gridLayout_13 1 1,0 1x1"},
+        {"gridLayout_4", "gridLayout_13 2 2,0 1x1"},
+        {"gridLayout_10", "gridLayout_13 3 3,0 1x1"},
+        {"verticalLayout_86", "gridLayout_11 0 0,0 1x1"},
+        {"verticalLayout_87", "gridLayout_11 1 0,1 1x1"},
+        {"verticalLayout_80", "gridLayout_3 0 0,0 1x1"},
+        {"verticalLayout_82", "gridLayout_3 1 0,1 1x1"},
+        {"verticalLayout_81", "gridLayout_4 0 0,0 1x1"},
+        {"verticalLayout_83", "gridLayout_4 1 0,1 1x1"},
+        {"verticalLayout_84", "gridLayout_10 0 0,0 1x1"},
+        {"verticalLayout_85", "gridLayout_10 1 0,1 1x1"},
     };
-    row("label_title", heading, 12, true);
-    row("label_T_SEND", heading, 11, true);
-    row("label_T_SEND_2", heading, 11, true);
-    row("label_default_mode", QStringLiteral("SimSun-ExtB"), 12, true);
-    row("label_T_EQ", QString(), 11, true);
-    row("label_FxMode_T", QString(), 11, true);
-    row("comboBox_L", QString(), 10, false);
-    row("comboBox_H", QString(), 10, false);
-    row("comboBox_effect_mode", QString(), 8, false);
-    row("comboBox_UserMode", QString(), 8, false);
+    for (const auto &place : places)
+        t.property(QLatin1String(place.first), "place", QLatin1String(place.second));
+    // The grids that hold the spacers, whole.
+    t.cells = {
+        {QStringLiteral("gridLayout_5"),
+         {"horizontalLayout_3 gridLayout_5 0 2,0 1x1", "label_T_SEND gridLayout_5 1 0,0 1x1", "v gridLayout_5 2 1,0 1x1"}},
+        {QStringLiteral("gridLayout_14"),
+         {"label_T_SEND_2 gridLayout_14 0 0,0 1x1", "v gridLayout_14 1 1,0 1x1", "gridLayout_12 gridLayout_14 2 2,0 1x1",
+          "h gridLayout_14 3 2,1 1x1"}},
+        {QStringLiteral("gridLayout_2"),
+         {"gridLayout gridLayout_2 0 2,0 1x1", "horizontalLayout_10 gridLayout_2 1 1,0 1x1", "v gridLayout_2 2 0,0 1x1"}},
+    };
 }
 
-void TestEffViewForm::fonts()
+void addFrames(FormTable &t)
 {
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-    QFETCH(bool, bold);
-    auto *widget = named<QWidget>(name);
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.family(), family.isEmpty() ? QFont().family() : family);
-    QCOMPARE(font.pointSize(), pointSize);
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.weight(), bold ? 75 : int(QFont::Normal));
+    for (int i = 3; i <= 8; ++i)
+        t.rule(QStringLiteral("line_%1").arg(i));
+    for (const char *f : {"frame", "frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        t.frame(QLatin1String(f), "StyledPanel", "Raised");
+    for (const char *f : {"frame_EQ", "frame_send", "frame_limiter"})
+        t.frame(QLatin1String(f), "NoFrame");
+    for (const char *l : {"label_title", "label_T_EQ", "label_18", "label_26", "label_T_SEND", "label_T_SEND_2"})
+        t.property(QLatin1String(l), "alignment", QStringLiteral("AlignCenter"));
+    // Leading and left are one flag.
+    for (const char *l : {"label_default_mode", "label_FxMode_T"})
+        t.property(QLatin1String(l), "alignment", QStringLiteral("AlignLeading|AlignVCenter"));
+    for (const char *c : {"comboBox_L", "comboBox_H", "comboBox_effect_mode", "comboBox_UserMode"})
+        t.property(QLatin1String(c), "focusPolicy", QStringLiteral("StrongFocus"));
 }
 
-void TestEffViewForm::styleSheets_data()
+void addFonts(FormTable &t)
 {
-    formchecks::sheetColumns();
-    const auto row = &formchecks::sheetRow;
+    const QString heading = QStringLiteral("方正兰亭黑简体");
+    const int bold = 75, normal = QFont::Normal;
+    t.font("label_title", heading, 12, bold);
+    t.font("label_T_SEND", heading, 11, bold);
+    t.font("label_T_SEND_2", heading, 11, bold);
+    t.font("label_default_mode", QStringLiteral("SimSun-ExtB"), 12, bold);
+    t.font("label_T_EQ", QString(), 11, bold);
+    t.font("label_FxMode_T", QString(), 11, bold);
+    t.font("comboBox_L", QString(), 10, normal);
+    t.font("comboBox_H", QString(), 10, normal);
+    t.font("comboBox_effect_mode", QString(), 8, normal);
+    t.font("comboBox_UserMode", QString(), 8, normal);
+}
+
+void addSheets(FormTable &t)
+{
+    auto row = [&t](const QString &n, const QString &s) { t.sheet(n, s, Compare::Exact); };
     row("label_title", QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}"));
     row("label_T_SEND", QStringLiteral("QLabel{\n\tborder:0px;\n}"));
     row("label_T_SEND_2", QStringLiteral("QLabel{\n\tborder:0px;\n}"));
@@ -719,15 +523,9 @@ void TestEffViewForm::styleSheets_data()
         row(e, QString());
 }
 
-void TestEffViewForm::styleSheets()
+void addTexts(FormTable &t)
 {
-    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Exact);
-}
-
-void TestEffViewForm::texts_data()
-{
-    formchecks::textColumns();
-    const auto row = &formchecks::textRow;
+    auto row = [&t](const QString &n, const QString &s) { t.text(n, s); };
     row("label_title", "效果通道");
     row("toolButton_Save", "FxSave");
     row("label_T_EQ", "均衡器");
@@ -771,63 +569,89 @@ void TestEffViewForm::texts_data()
         row(v, "100Hz");
 }
 
-void TestEffViewForm::texts()
+void addItems(FormTable &t)
 {
-    formchecks::checkText(m_page.get());
-}
-
-void TestEffViewForm::comboItems()
-{
-    const auto items = &formchecks::itemsOf;
-    const QStringList cuts = formchecks::cutTypes();
-    QCOMPARE(items(m_ui.comboBox_L), cuts);
-    QCOMPARE(items(m_ui.comboBox_H), cuts);
-    QCOMPARE(items(m_ui.comboBox_effect_mode),
-             QStringList({"CHAMBER", "PLATE", "ROOM", "CATHEDRA", "SPRING", "GATED", "REVERSE",
-                          "DELAY+REV", "BRIGHT DELAY", "WARM DELAY", "DARK DELAY", "PING PONG DELAY",
-                          "CHORUS", "PHASE", "FLANGER", "TREMOL"}));
+    t.items << ItemsRow{QStringLiteral("comboBox_L"), formchecks::cutTypes(), 0}
+            << ItemsRow{QStringLiteral("comboBox_H"), formchecks::cutTypes(), 0}
+            << ItemsRow{QStringLiteral("comboBox_effect_mode"),
+                        {"CHAMBER", "PLATE", "ROOM", "CATHEDRA", "SPRING", "GATED", "REVERSE", "DELAY+REV",
+                         "BRIGHT DELAY", "WARM DELAY", "DARK DELAY", "PING PONG DELAY", "CHORUS", "PHASE", "FLANGER",
+                         "TREMOL"},
+                        0};
     QStringList users;
     for (int i = 1; i <= 20; ++i)
         users << QStringLiteral("User-%1").arg(i);
-    QCOMPARE(items(m_ui.comboBox_UserMode), users);
-    for (QComboBox *box : {m_ui.comboBox_L, m_ui.comboBox_H, m_ui.comboBox_effect_mode, m_ui.comboBox_UserMode})
-        QCOMPARE(box->currentIndex(), 0);
+    t.items << ItemsRow{QStringLiteral("comboBox_UserMode"), users, 0};
 }
 
-void TestEffViewForm::slotsConnectedByName()
+void addSlots(FormTable &t)
 {
-    SlotProbe page;
-    Ui_EFF_View ui;
-    ui.setupUi(&page);
-    // Building the form reaches no slot.
-    QCOMPARE(page.calls, QStringList());
-
-    QStringList expected;
     for (int b = 1; b <= 4; ++b) {
-        page.findChild<QSlider *>(QStringLiteral("horizontalSlider_DB%1").arg(b))->setValue(60 + b);
-        expected << QStringLiteral("horizontalSlider_DB%1=%2").arg(b).arg(60 + b);
+        const QString slider = QStringLiteral("horizontalSlider_DB%1").arg(b);
+        t.slotRows << SlotRow{slider, slider, 60 + b, slider + QStringLiteral("_valueChanged")};
     }
     for (const char *family : {"lineEdit_EQ_DB", "lineEdit_EQ_Freq", "doubleSpinBox_Q"}) {
         for (int b = 1; b <= 4; ++b) {
-            const QString name = QStringLiteral("%1%2").arg(QLatin1String(family)).arg(b);
-            QObject *edit = page.findChild<QObject *>(name);
-            QVERIFY(QMetaObject::invokeMethod(edit, "editingFinished"));
-            expected << name + QStringLiteral("=0");
+            const QString edit = QStringLiteral("%1%2").arg(QLatin1String(family)).arg(b);
+            t.slotRows << SlotRow{edit, edit, 0, edit + QStringLiteral("_editingFinished")};
         }
     }
-    ui.comboBox_L->setCurrentIndex(2);
-    ui.comboBox_H->setCurrentIndex(3);
-    ui.horizontalSlider_LCut->setValue(400);
-    ui.horizontalSlider_HCut->setValue(500);
-    ui.comboBox_UserMode->setCurrentIndex(4);
-    ui.comboBox_effect_mode->setCurrentIndex(5);
-    expected << "comboBox_L=2" << "comboBox_H=3" << "horizontalSlider_LCut=400" << "horizontalSlider_HCut=500"
-             << "comboBox_UserMode=4" << "comboBox_effect_mode=5";
+    t.slotRow("high-pass type", QStringLiteral("comboBox_L"), 2, QStringLiteral("comboBox_L_currentIndexChanged"));
+    t.slotRow("low-pass type", QStringLiteral("comboBox_H"), 3, QStringLiteral("comboBox_H_currentIndexChanged"));
+    t.slotRow("low cut", QStringLiteral("horizontalSlider_LCut"), 400, QStringLiteral("horizontalSlider_LCut_valueChanged"));
+    t.slotRow("high cut", QStringLiteral("horizontalSlider_HCut"), 500, QStringLiteral("horizontalSlider_HCut_valueChanged"));
+    t.slotRow("user program", QStringLiteral("comboBox_UserMode"), 4, QStringLiteral("comboBox_UserMode_currentIndexChanged"));
+    t.slotRow("effect program", QStringLiteral("comboBox_effect_mode"), 5,
+              QStringLiteral("comboBox_effect_mode_currentIndexChanged"));
     // Sliders whose names match no slot reach nothing.
-    ui.horizontalSlider_MAIN_VOL_SEND->setValue(90);
-    ui.horizontalSlider_Depth->setValue(9);
-    QCOMPARE(page.calls, expected);
+    t.silent(QStringLiteral("horizontalSlider_MAIN_VOL_SEND"), 90);
+    t.silent(QStringLiteral("horizontalSlider_Depth"), 9);
 }
 
-K47M_TEST_MAIN(TestEffViewForm)
-#include "tst_effview_form.moc"
+} // namespace
+
+namespace forms {
+
+FormTable effViewForm()
+{
+    FormTable t;
+    t.page = QStringLiteral("EFF_View");
+    t.build = [](const QString &name) { return forms::build<Ui_EFF_View>(name); };
+    t.buildOnProbe = [] { return forms::build<Ui_EFF_View, SlotProbe>(); };
+    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_EFF_View>(b)); };
+    t.count = 210;
+    t.counts = {
+        {"QLabel", 51},      {"MSlider", 23},     {"MComboBox", 4},    {"MDoubleSpinBox", 4},
+        {"QLineEdit", 8},    {"QToolButton", 6},  {"QFrame", 14},      {"QScrollArea", 1},
+        {"QWidget", 1},      {"QGridLayout", 11}, {"QHBoxLayout", 35}, {"QVBoxLayout", 29},
+        {"QSpacerItem", 23},
+    };
+    t.names = 187;
+
+    t.pageProperties(QSize(893, 380), QSize(600, 380), QSize(QWIDGETSIZE_MAX, 380));
+    t.property(t.page, "styleSheet", QString());
+    t.property(t.page, "font", QFont().toString());
+    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
+    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.property("scrollAreaWidgetContents", "minimumSize", QStringLiteral("0x275"));
+    addCells(t);
+    addLayouts(t);
+    addSizes(t);
+    addSliders(t);
+    t.bands = {1, 2, 3, 4};
+    for (int b = 1; b <= 4; ++b)
+        t.property(QStringLiteral("doubleSpinBox_Q%1").arg(b), "minimumSize", QStringLiteral("0x0"));
+    addFrames(t);
+    addFonts(t);
+    addSheets(t);
+    addTexts(t);
+    t.noToolTips = true;
+    addItems(t);
+    t.slotsOnce = true;
+    addSlots(t);
+    return t;
+}
+
+} // namespace forms
+
+#include "EffViewForm.moc"

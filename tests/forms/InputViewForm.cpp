@@ -1,30 +1,18 @@
+#include "forms/FormTable.h"
 #include "pages/input/mono/Ui_InputView.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QImage>
-#include <QLayout>
-#include <QMap>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
-
-// The widget tree of the input page form, checked against the list of the
-// page's objects: class, name, nesting and creation order of every object.
+// The mono input page's form.
 
 namespace {
 
-using formtree::Node;
+using namespace forms;
 
-#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
-#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
+#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
 
 // Depth 0 is the page's layout; a widget's own layout is one deeper than the
 // widget, a nested layout one deeper than the layout holding it.
-QVector<Node> expectedTree(const Ui_InputView &ui)
+QVector<formchecks::Placed> expectedTree(const Ui_InputView &ui)
 {
     return {
         W(0, QVBoxLayout, verticalLayout_25),
@@ -213,6 +201,8 @@ QVector<Node> expectedTree(const Ui_InputView &ui)
 #undef W
 #undef S
 
+const int inf = QWIDGETSIZE_MAX;
+
 const QString horizontalSliderRules = QStringLiteral(
     "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
     "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
@@ -233,134 +223,9 @@ const QString switchButton = QStringLiteral(
     "QToolButton:hover { background-color: rgb(125, 248, 123); } "
     "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
 
-// A page with the slots of the real page that the form must connect by
-// name, and only those: the page base's four cut-filter slots.
-class SlotProbe : public QWidget
+void addSizes(FormTable &t)
 {
-    Q_OBJECT
-public:
-    QStringList calls;
-
-public slots:
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
-
-private:
-    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
-};
-
-} // namespace
-
-class TestInputViewForm : public QObject, private formchecks::FormFixture<Ui_InputView>
-{
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void pageProperties();
-    void existingObjectNameKept();
-    void sizes_data();
-    void sizes();
-    void sliders_data();
-    void sliders();
-    void bandEntries_data();
-    void bandEntries();
-    void cutTypeBoxes_data();
-    void cutTypeBoxes();
-    void layouts_data();
-    void layouts();
-    void fonts_data();
-    void fonts();
-    void oneLineStyleSheets_data();
-    void oneLineStyleSheets();
-    void styleSheets_data();
-    void styleSheets();
-    void texts_data();
-    void texts();
-    void slotsConnectedByName();
-    void panelRowScrolls_data();
-    void panelRowScrolls();
-    void handleImagesCompiledIn_data();
-    void handleImagesCompiledIn();
-};
-
-void TestInputViewForm::initTestCase()
-{
-    buildForm();
-}
-
-void TestInputViewForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 218, m_parentFaults));
-}
-
-void TestInputViewForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QVBoxLayout", 34}, {"QHBoxLayout", 36}, {"QGridLayout", 1},  {"QSpacerItem", 21},
-        {"QFrame", 17},      {"QWidget", 1},      {"QScrollArea", 1},  {"QLabel", 49},
-        {"QToolButton", 21}, {"QLineEdit", 8},    {"MSlider", 23},     {"MComboBox", 2},
-        {"MDoubleSpinBox", 4},
-    });
-}
-
-void TestInputViewForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestInputViewForm::everyNameOnce()
-{
-    QStringList names = formchecks::objectNames(expectedTree(m_ui), {QStringLiteral("InputView")});
-    QCOMPARE(names.size(), 198);
-    QCOMPARE(names.removeDuplicates(), 0);
-    formchecks::checkNamesOnce(m_page.get(), names);
-}
-
-void TestInputViewForm::pageProperties()
-{
-    QCOMPARE(m_page->objectName(), QStringLiteral("InputView"));
-    QCOMPARE(m_page->size(), QSize(879, 380));
-    QCOMPARE(m_page->minimumSize(), QSize(690, 380));
-    QCOMPARE(m_page->maximumSize(), QSize(QWIDGETSIZE_MAX, 380));
-    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
-    QVERIFY(m_ui.scrollArea->widgetResizable());
-    QCOMPARE(m_ui.scrollArea->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(m_ui.scrollAreaWidgetContents->minimumSize(), QSize(0, 275));
-    QCOMPARE(m_ui.scrollArea->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.scrollArea->frameShadow(), QFrame::Sunken);
-    QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
-    QCOMPARE(m_ui.frame_CH->frameShape(), QFrame::NoFrame);
-    QCOMPARE(m_ui.frame_EQ5->frameShape(), QFrame::StyledPanel);
-    FORM_CHECK(formchecks::checkRule(m_ui.line_8));
-    // Grid cells of the tool bar, left to right.
-    int row, column, rowSpan, columnSpan;
-    m_ui.gridLayout->getItemPosition(m_ui.gridLayout->indexOf(m_ui.frame_2), &row, &column,
-                                     &rowSpan, &columnSpan);
-    QCOMPARE(QVector<int>({row, column, rowSpan, columnSpan}), QVector<int>({0, 3, 1, 1}));
-}
-
-void TestInputViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_InputView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-    QCOMPARE(ui.horizontalSlider_DB1->objectName(), QStringLiteral("horizontalSlider_DB1"));
-}
-
-void TestInputViewForm::sizes_data()
-{
-    formchecks::sizeColumns();
-    const int inf = QWIDGETSIZE_MAX;
-    const auto row = &formchecks::sizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
     row("line_3", QSize(0, 3), QSize(inf, 3));
     row("label_title", QSize(150, 30), QSize(150, 30));
     row("frame", QSize(0, 36), QSize(inf, 36));
@@ -407,17 +272,11 @@ void TestInputViewForm::sizes_data()
     row("horizontalSlider_Hold", QSize(250, 20), QSize(300, 20));
 }
 
-void TestInputViewForm::sizes()
+void addSliders(FormTable &t)
 {
-    formchecks::checkSize(m_page.get());
-}
-
-void TestInputViewForm::sliders_data()
-{
-    formchecks::sliderColumns();
     const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [](const char *name, int max, int single, int page, int value, Qt::Orientation orientation) {
-        formchecks::sliderRow(QLatin1String(name), 0, max, single, page, value, orientation);
+    auto row = [&t](const char *name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        t.slider(QLatin1String(name), 0, max, single, page, value, orientation);
     };
     row("horizontalSlider_Gain", 73, 1, 10, 0, h);
     row("horizontalSlider_Delay", 100, 1, 10, 0, h);
@@ -438,40 +297,11 @@ void TestInputViewForm::sliders_data()
     row("horizontalSlider_ratio", 100, 1, 10, 0, h);
 }
 
-void TestInputViewForm::sliders()
+void addLayouts(FormTable &t)
 {
-    formchecks::checkSlider(m_page.get());
-}
-
-void TestInputViewForm::bandEntries_data()
-{
-    QTest::addColumn<int>("band");
-    for (int band = 1; band <= 4; ++band)
-        QTest::newRow(qPrintable(QStringLiteral("band %1").arg(band))) << band;
-}
-
-void TestInputViewForm::bandEntries()
-{
-    QFETCH(int, band);
-    formchecks::checkBandEntries(m_page.get(), band, QSize(60, 20));
-}
-
-void TestInputViewForm::cutTypeBoxes_data()
-{
-    formchecks::cutTypeBoxRows(true);
-}
-
-void TestInputViewForm::cutTypeBoxes()
-{
-    formchecks::checkCutTypeBox(m_page.get());
-}
-
-void TestInputViewForm::layouts_data()
-{
-    formchecks::layoutColumns();
     // Every layout of these rows with an unset margin is nested, so it has none.
     const QMargins unset(-1, -1, -1, -1);
-    const auto row = &formchecks::layoutRow;
+    auto row = [&t](const QString &n, int s, const QMargins &m) { t.layout(n, s, m); };
     row("verticalLayout_25", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout_12", 10, unset);
     row("verticalLayout_24", 10, unset);
@@ -496,36 +326,25 @@ void TestInputViewForm::layouts_data()
     row("horizontalLayout_16", 0, unset);
 }
 
-void TestInputViewForm::layouts()
+void addFonts(FormTable &t)
 {
-    formchecks::checkLayout(m_page.get());
-}
-
-void TestInputViewForm::fonts_data()
-{
-    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
-    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
-    QTest::newRow("label_T_EQ") << "label_T_EQ" << QString() << 11 << 75;
-    QTest::newRow("label_T_SEND") << "label_T_SEND" << heading << 11 << 75;
-    QTest::newRow("label_T_GATE") << "label_T_GATE" << heading << 11 << 75;
-    QTest::newRow("label_T_COMP") << "label_T_COMP" << heading << 11 << 75;
-    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
+    t.font("label_title", heading, 12, 75);
+    t.font("label_T_EQ", QString(), 11, 75);
+    t.font("label_T_SEND", heading, 11, 75);
+    t.font("label_T_GATE", heading, 11, 75);
+    t.font("label_T_COMP", heading, 11, 75);
+    t.font("comboBox_L", QString(), 10, int(QFont::Normal));
 }
 
-void TestInputViewForm::fonts()
+void addOneLineSheets(FormTable &t)
 {
-    formchecks::checkFont(m_page.get());
-}
-
-void TestInputViewForm::oneLineStyleSheets_data()
-{
-    formchecks::sheetColumns();
+    auto row = [&t](const QString &n, const QString &s) { t.sheet(n, s, Compare::Exact); };
     const QString line = QStringLiteral("color: rgb(0, 0, 0);");
     const QString clear = QStringLiteral("background-color: rgb(211, 211, 211,0);");
     for (int i = 3; i <= 8; ++i) {
         const QString name = QStringLiteral("line_%1").arg(i);
-        QTest::newRow(qPrintable(name)) << name << line;
+        row(name, line);
     }
     for (const char *name : {"label_T_GAIN_2", "label_Gain", "label_T_Delay", "label_Delay",
                              "label_T_HPF", "label_LCut", "label_T_LPF", "label_HCut",
@@ -533,7 +352,7 @@ void TestInputViewForm::oneLineStyleSheets_data()
                              "label_EFF_VOL_SEND", "label_EFF2_VOL_SEND", "label_EFF3_VOL_SEND",
                              "label_EFF4_VOL_SEND", "label_T_AUX1", "label_AUX1_VOL",
                              "label_T_AUX2", "label_AUX2_VOL"})
-        QTest::newRow(name) << QString::fromLatin1(name) << clear;
+        row(QLatin1String(name), clear);
     for (const char *name :
          {"InputView", "comboBox_L", "comboBox_H", "doubleSpinBox_Q1",
           "horizontalSlider_EFF1_VOL_SEND", "horizontalSlider_EFF2_VOL_SEND",
@@ -549,18 +368,13 @@ void TestInputViewForm::oneLineStyleSheets_data()
           "label_T_RATIO", "label_ratio_Comp", "horizontalSlider_ratio",
           // never set at all
           "doubleSpinBox_Q2", "label_T_EQ", "label_18", "lineEdit_EQ_DB1", "frame", "label_T_Q"})
-        QTest::newRow(name) << QString::fromLatin1(name) << QString();
+        row(QLatin1String(name), QString());
 }
 
-void TestInputViewForm::oneLineStyleSheets()
+void addSheets(FormTable &t)
 {
-    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Exact);
-}
-
-void TestInputViewForm::styleSheets_data()
-{
-    formchecks::sheetColumns();
-    const auto row = &formchecks::sheetRow;
+    // Multi-line sheets: the rules count, not their line breaks.
+    auto row = [&t](const QString &n, const QString &s) { t.sheet(n, s, Compare::Simplified); };
     row("label_title", QStringLiteral("QLabel{ border:0px; color: rgb(255, 255, 255); }"));
     row("toolButton_Copy",
         QStringLiteral("QToolButton { border: 1px solid rgb(50,50,50); border-radius:4px; "
@@ -618,16 +432,9 @@ void TestInputViewForm::styleSheets_data()
         row(heading, QStringLiteral("QLabel{ border:0px; }"));
 }
 
-void TestInputViewForm::styleSheets()
+void addTexts(FormTable &t)
 {
-    // Multi-line sheets: the rules count, not their line breaks.
-    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Simplified);
-}
-
-void TestInputViewForm::texts_data()
-{
-    formchecks::textColumns();
-    const auto row = &formchecks::textRow;
+    auto row = [&t](const QString &n, const QString &s) { t.text(n, s); };
     row("label_title", QStringLiteral("数字通道 "));
     row("toolButton_Copy", QStringLiteral("复制"));
     row("toolButton_48V", QStringLiteral("48V"));
@@ -635,7 +442,7 @@ void TestInputViewForm::texts_data()
     row("toolButton_to_R", QStringLiteral("R"));
     for (int i = 1; i <= 8; ++i) {
         const QString name = QStringLiteral("toolButton_to_SUB%1").arg(i);
-        QTest::newRow(qPrintable(name)) << name << QStringLiteral("SUB%1").arg(i);
+        row(name, QStringLiteral("SUB%1").arg(i));
     }
     row("label_T_GAIN_2", QStringLiteral("增益："));
     row("label_T_Delay", QStringLiteral("延时："));
@@ -684,88 +491,103 @@ void TestInputViewForm::texts_data()
     row("label_ratio_Comp", QStringLiteral("100Hz"));
 }
 
-void TestInputViewForm::texts()
+// The page's controls without a slot of their own stay unconnected: the
+// page binds them itself.
+void addSlots(FormTable &t)
 {
-    formchecks::checkText(m_page.get(), formchecks::ToolTip::None);
+    t.slotRow("high-pass type", QStringLiteral("comboBox_L"), 3, QStringLiteral("comboBox_L_currentIndexChanged"));
+    t.slotRow("low-pass type", QStringLiteral("comboBox_H"), 6, QStringLiteral("comboBox_H_currentIndexChanged"));
+    t.slotRow("low cut", QStringLiteral("horizontalSlider_LCut"), 7, QStringLiteral("horizontalSlider_LCut_valueChanged"));
+    t.slotRow("high cut", QStringLiteral("horizontalSlider_HCut"), 8, QStringLiteral("horizontalSlider_HCut_valueChanged"));
+    const QList<QPair<const char *, int>> silent = {
+        {"horizontalSlider_Start_time_Gate", 7}, {"horizontalSlider_Start_time", 8},
+        {"horizontalSlider_release_Gate", 9},    {"horizontalSlider_release", 10},
+        {"horizontalSlider_Limiter_Gate", 11},   {"horizontalSlider_Limiter", 12},
+        {"horizontalSlider_DB4", 13},            {"lineEdit_EQ_Freq4", 0},
+        {"doubleSpinBox_Q4", 0},                 {"horizontalSlider_DB1", 100},
+        {"horizontalSlider_AUX1_VOL_SEND", 100}, {"lineEdit_EQ_Freq1", 0},
+    };
+    for (const auto &control : silent)
+        t.silent(QLatin1String(control.first), control.second);
 }
 
-void TestInputViewForm::slotsConnectedByName()
+// The panel row at three page widths: the send panel takes what is left
+// up to its maximum, the others stand at their minimum.
+void addShown(FormTable &t)
 {
-    SlotProbe probe;
-    Ui_InputView ui;
-    ui.setupUi(&probe);
-    // Nothing fires while the form is built.
-    QCOMPARE(probe.calls, QStringList());
-
-    ui.comboBox_L->setCurrentIndex(3);
-    ui.comboBox_H->setCurrentIndex(6);
-    ui.horizontalSlider_LCut->setValue(7);
-    ui.horizontalSlider_HCut->setValue(8);
-    QCOMPARE(probe.calls, QStringList({"comboBox_L=3", "comboBox_H=6", "LCut=7", "HCut=8"}));
-
-    // Controls without a slot of the page stay unconnected: the page binds
-    // them itself.
-    probe.calls.clear();
-    ui.horizontalSlider_Start_time_Gate->setValue(7);
-    ui.horizontalSlider_Start_time->setValue(8);
-    ui.horizontalSlider_release_Gate->setValue(9);
-    ui.horizontalSlider_release->setValue(10);
-    ui.horizontalSlider_Limiter_Gate->setValue(11);
-    ui.horizontalSlider_Limiter->setValue(12);
-    ui.horizontalSlider_DB4->setValue(13);
-    emit ui.lineEdit_EQ_Freq4->editingFinished();
-    emit ui.doubleSpinBox_Q4->editingFinished();
-    ui.horizontalSlider_DB1->setValue(100);
-    ui.horizontalSlider_AUX1_VOL_SEND->setValue(100);
-    ui.lineEdit_EQ_Freq1->editingFinished();
-    QCOMPARE(probe.calls, QStringList());
-}
-
-void TestInputViewForm::panelRowScrolls_data()
-{
-    QTest::addColumn<int>("pageWidth");
-    QTest::addColumn<int>("sendWidth");
-    QTest::addColumn<bool>("scrolls");
-    QTest::newRow("minimum width") << 690 << 448 << true;
-    QTest::newRow("default width") << 879 << 448 << true;
-    QTest::newRow("wide page") << 2600 << 672 << false;
-}
-
-void TestInputViewForm::panelRowScrolls()
-{
-    QFETCH(int, pageWidth);
-    QFETCH(int, sendWidth);
-    QFETCH(bool, scrolls);
-    QWidget page;
-    Ui_InputView ui;
-    ui.setupUi(&page);
-    page.resize(pageWidth, 900);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-
-    QCOMPARE(page.height(), 380);
-    QCOMPARE(ui.scrollArea->height(), 295);
-    QCOMPARE(ui.scrollArea->horizontalScrollBar()->maximum() > 0, scrolls);
-    QCOMPARE(ui.frame_send->width(), sendWidth);
-    for (QFrame *fixed : {ui.frame_CH, ui.frame_EQ, ui.frame_Gate, ui.frame_limiter})
-        QCOMPARE(fixed->width(), fixed->minimumWidth());
-    if (scrolls)
-        QCOMPARE(ui.scrollAreaWidgetContents->width(), 2092);
-}
-
-void TestInputViewForm::handleImagesCompiledIn_data()
-{
-    QTest::addColumn<QString>("path");
-    for (const char *name : {"RUVAD_Fader_H.png", "RUVAD_Fader_Red.png", "button2.png"}) {
-        QTest::newRow(name) << QStringLiteral(":/new/prefix1/image/") + QLatin1String(name);
+    const struct
+    {
+        const char *tag;
+        int pageWidth, sendWidth;
+        bool scrolls;
+    } widths[] = {{"minimum width", 690, 448, true}, {"default width", 879, 448, true}, {"wide page", 2600, 672, false}};
+    for (const auto &w : widths) {
+        ShownRow shown{QLatin1String(w.tag), QSize(w.pageWidth, 900), {}, {}};
+        shown.expected = {
+            {t.page, "height", "380"},
+            {"scrollArea", "height", "295"},
+            {"scrollArea", "scrolls", w.scrolls ? "true" : "false"},
+            {"frame_send", "width", QString::number(w.sendWidth)},
+            {"frame_CH", "width", "230"},
+            {"frame_EQ", "width", "858"},
+            {"frame_Gate", "width", "272"},
+            {"frame_limiter", "width", "272"},
+        };
+        if (w.scrolls)
+            shown.expected << PropertyRow{"scrollAreaWidgetContents", "width", "2092"};
+        t.shown << shown;
     }
 }
 
-void TestInputViewForm::handleImagesCompiledIn()
+} // namespace
+
+namespace forms {
+
+FormTable inputViewForm()
 {
-    QFETCH(QString, path);
-    QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    FormTable t;
+    t.page = QStringLiteral("InputView");
+    t.build = [](const QString &name) { return forms::build<Ui_InputView>(name); };
+    t.buildOnProbe = [] { return forms::build<Ui_InputView, formchecks::CutSlotProbe>(); };
+    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_InputView>(b)); };
+    t.count = 218;
+    t.counts = {
+        {"QVBoxLayout", 34}, {"QHBoxLayout", 36}, {"QGridLayout", 1},  {"QSpacerItem", 21},
+        {"QFrame", 17},      {"QWidget", 1},      {"QScrollArea", 1},  {"QLabel", 49},
+        {"QToolButton", 21}, {"QLineEdit", 8},    {"MSlider", 23},     {"MComboBox", 2},
+        {"MDoubleSpinBox", 4},
+    };
+    t.names = 197;
+
+    t.pageProperties(QSize(879, 380), QSize(690, 380), QSize(inf, 380));
+    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
+    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.property("scrollArea", "alignment", QStringLiteral("AlignCenter"));
+    t.property("scrollAreaWidgetContents", "minimumSize", QStringLiteral("0x275"));
+    t.frame("scrollArea", "StyledPanel", "Sunken");
+    t.property("frame", "frameShadow", QStringLiteral("Raised"));
+    t.frame("frame_CH", "NoFrame");
+    t.frame("frame_EQ5", "StyledPanel");
+    t.rule(QStringLiteral("line_8"));
+    // The tool bar's grid, left to right.
+    t.property("frame_2", "place", QStringLiteral("gridLayout 3 0,3 1x1"));
+
+    addSizes(t);
+    addSliders(t);
+    t.bands = {1, 2, 3, 4};
+    t.qIncrement = QSize(60, 20);
+    t.cutBoxes = CutBoxes::LowAdjusted;
+    addLayouts(t);
+    addFonts(t);
+    addOneLineSheets(t);
+    addSheets(t);
+    addTexts(t);
+    t.noToolTips = true;
+    addSlots(t);
+    addShown(t);
+    for (const char *image : {"RUVAD_Fader_H.png", "RUVAD_Fader_Red.png", "button2.png"})
+        t.images << ImageRow{QLatin1String(image), QStringLiteral(":/new/prefix1/image/") + QLatin1String(image), QSize()};
+    return t;
 }
 
-K47M_TEST_MAIN(TestInputViewForm)
-#include "tst_inputview_form.moc"
+} // namespace forms

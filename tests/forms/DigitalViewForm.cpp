@@ -1,28 +1,16 @@
+#include "forms/FormTable.h"
 #include "pages/input/digital/Ui_DigitalView.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QLayout>
-#include <QMap>
-#include <QRegularExpression>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
-
-// The widget tree of the digital page form against the list of its objects:
-// class, name, nesting and creation order, then sizes, ranges, sheets and
-// texts of every object, and the slots it connects by name.
+// The digital input page's form.
 
 namespace {
 
-using formtree::Node;
+using namespace forms;
 
-#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
-#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
+#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
 
-QVector<Node> expectedTree(const Ui_DigitalView &ui)
+QVector<formchecks::Placed> expectedTree(const Ui_DigitalView &ui)
 {
     return {
         W(0, QVBoxLayout, verticalLayout_3),
@@ -284,134 +272,10 @@ QMap<QString, QString> expectedTexts()
     return t;
 }
 
-// A page with the slots the form connects by name on the real page: the
-// page base's four cut-filter slots; each logs its call.
-class SlotProbe : public formchecks::CutSlotProbe
+void addSizes(FormTable &t)
 {
-    Q_OBJECT
-};
-
-} // namespace
-
-class TestDigitalViewForm : public QObject, private formchecks::FormFixture<Ui_DigitalView>
-{
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void pageProperties();
-    void existingObjectNameKept();
-    void gridCells();
-    void sizes_data();
-    void sizes();
-    void sliders_data();
-    void sliders();
-    void bandEntries();
-    void cutTypeBoxes_data();
-    void cutTypeBoxes();
-    void layouts_data();
-    void layouts();
-    void fonts_data();
-    void fonts();
-    void styleSheets();
-    void texts();
-    void noButtonCheckable();
-    void slotsConnectedByNameOnce();
-};
-
-void TestDigitalViewForm::initTestCase()
-{
-    buildForm();
-}
-
-void TestDigitalViewForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 154, m_parentFaults));
-    // The members stand in creation order: the first is the page's layout.
-    QCOMPARE(static_cast<const void *>(m_ui.verticalLayout_3), m_tree.first().item);
-}
-
-void TestDigitalViewForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QHBoxLayout", 24}, {"QVBoxLayout", 20}, {"QGridLayout", 1}, {"QSpacerItem", 19},
-        {"QLabel", 28},      {"QToolButton", 18}, {"QFrame", 15},     {"QScrollArea", 1},
-        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 13},    {"MDoubleSpinBox", 4},
-        {"MComboBox", 2},
-    });
-}
-
-void TestDigitalViewForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestDigitalViewForm::everyNameOnce()
-{
-    QStringList names = formchecks::objectNames(m_tree);
-    QCOMPARE(names.size(), 135);
-    QCOMPARE(names.removeDuplicates(), 0);
-}
-
-void TestDigitalViewForm::pageProperties()
-{
-    QCOMPARE(m_page->objectName(), QStringLiteral("DigitalView"));
-    QCOMPARE(m_page->size(), QSize(918, 380));
-    QCOMPARE(m_page->minimumSize(), QSize(690, 380));
-    QCOMPARE(m_page->maximumSize(), QSize(inf, 380));
-    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(m_page->styleSheet(), QString());
-    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
-    QVERIFY(m_ui.scrollArea->widgetResizable());
-    QCOMPARE(m_ui.frame->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.frame_2->frameShadow(), QFrame::Raised);
-    // The pan block stands in the bar and belongs to it.
-    QCOMPARE(m_ui.label_PAN->parentWidget(), m_ui.frame);
-    QCOMPARE(m_ui.horizontalSlider_Pan->parentWidget(), m_ui.frame);
-    for (QFrame *section : {m_ui.frame_EQ, m_ui.frame_send, m_ui.frame_limiter})
-        QCOMPARE(section->frameShape(), QFrame::NoFrame);
-    for (QFrame *band : {m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
-        QCOMPARE(band->frameShape(), QFrame::StyledPanel);
-        QCOMPARE(band->frameShadow(), QFrame::Raised);
-    }
-    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8})
-        FORM_CHECK(formchecks::checkRule(line));
-    QCOMPARE(m_ui.label_PAN->alignment(), Qt::Alignment(Qt::AlignCenter));
-    for (QLabel *number : {m_ui.label_18, m_ui.label_19, m_ui.label_20, m_ui.label_22})
-        QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
-    for (MSlider *send : {m_ui.horizontalSlider_AUX1_VOL_SEND, m_ui.horizontalSlider_AUX2_VOL_SEND}) {
-        QCOMPARE(send->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
-        QCOMPARE(send->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
-    }
-    // The three sections with the gaps between them and both margins (Qt
-    // puts no gap before the closing spacer).
-    QCOMPARE(m_ui.horizontalLayout_24->minimumSize().width(), 858 + 280 + 272 + 2 * 2 + 2 * 2);
-}
-
-void TestDigitalViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_DigitalView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-}
-
-void TestDigitalViewForm::gridCells()
-{
-    QCOMPARE(formchecks::cellsOf(m_tree, QStringLiteral("gridLayout")),
-             QStringList({"verticalLayout_11 gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
-                          "frame_2 gridLayout 2 0,2 1x1"}));
-}
-
-void TestDigitalViewForm::sizes_data()
-{
-    formchecks::sizeColumns();
-    const auto row = &formchecks::sizeRow;
-    const auto fixed = &formchecks::fixedSizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
+    auto fixed = [&t](const QString &n, int w, int h) { t.fixed(n, w, h); };
     for (int i = 3; i <= 8; ++i)
         row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(inf, 3));
     fixed("label_title", 150, 30);
@@ -466,18 +330,12 @@ void TestDigitalViewForm::sizes_data()
         row(s, QSize(250, 20), QSize(300, 20));
 }
 
-void TestDigitalViewForm::sizes()
+void addSliders(FormTable &t)
 {
-    formchecks::checkSize(m_page.get());
-}
-
-void TestDigitalViewForm::sliders_data()
-{
-    formchecks::sliderColumns();
     const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
     // The cut sliders keep the slider's own focus policy.
-    auto row = [](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
-        formchecks::sliderRow(name, 0, max, single, page, value, orientation,
+    auto row = [&t](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        t.slider(name, 0, max, single, page, value, orientation,
                               name.endsWith(QLatin1String("Cut")) ? MSlider(nullptr).focusPolicy() : Qt::WheelFocus);
     };
     row("horizontalSlider_Pan", 200, 1, 10, 50, h);
@@ -493,32 +351,10 @@ void TestDigitalViewForm::sliders_data()
     row("horizontalSlider_ratio", 100, 1, 10, 0, h);
 }
 
-void TestDigitalViewForm::sliders()
+void addLayouts(FormTable &t)
 {
-    formchecks::checkSlider(m_page.get());
-}
-
-void TestDigitalViewForm::bandEntries()
-{
-    for (int band = 1; band <= 4; ++band)
-        FORM_CHECK(formchecks::checkBandEntries(m_page.get(), band, QSize(60, 20)));
-}
-
-void TestDigitalViewForm::cutTypeBoxes_data()
-{
-    formchecks::cutTypeBoxRows(true);
-}
-
-void TestDigitalViewForm::cutTypeBoxes()
-{
-    formchecks::checkCutTypeBox(m_page.get());
-}
-
-void TestDigitalViewForm::layouts_data()
-{
-    formchecks::layoutColumns();
     const QMargins none(0, 0, 0, 0);
-    const auto row = &formchecks::layoutRow;
+    auto row = [&t](const QString &n, int s, const QMargins &m) { t.layout(n, s, m); };
     row("verticalLayout_3", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout", 10, none);
     row("verticalLayout_2", 10, none);
@@ -544,50 +380,78 @@ void TestDigitalViewForm::layouts_data()
         row(l, 1, none);
 }
 
-void TestDigitalViewForm::layouts()
+void addFonts(FormTable &t)
 {
-    formchecks::checkLayout(m_page.get());
-}
-
-void TestDigitalViewForm::fonts_data()
-{
-    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
-    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
-    QTest::newRow("label_EQ_T") << "label_EQ_T" << QString() << 11 << 75;
-    QTest::newRow("label_SEND_T") << "label_SEND_T" << heading << 11 << 75;
-    QTest::newRow("label_COMP_T") << "label_COMP_T" << heading << 11 << 75;
-    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
-    QTest::newRow("comboBox_H") << "comboBox_H" << QString() << 10 << int(QFont::Normal);
+    t.font("label_title", heading, 12, 75);
+    t.font("label_EQ_T", QString(), 11, 75);
+    t.font("label_SEND_T", heading, 11, 75);
+    t.font("label_COMP_T", heading, 11, 75);
+    t.font("comboBox_L", QString(), 10, int(QFont::Normal));
+    t.font("comboBox_H", QString(), 10, int(QFont::Normal));
 }
 
-void TestDigitalViewForm::fonts()
+} // namespace
+
+namespace forms {
+
+FormTable digitalViewForm()
 {
-    formchecks::checkFont(m_page.get());
+    FormTable t;
+    t.page = QStringLiteral("DigitalView");
+    t.build = [](const QString &name) { return forms::build<Ui_DigitalView>(name); };
+    t.buildOnProbe = [] { return forms::build<Ui_DigitalView, formchecks::CutSlotProbe>(); };
+    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_DigitalView>(b)); };
+    t.count = 154;
+    t.counts = {
+        {"QHBoxLayout", 24}, {"QVBoxLayout", 20}, {"QGridLayout", 1}, {"QSpacerItem", 19},
+        {"QLabel", 28},      {"QToolButton", 18}, {"QFrame", 15},     {"QScrollArea", 1},
+        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 13},    {"MDoubleSpinBox", 4},
+        {"MComboBox", 2},
+    };
+    t.names = 135;
+
+    t.pageProperties(QSize(918, 380), QSize(690, 380), QSize(inf, 380));
+    t.property(t.page, "styleSheet", QString());
+    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
+    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.frame("frame", "StyledPanel");
+    t.property("frame_2", "frameShadow", QStringLiteral("Raised"));
+    // The pan block stands in the bar and belongs to it.
+    t.property("label_PAN", "parent", QStringLiteral("frame"));
+    t.property("horizontalSlider_Pan", "parent", QStringLiteral("frame"));
+    for (const char *section : {"frame_EQ", "frame_send", "frame_limiter"})
+        t.frame(section, "NoFrame");
+    for (const char *band : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        t.frame(band, "StyledPanel", "Raised");
+    for (int i = 3; i <= 8; ++i)
+        t.rule(QStringLiteral("line_%1").arg(i));
+    for (const char *centred : {"label_PAN", "label_18", "label_19", "label_20", "label_22"})
+        t.property(centred, "alignment", QStringLiteral("AlignCenter"));
+    for (const char *send : {"horizontalSlider_AUX1_VOL_SEND", "horizontalSlider_AUX2_VOL_SEND"})
+        t.property(send, "sizePolicy", QStringLiteral("Preferred/Preferred"));
+    // The three sections with the gaps between them and both margins (Qt
+    // puts no gap before the closing spacer).
+    t.property("horizontalLayout_24", "minimumWidth", QString::number(858 + 280 + 272 + 2 * 2 + 2 * 2));
+
+    t.cells = {{QStringLiteral("gridLayout"),
+                {"verticalLayout_11 gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1", "frame_2 gridLayout 2 0,2 1x1"}}};
+    addSizes(t);
+    addSliders(t);
+    t.bands = {1, 2, 3, 4};
+    t.qIncrement = QSize(60, 20);
+    t.cutBoxes = CutBoxes::LowAdjusted;
+    addLayouts(t);
+    addFonts(t);
+    t.treeSheetsListed = true;
+    t.treeSheets = expectedSheets();
+    t.treeSheetCompare = Compare::Simplified;
+    t.treeTextsListed = true;
+    t.treeTexts = expectedTexts();
+    t.noToolTips = true;
+    t.noButtonCheckable = true;
+    t.slotsOnce = true;
+    return t;
 }
 
-// Every widget of the tree: its sheet as listed, or none.
-void TestDigitalViewForm::styleSheets()
-{
-    formchecks::checkTreeSheets(m_page.get(), m_tree, expectedSheets(), formchecks::Sheet::Simplified);
-}
-
-void TestDigitalViewForm::texts()
-{
-    formchecks::checkTreeTexts(m_page.get(), m_tree, expectedTexts());
-}
-
-void TestDigitalViewForm::noButtonCheckable()
-{
-    formchecks::checkNoButtonCheckable(m_page.get());
-}
-
-// Each slot hears only its own widget, once; the form connects after it has
-// set every value, so building calls none; no slot is left without a signal.
-void TestDigitalViewForm::slotsConnectedByNameOnce()
-{
-    formchecks::checkSlotsConnectedByNameOnce<Ui_DigitalView, SlotProbe>();
-}
-
-K47M_TEST_MAIN(TestDigitalViewForm)
-#include "tst_digitalview_form.moc"
+} // namespace forms

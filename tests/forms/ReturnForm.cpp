@@ -1,28 +1,16 @@
+#include "forms/FormTable.h"
 #include "pages/input/return/Ui_Return.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QLayout>
-#include <QMap>
-#include <QRegularExpression>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
-
-// The widget tree of the effect return page form against the list of its objects:
-// class, name, nesting and creation order, then sizes, ranges, sheets and
-// texts of every object, and the slots it connects by name.
+// The effect return page's form.
 
 namespace {
 
-using formtree::Node;
+using namespace forms;
 
-#define W(depth, Class, name) FORM_WIDGET(ui, depth, Class, name)
-#define S(depth, member, dir, w, h) FORM_SPACER(ui, depth, member, dir, w, h)
+#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
+#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
 
-QVector<Node> expectedTree(const Ui_Return &ui)
+QVector<formchecks::Placed> expectedTree(const Ui_Return &ui)
 {
     return {
         W(0, QGridLayout, gridLayout_4),
@@ -194,130 +182,10 @@ QMap<QString, QString> expectedTexts()
     return t;
 }
 
-// A page with the slots the form connects by name on the real page: the
-// page base's four cut-filter slots; each logs its call.
-class SlotProbe : public formchecks::CutSlotProbe
+void addSizes(FormTable &t)
 {
-    Q_OBJECT
-};
-
-} // namespace
-
-class TestReturnForm : public QObject, private formchecks::FormFixture<Ui_Return>
-{
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void pageProperties();
-    void existingObjectNameKept();
-    void gridCells();
-    void sizes_data();
-    void sizes();
-    void sliders_data();
-    void sliders();
-    void bandEntries();
-    void cutTypeBoxes_data();
-    void cutTypeBoxes();
-    void layouts_data();
-    void layouts();
-    void fonts_data();
-    void fonts();
-    void styleSheets();
-    void texts();
-    void noButtonCheckable();
-    void slotsConnectedByNameOnce();
-};
-
-void TestReturnForm::initTestCase()
-{
-    buildForm();
-}
-
-void TestReturnForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui), 109, m_parentFaults));
-    // The members stand in creation order: the first is the page's layout.
-    QCOMPARE(static_cast<const void *>(m_ui.gridLayout_4), m_tree.first().item);
-}
-
-void TestReturnForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QHBoxLayout", 16}, {"QVBoxLayout", 10}, {"QGridLayout", 2}, {"QSpacerItem", 17},
-        {"QLabel", 13},      {"QToolButton", 16}, {"QFrame", 13},     {"QScrollArea", 1},
-        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 6},     {"MDoubleSpinBox", 4},
-        {"MComboBox", 2},
-    });
-}
-
-void TestReturnForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestReturnForm::everyNameOnce()
-{
-    QStringList names = formchecks::objectNames(m_tree);
-    QCOMPARE(names.size(), 92);
-    QCOMPARE(names.removeDuplicates(), 0);
-}
-
-void TestReturnForm::pageProperties()
-{
-    QCOMPARE(m_page->objectName(), QStringLiteral("Return"));
-    QCOMPARE(m_page->size(), QSize(980, 380));
-    QCOMPARE(m_page->minimumSize(), QSize(690, 380));
-    QCOMPARE(m_page->maximumSize(), QSize(inf, inf));
-    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
-    QVERIFY(m_ui.scrollArea->widgetResizable());
-    QCOMPARE(m_ui.frame->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
-    QCOMPARE(m_ui.frame_2->frameShadow(), QFrame::Raised);
-    QCOMPARE(m_ui.frame_EQ->frameShape(), QFrame::NoFrame);
-    for (QFrame *band : {m_ui.frame_EQ1, m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ5}) {
-        QCOMPARE(band->frameShape(), QFrame::StyledPanel);
-        QCOMPARE(band->frameShadow(), QFrame::Raised);
-    }
-    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8})
-        FORM_CHECK(formchecks::checkRule(line));
-    QCOMPARE(m_ui.label_title->alignment(), Qt::Alignment(Qt::AlignCenter));
-    for (QLabel *number : {m_ui.label_18, m_ui.label_19, m_ui.label_20, m_ui.label_22})
-        QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
-    // Stretches set once the four items stand in the layout.
-    QCOMPARE(QVector<int>({m_ui.horizontalLayout_3->stretch(0), m_ui.horizontalLayout_3->stretch(1),
-                           m_ui.horizontalLayout_3->stretch(2), m_ui.horizontalLayout_3->stretch(3)}),
-             QVector<int>({1, 2, 1, 7}));
-    QCOMPARE(formchecks::cellsOf(m_tree, QStringLiteral("gridLayout_4")),
-             QStringList({"horizontalLayout gridLayout_4 0 0,0 1x1", "frame gridLayout_4 1 1,0 1x1",
-                          "scrollArea gridLayout_4 2 2,0 1x1"}));
-}
-
-void TestReturnForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_Return ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-}
-
-void TestReturnForm::gridCells()
-{
-    QCOMPARE(formchecks::cellsOf(m_tree, QStringLiteral("gridLayout")),
-             QStringList({"toolButton_Phase gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1",
-                          "frame_2 gridLayout 2 0,2 1x1"}));
-}
-
-void TestReturnForm::sizes_data()
-{
-    formchecks::sizeColumns();
-    const auto row = &formchecks::sizeRow;
-    const auto fixed = &formchecks::fixedSizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
+    auto fixed = [&t](const QString &n, int w, int h) { t.fixed(n, w, h); };
     for (int i = 3; i <= 8; ++i)
         row(QStringLiteral("line_%1").arg(i), QSize(0, 3), QSize(inf, 3));
     fixed("label_title", 150, 30);
@@ -355,18 +223,12 @@ void TestReturnForm::sizes_data()
     }
 }
 
-void TestReturnForm::sizes()
+void addSliders(FormTable &t)
 {
-    formchecks::checkSize(m_page.get());
-}
-
-void TestReturnForm::sliders_data()
-{
-    formchecks::sliderColumns();
     const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
     // The cut sliders keep the slider's own focus policy.
-    auto row = [](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
-        formchecks::sliderRow(name, 0, max, single, page, value, orientation,
+    auto row = [&t](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        t.slider(name, 0, max, single, page, value, orientation,
                               name.endsWith(QLatin1String("Cut")) ? MSlider(nullptr).focusPolicy() : Qt::WheelFocus);
     };
     row("horizontalSlider_LCut", 1000, 1, 10, 0, h);
@@ -375,32 +237,10 @@ void TestReturnForm::sliders_data()
         row(QStringLiteral("horizontalSlider_DB%1").arg(i), 240, 1, 10, 50, v);
 }
 
-void TestReturnForm::sliders()
+void addLayouts(FormTable &t)
 {
-    formchecks::checkSlider(m_page.get());
-}
-
-void TestReturnForm::bandEntries()
-{
-    for (int band = 1; band <= 4; ++band)
-        FORM_CHECK(formchecks::checkBandEntries(m_page.get(), band, QSize(0, 0)));
-}
-
-void TestReturnForm::cutTypeBoxes_data()
-{
-    formchecks::cutTypeBoxRows(false);
-}
-
-void TestReturnForm::cutTypeBoxes()
-{
-    formchecks::checkCutTypeBox(m_page.get());
-}
-
-void TestReturnForm::layouts_data()
-{
-    formchecks::layoutColumns();
     const QMargins none(0, 0, 0, 0);
-    const auto row = &formchecks::layoutRow;
+    auto row = [&t](const QString &n, int s, const QMargins &m) { t.layout(n, s, m); };
     row("gridLayout_4", 2, QMargins(5, 5, 5, 5));
     row("verticalLayout", 10, none);
     row("verticalLayout_2", 10, none);
@@ -418,49 +258,71 @@ void TestReturnForm::layouts_data()
         row(l, -1, QMargins(4, 4, 4, 4));
 }
 
-void TestReturnForm::layouts()
+void addFonts(FormTable &t)
 {
-    formchecks::checkLayout(m_page.get());
-}
-
-void TestReturnForm::fonts_data()
-{
-    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
-    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
-    QTest::newRow("label_EQ_T") << "label_EQ_T" << QString() << 11 << 75;
+    t.font("label_title", heading, 12, 75);
+    t.font("label_EQ_T", QString(), 11, 75);
 
-    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
-    QTest::newRow("comboBox_H") << "comboBox_H" << QString() << 10 << int(QFont::Normal);
+    t.font("comboBox_L", QString(), 10, int(QFont::Normal));
+    t.font("comboBox_H", QString(), 10, int(QFont::Normal));
 }
 
-void TestReturnForm::fonts()
+} // namespace
+
+namespace forms {
+
+FormTable returnForm()
 {
-    formchecks::checkFont(m_page.get());
+    FormTable t;
+    t.page = QStringLiteral("Return");
+    t.build = [](const QString &name) { return forms::build<Ui_Return>(name); };
+    t.buildOnProbe = [] { return forms::build<Ui_Return, formchecks::CutSlotProbe>(); };
+    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_Return>(b)); };
+    t.count = 109;
+    t.counts = {
+        {"QHBoxLayout", 16}, {"QVBoxLayout", 10}, {"QGridLayout", 2}, {"QSpacerItem", 17},
+        {"QLabel", 13},      {"QToolButton", 16}, {"QFrame", 13},     {"QScrollArea", 1},
+        {"QWidget", 1},      {"QLineEdit", 8},    {"MSlider", 6},     {"MDoubleSpinBox", 4},
+        {"MComboBox", 2},
+    };
+    t.names = 92;
+
+    t.pageProperties(QSize(980, 380), QSize(690, 380), QSize(inf, inf));
+    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
+    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.frame("frame", "StyledPanel", "Raised");
+    t.property("frame_2", "frameShadow", QStringLiteral("Raised"));
+    t.frame("frame_EQ", "NoFrame");
+    for (const char *band : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
+        t.frame(band, "StyledPanel", "Raised");
+    for (int i = 3; i <= 8; ++i)
+        t.rule(QStringLiteral("line_%1").arg(i));
+    for (const char *centred : {"label_title", "label_18", "label_19", "label_20", "label_22"})
+        t.property(centred, "alignment", QStringLiteral("AlignCenter"));
+    // Stretches set once the four items stand in the layout.
+    t.property("horizontalLayout_3", "stretch", QStringLiteral("1,2,1,7"));
+    t.cells = {{QStringLiteral("gridLayout_4"),
+                {"horizontalLayout gridLayout_4 0 0,0 1x1", "frame gridLayout_4 1 1,0 1x1",
+                 "scrollArea gridLayout_4 2 2,0 1x1"}},
+               {QStringLiteral("gridLayout"),
+                {"toolButton_Phase gridLayout 0 0,0 1x1", "h gridLayout 1 0,1 1x1", "frame_2 gridLayout 2 0,2 1x1"}}};
+
+    addSizes(t);
+    addSliders(t);
+    addLayouts(t);
+    addFonts(t);
+    t.bands = {1, 2, 3, 4};
+    t.qIncrement = QSize(0, 0);
+    t.cutBoxes = CutBoxes::Plain;
+    t.treeSheetsListed = true;
+    t.treeSheets = expectedSheets();
+    t.treeTexts = expectedTexts();
+    t.treeTextsListed = true;
+    t.noToolTips = true;
+    t.noButtonCheckable = true;
+    t.slotsOnce = true;
+    return t;
 }
 
-// Every widget of the tree: its sheet as listed, or none.
-void TestReturnForm::styleSheets()
-{
-    formchecks::checkTreeSheets(m_page.get(), m_tree, expectedSheets(), formchecks::Sheet::Exact);
-}
-
-void TestReturnForm::texts()
-{
-    formchecks::checkTreeTexts(m_page.get(), m_tree, expectedTexts());
-}
-
-void TestReturnForm::noButtonCheckable()
-{
-    formchecks::checkNoButtonCheckable(m_page.get());
-}
-
-// Each slot hears only its own widget, once; the form connects after it has
-// set every value, so building calls none; no slot is left without a signal.
-void TestReturnForm::slotsConnectedByNameOnce()
-{
-    formchecks::checkSlotsConnectedByNameOnce<Ui_Return, SlotProbe>();
-}
-
-K47M_TEST_MAIN(TestReturnForm)
-#include "tst_return_form.moc"
+} // namespace forms
