@@ -55,9 +55,9 @@ public:
 
 private slots:
     void initTestCase();
-    // Run in three parts of consecutive functions (tests/CMakeLists.txt):
+    // Run in four parts of consecutive functions (tests/CMakeLists.txt):
     // the checks that build a fresh page a row (slotsByName, whenShown,
-    // ownChecks) end one part each.
+    // ownChecks) stand in parts of their own.
     void treeMatchesForm_data();
     void treeMatchesForm();
     void recordInCreationOrder_data();
@@ -68,12 +68,12 @@ private slots:
     void countsByClass();
     void everyNameOnce_data();
     void everyNameOnce();
+    void slotsByName_data();
+    void slotsByName();
     void existingObjectNameKept_data();
     void existingObjectNameKept();
     void slotsConnectedByNameOnce_data();
     void slotsConnectedByNameOnce();
-    void slotsByName_data();
-    void slotsByName();
     void properties_data();
     void properties();
     void gridCells_data();
@@ -88,18 +88,18 @@ private slots:
     void cutTypeBoxes();
     void layouts_data();
     void layouts();
-    void whenShown_data();
-    void whenShown();
     void fonts_data();
     void fonts();
+    void whenShown_data();
+    void whenShown();
+    void comboItems_data();
+    void comboItems();
     void styleSheets_data();
     void styleSheets();
     void texts_data();
     void texts();
     void noToolTips_data();
     void noToolTips();
-    void comboItems_data();
-    void comboItems();
     void noButtonCheckable_data();
     void noButtonCheckable();
     void outputFirstState_data();
@@ -114,6 +114,8 @@ private:
     // The page's form as the first build made it.
     Built &built(const QString &page);
     QWidget *pageOf(const QString &page) { return built(page).page.get(); }
+    // One row a page, or a page whose table has flag set.
+    void pageRows(bool FormTable::*flag = nullptr) const;
 
     QVector<FormTable> m_tables;
     std::map<QString, std::unique_ptr<Built>> m_built;
@@ -144,6 +146,15 @@ Built &TestForms::built(const QString &page)
     return *slot;
 }
 
+void TestForms::pageRows(bool FormTable::*flag) const
+{
+    QTest::addColumn<QString>("page");
+    for (const FormTable &t : m_tables) {
+        if (!flag || t.*flag)
+            row(t);
+    }
+}
+
 void TestForms::initTestCase()
 {
     for (const FormTable &t : qAsConst(m_tables))
@@ -152,9 +163,7 @@ void TestForms::initTestCase()
 
 void TestForms::treeMatchesForm_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables))
-        row(t);
+    pageRows();
 }
 
 // The walk against the golden list (or dump): classes, names, nesting,
@@ -197,11 +206,7 @@ void TestForms::treeMatchesForm()
 
 void TestForms::recordInCreationOrder_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables)) {
-        if (t.recordInOrder)
-            row(t);
-    }
+    pageRows(&FormTable::recordInOrder);
 }
 
 // The record holds one pointer per object, at the object's creation index.
@@ -214,11 +219,7 @@ void TestForms::recordInCreationOrder()
 
 void TestForms::siblingsInCreationOrder_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables)) {
-        if (t.siblingsInOrder)
-            row(t);
-    }
+    pageRows(&FormTable::siblingsInOrder);
 }
 
 void TestForms::siblingsInCreationOrder()
@@ -246,9 +247,7 @@ void TestForms::countsByClass()
 
 void TestForms::everyNameOnce_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables))
-        row(t);
+    pageRows();
 }
 
 // Every object of the walk is named, once, no two names differ by letter
@@ -279,9 +278,7 @@ void TestForms::everyNameOnce()
 
 void TestForms::existingObjectNameKept_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables))
-        row(t);
+    pageRows();
 }
 
 // A page that has a name keeps it, and gets the same form.
@@ -576,11 +573,7 @@ void TestForms::texts()
 
 void TestForms::noToolTips_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables)) {
-        if (t.noToolTips)
-            row(t);
-    }
+    pageRows(&FormTable::noToolTips);
 }
 
 // No widget has a tool tip, none is disabled or hidden by the form.
@@ -622,11 +615,7 @@ void TestForms::comboItems()
 
 void TestForms::noButtonCheckable_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables)) {
-        if (t.noButtonCheckable)
-            row(t);
-    }
+    pageRows(&FormTable::noButtonCheckable);
 }
 
 void TestForms::noButtonCheckable()
@@ -637,11 +626,7 @@ void TestForms::noButtonCheckable()
 
 void TestForms::outputFirstState_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables)) {
-        if (t.outputFirstState)
-            row(t);
-    }
+    pageRows(&FormTable::outputFirstState);
 }
 
 void TestForms::outputFirstState()
@@ -652,11 +637,7 @@ void TestForms::outputFirstState()
 
 void TestForms::slotsConnectedByNameOnce_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const FormTable &t : qAsConst(m_tables)) {
-        if (t.slotsOnce)
-            row(t);
-    }
+    pageRows(&FormTable::slotsOnce);
 }
 
 // Each slot hears only its own widget, once; the form connects after it has

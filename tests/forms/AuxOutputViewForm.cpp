@@ -104,14 +104,11 @@ void addShown(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable auxOutputViewForm()
+FormTable forms::auxOutputViewForm()
 {
     FormTable t;
-    t.page = QStringLiteral("AuxOutputView");
-    t.build = [](const QString &name) { return forms::build<Ui_AuxOutputView>(name); };
-    t.buildOnProbe = [] { return forms::build<Ui_AuxOutputView, CutSlotProbe>(); };
+    formOf<Ui_AuxOutputView>(t, "AuxOutputView", nullptr);
+    probedBy<Ui_AuxOutputView, CutSlotProbe>(t);
     t.dump = goldenDump();
     addOutputForm(t, AuxOutputViewFormObjectCount);
     t.names = AuxOutputViewFormObjectCount - 5;
@@ -125,4 +122,3 @@ FormTable auxOutputViewForm()
     return t;
 }
 
-} // namespace forms

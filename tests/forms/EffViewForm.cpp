@@ -7,192 +7,186 @@ namespace {
 
 using namespace forms;
 
-#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
-#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
-
 QVector<formchecks::Placed> expectedTree(const Ui_EFF_View &ui)
 {
     return {
-        W(0, QGridLayout, gridLayout_9),
-        W(1, QHBoxLayout, horizontalLayout),
-        W(2, QVBoxLayout, verticalLayout),
-        W(3, QFrame, line_3), W(3, QFrame, line_4), W(3, QFrame, line_5),
-        W(2, QLabel, label_title),
-        W(2, QVBoxLayout, verticalLayout_2),
-        W(3, QFrame, line_6), W(3, QFrame, line_7), W(3, QFrame, line_8),
-        W(1, QFrame, frame),
-        W(2, QHBoxLayout, horizontalLayout_25),
-        S(3, spacer_toolBar, "h", 100, 20),
-        W(3, QToolButton, toolButton_Save),
-        W(1, QScrollArea, scrollArea),
-        W(2, QWidget, scrollAreaWidgetContents),
-        W(3, QHBoxLayout, horizontalLayout_24),
+        FORM_NODE(0, QGridLayout, gridLayout_9),
+        FORM_NODE(1, QHBoxLayout, horizontalLayout),
+        FORM_NODE(2, QVBoxLayout, verticalLayout),
+        FORM_NODE(3, QFrame, line_3), FORM_NODE(3, QFrame, line_4), FORM_NODE(3, QFrame, line_5),
+        FORM_NODE(2, QLabel, label_title),
+        FORM_NODE(2, QVBoxLayout, verticalLayout_2),
+        FORM_NODE(3, QFrame, line_6), FORM_NODE(3, QFrame, line_7), FORM_NODE(3, QFrame, line_8),
+        FORM_NODE(1, QFrame, frame),
+        FORM_NODE(2, QHBoxLayout, horizontalLayout_25),
+        FORM_GAP(3, spacer_toolBar, "h", 100, 20),
+        FORM_NODE(3, QToolButton, toolButton_Save),
+        FORM_NODE(1, QScrollArea, scrollArea),
+        FORM_NODE(2, QWidget, scrollAreaWidgetContents),
+        FORM_NODE(3, QHBoxLayout, horizontalLayout_24),
         // Equaliser panel.
-        W(4, QFrame, frame_EQ),
-        W(5, QHBoxLayout, horizontalLayout_2),
-        W(6, QVBoxLayout, verticalLayout_18),
-        W(7, QHBoxLayout, horizontalLayout_27),
-        W(8, QLabel, label_T_EQ), W(8, QToolButton, toolButton_eq_sw),
-        S(7, spacer_eqSwitch, "v", 20, 40),
-        W(7, QVBoxLayout, verticalLayout_16),
-        W(8, QHBoxLayout, horizontalLayout_21),
-        W(9, QLabel, label_T_HPF), W(9, QLabel, label_LCut), W(9, MComboBox, comboBox_L),
-        W(8, MSlider, horizontalSlider_LCut),
-        W(7, QVBoxLayout, verticalLayout_17),
-        W(8, QHBoxLayout, horizontalLayout_22),
-        W(9, QLabel, label_T_LPF), W(9, QLabel, label_HCut), W(9, MComboBox, comboBox_H),
-        W(8, MSlider, horizontalSlider_HCut),
-        S(6, spacer_filters, "h", 40, 20),
-        W(6, QHBoxLayout, horizontalLayout_23),
-        W(7, QVBoxLayout, verticalLayout_14),
-        S(8, spacer_bandCaptions, "v", 20, 40),
-        W(8, QLabel, label_T_GAIN), W(8, QLabel, label_T_FREQ), W(8, QLabel, label_T_Q),
-        W(7, QFrame, frame_EQ1),
-        W(8, QHBoxLayout, horizontalLayout_17),
-        W(9, QVBoxLayout, verticalLayout_7),
-        W(10, QLabel, label_18),
-        S(10, spacer_band1, "v", 50, 13),
-        W(10, QHBoxLayout, horizontalLayout_7),
-        S(11, spacer_pass1Left, "h", 18, 20), W(11, QToolButton, toolButton_pass1),
-        S(11, spacer_pass1Right, "h", 18, 20),
-        W(10, QHBoxLayout, horizontalLayout_4),
-        S(11, spacer_ls1Left, "h", 18, 20), W(11, QToolButton, toolButton_ls1),
-        S(11, spacer_ls1Right, "h", 18, 20),
-        W(10, QLineEdit, lineEdit_EQ_DB1), W(10, QLineEdit, lineEdit_EQ_Freq1),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q1),
-        W(9, MSlider, horizontalSlider_DB1),
-        W(7, QFrame, frame_EQ2),
-        W(8, QHBoxLayout, horizontalLayout_5),
-        W(9, QVBoxLayout, verticalLayout_8),
-        W(10, QLabel, label_19),
-        S(10, spacer_band2, "v", 50, 13),
-        W(10, QLineEdit, lineEdit_EQ_DB2), W(10, QLineEdit, lineEdit_EQ_Freq2),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q2),
-        W(9, MSlider, horizontalSlider_DB2),
-        W(7, QFrame, frame_EQ3),
-        W(8, QHBoxLayout, horizontalLayout_6),
-        W(9, QVBoxLayout, verticalLayout_9),
-        W(10, QLabel, label_20),
-        S(10, spacer_band3, "v", 50, 13),
-        W(10, QLineEdit, lineEdit_EQ_DB3), W(10, QLineEdit, lineEdit_EQ_Freq3),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q3),
-        W(9, MSlider, horizontalSlider_DB3),
-        W(7, QFrame, frame_EQ5),
-        W(8, QHBoxLayout, horizontalLayout_34),
-        W(9, QVBoxLayout, verticalLayout_13),
-        W(10, QLabel, label_26),
-        S(10, spacer_band4, "v", 50, 13),
-        W(10, QHBoxLayout, horizontalLayout_35),
-        S(11, spacer_pass5Left, "h", 18, 20), W(11, QToolButton, toolButton_pass5),
-        S(11, spacer_pass5Right, "h", 18, 20),
-        W(10, QHBoxLayout, horizontalLayout_36),
-        S(11, spacer_ls5Left, "h", 18, 20), W(11, QToolButton, toolButton_ls5),
-        S(11, spacer_ls5Right, "h", 18, 20),
-        W(10, QLineEdit, lineEdit_EQ_DB4), W(10, QLineEdit, lineEdit_EQ_Freq4),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q4),
-        W(9, MSlider, horizontalSlider_DB4),
+        FORM_NODE(4, QFrame, frame_EQ),
+        FORM_NODE(5, QHBoxLayout, horizontalLayout_2),
+        FORM_NODE(6, QVBoxLayout, verticalLayout_18),
+        FORM_NODE(7, QHBoxLayout, horizontalLayout_27),
+        FORM_NODE(8, QLabel, label_T_EQ), FORM_NODE(8, QToolButton, toolButton_eq_sw),
+        FORM_GAP(7, spacer_eqSwitch, "v", 20, 40),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_16),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_21),
+        FORM_NODE(9, QLabel, label_T_HPF), FORM_NODE(9, QLabel, label_LCut), FORM_NODE(9, MComboBox, comboBox_L),
+        FORM_NODE(8, MSlider, horizontalSlider_LCut),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_17),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_22),
+        FORM_NODE(9, QLabel, label_T_LPF), FORM_NODE(9, QLabel, label_HCut), FORM_NODE(9, MComboBox, comboBox_H),
+        FORM_NODE(8, MSlider, horizontalSlider_HCut),
+        FORM_GAP(6, spacer_filters, "h", 40, 20),
+        FORM_NODE(6, QHBoxLayout, horizontalLayout_23),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_14),
+        FORM_GAP(8, spacer_bandCaptions, "v", 20, 40),
+        FORM_NODE(8, QLabel, label_T_GAIN), FORM_NODE(8, QLabel, label_T_FREQ), FORM_NODE(8, QLabel, label_T_Q),
+        FORM_NODE(7, QFrame, frame_EQ1),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_17),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_7),
+        FORM_NODE(10, QLabel, label_18),
+        FORM_GAP(10, spacer_band1, "v", 50, 13),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_7),
+        FORM_GAP(11, spacer_pass1Left, "h", 18, 20), FORM_NODE(11, QToolButton, toolButton_pass1),
+        FORM_GAP(11, spacer_pass1Right, "h", 18, 20),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_4),
+        FORM_GAP(11, spacer_ls1Left, "h", 18, 20), FORM_NODE(11, QToolButton, toolButton_ls1),
+        FORM_GAP(11, spacer_ls1Right, "h", 18, 20),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB1), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq1),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q1),
+        FORM_NODE(9, MSlider, horizontalSlider_DB1),
+        FORM_NODE(7, QFrame, frame_EQ2),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_5),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_8),
+        FORM_NODE(10, QLabel, label_19),
+        FORM_GAP(10, spacer_band2, "v", 50, 13),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB2), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq2),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q2),
+        FORM_NODE(9, MSlider, horizontalSlider_DB2),
+        FORM_NODE(7, QFrame, frame_EQ3),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_6),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_9),
+        FORM_NODE(10, QLabel, label_20),
+        FORM_GAP(10, spacer_band3, "v", 50, 13),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB3), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq3),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q3),
+        FORM_NODE(9, MSlider, horizontalSlider_DB3),
+        FORM_NODE(7, QFrame, frame_EQ5),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_34),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_13),
+        FORM_NODE(10, QLabel, label_26),
+        FORM_GAP(10, spacer_band4, "v", 50, 13),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_35),
+        FORM_GAP(11, spacer_pass5Left, "h", 18, 20), FORM_NODE(11, QToolButton, toolButton_pass5),
+        FORM_GAP(11, spacer_pass5Right, "h", 18, 20),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_36),
+        FORM_GAP(11, spacer_ls5Left, "h", 18, 20), FORM_NODE(11, QToolButton, toolButton_ls5),
+        FORM_GAP(11, spacer_ls5Right, "h", 18, 20),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB4), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq4),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q4),
+        FORM_NODE(9, MSlider, horizontalSlider_DB4),
         // Send panel.
-        W(4, QFrame, frame_send),
-        W(5, QGridLayout, gridLayout_5),
-        W(6, QHBoxLayout, horizontalLayout_3),
-        W(7, QVBoxLayout, verticalLayout_6),
-        S(8, spacer_main, "v", 20, 40),
-        W(8, QHBoxLayout, horizontalLayout_39),
-        W(9, QLabel, label_T_MAIN), W(9, QLabel, label_MAIN_VOL_SEND),
-        W(8, MSlider, horizontalSlider_MAIN_VOL_SEND),
-        W(7, QVBoxLayout, verticalLayout_11),
-        S(8, spacer_sub1to4, "v", 20, 40),
-        W(8, QVBoxLayout, verticalLayout_45),
-        W(9, QHBoxLayout, horizontalLayout_46),
-        W(10, QLabel, label_T_SUB1), W(10, QLabel, label_SUB1_VOL),
-        W(9, MSlider, horizontalSlider_SUB1_VOL_SEND),
-        W(8, QVBoxLayout, verticalLayout_5),
-        W(9, QHBoxLayout, horizontalLayout_61),
-        W(10, QLabel, label_T_SUB2), W(10, QLabel, label_SUB2_VOL),
-        W(9, MSlider, horizontalSlider_SUB2_VOL_SEND),
-        W(8, QVBoxLayout, verticalLayout_4),
-        W(9, QHBoxLayout, horizontalLayout_62),
-        W(10, QLabel, label_T_SUB3), W(10, QLabel, label_SUB3_VOL),
-        W(9, MSlider, horizontalSlider_SUB3_VOL_SEND),
-        W(8, QVBoxLayout, verticalLayout_79),
-        W(9, QHBoxLayout, horizontalLayout_78),
-        W(10, QLabel, label_T_SUB4), W(10, QLabel, label_SUB4_VOL),
-        W(9, MSlider, horizontalSlider_SUB4_VOL_SEND),
-        W(7, QVBoxLayout, verticalLayout_10),
-        W(8, QVBoxLayout, verticalLayout_39),
-        S(9, spacer_sub5, "v", 20, 40),
-        W(9, QHBoxLayout, horizontalLayout_41),
-        W(10, QLabel, label_T_SUB5), W(10, QLabel, label_SUB5_VOL),
-        W(9, MSlider, horizontalSlider_SUB5_VOL_SEND),
-        W(8, QVBoxLayout, verticalLayout_3),
-        W(9, QHBoxLayout, horizontalLayout_42),
-        W(10, QLabel, label_T_SUB6), W(10, QLabel, label_SUB6_VOL),
-        W(9, MSlider, horizontalSlider_SUB6_VOL_SEND),
-        W(8, QVBoxLayout, verticalLayout_42),
-        W(9, QHBoxLayout, horizontalLayout_43),
-        W(10, QLabel, label_T_SUB7), W(10, QLabel, label_SUB7_VOL),
-        W(9, MSlider, horizontalSlider_SUB7_VOL_SEND),
-        W(8, QVBoxLayout, verticalLayout_43),
-        W(9, QHBoxLayout, horizontalLayout_44),
-        W(10, QLabel, label_T_SUB8), W(10, QLabel, label_SUB8_VOL),
-        W(9, MSlider, horizontalSlider_SUB8_VOL_SEND),
-        W(6, QLabel, label_T_SEND),
-        S(6, spacer_sendHeading, "v", 20, 40),
+        FORM_NODE(4, QFrame, frame_send),
+        FORM_NODE(5, QGridLayout, gridLayout_5),
+        FORM_NODE(6, QHBoxLayout, horizontalLayout_3),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_6),
+        FORM_GAP(8, spacer_main, "v", 20, 40),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_39),
+        FORM_NODE(9, QLabel, label_T_MAIN), FORM_NODE(9, QLabel, label_MAIN_VOL_SEND),
+        FORM_NODE(8, MSlider, horizontalSlider_MAIN_VOL_SEND),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_11),
+        FORM_GAP(8, spacer_sub1to4, "v", 20, 40),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_45),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_46),
+        FORM_NODE(10, QLabel, label_T_SUB1), FORM_NODE(10, QLabel, label_SUB1_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB1_VOL_SEND),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_5),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_61),
+        FORM_NODE(10, QLabel, label_T_SUB2), FORM_NODE(10, QLabel, label_SUB2_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB2_VOL_SEND),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_4),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_62),
+        FORM_NODE(10, QLabel, label_T_SUB3), FORM_NODE(10, QLabel, label_SUB3_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB3_VOL_SEND),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_79),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_78),
+        FORM_NODE(10, QLabel, label_T_SUB4), FORM_NODE(10, QLabel, label_SUB4_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB4_VOL_SEND),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_10),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_39),
+        FORM_GAP(9, spacer_sub5, "v", 20, 40),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_41),
+        FORM_NODE(10, QLabel, label_T_SUB5), FORM_NODE(10, QLabel, label_SUB5_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB5_VOL_SEND),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_3),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_42),
+        FORM_NODE(10, QLabel, label_T_SUB6), FORM_NODE(10, QLabel, label_SUB6_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB6_VOL_SEND),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_42),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_43),
+        FORM_NODE(10, QLabel, label_T_SUB7), FORM_NODE(10, QLabel, label_SUB7_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB7_VOL_SEND),
+        FORM_NODE(8, QVBoxLayout, verticalLayout_43),
+        FORM_NODE(9, QHBoxLayout, horizontalLayout_44),
+        FORM_NODE(10, QLabel, label_T_SUB8), FORM_NODE(10, QLabel, label_SUB8_VOL),
+        FORM_NODE(9, MSlider, horizontalSlider_SUB8_VOL_SEND),
+        FORM_NODE(6, QLabel, label_T_SEND),
+        FORM_GAP(6, spacer_sendHeading, "v", 20, 40),
         // Effect panel.
-        W(4, QFrame, frame_limiter),
-        W(5, QGridLayout, gridLayout_14),
-        W(6, QLabel, label_T_SEND_2),
-        S(6, spacer_effectHeading, "v", 20, 26),
-        W(6, QGridLayout, gridLayout_12),
-        W(7, QGridLayout, gridLayout_2),
-        W(8, QGridLayout, gridLayout),
-        W(9, QLabel, label_default_mode), W(9, MComboBox, comboBox_effect_mode),
-        W(8, QHBoxLayout, horizontalLayout_10),
-        W(9, QLabel, label_FxMode_T), W(9, MComboBox, comboBox_UserMode),
-        S(8, spacer_programs, "v", 20, 40),
-        W(7, QGridLayout, gridLayout_13),
-        W(8, QGridLayout, gridLayout_11),
-        W(9, QVBoxLayout, verticalLayout_86),
-        W(10, QHBoxLayout, horizontalLayout_85),
-        W(11, QLabel, label_Pre_title), W(11, QLabel, label_Pre_Delay),
-        W(10, MSlider, horizontalSlider_Pre_Delay),
-        W(9, QVBoxLayout, verticalLayout_87),
-        W(10, QHBoxLayout, horizontalLayout_86),
-        W(11, QLabel, label_T_SUB4_7), W(11, QLabel, label_Damp),
-        W(10, MSlider, horizontalSlider_Damp),
-        W(8, QGridLayout, gridLayout_3),
-        W(9, QVBoxLayout, verticalLayout_80),
-        W(10, QHBoxLayout, horizontalLayout_79),
-        W(11, QLabel, label_T_SUB4_2), W(11, QLabel, label_Rev_Colour),
-        W(10, MSlider, horizontalSlider_Rev_colour),
-        W(9, QVBoxLayout, verticalLayout_82),
-        W(10, QHBoxLayout, horizontalLayout_81),
-        W(11, QLabel, label_T_SUB4_4), W(11, QLabel, label_Rev_Decay),
-        W(10, MSlider, horizontalSlider_Rev_Decay),
-        W(8, QGridLayout, gridLayout_4),
-        W(9, QVBoxLayout, verticalLayout_81),
-        W(10, QHBoxLayout, horizontalLayout_80),
-        W(11, QLabel, label_T_SUB4_3), W(11, QLabel, label_Echo_Delay),
-        W(10, MSlider, horizontalSlider_Echo_Delay),
-        W(9, QVBoxLayout, verticalLayout_83),
-        W(10, QHBoxLayout, horizontalLayout_82),
-        W(11, QLabel, label_T_SUB4_5), W(11, QLabel, label_Echo_Repeat),
-        W(10, MSlider, horizontalSlider_Echo_Repeat),
-        W(8, QGridLayout, gridLayout_10),
-        W(9, QVBoxLayout, verticalLayout_84),
-        W(10, QHBoxLayout, horizontalLayout_83),
-        W(11, QLabel, label_T_SUB4_6), W(11, QLabel, label_Frequence),
-        W(10, MSlider, horizontalSlider_Frequence),
-        W(9, QVBoxLayout, verticalLayout_85),
-        W(10, QHBoxLayout, horizontalLayout_84),
-        W(11, QLabel, label_Rev_Colour_6), W(11, QLabel, label_Depth),
-        W(10, MSlider, horizontalSlider_Depth),
-        S(6, spacer_parameters, "h", 3, 17),
+        FORM_NODE(4, QFrame, frame_limiter),
+        FORM_NODE(5, QGridLayout, gridLayout_14),
+        FORM_NODE(6, QLabel, label_T_SEND_2),
+        FORM_GAP(6, spacer_effectHeading, "v", 20, 26),
+        FORM_NODE(6, QGridLayout, gridLayout_12),
+        FORM_NODE(7, QGridLayout, gridLayout_2),
+        FORM_NODE(8, QGridLayout, gridLayout),
+        FORM_NODE(9, QLabel, label_default_mode), FORM_NODE(9, MComboBox, comboBox_effect_mode),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_10),
+        FORM_NODE(9, QLabel, label_FxMode_T), FORM_NODE(9, MComboBox, comboBox_UserMode),
+        FORM_GAP(8, spacer_programs, "v", 20, 40),
+        FORM_NODE(7, QGridLayout, gridLayout_13),
+        FORM_NODE(8, QGridLayout, gridLayout_11),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_86),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_85),
+        FORM_NODE(11, QLabel, label_Pre_title), FORM_NODE(11, QLabel, label_Pre_Delay),
+        FORM_NODE(10, MSlider, horizontalSlider_Pre_Delay),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_87),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_86),
+        FORM_NODE(11, QLabel, label_T_SUB4_7), FORM_NODE(11, QLabel, label_Damp),
+        FORM_NODE(10, MSlider, horizontalSlider_Damp),
+        FORM_NODE(8, QGridLayout, gridLayout_3),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_80),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_79),
+        FORM_NODE(11, QLabel, label_T_SUB4_2), FORM_NODE(11, QLabel, label_Rev_Colour),
+        FORM_NODE(10, MSlider, horizontalSlider_Rev_colour),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_82),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_81),
+        FORM_NODE(11, QLabel, label_T_SUB4_4), FORM_NODE(11, QLabel, label_Rev_Decay),
+        FORM_NODE(10, MSlider, horizontalSlider_Rev_Decay),
+        FORM_NODE(8, QGridLayout, gridLayout_4),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_81),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_80),
+        FORM_NODE(11, QLabel, label_T_SUB4_3), FORM_NODE(11, QLabel, label_Echo_Delay),
+        FORM_NODE(10, MSlider, horizontalSlider_Echo_Delay),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_83),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_82),
+        FORM_NODE(11, QLabel, label_T_SUB4_5), FORM_NODE(11, QLabel, label_Echo_Repeat),
+        FORM_NODE(10, MSlider, horizontalSlider_Echo_Repeat),
+        FORM_NODE(8, QGridLayout, gridLayout_10),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_84),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_83),
+        FORM_NODE(11, QLabel, label_T_SUB4_6), FORM_NODE(11, QLabel, label_Frequence),
+        FORM_NODE(10, MSlider, horizontalSlider_Frequence),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_85),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_84),
+        FORM_NODE(11, QLabel, label_Rev_Colour_6), FORM_NODE(11, QLabel, label_Depth),
+        FORM_NODE(10, MSlider, horizontalSlider_Depth),
+        FORM_GAP(6, spacer_parameters, "h", 3, 17),
     };
 }
-
-#undef W
-#undef S
 
 // Sheets that several widgets carry, as the designer wrote them.
 const QString hFader = QStringLiteral(
@@ -209,8 +203,9 @@ const QString vFader = QStringLiteral(
     "\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }");
 const QString clearLabel = QStringLiteral("background-color: rgb(211, 211, 211,0);");
 
-// A page whose slots the form must connect by name, each once.
-class SlotProbe : public QWidget, public formchecks::SlotLog
+// The page base's cut filter slots and the effects page's own, which the
+// form must connect by name, each once.
+class SlotProbe : public formchecks::CutSlotProbe
 {
     Q_OBJECT
 public slots:
@@ -230,10 +225,6 @@ public slots:
     void on_doubleSpinBox_Q2_editingFinished() { log("doubleSpinBox_Q2_editingFinished", 0); }
     void on_doubleSpinBox_Q3_editingFinished() { log("doubleSpinBox_Q3_editingFinished", 0); }
     void on_doubleSpinBox_Q4_editingFinished() { log("doubleSpinBox_Q4_editingFinished", 0); }
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L_currentIndexChanged", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H_currentIndexChanged", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut_valueChanged", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut_valueChanged", v); }
     void on_comboBox_UserMode_currentIndexChanged(int v) { log("comboBox_UserMode_currentIndexChanged", v); }
     void on_comboBox_effect_mode_currentIndexChanged(int v) { log("comboBox_effect_mode_currentIndexChanged", v); }
 };
@@ -412,8 +403,7 @@ void addCells(FormTable &t)
 
 void addFrames(FormTable &t)
 {
-    for (int i = 3; i <= 8; ++i)
-        t.rule(QStringLiteral("line_%1").arg(i));
+    t.titleRules();
     for (const char *f : {"frame", "frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
         t.frame(QLatin1String(f), "StyledPanel", "Raised");
     for (const char *f : {"frame_EQ", "frame_send", "frame_limiter"})
@@ -610,15 +600,11 @@ void addSlots(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable effViewForm()
+FormTable forms::effViewForm()
 {
     FormTable t;
-    t.page = QStringLiteral("EFF_View");
-    t.build = [](const QString &name) { return forms::build<Ui_EFF_View>(name); };
-    t.buildOnProbe = [] { return forms::build<Ui_EFF_View, SlotProbe>(); };
-    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_EFF_View>(b)); };
+    formOf<Ui_EFF_View>(t, "EFF_View", expectedTree);
+    probedBy<Ui_EFF_View, SlotProbe>(t);
     t.count = 210;
     t.counts = {
         {"QLabel", 51},      {"MSlider", 23},     {"MComboBox", 4},    {"MDoubleSpinBox", 4},
@@ -631,8 +617,7 @@ FormTable effViewForm()
     t.pageProperties(QSize(893, 380), QSize(600, 380), QSize(QWIDGETSIZE_MAX, 380));
     t.property(t.page, "styleSheet", QString());
     t.property(t.page, "font", QFont().toString());
-    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
-    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.scrollArea();
     t.property("scrollAreaWidgetContents", "minimumSize", QStringLiteral("0x275"));
     addCells(t);
     addLayouts(t);
@@ -652,6 +637,5 @@ FormTable effViewForm()
     return t;
 }
 
-} // namespace forms
 
 #include "EffViewForm.moc"

@@ -263,6 +263,18 @@ struct FormTable
         property(line, "lineWidth", QStringLiteral("3"));
         property(line, "midLineWidth", QStringLiteral("3"));
     }
+    // The scroll area holds its contents and sizes them to itself.
+    void scrollArea()
+    {
+        property(QStringLiteral("scrollArea"), "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
+        property(QStringLiteral("scrollArea"), "widgetResizable", QStringLiteral("true"));
+    }
+    // The title bar's six rules, line_3 to line_8.
+    void titleRules()
+    {
+        for (int i = 3; i <= 8; ++i)
+            rule(QStringLiteral("line_%1").arg(i));
+    }
     void frame(const QString &name, const char *shape, const char *shadow = nullptr)
     {
         property(name, "frameShape", QLatin1String(shape));
@@ -293,6 +305,27 @@ struct FormTable
         own << OwnCheck{QLatin1String(tag), std::move(check)};
     }
 };
+
+// Golden entries of member "ui.name" of class Class (ui: the form's record
+// in scope), their places not checked.
+#define FORM_NODE(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
+#define FORM_GAP(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
+
+// The table's form: built as Ui on a Page, its walk against tree.
+template <class Ui, class Page = QWidget>
+void formOf(FormTable &t, const char *page, QVector<formchecks::Placed> (*tree)(const Ui &))
+{
+    t.page = QLatin1String(page);
+    t.build = [](const QString &name) { return forms::build<Ui, Page>(name); };
+    if (tree)
+        t.tree = [tree](const Built &b) { return tree(recordOf<Ui>(b)); };
+}
+// The form on a page with the slots of the real page it connects by name.
+template <class Ui, class Probe>
+void probedBy(FormTable &t)
+{
+    t.buildOnProbe = [] { return forms::build<Ui, Probe>(); };
+}
 
 // The pages' tables, one function a page.
 FormTable auxOutputViewForm();

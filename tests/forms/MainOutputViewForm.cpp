@@ -130,15 +130,12 @@ QString switchSheet(const char *radius)
     return formchecks::outputSwitchSheet(radius);
 }
 
-// A page that records what reaches its slots by name.
-class SlotProbe : public QWidget, public formchecks::SlotLog
+// The page base's cut filter slots, and the main page's own the form
+// connects by name: the compressor, the pan and the delays.
+class SlotProbe : public formchecks::CutSlotProbe
 {
     Q_OBJECT
 public slots:
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L_currentIndexChanged", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H_currentIndexChanged", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut_valueChanged", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut_valueChanged", v); }
     void on_horizontalSlider_Start_time_valueChanged(int v) { log("horizontalSlider_Start_time_valueChanged", v); }
     void on_horizontalSlider_release_valueChanged(int v) { log("horizontalSlider_release_valueChanged", v); }
     void on_horizontalSlider_Limiter_valueChanged(int v) { log("horizontalSlider_Limiter_valueChanged", v); }
@@ -397,14 +394,11 @@ void addShown(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable mainOutputViewForm()
+FormTable forms::mainOutputViewForm()
 {
     FormTable t;
-    t.page = QStringLiteral("MainOutputView");
-    t.build = [](const QString &name) { return forms::build<Ui_MainOutputView>(name); };
-    t.buildOnProbe = [] { return forms::build<Ui_MainOutputView, SlotProbe>(); };
+    formOf<Ui_MainOutputView>(t, "MainOutputView", nullptr);
+    probedBy<Ui_MainOutputView, SlotProbe>(t);
     t.tree = [](const Built &b) { return unplaced(expectedTree(recordOf<Ui_MainOutputView>(b), b.page.get())); };
     t.count = 188;
     t.counts = {
@@ -417,13 +411,11 @@ FormTable mainOutputViewForm()
 
     t.pageProperties(QSize(868, 380), QSize(769, 380), QSize(QWIDGETSIZE_MAX, 380));
     t.property(t.page, "styleSheet", QString());
-    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
-    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.scrollArea();
     t.frame("frame", "StyledPanel", "Raised");
     t.frame("frame_EQ", "NoFrame");
     t.frame("frame_limiter", "NoFrame");
-    for (int i = 3; i <= 8; ++i)
-        t.rule(bandName("line_%1", i));
+    t.titleRules();
     for (const char *centred : {"label_title", "label_PAN", "label_T_DELAY_L", "label_Delay_L", "label_T_DELAY_R",
                                 "label_Delay_R", "label_T_EQ", "label_T_COMP"})
         t.property(QLatin1String(centred), "alignment", QStringLiteral("AlignCenter"));
@@ -448,6 +440,5 @@ FormTable mainOutputViewForm()
     return t;
 }
 
-} // namespace forms
 
 #include "MainOutputViewForm.moc"

@@ -252,14 +252,10 @@ void addShown(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable mainViewForm()
+FormTable forms::mainViewForm()
 {
     FormTable t;
-    t.page = QStringLiteral("MainView");
-    t.build = [](const QString &name) { return forms::build<Ui_MainView>(name); };
-    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_MainView>(b)); };
+    formOf<Ui_MainView>(t, "MainView", expectedTree);
     t.count = 69;
     t.counts = {
         {"QVBoxLayout", 8}, {"QHBoxLayout", 6},  {"QGridLayout", 6},  {"QSpacerItem", 6},
@@ -280,4 +276,3 @@ FormTable mainViewForm()
     return t;
 }
 
-} // namespace forms

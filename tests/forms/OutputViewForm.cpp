@@ -115,15 +115,12 @@ QStringList goldenDump()
     return lines;
 }
 
-// A page that records what reaches its slots by name.
-class SlotProbe : public QWidget, public formchecks::SlotLog
+// The page base's cut filter slots, and the group page's own the form
+// connects by name: the compressor, the delays and the frequency shift.
+class SlotProbe : public formchecks::CutSlotProbe
 {
     Q_OBJECT
 public slots:
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L_currentIndexChanged", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H_currentIndexChanged", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut_valueChanged", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut_valueChanged", v); }
     void on_horizontalSlider_Start_time_valueChanged(int v) { log("horizontalSlider_Start_time_valueChanged", v); }
     void on_horizontalSlider_release_valueChanged(int v) { log("horizontalSlider_release_valueChanged", v); }
     void on_horizontalSlider_Limiter_valueChanged(int v) { log("horizontalSlider_Limiter_valueChanged", v); }
@@ -191,14 +188,11 @@ void addShown(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable outputViewForm()
+FormTable forms::outputViewForm()
 {
     FormTable t;
-    t.page = QStringLiteral("OutputView");
-    t.build = [](const QString &name) { return forms::build<Ui_OutputView>(name); };
-    t.buildOnProbe = [] { return forms::build<Ui_OutputView, SlotProbe>(); };
+    formOf<Ui_OutputView>(t, "OutputView", nullptr);
+    probedBy<Ui_OutputView, SlotProbe>(t);
     t.dump = goldenDump();
     addOutputForm(t, OutputViewFormObjectCount);
     t.names = OutputViewFormObjectCount - 6;
@@ -212,6 +206,5 @@ FormTable outputViewForm()
     return t;
 }
 
-} // namespace forms
 
 #include "OutputViewForm.moc"

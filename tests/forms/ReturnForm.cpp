@@ -7,126 +7,120 @@ namespace {
 
 using namespace forms;
 
-#define W(depth, Class, name) formchecks::Placed{FORM_WIDGET(ui, depth, Class, name), nullptr}
-#define S(depth, member, dir, w, h) formchecks::Placed{FORM_SPACER(ui, depth, member, dir, w, h), nullptr}
-
 QVector<formchecks::Placed> expectedTree(const Ui_Return &ui)
 {
     return {
-        W(0, QGridLayout, gridLayout_4),
-        W(1, QHBoxLayout, horizontalLayout),
-        W(2, QVBoxLayout, verticalLayout),
-        W(3, QFrame, line_3),
-        W(3, QFrame, line_4),
-        W(3, QFrame, line_5),
-        W(2, QLabel, label_title),
-        W(2, QVBoxLayout, verticalLayout_2),
-        W(3, QFrame, line_6),
-        W(3, QFrame, line_7),
-        W(3, QFrame, line_8),
-        W(1, QFrame, frame),
-        W(2, QGridLayout, gridLayout),
-        W(3, QToolButton, toolButton_Phase),
-        S(3, spacer_bar, "h", 100, 20),
-        W(3, QFrame, frame_2),
-        W(4, QHBoxLayout, horizontalLayout_10),
-        W(5, QToolButton, toolButton_to_L),
-        W(5, QToolButton, toolButton_to_R),
-        W(5, QToolButton, toolButton_to_SUB1),
-        W(5, QToolButton, toolButton_to_SUB2),
-        W(5, QToolButton, toolButton_to_SUB3),
-        W(5, QToolButton, toolButton_to_SUB4),
-        W(5, QToolButton, toolButton_to_SUB5),
-        W(5, QToolButton, toolButton_to_SUB6),
-        W(5, QToolButton, toolButton_to_SUB7),
-        W(5, QToolButton, toolButton_to_SUB8),
-        W(1, QScrollArea, scrollArea),
-        W(2, QWidget, scrollAreaWidgetContents),
-        W(3, QHBoxLayout, horizontalLayout_24),
-        W(4, QFrame, frame_EQ),
-        W(5, QHBoxLayout, horizontalLayout_3),
-        W(6, QVBoxLayout, verticalLayout_18),
-        W(7, QHBoxLayout, horizontalLayout_2),
-        W(8, QLabel, label_EQ_T),
-        W(8, QToolButton, toolButton_eq_sw),
-        S(7, spacer_EQ_head, "v", 20, 40),
-        W(7, QVBoxLayout, verticalLayout_16),
-        W(8, QHBoxLayout, horizontalLayout_21),
-        W(9, QLabel, label_HPF_T),
-        W(9, QLabel, label_LCut),
-        W(9, MComboBox, comboBox_L),
-        W(8, MSlider, horizontalSlider_LCut),
-        W(7, QVBoxLayout, verticalLayout_17),
-        W(8, QHBoxLayout, horizontalLayout_22),
-        W(9, QLabel, label_LPF_T),
-        W(9, QLabel, label_HCut),
-        W(9, MComboBox, comboBox_H),
-        W(8, MSlider, horizontalSlider_HCut),
-        S(6, spacer_EQ_middle, "h", 0, 0),
-        W(6, QHBoxLayout, horizontalLayout_23),
-        W(7, QVBoxLayout, verticalLayout_14),
-        S(8, spacer_EQ_captions, "v", 20, 40),
-        W(8, QLabel, label_GAIN_T),
-        W(8, QLabel, label_FREQ_T),
-        W(8, QLabel, label_Q_T),
-        W(7, QFrame, frame_EQ1),
-        W(8, QHBoxLayout, horizontalLayout_17),
-        W(9, QVBoxLayout, verticalLayout_7),
-        W(10, QLabel, label_18),
-        S(10, spacer_EQ1_top, "v", 50, 13),
-        W(10, QHBoxLayout, horizontalLayout_7),
-        S(11, spacer_pass1_left, "h", 18, 20),
-        W(11, QToolButton, toolButton_pass1),
-        S(11, spacer_pass1_right, "h", 18, 20),
-        W(10, QHBoxLayout, horizontalLayout_4),
-        S(11, spacer_ls1_left, "h", 18, 20),
-        W(11, QToolButton, toolButton_ls1),
-        S(11, spacer_ls1_right, "h", 18, 20),
-        W(10, QLineEdit, lineEdit_EQ_DB1),
-        W(10, QLineEdit, lineEdit_EQ_Freq1),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q1),
-        W(9, MSlider, horizontalSlider_DB1),
-        W(7, QFrame, frame_EQ2),
-        W(8, QHBoxLayout, horizontalLayout_5),
-        W(9, QVBoxLayout, verticalLayout_8),
-        W(10, QLabel, label_19),
-        S(10, spacer_EQ2_top, "v", 50, 13),
-        W(10, QLineEdit, lineEdit_EQ_DB2),
-        W(10, QLineEdit, lineEdit_EQ_Freq2),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q2),
-        W(9, MSlider, horizontalSlider_DB2),
-        W(7, QFrame, frame_EQ3),
-        W(8, QHBoxLayout, horizontalLayout_6),
-        W(9, QVBoxLayout, verticalLayout_9),
-        W(10, QLabel, label_20),
-        S(10, spacer_EQ3_top, "v", 50, 13),
-        W(10, QLineEdit, lineEdit_EQ_DB3),
-        W(10, QLineEdit, lineEdit_EQ_Freq3),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q3),
-        W(9, MSlider, horizontalSlider_DB3),
-        W(7, QFrame, frame_EQ5),
-        W(8, QHBoxLayout, horizontalLayout_25),
-        W(9, QVBoxLayout, verticalLayout_12),
-        W(10, QLabel, label_22),
-        S(10, spacer_EQ5_top, "v", 50, 13),
-        W(10, QHBoxLayout, horizontalLayout_28),
-        S(11, spacer_pass5_left, "h", 18, 20),
-        W(11, QToolButton, toolButton_pass5),
-        S(11, spacer_pass5_right, "h", 18, 20),
-        W(10, QHBoxLayout, horizontalLayout_29),
-        S(11, spacer_ls5_left, "h", 18, 20),
-        W(11, QToolButton, toolButton_ls5),
-        S(11, spacer_ls5_right, "h", 18, 20),
-        W(10, QLineEdit, lineEdit_EQ_DB4),
-        W(10, QLineEdit, lineEdit_EQ_Freq4),
-        W(10, MDoubleSpinBox, doubleSpinBox_Q4),
-        W(9, MSlider, horizontalSlider_DB4),
-        S(6, spacer_EQ_end, "h", 0, 0),
+        FORM_NODE(0, QGridLayout, gridLayout_4),
+        FORM_NODE(1, QHBoxLayout, horizontalLayout),
+        FORM_NODE(2, QVBoxLayout, verticalLayout),
+        FORM_NODE(3, QFrame, line_3),
+        FORM_NODE(3, QFrame, line_4),
+        FORM_NODE(3, QFrame, line_5),
+        FORM_NODE(2, QLabel, label_title),
+        FORM_NODE(2, QVBoxLayout, verticalLayout_2),
+        FORM_NODE(3, QFrame, line_6),
+        FORM_NODE(3, QFrame, line_7),
+        FORM_NODE(3, QFrame, line_8),
+        FORM_NODE(1, QFrame, frame),
+        FORM_NODE(2, QGridLayout, gridLayout),
+        FORM_NODE(3, QToolButton, toolButton_Phase),
+        FORM_GAP(3, spacer_bar, "h", 100, 20),
+        FORM_NODE(3, QFrame, frame_2),
+        FORM_NODE(4, QHBoxLayout, horizontalLayout_10),
+        FORM_NODE(5, QToolButton, toolButton_to_L),
+        FORM_NODE(5, QToolButton, toolButton_to_R),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB1),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB2),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB3),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB4),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB5),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB6),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB7),
+        FORM_NODE(5, QToolButton, toolButton_to_SUB8),
+        FORM_NODE(1, QScrollArea, scrollArea),
+        FORM_NODE(2, QWidget, scrollAreaWidgetContents),
+        FORM_NODE(3, QHBoxLayout, horizontalLayout_24),
+        FORM_NODE(4, QFrame, frame_EQ),
+        FORM_NODE(5, QHBoxLayout, horizontalLayout_3),
+        FORM_NODE(6, QVBoxLayout, verticalLayout_18),
+        FORM_NODE(7, QHBoxLayout, horizontalLayout_2),
+        FORM_NODE(8, QLabel, label_EQ_T),
+        FORM_NODE(8, QToolButton, toolButton_eq_sw),
+        FORM_GAP(7, spacer_EQ_head, "v", 20, 40),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_16),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_21),
+        FORM_NODE(9, QLabel, label_HPF_T),
+        FORM_NODE(9, QLabel, label_LCut),
+        FORM_NODE(9, MComboBox, comboBox_L),
+        FORM_NODE(8, MSlider, horizontalSlider_LCut),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_17),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_22),
+        FORM_NODE(9, QLabel, label_LPF_T),
+        FORM_NODE(9, QLabel, label_HCut),
+        FORM_NODE(9, MComboBox, comboBox_H),
+        FORM_NODE(8, MSlider, horizontalSlider_HCut),
+        FORM_GAP(6, spacer_EQ_middle, "h", 0, 0),
+        FORM_NODE(6, QHBoxLayout, horizontalLayout_23),
+        FORM_NODE(7, QVBoxLayout, verticalLayout_14),
+        FORM_GAP(8, spacer_EQ_captions, "v", 20, 40),
+        FORM_NODE(8, QLabel, label_GAIN_T),
+        FORM_NODE(8, QLabel, label_FREQ_T),
+        FORM_NODE(8, QLabel, label_Q_T),
+        FORM_NODE(7, QFrame, frame_EQ1),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_17),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_7),
+        FORM_NODE(10, QLabel, label_18),
+        FORM_GAP(10, spacer_EQ1_top, "v", 50, 13),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_7),
+        FORM_GAP(11, spacer_pass1_left, "h", 18, 20),
+        FORM_NODE(11, QToolButton, toolButton_pass1),
+        FORM_GAP(11, spacer_pass1_right, "h", 18, 20),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_4),
+        FORM_GAP(11, spacer_ls1_left, "h", 18, 20),
+        FORM_NODE(11, QToolButton, toolButton_ls1),
+        FORM_GAP(11, spacer_ls1_right, "h", 18, 20),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB1),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq1),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q1),
+        FORM_NODE(9, MSlider, horizontalSlider_DB1),
+        FORM_NODE(7, QFrame, frame_EQ2),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_5),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_8),
+        FORM_NODE(10, QLabel, label_19),
+        FORM_GAP(10, spacer_EQ2_top, "v", 50, 13),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB2),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq2),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q2),
+        FORM_NODE(9, MSlider, horizontalSlider_DB2),
+        FORM_NODE(7, QFrame, frame_EQ3),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_6),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_9),
+        FORM_NODE(10, QLabel, label_20),
+        FORM_GAP(10, spacer_EQ3_top, "v", 50, 13),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB3),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq3),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q3),
+        FORM_NODE(9, MSlider, horizontalSlider_DB3),
+        FORM_NODE(7, QFrame, frame_EQ5),
+        FORM_NODE(8, QHBoxLayout, horizontalLayout_25),
+        FORM_NODE(9, QVBoxLayout, verticalLayout_12),
+        FORM_NODE(10, QLabel, label_22),
+        FORM_GAP(10, spacer_EQ5_top, "v", 50, 13),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_28),
+        FORM_GAP(11, spacer_pass5_left, "h", 18, 20),
+        FORM_NODE(11, QToolButton, toolButton_pass5),
+        FORM_GAP(11, spacer_pass5_right, "h", 18, 20),
+        FORM_NODE(10, QHBoxLayout, horizontalLayout_29),
+        FORM_GAP(11, spacer_ls5_left, "h", 18, 20),
+        FORM_NODE(11, QToolButton, toolButton_ls5),
+        FORM_GAP(11, spacer_ls5_right, "h", 18, 20),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB4),
+        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq4),
+        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q4),
+        FORM_NODE(9, MSlider, horizontalSlider_DB4),
+        FORM_GAP(6, spacer_EQ_end, "h", 0, 0),
     };
 }
-#undef W
-#undef S
-
 const int inf = QWIDGETSIZE_MAX;
 
 const QString returnSwitch(const char *radius)
@@ -270,15 +264,11 @@ void addFonts(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable returnForm()
+FormTable forms::returnForm()
 {
     FormTable t;
-    t.page = QStringLiteral("Return");
-    t.build = [](const QString &name) { return forms::build<Ui_Return>(name); };
-    t.buildOnProbe = [] { return forms::build<Ui_Return, formchecks::CutSlotProbe>(); };
-    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_Return>(b)); };
+    formOf<Ui_Return>(t, "Return", expectedTree);
+    probedBy<Ui_Return, formchecks::CutSlotProbe>(t);
     t.count = 109;
     t.counts = {
         {"QHBoxLayout", 16}, {"QVBoxLayout", 10}, {"QGridLayout", 2}, {"QSpacerItem", 17},
@@ -289,15 +279,13 @@ FormTable returnForm()
     t.names = 92;
 
     t.pageProperties(QSize(980, 380), QSize(690, 380), QSize(inf, inf));
-    t.property("scrollArea", "scrollWidget", QStringLiteral("scrollAreaWidgetContents"));
-    t.property("scrollArea", "widgetResizable", QStringLiteral("true"));
+    t.scrollArea();
     t.frame("frame", "StyledPanel", "Raised");
     t.property("frame_2", "frameShadow", QStringLiteral("Raised"));
     t.frame("frame_EQ", "NoFrame");
     for (const char *band : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
         t.frame(band, "StyledPanel", "Raised");
-    for (int i = 3; i <= 8; ++i)
-        t.rule(QStringLiteral("line_%1").arg(i));
+    t.titleRules();
     for (const char *centred : {"label_title", "label_18", "label_19", "label_20", "label_22"})
         t.property(centred, "alignment", QStringLiteral("AlignCenter"));
     // Stretches set once the four items stand in the layout.
@@ -325,4 +313,3 @@ FormTable returnForm()
     return t;
 }
 
-} // namespace forms

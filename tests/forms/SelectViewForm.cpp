@@ -333,13 +333,10 @@ void addShown(FormTable &t)
 
 } // namespace
 
-namespace forms {
-
-FormTable selectViewForm()
+FormTable forms::selectViewForm()
 {
     FormTable t;
-    t.page = QStringLiteral("SelectView");
-    t.build = [](const QString &name) { return forms::build<Ui_SelectView>(name); };
+    formOf<Ui_SelectView>(t, "SelectView", nullptr);
     t.tree = [](const Built &) { return goldenTree(); };
     // 1349 form objects plus the stack's own layout.
     t.count = 1350;
@@ -363,4 +360,3 @@ FormTable selectViewForm()
     return t;
 }
 
-} // namespace forms

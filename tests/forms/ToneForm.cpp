@@ -336,15 +336,11 @@ void secondBuildEqual(Built &b)
 
 } // namespace
 
-namespace forms {
-
-FormTable toneForm()
+FormTable forms::toneForm()
 {
     FormTable t;
-    t.page = QStringLiteral("Tone");
-    t.build = [](const QString &name) { return forms::build<Ui_Tone, QDialog>(name); };
-    t.buildOnProbe = [] { return forms::build<Ui_Tone, SlotProbe>(); };
-    t.tree = [](const Built &b) { return expectedTree(recordOf<Ui_Tone>(b)); };
+    formOf<Ui_Tone, QDialog>(t, "Tone", expectedTree);
+    probedBy<Ui_Tone, SlotProbe>(t);
     t.count = 87;
     t.counts = {
         {"QGridLayout", 33}, {"QFrame", 12}, {"QToolButton", 12}, {"QLabel", 19},
@@ -375,6 +371,5 @@ FormTable toneForm()
     return t;
 }
 
-} // namespace forms
 
 #include "ToneForm.moc"
