@@ -164,8 +164,9 @@ void sheetTextsAreExact(Built &)
     for (const SheetPrint &print : sheetPrints) {
         const QString text = *sheetsByName().value(QString::fromLatin1(print.name));
         QVERIFY2(text.size() == print.length, print.name);
-        QCOMPARE(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex(),
-                 QByteArray(print.md5));
+        // The sheet's name with its print, so that a failure names it.
+        const QByteArray md5 = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+        QCOMPARE(print.name + QByteArray(" md5 ") + md5, print.name + QByteArray(" md5 ") + print.md5);
     }
     QVERIFY(SelectViewForm::stripTitleSheet.contains(QChar(0xFF0C)));
     QVERIFY(SelectViewForm::faderSliderSheet.contains(QStringLiteral("Fader_hover .png")));
