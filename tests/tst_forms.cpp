@@ -467,24 +467,7 @@ void TestForms::fonts_data()
 void TestForms::fonts()
 {
     QFETCH(QString, page);
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(int, pointSize);
-    QFETCH(int, weight);
-    auto *widget = formchecks::named<QWidget>(pageOf(page), name);
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.pointSize(), pointSize);
-    if (weight >= 0) {
-        QCOMPARE(font.weight(), weight);
-        QCOMPARE(font.bold(), weight > QFont::Medium);
-    }
-    if (family.isEmpty()) {
-        QVERIFY(!(font.resolve() & QFont::FamilyResolved));
-        QCOMPARE(font.family(), QFont().family());
-    } else {
-        QCOMPARE(font.family(), family);
-    }
+    formchecks::checkFont(pageOf(page));
 }
 
 void TestForms::styleSheets_data()

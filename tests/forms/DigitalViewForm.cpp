@@ -166,6 +166,7 @@ QVector<formchecks::Placed> expectedTree(const Ui_DigitalView &ui)
         FORM_GAP(4, spacer_strip_end, "h", 40, 20),
     };
 }
+
 const int inf = QWIDGETSIZE_MAX;
 
 const QString sliderRules = QStringLiteral(
@@ -177,6 +178,7 @@ QString sectionSheet(const char *frame)
     return QStringLiteral("QFrame#%1{ border-radius:6px; background-color: rgb(60, 60,60); "
                           "border:1px solid rgb(100,100,100); }").arg(QLatin1String(frame));
 }
+
 const QString green6 = QStringLiteral(
     "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
     "QToolButton:hover { background-color: rgb(125, 248, 123); } "

@@ -195,6 +195,7 @@ QVector<formchecks::Placed> expectedTree(const Ui_InputView &ui)
         FORM_NODE(7, MSlider, horizontalSlider_ratio),
     };
 }
+
 const int inf = QWIDGETSIZE_MAX;
 
 const QString horizontalSliderRules = QStringLiteral(

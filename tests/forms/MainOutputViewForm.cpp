@@ -120,6 +120,7 @@ QVector<Node> expectedTree(const Ui_MainOutputView &ui, QWidget *page)
     };
     return nodes;
 }
+
 #undef W
 #undef S
 

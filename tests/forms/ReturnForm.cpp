@@ -121,6 +121,7 @@ QVector<formchecks::Placed> expectedTree(const Ui_Return &ui)
         FORM_GAP(6, spacer_EQ_end, "h", 0, 0),
     };
 }
+
 const int inf = QWIDGETSIZE_MAX;
 
 const QString returnSwitch(const char *radius)

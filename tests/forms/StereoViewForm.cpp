@@ -200,6 +200,7 @@ QVector<formchecks::Placed> expectedTree(const Ui_StereoView &ui)
         FORM_NODE(7, MSlider, horizontalSlider_ratio),
     };
 }
+
 const int inf = QWIDGETSIZE_MAX;
 
 const QString sliderRules = QStringLiteral(
@@ -211,6 +212,7 @@ QString sectionSheet(const char *frame)
     return QStringLiteral("QFrame#%1{ border-radius:6px; background-color: rgb(60, 60,60); "
                           "border:1px solid rgb(100,100,100); }").arg(QLatin1String(frame));
 }
+
 const QString green6 = QStringLiteral(
     "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
     "QToolButton:hover { background-color: rgb(125, 248, 123); } "

@@ -33,45 +33,6 @@ QObject *named(QWidget *root, const QString &name)
     return root->findChild<QObject *>(name);
 }
 
-void compareTree(const QVector<Node> &tree, const QVector<Node> &expected, int count,
-                 const QStringList &parentFaults)
-{
-    QCOMPARE(expected.size(), count);
-    QCOMPARE(tree.size(), count);
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(formtree::describe(tree.at(i)), formtree::describe(expected.at(i)));
-        // The member is the object found at that place of the tree.
-        QVERIFY2(tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
-    }
-    QCOMPARE(parentFaults, QStringList());
-}
-
-void comparePlacedTree(const QVector<Node> &tree, const QVector<Placed> &expected, int count,
-                       const QStringList &parentFaults)
-{
-    QCOMPARE(expected.size(), count);
-    QCOMPARE(tree.size(), count);
-    for (int i = 0; i < expected.size(); ++i) {
-        const Node &found = tree.at(i);
-        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
-        // The member is the object found at that place of the tree.
-        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
-        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
-        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
-    }
-    QCOMPARE(parentFaults, QStringList());
-}
-
-QStringList objectNames(const QVector<Node> &nodes, const QStringList &first)
-{
-    QStringList names = first;
-    for (const Node &node : nodes) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
-    return names;
-}
-
 void checkNamesOnce(QWidget *root, const QStringList &names)
 {
     QList<QObject *> all = root->findChildren<QObject *>();
@@ -139,14 +100,6 @@ void checkSiblingsInCreationOrder(const QVector<Node> &tree)
     }
 }
 
-void countRows(const QList<QPair<const char *, int>> &rows)
-{
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
-}
-
 void checkCount(const QVector<Node> &tree)
 {
     QFETCH(QString, cls);
@@ -162,16 +115,6 @@ void sizeColumns()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QSize>("maximum");
-}
-
-void sizeRow(const QString &name, const QSize &minimum, const QSize &maximum)
-{
-    QTest::newRow(qPrintable(name)) << name << minimum << maximum;
-}
-
-void fixedSizeRow(const QString &name, int width, int height)
-{
-    sizeRow(name, QSize(width, height), QSize(width, height));
 }
 
 void checkSize(QWidget *root)
@@ -196,13 +139,6 @@ void sliderColumns()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("focus");
-}
-
-void sliderRow(const QString &name, int minimum, int maximum, int singleStep, int pageStep, int value,
-               Qt::Orientation orientation, Qt::FocusPolicy focus, const QString &cls)
-{
-    QTest::newRow(qPrintable(name)) << name << cls << minimum << maximum << singleStep << pageStep << value
-                                    << int(orientation) << int(focus);
 }
 
 void checkSlider(QWidget *root)
@@ -236,16 +172,6 @@ void layoutColumns()
     QTest::addColumn<QMargins>("margins");
 }
 
-void layoutRow(const QString &name, int spacing, const QMargins &margins)
-{
-    gridLayoutRow(name, spacing, spacing, margins);
-}
-
-void gridLayoutRow(const QString &name, int hSpacing, int vSpacing, const QMargins &margins)
-{
-    QTest::newRow(qPrintable(name)) << name << hSpacing << vSpacing << margins;
-}
-
 void checkLayout(QWidget *root)
 {
     QFETCH(QString, name);
@@ -275,11 +201,6 @@ void fontColumns()
     QTest::addColumn<int>("weight");
 }
 
-void fontRow(const QString &name, const QString &family, int pointSize, int weight)
-{
-    QTest::newRow(qPrintable(name)) << name << family << pointSize << weight;
-}
-
 void checkFont(QWidget *root)
 {
     QFETCH(QString, name);
@@ -290,34 +211,16 @@ void checkFont(QWidget *root)
     QVERIFY(widget);
     const QFont font = widget->font();
     QCOMPARE(font.pointSize(), pointSize);
-    QCOMPARE(font.weight(), weight);
-    if (family.isEmpty())
+    if (weight >= 0) {
+        QCOMPARE(font.weight(), weight);
+        QCOMPARE(font.bold(), weight > QFont::Medium);
+    }
+    if (family.isEmpty()) {
         QVERIFY(!(font.resolve() & QFont::FamilyResolved));
-    else
+        QCOMPARE(font.family(), QFont().family());
+    } else {
         QCOMPARE(font.family(), family);
-}
-
-void sheetColumns()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-}
-
-void sheetRow(const QString &name, const QString &sheet)
-{
-    QTest::newRow(qPrintable(name)) << name << sheet;
-}
-
-void checkSheet(QWidget *root, Sheet compare)
-{
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = named<QWidget>(root, name);
-    QVERIFY(widget);
-    if (compare == Sheet::Simplified)
-        QCOMPARE(widget->styleSheet().simplified(), sheet);
-    else
-        QCOMPARE(widget->styleSheet(), sheet);
+    }
 }
 
 void textColumns()
@@ -326,59 +229,13 @@ void textColumns()
     QTest::addColumn<QString>("text");
 }
 
-void textRow(const QString &name, const QString &text)
-{
-    QTest::newRow(qPrintable(name)) << name << text;
-}
-
-void checkText(QWidget *root, ToolTip toolTip)
+void checkText(QWidget *root)
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QObject *object = named(root, name);
     QVERIFY(object);
     QCOMPARE(object->property("text").toString(), text);
-    if (toolTip == ToolTip::None)
-        QCOMPARE(object->property("toolTip").toString(), QString());
-}
-
-void checkTreeSheets(QWidget *root, const QVector<Node> &tree, const QMap<QString, QString> &sheets,
-                     Sheet compare)
-{
-    int carriers = 0;
-    for (const Node &node : tree) {
-        auto *widget = named<QWidget>(root, node.name);
-        if (!widget || node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        const QString sheet = compare == Sheet::Simplified ? widget->styleSheet().simplified()
-                                                           : widget->styleSheet();
-        QCOMPARE(node.name + QLatin1Char(' ') + sheet, node.name + QLatin1Char(' ') + sheets.value(node.name));
-        carriers += sheets.contains(node.name);
-    }
-    QCOMPARE(carriers, sheets.size());
-}
-
-void checkTreeTexts(QWidget *root, const QVector<Node> &tree, const QMap<QString, QString> &texts)
-{
-    for (const Node &node : tree) {
-        QObject *object = named(root, node.name);
-        if (!object || node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        QCOMPARE(node.name + QLatin1Char(' ') + textOf(object), node.name + QLatin1Char(' ') + texts.value(node.name));
-    }
-    for (QWidget *widget : root->findChildren<QWidget *>())
-        QCOMPARE(widget->toolTip(), QString());
-}
-
-QString textOf(QObject *object)
-{
-    if (auto *label = qobject_cast<QLabel *>(object))
-        return label->text();
-    if (auto *button = qobject_cast<QToolButton *>(object))
-        return button->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
-        return edit->text();
-    return QString();
 }
 
 QStringList itemsOf(const QComboBox *box)
@@ -392,14 +249,6 @@ QStringList itemsOf(const QComboBox *box)
 QStringList cutTypes()
 {
     return {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB", "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
-}
-
-void cutTypeBoxRows(bool lowAdjusted)
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("adjusted");
-    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << lowAdjusted;
-    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
 }
 
 void checkCutTypeBox(QWidget *root)
@@ -440,14 +289,6 @@ void checkBandEntries(QWidget *root, int band, const QSize &qIncrement)
     QCOMPARE(q->maximum(), 15.0);
     QCOMPARE(q->singleStep(), 0.1);
     QCOMPARE(q->value(), 0.3);
-}
-
-void checkRule(const QFrame *line)
-{
-    QCOMPARE(line->frameShape(), QFrame::HLine);
-    QCOMPARE(line->frameShadow(), QFrame::Plain);
-    QCOMPARE(line->lineWidth(), 3);
-    QCOMPARE(line->midLineWidth(), 3);
 }
 
 void checkNoButtonCheckable(QWidget *root)

@@ -18,9 +18,9 @@
 class QComboBox;
 class QFrame;
 
-// Property checks the form tests share: each form test lists its expected
-// values in data rows (or maps), these helpers hold the one way to compare
-// them with the built form. A helper records its failure through QTest;
+// The form test's property checks (tst_forms): each page's tables
+// (tests/forms) give the expected values as data rows, these helpers hold
+// the one way to compare them with the built form. A helper records its failure through QTest;
 // callers that go on using what it checked stop after it with
 // FORM_CHECK(...).
 namespace formchecks {
@@ -33,24 +33,14 @@ T *named(QWidget *root, const QString &name)
     return qobject_cast<T *>(named(root, name));
 }
 
-// The walk against the golden list: the length, each node's description and
-// object, and no widget outside the widget whose layout holds it.
-void compareTree(const QVector<formtree::Node> &tree, const QVector<formtree::Node> &expected, int count,
-                 const QStringList &parentFaults);
-
 // A golden entry with its place: "layout index" and, in a grid,
-// "row,column 1x1"; empty for a widget's own layout.
+// "row,column 1x1"; empty for a widget's own layout, null when the place
+// is not checked.
 struct Placed
 {
     formtree::Node node;
     const char *place;
 };
-// compareTree, and each node stands at its place.
-void comparePlacedTree(const QVector<formtree::Node> &tree, const QVector<Placed> &expected, int count,
-                       const QStringList &parentFaults);
-
-// The names of the nodes that are objects (all but spacers), after first.
-QStringList objectNames(const QVector<formtree::Node> &nodes, const QStringList &first = {});
 
 // Each of names stands once among root and the objects below it; every other
 // named object there is one of Qt's own ("qt_...").
@@ -71,21 +61,15 @@ void checkRecordInCreationOrder(const void *record, const QVector<formtree::Node
 void checkSiblingsInCreationOrder(const QVector<formtree::Node> &tree);
 
 // Counts of nodes by class: columns cls, count.
-void countRows(const QList<QPair<const char *, int>> &rows);
 void checkCount(const QVector<formtree::Node> &tree);
 
 // Minimum and maximum sizes: columns name, minimum, maximum.
 void sizeColumns();
-void sizeRow(const QString &name, const QSize &minimum, const QSize &maximum);
-void fixedSizeRow(const QString &name, int width, int height);
 void checkSize(QWidget *root);
 
 // Slider ranges: columns name, cls, minimum, maximum, singleStep, pageStep,
 // value, orientation, focus.
 void sliderColumns();
-void sliderRow(const QString &name, int minimum, int maximum, int singleStep, int pageStep, int value,
-               Qt::Orientation orientation, Qt::FocusPolicy focus = Qt::WheelFocus,
-               const QString &cls = QStringLiteral("MSlider"));
 void checkSlider(QWidget *root);
 
 // Layout spacing and margins: columns name, hSpacing, vSpacing, margins.
@@ -93,43 +77,23 @@ void checkSlider(QWidget *root);
 // layouts have one. A margin side -1 is unset, which a nested layout
 // resolves to 0.
 void layoutColumns();
-void layoutRow(const QString &name, int spacing, const QMargins &margins);
-void gridLayoutRow(const QString &name, int hSpacing, int vSpacing, const QMargins &margins);
 void checkLayout(QWidget *root);
 
-// Fonts: columns name, family (empty: not set), pointSize, weight.
+// Fonts: columns name, family (empty: not set, the application's),
+// pointSize, weight (-1: not checked).
 void fontColumns();
-void fontRow(const QString &name, const QString &family, int pointSize, int weight);
 void checkFont(QWidget *root);
 
-// Style sheets and texts, one data row per widget: columns name, sheet or
-// name, text. Simplified compares the rules without their line breaks.
-enum class Sheet { Exact, Simplified };
-void sheetColumns();
-void sheetRow(const QString &name, const QString &sheet);
-void checkSheet(QWidget *root, Sheet compare);
-enum class ToolTip { Any, None };
+// Texts, one data row per object: columns name, text.
 void textColumns();
-void textRow(const QString &name, const QString &text);
-void checkText(QWidget *root, ToolTip toolTip = ToolTip::Any);
-
-// Every widget of the tree carries its sheet of sheets, or none; every
-// listed sheet is carried.
-void checkTreeSheets(QWidget *root, const QVector<formtree::Node> &tree, const QMap<QString, QString> &sheets,
-                     Sheet compare);
-// Every label, button and edit of the tree shows its text of texts, or none;
-// no widget has a tool tip.
-void checkTreeTexts(QWidget *root, const QVector<formtree::Node> &tree, const QMap<QString, QString> &texts);
-// A label's, button's or edit's text; empty for other objects.
-QString textOf(QObject *object);
+void checkText(QWidget *root);
 
 // The items of a box, and the cut filter types every cut box lists.
 QStringList itemsOf(const QComboBox *box);
 QStringList cutTypes();
-// The two cut type boxes: columns name, adjusted (comboBox_L's extra
-// settings: inserts at the current item, sized to its minimum contents,
+// A cut type box: columns name, adjusted (comboBox_L's extra settings on
+// most pages: inserts at the current item, sized to its minimum contents,
 // its own layout direction; comboBox_H never has them).
-void cutTypeBoxRows(bool lowAdjusted);
 void checkCutTypeBox(QWidget *root);
 
 // A band's gain, frequency and Q entries as the equaliser forms build them:
@@ -138,8 +102,7 @@ void checkCutTypeBox(QWidget *root);
 // size, not checked when invalid.
 void checkBandEntries(QWidget *root, int band, const QSize &qIncrement);
 
-// The title bar's rules: plain horizontal lines 3 px wide.
-void checkRule(const QFrame *line);
+// No tool button of root is checkable.
 void checkNoButtonCheckable(QWidget *root);
 
 // Warnings of connectSlotsByName while it lives; the others go on to the
