@@ -1,4 +1,5 @@
 #include "forms/FormTable.h"
+#include "forms/InputFamily.h"
 #include "pages/input/digital/Ui_DigitalView.h"
 
 // The digital input page's form.
@@ -9,7 +10,7 @@ using namespace forms;
 
 QVector<formchecks::Placed> expectedTree(const Ui_DigitalView &ui)
 {
-    return {
+    QVector<formchecks::Placed> tree = {
         FORM_NODE(0, QVBoxLayout, verticalLayout_3),
         FORM_NODE(1, QHBoxLayout, horizontalLayout),
         FORM_NODE(2, QVBoxLayout, verticalLayout),
@@ -69,41 +70,9 @@ QVector<formchecks::Placed> expectedTree(const Ui_DigitalView &ui)
         FORM_NODE(8, QLabel, label_GAIN_T),
         FORM_NODE(8, QLabel, label_FREQ_T),
         FORM_NODE(8, QLabel, label_Q_T),
-        FORM_NODE(7, QFrame, frame_EQ1),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_17),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_7),
-        FORM_NODE(10, QLabel, label_18),
-        FORM_GAP(10, spacer_EQ1_top, "v", 50, 13),
-        FORM_NODE(10, QHBoxLayout, horizontalLayout_7),
-        FORM_GAP(11, spacer_pass1_left, "h", 18, 20),
-        FORM_NODE(11, QToolButton, toolButton_pass1),
-        FORM_GAP(11, spacer_pass1_right, "h", 18, 20),
-        FORM_NODE(10, QHBoxLayout, horizontalLayout_4),
-        FORM_GAP(11, spacer_ls1_left, "h", 18, 20),
-        FORM_NODE(11, QToolButton, toolButton_ls1),
-        FORM_GAP(11, spacer_ls1_right, "h", 18, 20),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB1),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq1),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q1),
-        FORM_NODE(9, MSlider, horizontalSlider_DB1),
-        FORM_NODE(7, QFrame, frame_EQ2),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_5),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_8),
-        FORM_NODE(10, QLabel, label_19),
-        FORM_GAP(10, spacer_EQ2_top, "v", 50, 13),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB2),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq2),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q2),
-        FORM_NODE(9, MSlider, horizontalSlider_DB2),
-        FORM_NODE(7, QFrame, frame_EQ3),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_6),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_9),
-        FORM_NODE(10, QLabel, label_20),
-        FORM_GAP(10, spacer_EQ3_top, "v", 50, 13),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB3),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq3),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q3),
-        FORM_NODE(9, MSlider, horizontalSlider_DB3),
+    };
+    tree += inputBandColumns(ui);
+    tree += QVector<formchecks::Placed>{
         FORM_NODE(7, QFrame, frame_EQ5),
         FORM_NODE(8, QHBoxLayout, horizontalLayout_25),
         FORM_NODE(9, QVBoxLayout, verticalLayout_12),
@@ -165,34 +134,11 @@ QVector<formchecks::Placed> expectedTree(const Ui_DigitalView &ui)
         FORM_NODE(7, MSlider, horizontalSlider_ratio),
         FORM_GAP(4, spacer_strip_end, "h", 40, 20),
     };
+    return tree;
 }
 
 const int inf = QWIDGETSIZE_MAX;
 
-const QString sliderRules = QStringLiteral(
-    "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
-    "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
-    "border-image: url(:/new/prefix1/image/RUVAD_Fader_H.png); }");
-QString sectionSheet(const char *frame)
-{
-    return QStringLiteral("QFrame#%1{ border-radius:6px; background-color: rgb(60, 60,60); "
-                          "border:1px solid rgb(100,100,100); }").arg(QLatin1String(frame));
-}
-
-const QString green6 = QStringLiteral(
-    "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
-    "QToolButton:hover { background-color: rgb(125, 248, 123); } "
-    "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
-const QString green3 = QString(green6).replace(QStringLiteral("6px"), QStringLiteral("3px"));
-const QString grey = QStringLiteral(
-    "QToolButton { border-radius: 3px; border: 1px solid gray; color:rgb(180,180,180); "
-    "background-color: rgb(222, 222, 222); } QToolButton:hover { background-color: rgb(230, 230, 230); } "
-    "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
-const QString bandSlider = QStringLiteral(
-    "QSlider::groove:vertical { width: 4px; background: rgb(0,0,0); border-radius:2px; margin: 15 0px; } "
-    "QSlider::handle:vertical { height:30px; width:10px; margin: -15 -7px; "
-    "border-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png); }");
-const QString clear = QStringLiteral("background-color: rgb(211, 211, 211,0);");
 
 // Every widget that carries a sheet; all others carry none.
 QMap<QString, QString> expectedSheets()

@@ -1,4 +1,5 @@
 #include "forms/FormTable.h"
+#include "forms/InputFamily.h"
 #include "pages/input/mono/Ui_InputView.h"
 
 // The mono input page's form.
@@ -11,7 +12,7 @@ using namespace forms;
 // widget, a nested layout one deeper than the layout holding it.
 QVector<formchecks::Placed> expectedTree(const Ui_InputView &ui)
 {
-    return {
+    QVector<formchecks::Placed> tree = {
         FORM_NODE(0, QVBoxLayout, verticalLayout_25),
         FORM_NODE(1, QHBoxLayout, horizontalLayout_8),
         FORM_NODE(2, QVBoxLayout, verticalLayout_12),
@@ -70,36 +71,9 @@ QVector<formchecks::Placed> expectedTree(const Ui_InputView &ui)
         FORM_NODE(7, QVBoxLayout, verticalLayout_14),
         FORM_GAP(8, spacer_EQ_captions, "v", 20, 40),
         FORM_NODE(8, QLabel, label_T_GAIN), FORM_NODE(8, QLabel, label_T_FREQ), FORM_NODE(8, QLabel, label_T_Q),
-        FORM_NODE(7, QFrame, frame_EQ1),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_17),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_7),
-        FORM_NODE(10, QLabel, label_18),
-        FORM_GAP(10, spacer_EQ1_top, "v", 50, 13),
-        FORM_NODE(10, QHBoxLayout, horizontalLayout_7),
-        FORM_GAP(11, spacer_pass1_left, "h", 18, 20), FORM_NODE(11, QToolButton, toolButton_pass1),
-        FORM_GAP(11, spacer_pass1_right, "h", 18, 20),
-        FORM_NODE(10, QHBoxLayout, horizontalLayout_4),
-        FORM_GAP(11, spacer_ls1_left, "h", 18, 20), FORM_NODE(11, QToolButton, toolButton_ls1),
-        FORM_GAP(11, spacer_ls1_right, "h", 18, 20),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB1), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq1),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q1),
-        FORM_NODE(9, MSlider, horizontalSlider_DB1),
-        FORM_NODE(7, QFrame, frame_EQ2),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_5),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_8),
-        FORM_NODE(10, QLabel, label_19),
-        FORM_GAP(10, spacer_EQ2_top, "v", 50, 13),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB2), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq2),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q2),
-        FORM_NODE(9, MSlider, horizontalSlider_DB2),
-        FORM_NODE(7, QFrame, frame_EQ3),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_6),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_9),
-        FORM_NODE(10, QLabel, label_20),
-        FORM_GAP(10, spacer_EQ3_top, "v", 50, 13),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB3), FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq3),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q3),
-        FORM_NODE(9, MSlider, horizontalSlider_DB3),
+    };
+    tree += inputBandColumns(ui);
+    tree += QVector<formchecks::Placed>{
         FORM_NODE(7, QFrame, frame_EQ5),
         FORM_NODE(8, QHBoxLayout, horizontalLayout_34),
         FORM_NODE(9, QVBoxLayout, verticalLayout_13),
@@ -194,29 +168,10 @@ QVector<formchecks::Placed> expectedTree(const Ui_InputView &ui)
         FORM_NODE(8, QLabel, label_T_RATIO), FORM_NODE(8, QLabel, label_ratio_Comp),
         FORM_NODE(7, MSlider, horizontalSlider_ratio),
     };
+    return tree;
 }
 
 const int inf = QWIDGETSIZE_MAX;
-
-const QString horizontalSliderRules = QStringLiteral(
-    "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
-    "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
-    "border-image: url(:/new/prefix1/image/RUVAD_Fader_H.png); }");
-
-QString panelSheet(const QString &frame)
-{
-    return QStringLiteral("QFrame#%1{ border-radius:6px; background-color: rgb(60, 60,60); "
-                          "border:1px solid rgb(100,100,100); }").arg(frame);
-}
-
-const QString greenButton = QStringLiteral(
-    "QToolButton { border-radius: 3px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
-    "QToolButton:hover { background-color: rgb(125, 248, 123); } "
-    "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
-const QString switchButton = QStringLiteral(
-    "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
-    "QToolButton:hover { background-color: rgb(125, 248, 123); } "
-    "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
 
 void addSizes(FormTable &t)
 {
@@ -377,24 +332,24 @@ void addSheets(FormTable &t)
                        "QToolButton::menu-indicator{image:None;} QToolButton:hover { "
                        "background-color: rgb(0, 56, 100); } QToolButton:pressed { "
                        "background-color: rgb(0, 56, 100); }"));
-    row("toolButton_48V", switchButton);
-    row("toolButton_to_L", switchButton);
-    row("toolButton_to_SUB8", switchButton);
-    row("toolButton_eq_sw", switchButton);
+    row("toolButton_48V", green6);
+    row("toolButton_to_L", green6);
+    row("toolButton_to_SUB8", green6);
+    row("toolButton_eq_sw", green6);
     row("frame_2", QStringLiteral("QFrame{ background-color: rgb(50,50,50); border:0px; border-radius:3px; }"));
     row("scrollArea", QStringLiteral("QLabel { color:rgb(150,150,150); }"));
     row("scrollAreaWidgetContents",
         QStringLiteral("QWidget#scrollAreaWidgetContents { background-color: rgb(0, 0, 0); "
                        "border:1px rgb(0, 0, 0); }"));
-    row("frame_CH", panelSheet(QStringLiteral("frame_CH")));
-    row("frame_EQ", panelSheet(QStringLiteral("frame_EQ")));
-    row("frame_send", panelSheet(QStringLiteral("frame_send")) + QLatin1Char(' ') + horizontalSliderRules);
-    row("frame_Gate", panelSheet(QStringLiteral("frame_Gate")) + QLatin1Char(' ') + horizontalSliderRules);
-    row("frame_limiter", panelSheet(QStringLiteral("frame_limiter")) + QLatin1Char(' ') + horizontalSliderRules);
-    row("horizontalSlider_Gain", horizontalSliderRules);
-    row("horizontalSlider_Delay", horizontalSliderRules);
-    row("horizontalSlider_LCut", horizontalSliderRules);
-    row("horizontalSlider_HCut", horizontalSliderRules);
+    row("frame_CH", sectionSheet("frame_CH"));
+    row("frame_EQ", sectionSheet("frame_EQ"));
+    row("frame_send", sectionSheet("frame_send") + QLatin1Char(' ') + sliderRules);
+    row("frame_Gate", sectionSheet("frame_Gate") + QLatin1Char(' ') + sliderRules);
+    row("frame_limiter", sectionSheet("frame_limiter") + QLatin1Char(' ') + sliderRules);
+    row("horizontalSlider_Gain", sliderRules);
+    row("horizontalSlider_Delay", sliderRules);
+    row("horizontalSlider_LCut", sliderRules);
+    row("horizontalSlider_HCut", sliderRules);
     row("label_PAN", QStringLiteral("QLabel{ border:0px; border-radius:0px; background-color: rgb(211, 211, 211,0); }"));
     row("horizontalSlider_Pan",
         QStringLiteral("QSlider::groove:horizontal { height:5px; background-color: rgb(255, 255, 255,0); } "
@@ -409,20 +364,12 @@ void addSheets(FormTable &t)
     for (const char *button : {"toolButton_pass1", "toolButton_pass5", "toolButton_gate_sw",
                                "toolButton_comp_sw", "toolButton_auxiliary_Fader1",
                                "toolButton_auxiliary_Fader2"})
-        row(button, greenButton);
-    const QString grey = QStringLiteral(
-        "QToolButton { border-radius: 3px; border: 1px solid gray; color:rgb(180,180,180); "
-        "background-color: rgb(222, 222, 222); } QToolButton:hover { background-color: rgb(230, 230, 230); } "
-        "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+        row(button, green3);
     row("toolButton_ls1", grey);
     row("toolButton_ls5", grey);
-    const QString band = QStringLiteral(
-        "QSlider::groove:vertical { width: 4px; background: rgb(0,0,0); border-radius:2px; margin: 15 0px; } "
-        "QSlider::handle:vertical { height:30px; width:10px; margin: -15 -7px; "
-        "border-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png); }");
     for (const char *slider : {"horizontalSlider_DB1", "horizontalSlider_DB2", "horizontalSlider_DB3",
                                "horizontalSlider_DB4"})
-        row(slider, band);
+        row(slider, bandSlider);
     for (const char *heading : {"label_T_SEND", "label_T_GATE", "label_T_COMP"})
         row(heading, QStringLiteral("QLabel{ border:0px; }"));
 }

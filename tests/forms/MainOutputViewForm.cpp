@@ -1,4 +1,5 @@
 #include "forms/FormTable.h"
+#include "forms/OutputFamily.h"
 #include "pages/output/main/Ui_MainOutputView.h"
 
 #include <QSlider>
@@ -131,19 +132,14 @@ QString switchSheet(const char *radius)
     return formchecks::outputSwitchSheet(radius);
 }
 
-// The page base's cut filter slots, and the main page's own the form
-// connects by name: the compressor, the pan and the delays.
-class SlotProbe : public formchecks::CutSlotProbe
+// The main page's own slots the form connects by name besides the output
+// family's: the pan and the left delay.
+class SlotProbe : public OutputSlotProbe
 {
     Q_OBJECT
 public slots:
-    void on_horizontalSlider_Start_time_valueChanged(int v) { log("horizontalSlider_Start_time_valueChanged", v); }
-    void on_horizontalSlider_release_valueChanged(int v) { log("horizontalSlider_release_valueChanged", v); }
-    void on_horizontalSlider_Limiter_valueChanged(int v) { log("horizontalSlider_Limiter_valueChanged", v); }
-    void on_horizontalSlider_ratio_valueChanged(int v) { log("horizontalSlider_ratio_valueChanged", v); }
     void on_horizontalSlider_Pan_valueChanged(int v) { log("horizontalSlider_Pan_valueChanged", v); }
     void on_horizontalSlider_Delay_L_valueChanged(int v) { log("horizontalSlider_Delay_L_valueChanged", v); }
-    void on_horizontalSlider_Delay_R_valueChanged(int v) { log("horizontalSlider_Delay_R_valueChanged", v); }
 };
 
 void addSizes(FormTable &t)

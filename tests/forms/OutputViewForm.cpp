@@ -115,19 +115,14 @@ QStringList goldenDump()
     return lines;
 }
 
-// The page base's cut filter slots, and the group page's own the form
-// connects by name: the compressor, the delays and the frequency shift.
-class SlotProbe : public formchecks::CutSlotProbe
+// The group page's own slots the form connects by name besides the output
+// family's: the delay and the frequency shift.
+class SlotProbe : public OutputSlotProbe
 {
     Q_OBJECT
 public slots:
-    void on_horizontalSlider_Start_time_valueChanged(int v) { log("horizontalSlider_Start_time_valueChanged", v); }
-    void on_horizontalSlider_release_valueChanged(int v) { log("horizontalSlider_release_valueChanged", v); }
-    void on_horizontalSlider_Limiter_valueChanged(int v) { log("horizontalSlider_Limiter_valueChanged", v); }
-    void on_horizontalSlider_ratio_valueChanged(int v) { log("horizontalSlider_ratio_valueChanged", v); }
     void on_horizontalSlider_Delay_valueChanged(int v) { log("horizontalSlider_Delay_valueChanged", v); }
     void on_horizontalSlider_MF_valueChanged(int v) { log("horizontalSlider_MF_valueChanged", v); }
-    void on_horizontalSlider_Delay_R_valueChanged(int v) { log("horizontalSlider_Delay_R_valueChanged", v); }
 };
 
 void addSlots(FormTable &t)

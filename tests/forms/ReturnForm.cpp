@@ -1,4 +1,5 @@
 #include "forms/FormTable.h"
+#include "forms/InputFamily.h"
 #include "pages/input/return/Ui_Return.h"
 
 // The effect return page's form.
@@ -9,7 +10,7 @@ using namespace forms;
 
 QVector<formchecks::Placed> expectedTree(const Ui_Return &ui)
 {
-    return {
+    QVector<formchecks::Placed> tree = {
         FORM_NODE(0, QGridLayout, gridLayout_4),
         FORM_NODE(1, QHBoxLayout, horizontalLayout),
         FORM_NODE(2, QVBoxLayout, verticalLayout),
@@ -66,41 +67,9 @@ QVector<formchecks::Placed> expectedTree(const Ui_Return &ui)
         FORM_NODE(8, QLabel, label_GAIN_T),
         FORM_NODE(8, QLabel, label_FREQ_T),
         FORM_NODE(8, QLabel, label_Q_T),
-        FORM_NODE(7, QFrame, frame_EQ1),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_17),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_7),
-        FORM_NODE(10, QLabel, label_18),
-        FORM_GAP(10, spacer_EQ1_top, "v", 50, 13),
-        FORM_NODE(10, QHBoxLayout, horizontalLayout_7),
-        FORM_GAP(11, spacer_pass1_left, "h", 18, 20),
-        FORM_NODE(11, QToolButton, toolButton_pass1),
-        FORM_GAP(11, spacer_pass1_right, "h", 18, 20),
-        FORM_NODE(10, QHBoxLayout, horizontalLayout_4),
-        FORM_GAP(11, spacer_ls1_left, "h", 18, 20),
-        FORM_NODE(11, QToolButton, toolButton_ls1),
-        FORM_GAP(11, spacer_ls1_right, "h", 18, 20),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB1),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq1),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q1),
-        FORM_NODE(9, MSlider, horizontalSlider_DB1),
-        FORM_NODE(7, QFrame, frame_EQ2),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_5),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_8),
-        FORM_NODE(10, QLabel, label_19),
-        FORM_GAP(10, spacer_EQ2_top, "v", 50, 13),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB2),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq2),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q2),
-        FORM_NODE(9, MSlider, horizontalSlider_DB2),
-        FORM_NODE(7, QFrame, frame_EQ3),
-        FORM_NODE(8, QHBoxLayout, horizontalLayout_6),
-        FORM_NODE(9, QVBoxLayout, verticalLayout_9),
-        FORM_NODE(10, QLabel, label_20),
-        FORM_GAP(10, spacer_EQ3_top, "v", 50, 13),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_DB3),
-        FORM_NODE(10, QLineEdit, lineEdit_EQ_Freq3),
-        FORM_NODE(10, MDoubleSpinBox, doubleSpinBox_Q3),
-        FORM_NODE(9, MSlider, horizontalSlider_DB3),
+    };
+    tree += inputBandColumns(ui);
+    tree += QVector<formchecks::Placed>{
         FORM_NODE(7, QFrame, frame_EQ5),
         FORM_NODE(8, QHBoxLayout, horizontalLayout_25),
         FORM_NODE(9, QVBoxLayout, verticalLayout_12),
@@ -120,6 +89,7 @@ QVector<formchecks::Placed> expectedTree(const Ui_Return &ui)
         FORM_NODE(9, MSlider, horizontalSlider_DB4),
         FORM_GAP(6, spacer_EQ_end, "h", 0, 0),
     };
+    return tree;
 }
 
 const int inf = QWIDGETSIZE_MAX;
