@@ -98,8 +98,8 @@ private slots:
     void styleSheets();
     void texts_data();
     void texts();
-    void noToolTips_data();
-    void noToolTips();
+    void noToolTipNothingHidden_data();
+    void noToolTipNothingHidden();
     void noButtonCheckable_data();
     void noButtonCheckable();
     void outputFirstState_data();
@@ -554,13 +554,13 @@ void TestForms::texts()
     formchecks::checkText(pageOf(page));
 }
 
-void TestForms::noToolTips_data()
+void TestForms::noToolTipNothingHidden_data()
 {
     pageRows(&FormTable::noToolTips);
 }
 
 // No widget has a tool tip, none is disabled or hidden by the form.
-void TestForms::noToolTips()
+void TestForms::noToolTipNothingHidden()
 {
     QFETCH(QString, page);
     for (QWidget *widget : pageOf(page)->findChildren<QWidget *>()) {

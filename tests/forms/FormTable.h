@@ -157,6 +157,7 @@ struct OwnCheck
     std::function<void(Built &)> check;
 };
 
+// The cut type boxes: none, or comboBox_L plain or with its extra settings.
 enum class CutBoxes { None, Plain, LowAdjusted };
 
 struct FormTable
@@ -203,9 +204,11 @@ struct FormTable
     // or none.
     bool treeTextsListed = false;
     QMap<QString, QString> treeTexts;
+    // No widget has a tool tip, none is disabled or hidden by the form.
     bool noToolTips = false;
     QVector<ItemsRow> items;
     bool noButtonCheckable = false;
+    // The output forms' first state (formchecks::checkOutputFirstState).
     bool outputFirstState = false;
     // connectSlotsByName finds a signal for each probe slot, building calls
     // none, each slot hears only its own control.

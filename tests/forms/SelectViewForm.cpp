@@ -37,6 +37,28 @@ QVector<formchecks::Placed> goldenTree()
     return tree;
 }
 
+// The objects of the form by class, the stack's own layout left out.
+QList<QPair<const char *, int>> classCounts()
+{
+    return {{"QToolButton", 464}, {"QWidget", 175},     {"QLabel", 133},       {"MSlider", 71},
+            {"QFrame", 60},       {"Vumeter2", 52},     {"QProgressBar", 6},   {"QScrollArea", 2},
+            {"QStackedWidget", 1}, {"QGridLayout", 127}, {"QHBoxLayout", 152}, {"QVBoxLayout", 93},
+            {"QSpacerItem", 13}};
+}
+
+// The golden list has those classes and no other.
+void goldenClassCounts(Built &)
+{
+    QMap<QString, int> counts;
+    for (const Entry &e : goldenEntries())
+        ++counts[e.node.cls];
+    counts.remove(QStringLiteral("QStackedLayout"));
+    QMap<QString, int> want;
+    for (const auto &count : classCounts())
+        want.insert(QLatin1String(count.first), count.second);
+    QCOMPARE(counts, want);
+}
+
 // Sizes, sheets and captions of every widget of the list, spacing and
 // margins of every layout it gives them for.
 void addGoldenRows(FormTable &t)
@@ -341,20 +363,17 @@ FormTable forms::selectViewForm()
     t.tree = [](const Built &) { return goldenTree(); };
     // 1349 form objects plus the stack's own layout.
     t.count = 1350;
-    t.counts = {
-        {"QToolButton", 464}, {"QWidget", 175}, {"QLabel", 133}, {"MSlider", 71},
-        {"QFrame", 60}, {"Vumeter2", 52}, {"QProgressBar", 6}, {"QScrollArea", 2},
-        {"QStackedWidget", 1}, {"QGridLayout", 127}, {"QHBoxLayout", 152},
-        {"QVBoxLayout", 93}, {"QSpacerItem", 13}};
+    t.counts = classCounts();
     // Unnamed objects and the scroll areas' own parts are not form objects;
     // these names account for every form object.
     t.names = 1336;
     addGoldenRows(t);
-    t.ownCheck("goldenListHasTheObjectCounts", [](Built &b) { goldenListHasTheObjectCounts(b); });
+    t.ownCheck("goldenListHasTheObjectCounts", goldenListHasTheObjectCounts);
+    t.ownCheck("goldenClassCounts", goldenClassCounts);
     t.ownCheck("parentsAndCreationOrder", parentsAndCreationOrder);
     t.ownCheck("faderAndMeterGrids", faderAndMeterGrids);
-    t.ownCheck("sheetTextsAreExact", [](Built &b) { sheetTextsAreExact(b); });
-    t.ownCheck("sheetImagesResolve", [](Built &b) { sheetImagesResolve(b); });
+    t.ownCheck("sheetTextsAreExact", sheetTextsAreExact);
+    t.ownCheck("sheetImagesResolve", sheetImagesResolve);
     t.ownCheck("widgetSettings", widgetSettings);
     t.ownCheck("stackAndMembers", stackAndMembers);
     addShown(t);
