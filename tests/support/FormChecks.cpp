@@ -4,7 +4,14 @@
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MSlider.h"
 
-#include <QImage>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QBoxLayout>
+#include <QDoubleSpinBox>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QGridLayout>
 #include <QHash>
@@ -24,45 +31,6 @@ QObject *named(QWidget *root, const QString &name)
     if (root->objectName() == name)
         return root;
     return root->findChild<QObject *>(name);
-}
-
-void compareTree(const QVector<Node> &tree, const QVector<Node> &expected, int count,
-                 const QStringList &parentFaults)
-{
-    QCOMPARE(expected.size(), count);
-    QCOMPARE(tree.size(), count);
-    for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(formtree::describe(tree.at(i)), formtree::describe(expected.at(i)));
-        // The member is the object found at that place of the tree.
-        QVERIFY2(tree.at(i).item == expected.at(i).item, qPrintable(formtree::describe(expected.at(i))));
-    }
-    QCOMPARE(parentFaults, QStringList());
-}
-
-void comparePlacedTree(const QVector<Node> &tree, const QVector<Placed> &expected, int count,
-                       const QStringList &parentFaults)
-{
-    QCOMPARE(expected.size(), count);
-    QCOMPARE(tree.size(), count);
-    for (int i = 0; i < expected.size(); ++i) {
-        const Node &found = tree.at(i);
-        QCOMPARE(formtree::describe(found), formtree::describe(expected.at(i).node));
-        // The member is the object found at that place of the tree.
-        QVERIFY2(found.item == expected.at(i).node.item, qPrintable(formtree::describe(found)));
-        const QString place = found.index < 0 ? QString() : formtree::describePlace(found);
-        QCOMPARE(place, QString::fromLatin1(expected.at(i).place));
-    }
-    QCOMPARE(parentFaults, QStringList());
-}
-
-QStringList objectNames(const QVector<Node> &nodes, const QStringList &first)
-{
-    QStringList names = first;
-    for (const Node &node : nodes) {
-        if (node.cls != QLatin1String("QSpacerItem"))
-            names << node.name;
-    }
-    return names;
 }
 
 void checkNamesOnce(QWidget *root, const QStringList &names)
@@ -132,14 +100,6 @@ void checkSiblingsInCreationOrder(const QVector<Node> &tree)
     }
 }
 
-void countRows(const QList<QPair<const char *, int>> &rows)
-{
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<int>("count");
-    for (const auto &row : rows)
-        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
-}
-
 void checkCount(const QVector<Node> &tree)
 {
     QFETCH(QString, cls);
@@ -155,16 +115,6 @@ void sizeColumns()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QSize>("maximum");
-}
-
-void sizeRow(const QString &name, const QSize &minimum, const QSize &maximum)
-{
-    QTest::newRow(qPrintable(name)) << name << minimum << maximum;
-}
-
-void fixedSizeRow(const QString &name, int width, int height)
-{
-    sizeRow(name, QSize(width, height), QSize(width, height));
 }
 
 void checkSize(QWidget *root)
@@ -189,13 +139,6 @@ void sliderColumns()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("focus");
-}
-
-void sliderRow(const QString &name, int minimum, int maximum, int singleStep, int pageStep, int value,
-               Qt::Orientation orientation, Qt::FocusPolicy focus, const QString &cls)
-{
-    QTest::newRow(qPrintable(name)) << name << cls << minimum << maximum << singleStep << pageStep << value
-                                    << int(orientation) << int(focus);
 }
 
 void checkSlider(QWidget *root)
@@ -229,16 +172,6 @@ void layoutColumns()
     QTest::addColumn<QMargins>("margins");
 }
 
-void layoutRow(const QString &name, int spacing, const QMargins &margins)
-{
-    gridLayoutRow(name, spacing, spacing, margins);
-}
-
-void gridLayoutRow(const QString &name, int hSpacing, int vSpacing, const QMargins &margins)
-{
-    QTest::newRow(qPrintable(name)) << name << hSpacing << vSpacing << margins;
-}
-
 void checkLayout(QWidget *root)
 {
     QFETCH(QString, name);
@@ -268,11 +201,6 @@ void fontColumns()
     QTest::addColumn<int>("weight");
 }
 
-void fontRow(const QString &name, const QString &family, int pointSize, int weight)
-{
-    QTest::newRow(qPrintable(name)) << name << family << pointSize << weight;
-}
-
 void checkFont(QWidget *root)
 {
     QFETCH(QString, name);
@@ -283,34 +211,16 @@ void checkFont(QWidget *root)
     QVERIFY(widget);
     const QFont font = widget->font();
     QCOMPARE(font.pointSize(), pointSize);
-    QCOMPARE(font.weight(), weight);
-    if (family.isEmpty())
+    if (weight >= 0) {
+        QCOMPARE(font.weight(), weight);
+        QCOMPARE(font.bold(), weight > QFont::Medium);
+    }
+    if (family.isEmpty()) {
         QVERIFY(!(font.resolve() & QFont::FamilyResolved));
-    else
+        QCOMPARE(font.family(), QFont().family());
+    } else {
         QCOMPARE(font.family(), family);
-}
-
-void sheetColumns()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
-}
-
-void sheetRow(const QString &name, const QString &sheet)
-{
-    QTest::newRow(qPrintable(name)) << name << sheet;
-}
-
-void checkSheet(QWidget *root, Sheet compare)
-{
-    QFETCH(QString, name);
-    QFETCH(QString, sheet);
-    auto *widget = named<QWidget>(root, name);
-    QVERIFY(widget);
-    if (compare == Sheet::Simplified)
-        QCOMPARE(widget->styleSheet().simplified(), sheet);
-    else
-        QCOMPARE(widget->styleSheet(), sheet);
+    }
 }
 
 void textColumns()
@@ -319,59 +229,13 @@ void textColumns()
     QTest::addColumn<QString>("text");
 }
 
-void textRow(const QString &name, const QString &text)
-{
-    QTest::newRow(qPrintable(name)) << name << text;
-}
-
-void checkText(QWidget *root, ToolTip toolTip)
+void checkText(QWidget *root)
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QObject *object = named(root, name);
     QVERIFY(object);
     QCOMPARE(object->property("text").toString(), text);
-    if (toolTip == ToolTip::None)
-        QCOMPARE(object->property("toolTip").toString(), QString());
-}
-
-void checkTreeSheets(QWidget *root, const QVector<Node> &tree, const QMap<QString, QString> &sheets,
-                     Sheet compare)
-{
-    int carriers = 0;
-    for (const Node &node : tree) {
-        auto *widget = named<QWidget>(root, node.name);
-        if (!widget || node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        const QString sheet = compare == Sheet::Simplified ? widget->styleSheet().simplified()
-                                                           : widget->styleSheet();
-        QCOMPARE(node.name + QLatin1Char(' ') + sheet, node.name + QLatin1Char(' ') + sheets.value(node.name));
-        carriers += sheets.contains(node.name);
-    }
-    QCOMPARE(carriers, sheets.size());
-}
-
-void checkTreeTexts(QWidget *root, const QVector<Node> &tree, const QMap<QString, QString> &texts)
-{
-    for (const Node &node : tree) {
-        QObject *object = named(root, node.name);
-        if (!object || node.cls == QLatin1String("QSpacerItem"))
-            continue;
-        QCOMPARE(node.name + QLatin1Char(' ') + textOf(object), node.name + QLatin1Char(' ') + texts.value(node.name));
-    }
-    for (QWidget *widget : root->findChildren<QWidget *>())
-        QCOMPARE(widget->toolTip(), QString());
-}
-
-QString textOf(QObject *object)
-{
-    if (auto *label = qobject_cast<QLabel *>(object))
-        return label->text();
-    if (auto *button = qobject_cast<QToolButton *>(object))
-        return button->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
-        return edit->text();
-    return QString();
 }
 
 QStringList itemsOf(const QComboBox *box)
@@ -385,14 +249,6 @@ QStringList itemsOf(const QComboBox *box)
 QStringList cutTypes()
 {
     return {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB", "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
-}
-
-void cutTypeBoxRows(bool lowAdjusted)
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("adjusted");
-    QTest::newRow("comboBox_L") << QStringLiteral("comboBox_L") << lowAdjusted;
-    QTest::newRow("comboBox_H") << QStringLiteral("comboBox_H") << false;
 }
 
 void checkCutTypeBox(QWidget *root)
@@ -433,14 +289,6 @@ void checkBandEntries(QWidget *root, int band, const QSize &qIncrement)
     QCOMPARE(q->maximum(), 15.0);
     QCOMPARE(q->singleStep(), 0.1);
     QCOMPARE(q->value(), 0.3);
-}
-
-void checkRule(const QFrame *line)
-{
-    QCOMPARE(line->frameShape(), QFrame::HLine);
-    QCOMPARE(line->frameShadow(), QFrame::Plain);
-    QCOMPARE(line->lineWidth(), 3);
-    QCOMPARE(line->midLineWidth(), 3);
 }
 
 void checkNoButtonCheckable(QWidget *root)
@@ -487,11 +335,11 @@ QStringList SlotWarnings::take()
 namespace {
 // What the probe logs for the signal of object: its name, or nothing when
 // the probe has no slot named after them.
-QStringList heardBy(const SlotLog &probe, const QObject *object, const char *signal)
+QStringList heardBy(const QWidget *probe, const QObject *object, const char *signal)
 {
     const QString call = object->objectName() + QLatin1Char('_') + QLatin1String(signal);
     const QByteArray slot = "on_" + call.toLatin1();
-    const QMetaObject *meta = probe.metaObject();
+    const QMetaObject *meta = probe->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         if (meta->method(i).name() == slot)
             return {call};
@@ -500,28 +348,158 @@ QStringList heardBy(const SlotLog &probe, const QObject *object, const char *sig
 }
 }
 
-void checkEachSlotHearsItsWidget(SlotLog &probe)
+void checkEachSlotHearsItsWidget(QWidget *probe, SlotLog &log)
 {
-    for (MSlider *slider : probe.findChildren<MSlider *>()) {
-        probe.calls.clear();
+    for (MSlider *slider : probe->findChildren<MSlider *>()) {
+        log.calls.clear();
         slider->setValue(slider->value() == 1 ? 2 : 1);
-        QCOMPARE(probe.calls, heardBy(probe, slider, "valueChanged"));
+        QCOMPARE(log.calls, heardBy(probe, slider, "valueChanged"));
     }
-    for (QLineEdit *edit : probe.findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
-        probe.calls.clear();
+    for (QLineEdit *edit : probe->findChildren<QLineEdit *>(QRegularExpression("^lineEdit_"))) {
+        log.calls.clear();
         emit edit->editingFinished();
-        QCOMPARE(probe.calls, heardBy(probe, edit, "editingFinished"));
+        QCOMPARE(log.calls, heardBy(probe, edit, "editingFinished"));
     }
-    for (MDoubleSpinBox *box : probe.findChildren<MDoubleSpinBox *>()) {
-        probe.calls.clear();
+    for (MDoubleSpinBox *box : probe->findChildren<MDoubleSpinBox *>()) {
+        log.calls.clear();
         emit box->editingFinished();
-        QCOMPARE(probe.calls, heardBy(probe, box, "editingFinished"));
+        QCOMPARE(log.calls, heardBy(probe, box, "editingFinished"));
     }
-    for (MComboBox *box : probe.findChildren<MComboBox *>()) {
-        probe.calls.clear();
+    for (MComboBox *box : probe->findChildren<MComboBox *>()) {
+        log.calls.clear();
         box->setCurrentIndex(3);
-        QCOMPARE(probe.calls, heardBy(probe, box, "currentIndexChanged"));
+        QCOMPARE(log.calls, heardBy(probe, box, "currentIndexChanged"));
     }
+}
+
+void operate(QObject *control, int value)
+{
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        box->setCurrentIndex(value);
+    else if (auto *slider = qobject_cast<QAbstractSlider *>(control))
+        slider->setValue(value);
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(control)) {
+        spin->setValue(value);
+        emit spin->editingFinished();
+    }
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        emit edit->editingFinished();
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->click();
+}
+
+namespace {
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString policyText(QSizePolicy::Policy policy)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QSizePolicy::Policy>().valueToKey(policy));
+}
+
+QString joined(const QVector<int> &numbers)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
+QString variantText(const QMetaProperty &property, const QVariant &value)
+{
+    if (property.isEnumType()) {
+        const QMetaEnum e = property.enumerator();
+        return e.isFlag() ? QString::fromLatin1(e.valueToKeys(value.toInt()))
+                          : QString::fromLatin1(e.valueToKey(value.toInt()));
+    }
+    switch (value.type()) {
+    case QVariant::Size:
+        return sizeText(value.toSize());
+    case QVariant::Point:
+        return QStringLiteral("%1,%2").arg(value.toPoint().x()).arg(value.toPoint().y());
+    case QVariant::Rect: {
+        const QRect r = value.toRect();
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    case QVariant::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return value.toString();
+    }
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+QString propertyText(QWidget *root, const QVector<Node> &tree, const QString &object, const QString &property)
+{
+    if (property == QLatin1String("place")) {
+        for (const Node &node : tree) {
+            if (node.name == object && node.cls != QLatin1String("QSpacerItem"))
+                return formtree::describePlace(node);
+        }
+        return QStringLiteral("<not in the tree>");
+    }
+    QObject *found = named(root, object);
+    if (!found)
+        return QStringLiteral("<no object>");
+    auto *widget = qobject_cast<QWidget *>(found);
+    auto *layout = qobject_cast<QLayout *>(found);
+    if (property == QLatin1String("className"))
+        return QString::fromLatin1(found->metaObject()->className());
+    if (widget && property == QLatin1String("parent"))
+        return widget->parentWidget() ? widget->parentWidget()->objectName() : QStringLiteral("-");
+    if (widget && property == QLatin1String("layout"))
+        return widget->layout() ? widget->layout()->objectName() : QStringLiteral("-");
+    if (widget && property == QLatin1String("hidden"))
+        return boolText(widget->isHidden());
+    if (widget && property == QLatin1String("pointSize"))
+        return QString::number(widget->font().pointSize());
+    if (widget && property == QLatin1String("bold"))
+        return boolText(widget->font().bold());
+    if (layout && property == QLatin1String("rightMargin"))
+        return QString::number(layout->contentsMargins().right());
+    if (layout && property == QLatin1String("bottomMargin"))
+        return QString::number(layout->contentsMargins().bottom());
+    if (widget && property == QLatin1String("sizePolicy"))
+        return policyText(widget->sizePolicy().horizontalPolicy()) + QLatin1Char('/')
+            + policyText(widget->sizePolicy().verticalPolicy());
+    if (auto *area = qobject_cast<QScrollArea *>(found)) {
+        if (property == QLatin1String("scrollWidget"))
+            return area->widget() ? area->widget()->objectName() : QStringLiteral("-");
+        if (property == QLatin1String("scrolls"))
+            return boolText(area->horizontalScrollBar()->maximum() > 0);
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(found); edit && property == QLatin1String("validator"))
+        return edit->validator() ? QString::fromLatin1(edit->validator()->metaObject()->className())
+                                 : QStringLiteral("none");
+    if (auto *box = qobject_cast<QComboBox *>(found); box && property.startsWith(QLatin1String("item:")))
+        return box->itemText(property.mid(5).toInt());
+    if (layout && property == QLatin1String("minimumWidth"))
+        return QString::number(layout->minimumSize().width());
+    if (auto *boxLayout = qobject_cast<QBoxLayout *>(found); boxLayout && property == QLatin1String("stretch")) {
+        QVector<int> stretches;
+        for (int i = 0; i < boxLayout->count(); ++i)
+            stretches << boxLayout->stretch(i);
+        return joined(stretches);
+    }
+    if (auto *grid = qobject_cast<QGridLayout *>(found); grid && property == QLatin1String("rowStretch")) {
+        QVector<int> stretches;
+        for (int i = 0; i < grid->rowCount(); ++i)
+            stretches << grid->rowStretch(i);
+        return joined(stretches);
+    }
+    const QMetaObject *meta = found->metaObject();
+    const int index = meta->indexOfProperty(property.toLatin1().constData());
+    if (index < 0)
+        return QStringLiteral("<no property>");
+    const QMetaProperty metaProperty = meta->property(index);
+    return variantText(metaProperty, metaProperty.read(found));
 }
 
 // ---- the output forms ----
@@ -651,30 +629,5 @@ void checkOutputFirstState(QWidget *root)
     QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
     QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
 }
-
-void handleImageRows()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("horizontal handle") << ":/new/prefix1/image/RUVAD_Fader_H.png" << QSize(32, 16);
-    QTest::newRow("gain handle") << ":/new/prefix1/image/RUVAD_Fader_Red.png" << QSize(16, 32);
-}
-
-void checkHandleImage()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    const QImage image(path);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
-}
-
-void slotColumns()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("call");
-}
-
 
 } // namespace formchecks

@@ -2,7 +2,6 @@
 
 #include "support/FormTree.h"
 
-#include <QAbstractSlider>
 #include <QComboBox>
 #include <QMap>
 #include <QObject>
@@ -15,14 +14,13 @@
 
 #include <QTest>
 
-#include <memory>
 
 class QComboBox;
 class QFrame;
 
-// Property checks the form tests share: each form test lists its expected
-// values in data rows (or maps), these helpers hold the one way to compare
-// them with the built form. A helper records its failure through QTest;
+// The form test's property checks (tst_forms): each page's tables
+// (tests/forms) give the expected values as data rows, these helpers hold
+// the one way to compare them with the built form. A helper records its failure through QTest;
 // callers that go on using what it checked stop after it with
 // FORM_CHECK(...).
 namespace formchecks {
@@ -35,24 +33,14 @@ T *named(QWidget *root, const QString &name)
     return qobject_cast<T *>(named(root, name));
 }
 
-// The walk against the golden list: the length, each node's description and
-// object, and no widget outside the widget whose layout holds it.
-void compareTree(const QVector<formtree::Node> &tree, const QVector<formtree::Node> &expected, int count,
-                 const QStringList &parentFaults);
-
 // A golden entry with its place: "layout index" and, in a grid,
-// "row,column 1x1"; empty for a widget's own layout.
+// "row,column 1x1"; empty for a widget's own layout, null when the place
+// is not checked.
 struct Placed
 {
     formtree::Node node;
     const char *place;
 };
-// compareTree, and each node stands at its place.
-void comparePlacedTree(const QVector<formtree::Node> &tree, const QVector<Placed> &expected, int count,
-                       const QStringList &parentFaults);
-
-// The names of the nodes that are objects (all but spacers), after first.
-QStringList objectNames(const QVector<formtree::Node> &nodes, const QStringList &first = {});
 
 // Each of names stands once among root and the objects below it; every other
 // named object there is one of Qt's own ("qt_...").
@@ -73,21 +61,15 @@ void checkRecordInCreationOrder(const void *record, const QVector<formtree::Node
 void checkSiblingsInCreationOrder(const QVector<formtree::Node> &tree);
 
 // Counts of nodes by class: columns cls, count.
-void countRows(const QList<QPair<const char *, int>> &rows);
 void checkCount(const QVector<formtree::Node> &tree);
 
 // Minimum and maximum sizes: columns name, minimum, maximum.
 void sizeColumns();
-void sizeRow(const QString &name, const QSize &minimum, const QSize &maximum);
-void fixedSizeRow(const QString &name, int width, int height);
 void checkSize(QWidget *root);
 
 // Slider ranges: columns name, cls, minimum, maximum, singleStep, pageStep,
 // value, orientation, focus.
 void sliderColumns();
-void sliderRow(const QString &name, int minimum, int maximum, int singleStep, int pageStep, int value,
-               Qt::Orientation orientation, Qt::FocusPolicy focus = Qt::WheelFocus,
-               const QString &cls = QStringLiteral("MSlider"));
 void checkSlider(QWidget *root);
 
 // Layout spacing and margins: columns name, hSpacing, vSpacing, margins.
@@ -95,43 +77,23 @@ void checkSlider(QWidget *root);
 // layouts have one. A margin side -1 is unset, which a nested layout
 // resolves to 0.
 void layoutColumns();
-void layoutRow(const QString &name, int spacing, const QMargins &margins);
-void gridLayoutRow(const QString &name, int hSpacing, int vSpacing, const QMargins &margins);
 void checkLayout(QWidget *root);
 
-// Fonts: columns name, family (empty: not set), pointSize, weight.
+// Fonts: columns name, family (empty: not set, the application's),
+// pointSize, weight (-1: not checked).
 void fontColumns();
-void fontRow(const QString &name, const QString &family, int pointSize, int weight);
 void checkFont(QWidget *root);
 
-// Style sheets and texts, one data row per widget: columns name, sheet or
-// name, text. Simplified compares the rules without their line breaks.
-enum class Sheet { Exact, Simplified };
-void sheetColumns();
-void sheetRow(const QString &name, const QString &sheet);
-void checkSheet(QWidget *root, Sheet compare);
-enum class ToolTip { Any, None };
+// Texts, one data row per object: columns name, text.
 void textColumns();
-void textRow(const QString &name, const QString &text);
-void checkText(QWidget *root, ToolTip toolTip = ToolTip::Any);
-
-// Every widget of the tree carries its sheet of sheets, or none; every
-// listed sheet is carried.
-void checkTreeSheets(QWidget *root, const QVector<formtree::Node> &tree, const QMap<QString, QString> &sheets,
-                     Sheet compare);
-// Every label, button and edit of the tree shows its text of texts, or none;
-// no widget has a tool tip.
-void checkTreeTexts(QWidget *root, const QVector<formtree::Node> &tree, const QMap<QString, QString> &texts);
-// A label's, button's or edit's text; empty for other objects.
-QString textOf(QObject *object);
+void checkText(QWidget *root);
 
 // The items of a box, and the cut filter types every cut box lists.
 QStringList itemsOf(const QComboBox *box);
 QStringList cutTypes();
-// The two cut type boxes: columns name, adjusted (comboBox_L's extra
-// settings: inserts at the current item, sized to its minimum contents,
+// A cut type box: columns name, adjusted (comboBox_L's extra settings on
+// most pages: inserts at the current item, sized to its minimum contents,
 // its own layout direction; comboBox_H never has them).
-void cutTypeBoxRows(bool lowAdjusted);
 void checkCutTypeBox(QWidget *root);
 
 // A band's gain, frequency and Q entries as the equaliser forms build them:
@@ -140,8 +102,7 @@ void checkCutTypeBox(QWidget *root);
 // size, not checked when invalid.
 void checkBandEntries(QWidget *root, int band, const QSize &qIncrement);
 
-// The title bar's rules: plain horizontal lines 3 px wide.
-void checkRule(const QFrame *line);
+// No tool button of root is checkable.
 void checkNoButtonCheckable(QWidget *root);
 
 // Warnings of connectSlotsByName while it lives; the others go on to the
@@ -158,67 +119,52 @@ private:
     bool m_active = true;
 };
 
-// A page whose slots log their own names ("<object>_<signal>"), for forms
-// that connect by name.
-class SlotLog : public QWidget
+// What a page's slots heard: each slot logs its own name
+// ("<object>_<signal>") and the value it got (0 for none).
+struct SlotLog
 {
-    Q_OBJECT
-public:
     QStringList calls;
-
-protected:
-    void log(const char *what) { calls << QLatin1String(what); }
+    QList<int> values;
+    void log(const char *what, int value = 0)
+    {
+        calls << QLatin1String(what);
+        values << value;
+    }
 };
 
 // The four cut-filter slots the page base gives every detail page, the
 // only slots the input pages' forms connect by name.
-class CutSlotProbe : public SlotLog
+class CutSlotProbe : public QWidget, public SlotLog
 {
     Q_OBJECT
 public slots:
-    void on_comboBox_L_currentIndexChanged(int) { log("comboBox_L_currentIndexChanged"); }
-    void on_comboBox_H_currentIndexChanged(int) { log("comboBox_H_currentIndexChanged"); }
-    void on_horizontalSlider_LCut_valueChanged(int) { log("horizontalSlider_LCut_valueChanged"); }
-    void on_horizontalSlider_HCut_valueChanged(int) { log("horizontalSlider_HCut_valueChanged"); }
+    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L_currentIndexChanged", v); }
+    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H_currentIndexChanged", v); }
+    void on_horizontalSlider_LCut_valueChanged(int v) { log("horizontalSlider_LCut_valueChanged", v); }
+    void on_horizontalSlider_HCut_valueChanged(int v) { log("horizontalSlider_HCut_valueChanged", v); }
 };
 
 // After the form is built on probe: each slider, edit, Q box and combo box
 // reaches the one slot of the probe named after it, once, and a control
 // the probe has no slot for reaches none.
-void checkEachSlotHearsItsWidget(SlotLog &probe);
+void checkEachSlotHearsItsWidget(QWidget *probe, SlotLog &log);
 
-// Builds the form on a fresh Probe: connectSlotsByName finds a signal for
-// every slot, building calls none, and each slot hears only its own widget.
-template <class Ui, class Probe>
-void checkSlotsConnectedByNameOnce()
-{
-    SlotWarnings warnings;
-    Probe probe;
-    Ui ui;
-    ui.setupUi(&probe);
-    QCOMPARE(warnings.take(), QStringList());
-    QCOMPARE(probe.calls, QStringList());
-    checkEachSlotHearsItsWidget(probe);
-}
+// Changes the control as an operator would: a slider or box to value, an
+// edit finished, a Q box set to value and finished, a button clicked.
+void operate(QObject *control, int value);
 
-// What a form test case works on: the page with the form built on it, the
-// form's record, the walk of its tree and the walk's parent faults.
-template <class Ui>
-class FormFixture
-{
-protected:
-    void buildForm()
-    {
-        m_page.reset(new QWidget);
-        m_ui.setupUi(m_page.get());
-        m_tree = formtree::walk(m_page.get(), &m_parentFaults);
-    }
-
-    std::unique_ptr<QWidget> m_page;
-    Ui m_ui;
-    QVector<formtree::Node> m_tree;
-    QStringList m_parentFaults;
-};
+// A property of the object of that name below root (or of root) as text:
+// enums by their keys, sizes "WxH", points "x,y", booleans "true"/"false".
+// Besides Qt's properties: "parent" (the parent widget's name), "layout"
+// (the widget's own layout's name), "hidden", "className", "scrollWidget"
+// (a scroll area's widget's name), "scrolls" (its horizontal bar has room
+// to move), "stretch" (a box layout's stretches, "1,2"), "rowStretch" (a
+// grid's), "minimumWidth", "rightMargin" and "bottomMargin" of a layout,
+// "pointSize" and "bold" of a widget's font, "sizePolicy" ("H/V"), "validator"
+// (an edit's validator's class, or "none"), "item:<n>" (a box's item n),
+// "place" (the node's place in tree, formtree::describePlace).
+QString propertyText(QWidget *root, const QVector<formtree::Node> &tree, const QString &object,
+                     const QString &property);
 
 // ---- the output forms (main, group, aux) and what all form tests share ----
 QMap<QString, QString> outputSheetKeys();
@@ -241,34 +187,6 @@ QStringList outputBandLines(int first, int band, int frame, int layout, int labe
 // Both cut boxes of an output form list the filter types at the first, the
 // band numbers run 1..15 and the band edits are empty.
 void checkOutputFirstState(QWidget *root);
-
-// The handle images the sheets name: columns path, size.
-void handleImageRows();
-void checkHandleImage();
-
-// A slot the form connects by name, on a fresh Probe (a page whose calls
-// list what reached it): columns widget, value, call. Building reaches no
-// slot; setting the widget's value reaches its slot alone.
-void slotColumns();
-template <class Ui, class Probe>
-void checkSlotByName()
-{
-    QFETCH(QString, widget);
-    QFETCH(int, value);
-    QFETCH(QString, call);
-    Probe page;
-    Ui ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.calls, QStringList());
-    QObject *target = page.template findChild<QObject *>(widget);
-    QVERIFY(target);
-    if (auto *box = qobject_cast<QComboBox *>(target))
-        box->setCurrentIndex(value);
-    else
-        qobject_cast<QAbstractSlider *>(target)->setValue(value);
-    QCOMPARE(page.calls, QStringList{call});
-}
-
 
 } // namespace formchecks
 

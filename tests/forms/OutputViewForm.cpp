@@ -1,22 +1,12 @@
+#include "forms/FormTable.h"
+#include "forms/OutputFamily.h"
 #include "pages/output/group/Ui_OutputView.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QImage>
-#include <QLayout>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
-
-// The group output page form as a whole-tree dump in creation order,
-// checked line by line against the golden list below, plus what the form
-// does once shown and what reaches the page's slots.
+// The group output page's form, as a whole-tree dump in creation order.
 
 namespace {
 
+using namespace forms;
 using namespace formchecks;
 
 QStringList goldenDump()
@@ -125,204 +115,91 @@ QStringList goldenDump()
     return lines;
 }
 
-// A page that records what reaches its slots by name.
-class SlotProbe : public QWidget
+// The group page's own slots the form connects by name besides the output
+// family's: the delay and the frequency shift.
+class SlotProbe : public OutputSlotProbe
 {
     Q_OBJECT
-public:
-    QStringList calls;
-
-private slots:
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
-    void on_horizontalSlider_Start_time_valueChanged(int v) { log("Start_time", v); }
-    void on_horizontalSlider_release_valueChanged(int v) { log("release", v); }
-    void on_horizontalSlider_Limiter_valueChanged(int v) { log("Limiter", v); }
-    void on_horizontalSlider_ratio_valueChanged(int v) { log("ratio", v); }
-    void on_horizontalSlider_Delay_valueChanged(int v) { log("Delay", v); }
-    void on_horizontalSlider_MF_valueChanged(int v) { log("MF", v); }
-    void on_horizontalSlider_Delay_R_valueChanged(int v) { log("Delay_R", v); }
-
-private:
-    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
+public slots:
+    void on_horizontalSlider_Delay_valueChanged(int v) { log("horizontalSlider_Delay_valueChanged", v); }
+    void on_horizontalSlider_MF_valueChanged(int v) { log("horizontalSlider_MF_valueChanged", v); }
 };
+
+void addSlots(FormTable &t)
+{
+    addOutputSlots(t, {"toolButton_Copy", "toolButton_Phase", "toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw",
+                       "toolButton_comp_sw"});
+    const struct
+    {
+        const char *tag, *slider;
+        int value;
+    } sliders[] = {
+        {"attack", "horizontalSlider_Start_time", 64}, {"release", "horizontalSlider_release", 1},
+        {"threshold", "horizontalSlider_Limiter", 56},  {"ratio", "horizontalSlider_ratio", 100},
+        {"delay", "horizontalSlider_Delay", 7},         {"frequency shift", "horizontalSlider_MF", 2},
+        {"right delay", "horizontalSlider_Delay_R", 99},
+    };
+    for (const auto &s : sliders)
+        t.slotRow(s.tag, QLatin1String(s.slider), s.value, QLatin1String(s.slider) + QStringLiteral("_valueChanged"));
+}
+
+void addShown(FormTable &t)
+{
+    const struct
+    {
+        const char *tag;
+        int width;
+        bool scrolls;
+    } widths[] = {{"minimum width", 769, true}, {"first width", 859, true}, {"wider than the row", 2200, false}};
+    for (const auto &w : widths) {
+        ShownRow shown = outputShown(t.page, w.tag, w.width, w.scrolls);
+        shown.expected << PropertyRow{"frame_CH", "size", "230x275"} << PropertyRow{"frame_EQ", "size", "1400x275"}
+                       << PropertyRow{"frame_limiter", "size", "272x275"} << PropertyRow{"line_3", "height", "3"};
+        if (w.scrolls) {
+            // The row at its least: 2 px apart and from the content's edges.
+            shown.expected << PropertyRow{"scrollAreaWidgetContents", "width", "1910"}
+                           << PropertyRow{"frame_CH", "x", "2"}
+                           << PropertyRow{"frame_EQ", "x", QString::number(2 + 230 + 2)}
+                           << PropertyRow{"frame_limiter", "x", QString::number(2 + 230 + 2 + 1400 + 2)};
+        }
+        shown.more = [](Built &b) {
+            const auto &ui = recordOf<Ui_OutputView>(b);
+            QVERIFY(ui.frame_CH->x() < ui.frame_EQ->x());
+            QVERIFY(ui.frame_EQ->x() < ui.frame_limiter->x());
+            QCOMPARE(ui.frame_EQ->y(), ui.frame_CH->y());
+            QCOMPARE(ui.frame_limiter->y(), ui.frame_CH->y());
+            // The two line stacks share the width beside the title (an odd pixel aside).
+            QVERIFY(qAbs(ui.line_3->width() - ui.line_8->width()) <= 1);
+            // Copy and phase at the left end, L and R at the right end.
+            const QRect inside = ui.frame->contentsRect();
+            QCOMPARE(ui.toolButton_Copy->x(), inside.left() + 10);
+            QCOMPARE(ui.toolButton_Phase->x(), ui.toolButton_Copy->x() + 80 + 20);
+            QCOMPARE(ui.toolButton_to_R->geometry().right(), inside.right() - 10);
+            QCOMPARE(ui.toolButton_to_L->geometry().right(), ui.toolButton_to_R->x() - 20 - 1);
+        };
+        t.shown << shown;
+    }
+}
 
 } // namespace
 
-class TestOutputViewForm : public QObject
+FormTable forms::outputViewForm()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeDump();
-    void recordInCreationOrder();
-    void parentsCreatedInOrder();
-    void everyNameOnce();
-    void existingObjectNameKept();
-    void firstState();
-    void slotsConnectedByName_data();
-    void slotsConnectedByName();
-    void bandWidgetsReachNoSlot();
-    void panelsSideBySide_data();
-    void panelsSideBySide();
-    void handleImagesCompiledIn_data();
-    void handleImagesCompiledIn();
-
-private:
-    std::unique_ptr<QWidget> m_page;
-    Ui_OutputView m_ui;
-};
-
-void TestOutputViewForm::initTestCase()
-{
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-}
-
-void TestOutputViewForm::treeDump()
-{
-    formchecks::compareDump(m_page.get(), goldenDump(), outputSheetKeys(), OutputViewFormObjectCount);
-}
-
-// The record holds one pointer per object, at the object's creation index.
-void TestOutputViewForm::recordInCreationOrder()
-{
-    formchecks::checkRecordInCreationOrder(&m_ui, formtree::walk(m_page.get()), OutputViewFormObjectCount);
-}
-
-// Siblings appear among their parent's children in the order they were made.
-void TestOutputViewForm::parentsCreatedInOrder()
-{
-    formchecks::checkSiblingsInCreationOrder(formtree::walk(m_page.get()));
-}
-
-void TestOutputViewForm::everyNameOnce()
-{
-    // Every object of the form is named, once; other names belong to the
-    // widgets' own insides.
-    const QStringList names = formchecks::objectNames(formtree::walk(m_page.get()), {m_page->objectName()});
-    QCOMPARE(names.size() - 1, OutputViewFormObjectCount - 6);
-    formchecks::checkNamesOnce(m_page.get(), names);
-}
-
-void TestOutputViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_OutputView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-    QCOMPARE(ui.horizontalSlider_MF->objectName(), QStringLiteral("horizontalSlider_MF"));
-}
-
-void TestOutputViewForm::firstState()
-{
-    FORM_CHECK(checkOutputFirstState(m_page.get()));
+    FormTable t;
+    formOf<Ui_OutputView>(t, "OutputView", nullptr);
+    probedBy<Ui_OutputView, SlotProbe>(t);
+    t.dump = goldenDump();
+    addOutputForm(t, OutputViewFormObjectCount);
+    t.names = OutputViewFormObjectCount - 6;
+    t.property(t.page, "size", QStringLiteral("859x380"));
     // The form hides nothing; the page does.
-    for (QWidget *row : {static_cast<QWidget *>(m_ui.horizontalSlider_MF), static_cast<QWidget *>(m_ui.label_Delay_R)})
-        QVERIFY(!row->isHidden());
+    for (const char *row : {"horizontalSlider_MF", "label_Delay_R"})
+        t.property(QLatin1String(row), "hidden", QStringLiteral("false"));
+    t.slotsOnce = true;
+    addSlots(t);
+    addShown(t);
+    return t;
 }
 
-void TestOutputViewForm::slotsConnectedByName_data()
-{
-    slotColumns();
-    QTest::newRow("high-pass type") << "comboBox_L" << 3 << "comboBox_L=3";
-    QTest::newRow("low-pass type") << "comboBox_H" << 6 << "comboBox_H=6";
-    QTest::newRow("low cut") << "horizontalSlider_LCut" << 500 << "LCut=500";
-    QTest::newRow("high cut") << "horizontalSlider_HCut" << 999 << "HCut=999";
-    QTest::newRow("attack") << "horizontalSlider_Start_time" << 64 << "Start_time=64";
-    QTest::newRow("release") << "horizontalSlider_release" << 1 << "release=1";
-    QTest::newRow("threshold") << "horizontalSlider_Limiter" << 56 << "Limiter=56";
-    QTest::newRow("ratio") << "horizontalSlider_ratio" << 100 << "ratio=100";
-    QTest::newRow("delay") << "horizontalSlider_Delay" << 7 << "Delay=7";
-    QTest::newRow("frequency shift") << "horizontalSlider_MF" << 2 << "MF=2";
-    QTest::newRow("right delay") << "horizontalSlider_Delay_R" << 99 << "Delay_R=99";
-}
 
-void TestOutputViewForm::slotsConnectedByName()
-{
-    // Filling the lists while building reaches no slot.
-    checkSlotByName<Ui_OutputView, SlotProbe>();
-}
-
-// The page's band slots come through its mappers, not by name.
-void TestOutputViewForm::bandWidgetsReachNoSlot()
-{
-    SlotProbe page;
-    Ui_OutputView ui;
-    ui.setupUi(&page);
-    ui.horizontalSlider_DB15->setValue(200);
-    ui.doubleSpinBox_Q1->setValue(2.0);
-    emit ui.lineEdit_EQ_Freq7->editingFinished();
-    for (QToolButton *button : {ui.toolButton_Copy, ui.toolButton_Phase, ui.toolButton_to_L, ui.toolButton_to_R,
-                                ui.toolButton_eq_sw, ui.toolButton_comp_sw})
-        button->click();
-    QCOMPARE(page.calls, QStringList());
-}
-
-void TestOutputViewForm::panelsSideBySide_data()
-{
-    QTest::addColumn<int>("pageWidth");
-    QTest::addColumn<bool>("scrolls");
-    QTest::newRow("minimum width") << 769 << true;
-    QTest::newRow("first width") << 859 << true;
-    QTest::newRow("wider than the row") << 2200 << false;
-}
-
-void TestOutputViewForm::panelsSideBySide()
-{
-    QFETCH(int, pageWidth);
-    QFETCH(bool, scrolls);
-    QWidget page;
-    Ui_OutputView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.size(), QSize(859, 380));
-    page.resize(pageWidth, 900);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-
-    QCOMPARE(page.height(), 380);
-    QCOMPARE(ui.frame->height(), 36);
-    QCOMPARE(ui.scrollArea->height(), 295);
-    QCOMPARE(ui.label_title->size(), QSize(150, 30));
-    QCOMPARE(ui.scrollArea->horizontalScrollBar()->maximum() > 0, scrolls);
-    QCOMPARE(ui.frame_CH->size(), QSize(230, 275));
-    QCOMPARE(ui.frame_EQ->size(), QSize(1400, 275));
-    QCOMPARE(ui.frame_limiter->size(), QSize(272, 275));
-    QVERIFY(ui.frame_CH->x() < ui.frame_EQ->x());
-    QVERIFY(ui.frame_EQ->x() < ui.frame_limiter->x());
-    QCOMPARE(ui.frame_EQ->y(), ui.frame_CH->y());
-    QCOMPARE(ui.frame_limiter->y(), ui.frame_CH->y());
-    if (scrolls) {
-        // The row at its least: 2 px apart and from the content's edges.
-        QCOMPARE(ui.scrollAreaWidgetContents->width(), 1910);
-        QCOMPARE(ui.frame_CH->x(), 2);
-        QCOMPARE(ui.frame_EQ->x(), 2 + 230 + 2);
-        QCOMPARE(ui.frame_limiter->x(), 2 + 230 + 2 + 1400 + 2);
-    }
-    // The two line stacks share the width beside the title (an odd pixel aside).
-    QVERIFY(qAbs(ui.line_3->width() - ui.line_8->width()) <= 1);
-    QCOMPARE(ui.line_3->height(), 3);
-    QCOMPARE(ui.label_T_EQ->width(), 80);
-    // Copy and phase at the left end, L and R at the right end.
-    const QRect inside = ui.frame->contentsRect();
-    QCOMPARE(ui.toolButton_Copy->x(), inside.left() + 10);
-    QCOMPARE(ui.toolButton_Phase->x(), ui.toolButton_Copy->x() + 80 + 20);
-    QCOMPARE(ui.toolButton_to_R->geometry().right(), inside.right() - 10);
-    QCOMPARE(ui.toolButton_to_L->geometry().right(), ui.toolButton_to_R->x() - 20 - 1);
-}
-
-void TestOutputViewForm::handleImagesCompiledIn_data()
-{
-    handleImageRows();
-}
-
-void TestOutputViewForm::handleImagesCompiledIn()
-{
-    checkHandleImage();
-}
-
-K47M_TEST_MAIN(TestOutputViewForm)
-#include "tst_outputview_form.moc"
+#include "OutputViewForm.moc"

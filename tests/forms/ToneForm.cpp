@@ -1,23 +1,13 @@
+#include "forms/FormTable.h"
 #include "pages/graphiceq/Ui_Tone.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
 #include <QDialog>
-#include <QImage>
-#include <QLayout>
-#include <QSignalSpy>
-#include <QTest>
 
-#include <memory>
-
-// The widget tree of the graphic-equaliser dialog form, checked against the
-// list of its objects: class, name, nesting, place, creation and focus order.
+// The graphic-equaliser dialog's form.
 
 namespace {
 
-using formtree::Node;
-
+using namespace forms;
 using formchecks::Placed;
 
 #define W(depth, Class, name, place) Placed{FORM_WIDGET(ui, depth, Class, name), place}
@@ -154,166 +144,42 @@ const QString faderSheet = QStringLiteral(
     "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/RUVAD_Fader_Red.png);\n }");
 
 // A dialog whose one by-name slot the form must connect, and only after the build.
-class SlotProbe : public QDialog
+class SlotProbe : public QDialog, public formchecks::SlotLog
 {
     Q_OBJECT
-public:
-    QList<int> calls;
-
 public slots:
-    void on_comboBox_insert_Eq_currentIndexChanged(int index) { calls << index; }
+    void on_comboBox_insert_Eq_currentIndexChanged(int index) { log("comboBox_insert_Eq_currentIndexChanged", index); }
 };
 
-} // namespace
-
-class TestToneForm : public QObject
+void addDialogProperties(FormTable &t)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void creationAndFocusOrder();
-    void dialogProperties();
-    void existingObjectNameKept();
-    void sizes_data();
-    void sizes();
-    void faders();
-    void layouts_data();
-    void layouts();
-    void framesAndAlignment();
-    void styleSheets_data();
-    void styleSheets();
-    void colourSheetsExact();
-    void texts();
-    void slotConnectedByNameAfterBuild();
-    void secondBuildEqual();
-    void imagesCompiledIn_data();
-    void imagesCompiledIn();
-
-private:
-    QObject *named(const QString &name) const;
-
-    std::unique_ptr<QDialog> m_dialog;
-    Ui_Tone m_ui;
-    QVector<Node> m_tree;
-    QStringList m_parentFaults;
-};
-
-void TestToneForm::initTestCase()
-{
-    m_dialog.reset(new QDialog);
-    m_ui.setupUi(m_dialog.get());
-    m_tree = formtree::walk(m_dialog.get(), &m_parentFaults);
-}
-
-QObject *TestToneForm::named(const QString &name) const
-{
-    return formchecks::named(m_dialog.get(), name);
-}
-
-void TestToneForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::comparePlacedTree(m_tree, expectedTree(m_ui), 87, m_parentFaults));
-}
-
-void TestToneForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QGridLayout", 33}, {"QFrame", 12}, {"QToolButton", 12}, {"QLabel", 19},
-        {"MSlider", 9},      {"QComboBox", 1}, {"QSpacerItem", 1},
-    });
-}
-
-void TestToneForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestToneForm::everyNameOnce()
-{
-    QStringList names;
-    for (const Placed &p : expectedTree(m_ui)) {
-        if (p.node.cls != QLatin1String("QSpacerItem"))
-            names << p.node.name;
-    }
-    QCOMPARE(names.size(), 86);
-    QCOMPARE(names.removeDuplicates(), 0);
-    for (const QString &name : names)
-        QCOMPARE(m_dialog->findChildren<QObject *>(name).size(), 1);
-    // Nothing else carries a name, and no two names differ by letter case only.
-    QCOMPARE(formtree::nameClashes(m_dialog.get()), QStringList());
-    QCOMPARE(m_dialog->findChildren<QWidget *>().size() + m_dialog->findChildren<QLayout *>().size(),
-             86);
-    // The spacer is no object: no name finds it.
-    QCOMPARE(m_ui.gridLayout_6->itemAt(1), static_cast<QLayoutItem *>(m_ui.horizontalSpacer));
-}
-
-void TestToneForm::creationAndFocusOrder()
-{
-    QStringList chain;
-    QWidget *w = m_dialog.get();
-    do {
-        w = w->nextInFocusChain();
-        if (widgetOrder.contains(w->objectName()))
-            chain << w->objectName();
-    } while (w != m_dialog.get());
-    // The focus chain follows creation order: no tab order is set.
-    QCOMPARE(chain, widgetOrder);
-
-    // Interleaved buttons: 1, 7, 2, 8, ... 6, 12.
-    QStringList buttons;
-    for (const QString &name : chain) {
-        if (name.startsWith(QLatin1String("toolButton_Ch")))
-            buttons << name.mid(13);
-    }
-    QCOMPARE(buttons.join(QLatin1Char(' ')), QStringLiteral("1 7 2 8 3 9 4 10 5 11 6 12"));
-}
-
-void TestToneForm::dialogProperties()
-{
-    QCOMPARE(m_dialog->objectName(), QStringLiteral("Tone"));
-    QCOMPARE(m_dialog->size(), QSize(780, 375));
-    QCOMPARE(m_dialog->minimumSize(), QSize(780, 375));
-    QCOMPARE(m_dialog->maximumSize(), QSize(780, 375));
-    QCOMPARE(m_dialog->styleSheet(), QString());
-    QCOMPARE(m_dialog->layout(), static_cast<QLayout *>(m_ui.gridLayout_20));
-    QCOMPARE(m_ui.frame_3->layout(), static_cast<QLayout *>(m_ui.gridLayout_21));
-    QCOMPARE(m_ui.frame_2->layout(), static_cast<QLayout *>(m_ui.gridLayout_5));
-    QCOMPARE(m_ui.frame->layout(), static_cast<QLayout *>(m_ui.gridLayout_36));
-    QCOMPARE(m_ui.frame_EQ9->layout(), static_cast<QLayout *>(m_ui.gridLayout_33));
+    t.pageProperties(QSize(780, 375), QSize(780, 375), QSize(780, 375), "Dialog");
+    t.property(t.page, "styleSheet", QString());
+    const QList<QPair<const char *, const char *>> layouts = {
+        {"Tone", "gridLayout_20"}, {"frame_3", "gridLayout_21"}, {"frame_2", "gridLayout_5"},
+        {"frame", "gridLayout_36"}, {"frame_EQ9", "gridLayout_33"},
+    };
+    for (const auto &l : layouts)
+        t.property(QLatin1String(l.first), "layout", QLatin1String(l.second));
     // Parents: the insert row below frame_2, the bands below their frames.
-    QCOMPARE(m_ui.frame_2->parentWidget(), static_cast<QWidget *>(m_ui.frame_3));
-    QCOMPARE(m_ui.frame->parentWidget(), static_cast<QWidget *>(m_ui.frame_3));
-    QCOMPARE(m_ui.comboBox_insert_Eq->parentWidget(), static_cast<QWidget *>(m_ui.frame_2));
-    QCOMPARE(m_ui.toolButton_Ch12->parentWidget(), static_cast<QWidget *>(m_ui.frame_2));
-    QCOMPARE(m_ui.frame_EQ4->parentWidget(), static_cast<QWidget *>(m_ui.frame));
-    QCOMPARE(m_ui.label_7->parentWidget(), static_cast<QWidget *>(m_ui.frame_EQ4));
+    const QList<QPair<const char *, const char *>> parents = {
+        {"frame_2", "frame_3"},          {"frame", "frame_3"},     {"comboBox_insert_Eq", "frame_2"},
+        {"toolButton_Ch12", "frame_2"}, {"frame_EQ4", "frame"},   {"label_7", "frame_EQ4"},
+    };
+    for (const auto &p : parents)
+        t.property(QLatin1String(p.first), "parent", QLatin1String(p.second));
     // A plain combo box: its wheel changes the selection.
-    QCOMPARE(QString::fromLatin1(m_ui.comboBox_insert_Eq->metaObject()->className()),
-             QStringLiteral("QComboBox"));
-    const QSizePolicy policy = m_ui.horizontalSpacer->sizePolicy();
-    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Minimum);
+    t.property("comboBox_insert_Eq", "className", QStringLiteral("QComboBox"));
+    for (const char *f : {"frame_3", "frame_2", "frame"})
+        t.frame(QLatin1String(f), "StyledPanel", "Raised");
+    for (int b = 1; b <= 9; ++b)
+        t.frame(QStringLiteral("frame_EQ%1").arg(b), "StyledPanel", "Raised");
 }
 
-void TestToneForm::existingObjectNameKept()
+void addSizes(FormTable &t)
 {
-    QDialog dialog;
-    dialog.setObjectName(QStringLiteral("ownName"));
-    Ui_Tone ui;
-    ui.setupUi(&dialog);
-    QCOMPARE(dialog.objectName(), QStringLiteral("ownName"));
-    QCOMPARE(ui.comboBox_insert_Eq->objectName(), QStringLiteral("comboBox_insert_Eq"));
-}
-
-void TestToneForm::sizes_data()
-{
-    formchecks::sizeColumns();
     const int inf = QWIDGETSIZE_MAX;
-    const auto row = &formchecks::sizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
     row("frame_3", QSize(0, 0), QSize(inf, inf));
     row("frame_2", QSize(0, 0), QSize(inf, inf));
     row("frame", QSize(0, 0), QSize(inf, inf));
@@ -329,48 +195,29 @@ void TestToneForm::sizes_data()
     }
 }
 
-void TestToneForm::sizes()
+// Vertical, whatever the names say.
+void addFaders(FormTable &t)
 {
-    formchecks::checkSize(m_dialog.get());
+    for (int b = 1; b <= 9; ++b)
+        t.slider(QStringLiteral("horizontalSlider_EQ%1").arg(b), 0, 240, 1, 10, 50, Qt::Vertical, Qt::WheelFocus,
+                 QStringLiteral("MSlider"), QSlider::NoTicks);
 }
 
-void TestToneForm::faders()
+void addLayouts(FormTable &t)
 {
-    const QList<MSlider *> sliders = m_dialog->findChildren<MSlider *>();
-    QCOMPARE(sliders.size(), 9);
-    for (MSlider *slider : sliders) {
-        // Vertical, whatever the names say.
-        QVERIFY(slider->objectName().startsWith(QLatin1String("horizontalSlider_EQ")));
-        QCOMPARE(slider->orientation(), Qt::Vertical);
-        QCOMPARE(slider->minimum(), 0);
-        QCOMPARE(slider->maximum(), 240);
-        QCOMPARE(slider->value(), 50);
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
-        QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
-    }
-}
-
-void TestToneForm::layouts_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("hSpacing"); // -2: not checked
-    QTest::addColumn<int>("vSpacing");
-    QTest::addColumn<QMargins>("margins");
-    auto row = [](const QString &name, int h, int v, QMargins m) {
-        QTest::newRow(qPrintable(name)) << name << h << v << m;
-    };
-    // An unset side of a nested layout reads 0.
+    auto row = [&t](const QString &name, int h, int v, QMargins m) { t.gridLayout(name, h, v, m); };
+    // An unset side of a nested layout reads 0; spacing -1: not checked.
     row("gridLayout_20", 0, 0, QMargins(0, 0, 0, 0));
     row("gridLayout_21", 0, 0, QMargins(0, 0, 0, 0));
     row("gridLayout_19", 0, 6, QMargins(6, 0, 6, 0));
     row("gridLayout_6", 0, 0, QMargins(6, 9, 0, 0));
-    row("gridLayout_5", 0, -2, QMargins(6, 6, 0, 6));
+    row("gridLayout_5", 0, -1, QMargins(6, 6, 0, 6));
     row("gridLayout_17", 0, 0, QMargins(0, 0, 0, 0));
-    row("gridLayout_16", -2, -2, QMargins(0, 0, 0, 0));
+    row("gridLayout_16", -1, -1, QMargins(0, 0, 0, 0));
     for (const char *grid : {"gridLayout", "gridLayout_2", "gridLayout_3", "gridLayout_13",
                              "gridLayout_14"})
-        row(grid, -2, 10, QMargins(0, 0, 6, 0));
-    row("gridLayout_15", -2, 10, QMargins(0, 0, 0, 0));
+        row(grid, -1, 10, QMargins(0, 0, 6, 0));
+    row("gridLayout_15", -1, 10, QMargins(0, 0, 0, 0));
     row("gridLayout_36", 0, 0, QMargins(0, 5, 0, 5));
     row("gridLayout_35", 3, 3, QMargins(3, 3, 3, 3));
     const char *frameLayouts[] = {"gridLayout_18", "gridLayout_25", "gridLayout_26",
@@ -385,48 +232,9 @@ void TestToneForm::layouts_data()
     }
 }
 
-void TestToneForm::layouts()
+void addSheets(FormTable &t)
 {
-    QFETCH(QString, name);
-    QFETCH(int, hSpacing);
-    QFETCH(int, vSpacing);
-    QFETCH(QMargins, margins);
-    auto *grid = qobject_cast<QGridLayout *>(named(name));
-    QVERIFY(grid);
-    if (hSpacing != -2)
-        QCOMPARE(grid->horizontalSpacing(), hSpacing);
-    if (vSpacing != -2)
-        QCOMPARE(grid->verticalSpacing(), vSpacing);
-    QCOMPARE(grid->contentsMargins(), margins);
-}
-
-void TestToneForm::framesAndAlignment()
-{
-    const QList<QFrame *> frames = {m_ui.frame_3, m_ui.frame_2, m_ui.frame, m_ui.frame_EQ1,
-                                    m_ui.frame_EQ2, m_ui.frame_EQ3, m_ui.frame_EQ4, m_ui.frame_EQ5,
-                                    m_ui.frame_EQ6, m_ui.frame_EQ7, m_ui.frame_EQ8, m_ui.frame_EQ9};
-    for (QFrame *frame : frames) {
-        QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
-        QCOMPARE(frame->frameShadow(), QFrame::Raised);
-    }
-    QCOMPARE(m_ui.label_insert->font().pointSize(), 16);
-    QCOMPARE(m_ui.label_insert->alignment(), Qt::Alignment(Qt::AlignCenter));
-    for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
-        QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
-        if (label != m_ui.label_insert)
-            QCOMPARE(label->font(), QFont());
-    }
-    // No cell carries an alignment.
-    for (QLayout *layout : m_dialog->findChildren<QLayout *>()) {
-        for (int i = 0; i < layout->count(); ++i)
-            QCOMPARE(layout->itemAt(i)->alignment(), Qt::Alignment());
-    }
-}
-
-void TestToneForm::styleSheets_data()
-{
-    formchecks::sheetColumns();
-    const auto row = &formchecks::sheetRow;
+    auto row = [&t](const QString &n, const QString &s) { t.sheet(n, s); };
     row("Tone", QString());
     row("frame_3", outerFrameSheet);
     row("frame_2", frameSheet(QStringLiteral("frame_2"), 6));
@@ -444,70 +252,80 @@ void TestToneForm::styleSheets_data()
     }
 }
 
-void TestToneForm::styleSheets()
+void addTexts(FormTable &t)
 {
-    formchecks::checkSheet(m_dialog.get(), formchecks::Sheet::Exact);
+    t.text("label_insert", QStringLiteral("嵌入到"));
+    for (int n = 1; n <= 12; ++n)
+        t.text(QStringLiteral("toolButton_Ch%1").arg(n), QStringLiteral("通道%1").arg(n));
+    t.items << ItemsRow{QStringLiteral("comboBox_insert_Eq"),
+                        {"EQ1", "EQ2", "EQ3", "EQ4", "EQ5", "EQ6", "EQ7", "EQ8", "EQ9", "EQ10", "EQ11", "EQ12"},
+                        0};
+    const QStringList frequencies = {"63Hz", "125Hz", "250Hz", "500Hz", "1KHz", "2KHz", "4KHz", "8KHz", "16KHz"};
+    for (int b = 0; b < 9; ++b) {
+        t.text(bandCaptions.at(b), frequencies.at(b));
+        t.text(QStringLiteral("label_EQ%1").arg(b + 1), QStringLiteral("0.0"));
+    }
 }
 
-void TestToneForm::colourSheetsExact()
+void creationAndFocusOrder(Built &b)
 {
-    // Same colour, two spellings: no blank nor tab on the caption of the row.
-    QCOMPARE(m_ui.label_insert->styleSheet().size(), 23);
+    QStringList chain;
+    QWidget *w = b.page.get();
+    do {
+        w = w->nextInFocusChain();
+        if (widgetOrder.contains(w->objectName()))
+            chain << w->objectName();
+    } while (w != b.page.get());
+    // The focus chain follows creation order: no tab order is set.
+    QCOMPARE(chain, widgetOrder);
+
+    // Interleaved buttons: 1, 7, 2, 8, ... 6, 12.
+    QStringList buttons;
+    for (const QString &name : chain) {
+        if (name.startsWith(QLatin1String("toolButton_Ch")))
+            buttons << name.mid(13);
+    }
+    QCOMPARE(buttons.join(QLatin1Char(' ')), QStringLiteral("1 7 2 8 3 9 4 10 5 11 6 12"));
+}
+
+// Every label centred, in the dialog's font but the insert caption; no cell
+// carries an alignment.
+void labelsAndCells(Built &b)
+{
+    const auto &ui = recordOf<Ui_Tone>(b);
+    QCOMPARE(ui.label_insert->font().pointSize(), 16);
+    for (QLabel *label : b.page->findChildren<QLabel *>()) {
+        QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
+        if (label != ui.label_insert)
+            QCOMPARE(label->font(), QFont());
+    }
+    for (QLayout *layout : b.page->findChildren<QLayout *>()) {
+        for (int i = 0; i < layout->count(); ++i)
+            QCOMPARE(layout->itemAt(i)->alignment(), Qt::Alignment());
+    }
+}
+
+// Same colour, two spellings: no blank nor tab on the caption of the row.
+void colourSheetsExact(Built &b)
+{
+    QCOMPARE(recordOf<Ui_Tone>(b).label_insert->styleSheet().size(), 23);
     for (const QString &name : bandCaptions) {
-        const QString sheet = m_dialog->findChild<QLabel *>(name)->styleSheet();
+        const QString sheet = b.page->findChild<QLabel *>(name)->styleSheet();
         QCOMPARE(sheet.size(), 25);
         QVERIFY(sheet.endsWith(QLatin1Char('\t')));
     }
 }
 
-void TestToneForm::texts()
-{
-    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Dialog"));
-    QCOMPARE(m_ui.label_insert->text(), QStringLiteral("嵌入到"));
-    for (int n = 1; n <= 12; ++n) {
-        auto *button = m_dialog->findChild<QToolButton *>(QStringLiteral("toolButton_Ch%1").arg(n));
-        QCOMPARE(button->text(), QStringLiteral("通道%1").arg(n));
-    }
-    QStringList items;
-    for (int i = 0; i < m_ui.comboBox_insert_Eq->count(); ++i)
-        items << m_ui.comboBox_insert_Eq->itemText(i);
-    QCOMPARE(items, QStringList({"EQ1", "EQ2", "EQ3", "EQ4", "EQ5", "EQ6", "EQ7", "EQ8", "EQ9",
-                                 "EQ10", "EQ11", "EQ12"}));
-    QCOMPARE(m_ui.comboBox_insert_Eq->currentIndex(), 0);
-    const QStringList frequencies = {"63Hz", "125Hz", "250Hz", "500Hz", "1KHz",
-                                     "2KHz", "4KHz",  "8KHz",  "16KHz"};
-    for (int b = 0; b < 9; ++b) {
-        QCOMPARE(m_dialog->findChild<QLabel *>(bandCaptions.at(b))->text(), frequencies.at(b));
-        QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("label_EQ%1").arg(b + 1))->text(),
-                 QStringLiteral("0.0"));
-    }
-}
-
-void TestToneForm::slotConnectedByNameAfterBuild()
-{
-    SlotProbe probe;
-    Ui_Tone ui;
-    ui.setupUi(&probe);
-    // Filling the combo box ran before the connection.
-    QCOMPARE(probe.calls, QList<int>());
-    ui.comboBox_insert_Eq->setCurrentIndex(7);
-    QCOMPARE(probe.calls, QList<int>({7}));
-    // Buttons and faders reach no slot by name.
-    ui.horizontalSlider_EQ3->setValue(100);
-    ui.toolButton_Ch4->click();
-    QCOMPARE(probe.calls, QList<int>({7}));
-}
-
-void TestToneForm::secondBuildEqual()
+void secondBuildEqual(Built &b)
 {
     QDialog other;
     Ui_Tone ui;
     ui.setupUi(&other);
-    const QVector<Node> tree = formtree::walk(&other);
-    QCOMPARE(tree.size(), m_tree.size());
+    const QVector<formtree::Node> tree = formtree::walk(&other);
+    QCOMPARE(tree.size(), b.tree.size());
     for (int i = 0; i < tree.size(); ++i) {
-        QCOMPARE(formtree::describe(tree.at(i)), formtree::describe(m_tree.at(i)));
-        auto *mine = static_cast<const QObject *>(m_tree.at(i).item);
+        QCOMPARE(formtree::describe(tree.at(i)), formtree::describe(b.tree.at(i)));
+        auto *mine = static_cast<const QObject *>(b.tree.at(i).item);
         if (tree.at(i).cls == QLatin1String("QSpacerItem"))
             continue;
         auto *theirs = static_cast<const QObject *>(tree.at(i).item);
@@ -516,22 +334,42 @@ void TestToneForm::secondBuildEqual()
     }
 }
 
-void TestToneForm::imagesCompiledIn_data()
+} // namespace
+
+FormTable forms::toneForm()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("fader") << QStringLiteral(":/new/prefix1/image/RUVAD_Fader_Red.png") << QSize(16, 32);
-    QTest::newRow("arrow") << QStringLiteral(":/new/prefix1/image/arrow_sans_down_black.png") << QSize(32, 32);
+    FormTable t;
+    formOf<Ui_Tone, QDialog>(t, "Tone", expectedTree);
+    probedBy<Ui_Tone, SlotProbe>(t);
+    t.count = 87;
+    t.counts = {
+        {"QGridLayout", 33}, {"QFrame", 12}, {"QToolButton", 12}, {"QLabel", 19},
+        {"MSlider", 9},      {"QComboBox", 1}, {"QSpacerItem", 1},
+    };
+    // Nothing else carries a name, and no two names differ by letter case only.
+    t.names = 86;
+    t.allNamed = true;
+    addDialogProperties(t);
+    addSizes(t);
+    addFaders(t);
+    addLayouts(t);
+    addSheets(t);
+    addTexts(t);
+    // Filling the combo box ran before the connection; buttons and faders
+    // reach no slot by name.
+    t.slotsOnce = true;
+    t.slotRow("insert", QStringLiteral("comboBox_insert_Eq"), 7, QStringLiteral("comboBox_insert_Eq_currentIndexChanged"));
+    t.silent(QStringLiteral("horizontalSlider_EQ3"), 100);
+    t.silent(QStringLiteral("toolButton_Ch4"));
+    t.images << ImageRow{QStringLiteral("fader"), QStringLiteral(":/new/prefix1/image/RUVAD_Fader_Red.png"), QSize(16, 32)}
+             << ImageRow{QStringLiteral("arrow"), QStringLiteral(":/new/prefix1/image/arrow_sans_down_black.png"),
+                         QSize(32, 32)};
+    t.ownCheck("creationAndFocusOrder", creationAndFocusOrder);
+    t.ownCheck("labelsAndCells", labelsAndCells);
+    t.ownCheck("colourSheetsExact", colourSheetsExact);
+    t.ownCheck("secondBuildEqual", secondBuildEqual);
+    return t;
 }
 
-void TestToneForm::imagesCompiledIn()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    const QImage image(path);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
-}
 
-K47M_TEST_MAIN(TestToneForm)
-#include "tst_tone_form.moc"
+#include "ToneForm.moc"

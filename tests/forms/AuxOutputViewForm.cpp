@@ -1,22 +1,14 @@
+#include "forms/FormTable.h"
+#include "forms/OutputFamily.h"
 #include "pages/output/aux/Ui_AuxOutputView.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QImage>
-#include <QLayout>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTest>
+#include <QScrollArea>
 
-#include <memory>
-
-// The aux output page form as a whole-tree dump in creation order, checked
-// line by line against the golden list below, plus what the form does once
-// shown and what reaches the page's slots.
+// The aux output page's form, as a whole-tree dump in creation order.
 
 namespace {
 
+using namespace forms;
 using namespace formchecks;
 
 QStringList goldenDump()
@@ -82,178 +74,51 @@ QStringList goldenDump()
     return lines;
 }
 
-// A page that records what reaches its slots by name.
-class SlotProbe : public QWidget
+// The equaliser panel alone, at the left edge, its height free; the
+// stretch after it takes any width left over.
+void addShown(FormTable &t)
 {
-    Q_OBJECT
-public:
-    QStringList calls;
-
-private slots:
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
-
-private:
-    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
-};
+    const struct
+    {
+        const char *tag;
+        int width;
+        bool scrolls;
+    } widths[] = {{"minimum width", 769, true}, {"first width", 880, true}, {"wider than the panel", 2200, false}};
+    for (const auto &w : widths) {
+        ShownRow shown = outputShown(t.page, w.tag, w.width, w.scrolls);
+        shown.expected << PropertyRow{"frame_EQ", "width", "1400"} << PropertyRow{"frame_EQ", "pos", "2,2"};
+        const bool scrolls = w.scrolls;
+        shown.more = [scrolls](Built &b) {
+            const auto &ui = recordOf<Ui_AuxOutputView>(b);
+            QCOMPARE(ui.frame_EQ->height(), ui.scrollAreaWidgetContents->height() - 4);
+            QVERIFY(ui.frame_EQ->height() >= 275);
+            if (scrolls)
+                QCOMPARE(ui.scrollAreaWidgetContents->width(), 2 + 1400 + 2); // the empty stretch takes no spacing
+            else
+                QCOMPARE(ui.scrollAreaWidgetContents->width(), ui.scrollArea->viewport()->width());
+            QVERIFY(qAbs(ui.line_3->width() - ui.line_8->width()) <= 1);
+        };
+        t.shown << shown;
+    }
+}
 
 } // namespace
 
-class TestAuxOutputViewForm : public QObject
+FormTable forms::auxOutputViewForm()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeDump();
-    void recordInCreationOrder();
-    void parentsCreatedInOrder();
-    void everyNameOnce();
-    void existingObjectNameKept();
-    void firstState();
-    void slotsConnectedByName_data();
-    void slotsConnectedByName();
-    void bandWidgetsReachNoSlot();
-    void panelsSideBySide_data();
-    void panelsSideBySide();
-    void handleImagesCompiledIn_data();
-    void handleImagesCompiledIn();
-
-private:
-    std::unique_ptr<QWidget> m_page;
-    Ui_AuxOutputView m_ui;
-};
-
-void TestAuxOutputViewForm::initTestCase()
-{
-    m_page.reset(new QWidget);
-    m_ui.setupUi(m_page.get());
-}
-
-void TestAuxOutputViewForm::treeDump()
-{
-    formchecks::compareDump(m_page.get(), goldenDump(), outputSheetKeys(), AuxOutputViewFormObjectCount);
-}
-
-// The record holds one pointer per object, at the object's creation index.
-void TestAuxOutputViewForm::recordInCreationOrder()
-{
-    formchecks::checkRecordInCreationOrder(&m_ui, formtree::walk(m_page.get()), AuxOutputViewFormObjectCount);
-}
-
-// Siblings appear among their parent's children in the order they were made.
-void TestAuxOutputViewForm::parentsCreatedInOrder()
-{
-    formchecks::checkSiblingsInCreationOrder(formtree::walk(m_page.get()));
-}
-
-void TestAuxOutputViewForm::everyNameOnce()
-{
-    // Every object of the form is named, once; other names belong to the
-    // widgets' own insides.
-    const QStringList names = formchecks::objectNames(formtree::walk(m_page.get()), {m_page->objectName()});
-    QCOMPARE(names.size() - 1, AuxOutputViewFormObjectCount - 5);
-    formchecks::checkNamesOnce(m_page.get(), names);
-}
-
-void TestAuxOutputViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_AuxOutputView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-    QCOMPARE(ui.doubleSpinBox_Q15->objectName(), QStringLiteral("doubleSpinBox_Q15"));
-}
-
-void TestAuxOutputViewForm::firstState()
-{
-    FORM_CHECK(checkOutputFirstState(m_page.get()));
+    FormTable t;
+    formOf<Ui_AuxOutputView>(t, "AuxOutputView", nullptr);
+    probedBy<Ui_AuxOutputView, CutSlotProbe>(t);
+    t.dump = goldenDump();
+    addOutputForm(t, AuxOutputViewFormObjectCount);
+    t.names = AuxOutputViewFormObjectCount - 5;
+    t.property(t.page, "size", QStringLiteral("880x380"));
     // The form hides nothing; the page does.
-    for (QWidget *button : {m_ui.toolButton_Copy, m_ui.toolButton_to_L, m_ui.toolButton_to_R})
-        QVERIFY(!button->isHidden());
+    for (const char *button : {"toolButton_Copy", "toolButton_to_L", "toolButton_to_R"})
+        t.property(QLatin1String(button), "hidden", QStringLiteral("false"));
+    t.slotsOnce = true;
+    addOutputSlots(t, {"toolButton_Copy", "toolButton_Phase", "toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw"});
+    addShown(t);
+    return t;
 }
 
-void TestAuxOutputViewForm::slotsConnectedByName_data()
-{
-    slotColumns();
-    QTest::newRow("high-pass type") << "comboBox_L" << 3 << "comboBox_L=3";
-    QTest::newRow("low-pass type") << "comboBox_H" << 6 << "comboBox_H=6";
-    QTest::newRow("low cut") << "horizontalSlider_LCut" << 500 << "LCut=500";
-    QTest::newRow("high cut") << "horizontalSlider_HCut" << 999 << "HCut=999";
-}
-
-void TestAuxOutputViewForm::slotsConnectedByName()
-{
-    // Filling the lists while building reaches no slot.
-    checkSlotByName<Ui_AuxOutputView, SlotProbe>();
-}
-
-// The page's band slots come through its mappers, not by name.
-void TestAuxOutputViewForm::bandWidgetsReachNoSlot()
-{
-    SlotProbe page;
-    Ui_AuxOutputView ui;
-    ui.setupUi(&page);
-    ui.horizontalSlider_DB15->setValue(200);
-    ui.doubleSpinBox_Q1->setValue(2.0);
-    emit ui.lineEdit_EQ_Freq7->editingFinished();
-    for (QToolButton *button : {ui.toolButton_Copy, ui.toolButton_Phase, ui.toolButton_to_L, ui.toolButton_to_R,
-                                ui.toolButton_eq_sw})
-        button->click();
-    QCOMPARE(page.calls, QStringList());
-}
-
-void TestAuxOutputViewForm::panelsSideBySide_data()
-{
-    QTest::addColumn<int>("pageWidth");
-    QTest::addColumn<bool>("scrolls");
-    QTest::newRow("minimum width") << 769 << true;
-    QTest::newRow("first width") << 880 << true;
-    QTest::newRow("wider than the panel") << 2200 << false;
-}
-
-// The equaliser panel alone, at the left edge, its height free; the
-// stretch after it takes any width left over.
-void TestAuxOutputViewForm::panelsSideBySide()
-{
-    QFETCH(int, pageWidth);
-    QFETCH(bool, scrolls);
-    QWidget page;
-    Ui_AuxOutputView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.size(), QSize(880, 380));
-    page.resize(pageWidth, 900);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-
-    QCOMPARE(page.height(), 380);
-    QCOMPARE(ui.frame->height(), 36);
-    QCOMPARE(ui.scrollArea->height(), 295);
-    QCOMPARE(ui.label_title->size(), QSize(150, 30));
-    QCOMPARE(ui.scrollArea->horizontalScrollBar()->maximum() > 0, scrolls);
-    QCOMPARE(ui.frame_EQ->width(), 1400);
-    QCOMPARE(ui.frame_EQ->pos(), QPoint(2, 2));
-    QCOMPARE(ui.frame_EQ->height(), ui.scrollAreaWidgetContents->height() - 4);
-    QVERIFY(ui.frame_EQ->height() >= 275);
-    if (scrolls)
-        QCOMPARE(ui.scrollAreaWidgetContents->width(), 2 + 1400 + 2); // the empty stretch takes no spacing
-    else
-        QCOMPARE(ui.scrollAreaWidgetContents->width(), ui.scrollArea->viewport()->width());
-    QVERIFY(qAbs(ui.line_3->width() - ui.line_8->width()) <= 1);
-    QCOMPARE(ui.label_T_EQ->width(), 80);
-}
-
-void TestAuxOutputViewForm::handleImagesCompiledIn_data()
-{
-    handleImageRows();
-}
-
-void TestAuxOutputViewForm::handleImagesCompiledIn()
-{
-    checkHandleImage();
-}
-
-K47M_TEST_MAIN(TestAuxOutputViewForm)
-#include "tst_auxoutputview_form.moc"

@@ -1,20 +1,14 @@
+#include "forms/FormTable.h"
+#include "forms/OutputFamily.h"
 #include "pages/output/main/Ui_MainOutputView.h"
-#include "support/FormChecks.h"
-#include "support/FormTree.h"
-#include "support/TestMain.h"
 
-#include <QLayout>
-#include <QMap>
-#include <QScrollBar>
-#include <QTest>
+#include <QSlider>
 
-#include <memory>
-
-// The widget tree of the main output page form against the list of the
-// page's objects: class, name, nesting, order, sizes, ranges, sheets, texts.
+// The main output page's form.
 
 namespace {
 
+using namespace forms;
 using formtree::Node;
 
 // Frame, column layout and number label numbers of bands 1-15.
@@ -127,6 +121,7 @@ QVector<Node> expectedTree(const Ui_MainOutputView &ui, QWidget *page)
     };
     return nodes;
 }
+
 #undef W
 #undef S
 
@@ -137,153 +132,21 @@ QString switchSheet(const char *radius)
     return formchecks::outputSwitchSheet(radius);
 }
 
-// A page that records what reaches its slots by name.
-class SlotProbe : public QWidget
+// The main page's own slots the form connects by name besides the output
+// family's: the pan and the left delay.
+class SlotProbe : public OutputSlotProbe
 {
     Q_OBJECT
-public:
-    QStringList calls;
-
-private slots:
-    void on_comboBox_L_currentIndexChanged(int v) { log("comboBox_L", v); }
-    void on_comboBox_H_currentIndexChanged(int v) { log("comboBox_H", v); }
-    void on_horizontalSlider_LCut_valueChanged(int v) { log("LCut", v); }
-    void on_horizontalSlider_HCut_valueChanged(int v) { log("HCut", v); }
-    void on_horizontalSlider_Start_time_valueChanged(int v) { log("Start_time", v); }
-    void on_horizontalSlider_release_valueChanged(int v) { log("release", v); }
-    void on_horizontalSlider_Limiter_valueChanged(int v) { log("Limiter", v); }
-    void on_horizontalSlider_ratio_valueChanged(int v) { log("ratio", v); }
-    void on_horizontalSlider_Pan_valueChanged(int v) { log("Pan", v); }
-    void on_horizontalSlider_Delay_L_valueChanged(int v) { log("Delay_L", v); }
-    void on_horizontalSlider_Delay_R_valueChanged(int v) { log("Delay_R", v); }
-
-private:
-    void log(const char *what, int v) { calls << QStringLiteral("%1=%2").arg(QLatin1String(what)).arg(v); }
+public slots:
+    void on_horizontalSlider_Pan_valueChanged(int v) { log("horizontalSlider_Pan_valueChanged", v); }
+    void on_horizontalSlider_Delay_L_valueChanged(int v) { log("horizontalSlider_Delay_L_valueChanged", v); }
 };
 
-} // namespace
-
-class TestMainOutputViewForm : public QObject, private formchecks::FormFixture<Ui_MainOutputView>
+void addSizes(FormTable &t)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void treeMatchesForm();
-    void countsByClass_data();
-    void countsByClass();
-    void everyNameOnce();
-    void pageProperties();
-    void existingObjectNameKept();
-    void sizes_data();
-    void sizes();
-    void sliders_data();
-    void sliders();
-    void bandColumns_data();
-    void bandColumns();
-    void layouts_data();
-    void layouts();
-    void fonts_data();
-    void fonts();
-    void styleSheets_data();
-    void styleSheets();
-    void texts_data();
-    void texts();
-    void cutTypeItems();
-    void slotsConnectedByName();
-    void stripScrollsSideways_data();
-    void stripScrollsSideways();
-
-private:
-    QObject *named(const QString &name) const;
-};
-
-void TestMainOutputViewForm::initTestCase()
-{
-    buildForm();
-}
-
-QObject *TestMainOutputViewForm::named(const QString &name) const
-{
-    return formchecks::named(m_page.get(), name);
-}
-
-void TestMainOutputViewForm::treeMatchesForm()
-{
-    FORM_CHECK(formchecks::compareTree(m_tree, expectedTree(m_ui, m_page.get()), 188, m_parentFaults));
-}
-
-void TestMainOutputViewForm::countsByClass_data()
-{
-    formchecks::countRows({
-        {"QLabel", 38},      {"QVBoxLayout", 30}, {"QLineEdit", 30},   {"QFrame", 24},
-        {"MSlider", 22},     {"QHBoxLayout", 15}, {"MDoubleSpinBox", 15}, {"QSpacerItem", 5},
-        {"QToolButton", 3},  {"QSlider", 2},      {"MComboBox", 2},    {"QScrollArea", 1},
-        {"QWidget", 1},
-    });
-}
-
-void TestMainOutputViewForm::countsByClass()
-{
-    formchecks::checkCount(m_tree);
-}
-
-void TestMainOutputViewForm::everyNameOnce()
-{
-    QStringList names = formchecks::objectNames(m_tree, {QStringLiteral("MainOutputView")});
-    QCOMPARE(names.size(), 184);
-    QCOMPARE(names.removeDuplicates(), 0);
-
-    formchecks::checkNamesOnce(m_page.get(), names);
-}
-
-void TestMainOutputViewForm::pageProperties()
-{
-    QCOMPARE(m_page->objectName(), QStringLiteral("MainOutputView"));
-    QCOMPARE(m_page->size(), QSize(868, 380));
-    QCOMPARE(m_page->minimumSize(), QSize(769, 380));
-    QCOMPARE(m_page->maximumSize(), QSize(QWIDGETSIZE_MAX, 380));
-    QCOMPARE(m_page->windowTitle(), QStringLiteral("Form"));
-    QCOMPARE(m_page->styleSheet(), QString());
-    QCOMPARE(m_ui.scrollArea->widget(), m_ui.scrollAreaWidgetContents);
-    QVERIFY(m_ui.scrollArea->widgetResizable());
-    QCOMPARE(m_ui.frame->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(m_ui.frame->frameShadow(), QFrame::Raised);
-    QCOMPARE(m_ui.frame_EQ->frameShape(), QFrame::NoFrame);
-    QCOMPARE(m_ui.frame_limiter->frameShape(), QFrame::NoFrame);
-    for (QFrame *line : {m_ui.line_3, m_ui.line_4, m_ui.line_5, m_ui.line_6, m_ui.line_7, m_ui.line_8})
-        FORM_CHECK(formchecks::checkRule(line));
-    for (QLabel *centred : {m_ui.label_title, m_ui.label_PAN, m_ui.label_T_DELAY_L, m_ui.label_Delay_L,
-                            m_ui.label_T_DELAY_R, m_ui.label_Delay_R, m_ui.label_T_EQ, m_ui.label_T_COMP})
-        QCOMPARE(centred->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(m_ui.label_LCut->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-    for (QComboBox *box : {static_cast<QComboBox *>(m_ui.comboBox_L), static_cast<QComboBox *>(m_ui.comboBox_H)})
-        QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
-    // No widget is hidden or disabled by the form, no tool tip set.
-    for (QWidget *widget : m_page->findChildren<QWidget *>()) {
-        if (widget->objectName().startsWith(QLatin1String("qt_")) || widget->objectName().isEmpty())
-            continue;
-        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
-        QVERIFY2(!widget->isHidden() || widget->isWindow(), qPrintable(widget->objectName()));
-        QCOMPARE(widget->toolTip(), QString());
-    }
-}
-
-void TestMainOutputViewForm::existingObjectNameKept()
-{
-    QWidget page;
-    page.setObjectName(QStringLiteral("ownName"));
-    Ui_MainOutputView ui;
-    ui.setupUi(&page);
-    QCOMPARE(page.objectName(), QStringLiteral("ownName"));
-    QCOMPARE(ui.doubleSpinBox_Q15->objectName(), QStringLiteral("doubleSpinBox_Q15"));
-}
-
-void TestMainOutputViewForm::sizes_data()
-{
-    formchecks::sizeColumns();
     const int inf = QWIDGETSIZE_MAX;
-    const auto row = &formchecks::sizeRow;
-    const auto fixed = &formchecks::fixedSizeRow;
+    auto row = [&t](const QString &n, const QSize &a, const QSize &b) { t.size(n, a, b); };
+    auto fixed = [&t](const QString &n, int w, int h) { t.fixed(n, w, h); };
     for (int i = 3; i <= 8; ++i)
         row(bandName("line_%1", i), QSize(0, 3), QSize(inf, 3));
     fixed("label_title", 150, 30);
@@ -320,17 +183,11 @@ void TestMainOutputViewForm::sizes_data()
         row(slider, QSize(250, 20), QSize(300, 20));
 }
 
-void TestMainOutputViewForm::sizes()
+void addSliders(FormTable &t)
 {
-    formchecks::checkSize(m_page.get());
-}
-
-void TestMainOutputViewForm::sliders_data()
-{
-    formchecks::sliderColumns();
     const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [](const QString &name, const char *cls, int max, int single, int page, int value, Qt::Orientation o) {
-        formchecks::sliderRow(name, 0, max, single, page, value, o, Qt::WheelFocus, QLatin1String(cls));
+    auto row = [&t](const QString &name, const char *cls, int max, int single, int page, int value, Qt::Orientation o) {
+        t.slider(name, 0, max, single, page, value, o, Qt::WheelFocus, QLatin1String(cls), int(QSlider::NoTicks));
     };
     row("horizontalSlider_Pan", "MSlider", 200, 1, 10, 50, h);
     row("horizontalSlider_Delay_L", "QSlider", 100, 1, 10, 50, h);
@@ -345,68 +202,37 @@ void TestMainOutputViewForm::sliders_data()
     row("horizontalSlider_ratio", "MSlider", 100, 1, 10, 0, h);
 }
 
-void TestMainOutputViewForm::sliders()
+// Each band column: frame, layout, number and entries.
+void addBandColumns(FormTable &t)
 {
-    FORM_CHECK(formchecks::checkSlider(m_page.get()));
-    QFETCH(QString, name);
-    QCOMPARE(int(formchecks::named<QSlider>(m_page.get(), name)->tickPosition()), int(QSlider::NoTicks));
-}
-
-void TestMainOutputViewForm::bandColumns_data()
-{
-    QTest::addColumn<int>("band");
-    for (int band = 1; band <= 15; ++band)
-        QTest::newRow(qPrintable(bandName("band %1", band))) << band;
-}
-
-void TestMainOutputViewForm::bandColumns()
-{
-    QFETCH(int, band);
-    const BandNumbers &n = bandNumbers[band - 1];
-    auto *frame = qobject_cast<QFrame *>(named(bandName("frame_%1", n.frame)));
-    auto *layout = qobject_cast<QVBoxLayout *>(named(bandName("verticalLayout_%1", n.layout)));
-    auto *number = qobject_cast<QLabel *>(named(bandName("label_%1", n.label)));
-    auto *gain = qobject_cast<QLineEdit *>(named(bandName("lineEdit_EQ_DB%1", band)));
-    auto *freq = qobject_cast<QLineEdit *>(named(bandName("lineEdit_EQ_Freq%1", band)));
-    auto *q = qobject_cast<MDoubleSpinBox *>(named(bandName("doubleSpinBox_Q%1", band)));
-    QVERIFY(frame && layout && number && gain && freq && q);
-    QCOMPARE(frame->layout(), layout);
-    QCOMPARE(frame->minimumSize(), QSize(60, 260));
-    QCOMPARE(frame->maximumSize(), QSize(60, 260));
-    QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
-    QCOMPARE(frame->frameShadow(), QFrame::Raised);
-    QCOMPARE(layout->contentsMargins(), QMargins(4, 4, 4, 4));
-    QCOMPARE(number->minimumSize(), QSize(30, 20));
-    QCOMPARE(number->maximumSize(), QSize(100, 20));
-    QCOMPARE(number->alignment(), Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(number->text(), QString::number(band));
-    for (QLineEdit *edit : {gain, freq}) {
-        QCOMPARE(edit->minimumSize(), QSize(50, 20));
-        QCOMPARE(edit->maximumSize(), QSize(50, 20));
-        QCOMPARE(edit->alignment(), Qt::Alignment(Qt::AlignCenter));
-        QCOMPARE(edit->text(), QString());
+    for (int band = 1; band <= 15; ++band) {
+        const BandNumbers &n = bandNumbers[band - 1];
+        const QString frame = bandName("frame_%1", n.frame);
+        const QString number = bandName("label_%1", n.label);
+        const QString gain = bandName("lineEdit_EQ_DB%1", band);
+        const QString freq = bandName("lineEdit_EQ_Freq%1", band);
+        const QString q = bandName("doubleSpinBox_Q%1", band);
+        t.property(frame, "layout", bandName("verticalLayout_%1", n.layout));
+        t.fixed(frame, 60, 260);
+        t.frame(frame, "StyledPanel", "Raised");
+        t.layout(bandName("verticalLayout_%1", n.layout), -1, QMargins(4, 4, 4, 4));
+        t.size(number, QSize(30, 20), QSize(100, 20));
+        t.property(number, "alignment", QStringLiteral("AlignCenter"));
+        t.text(number, QString::number(band));
+        t.fixed(gain, 50, 20);
+        t.fixed(freq, 50, 20);
+        t.size(q, QSize(50, 0), QSize(50, QWIDGETSIZE_MAX));
+        t.sheet(q, QString());
+        t.property(gain, "validator", QStringLiteral("none"));
+        t.bands << band;
     }
-    QCOMPARE(gain->maxLength(), 5);
-    QCOMPARE(freq->maxLength(), 32767);
-    QCOMPARE(q->minimumSize(), QSize(50, 0));
-    QCOMPARE(q->maximumSize(), QSize(50, QWIDGETSIZE_MAX));
-    QCOMPARE(q->sizeIncrement(), QSize(0, 0));
-    QCOMPARE(q->baseSize(), QSize(0, 0));
-    QCOMPARE(q->styleSheet(), QString());
-    QCOMPARE(q->decimals(), 1);
-    QCOMPARE(q->minimum(), 0.3);
-    QCOMPARE(q->maximum(), 15.0);
-    QCOMPARE(q->singleStep(), 0.1);
-    QCOMPARE(q->value(), 0.3);
-    QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(gain->validator(), nullptr);
+    t.qIncrement = QSize(0, 0);
 }
 
-void TestMainOutputViewForm::layouts_data()
+void addLayouts(FormTable &t)
 {
-    formchecks::layoutColumns();
     const QMargins none(0, 0, 0, 0);
-    const auto row = &formchecks::layoutRow;
+    auto row = [&t](const QString &n, int s, const QMargins &m) { t.layout(n, s, m); };
     row("verticalLayout_3", 2, QMargins(5, 5, 5, 2));
     row("verticalLayout", 10, none);
     row("verticalLayout_2", 10, none);
@@ -426,31 +252,19 @@ void TestMainOutputViewForm::layouts_data()
         row(name, 1, none);
 }
 
-void TestMainOutputViewForm::layouts()
+void addFonts(FormTable &t)
 {
-    formchecks::checkLayout(m_page.get());
-}
-
-void TestMainOutputViewForm::fonts_data()
-{
-    formchecks::fontColumns();
     const QString heading = QStringLiteral("方正兰亭黑简体");
-    QTest::newRow("label_title") << "label_title" << heading << 12 << 75;
-    QTest::newRow("label_T_EQ") << "label_T_EQ" << QString() << 11 << 75;
-    QTest::newRow("label_T_COMP") << "label_T_COMP" << heading << 11 << 75;
-    QTest::newRow("comboBox_L") << "comboBox_L" << QString() << 10 << int(QFont::Normal);
-    QTest::newRow("comboBox_H") << "comboBox_H" << QString() << 10 << int(QFont::Normal);
+    t.font("label_title", heading, 12, 75);
+    t.font("label_T_EQ", QString(), 11, 75);
+    t.font("label_T_COMP", heading, 11, 75);
+    t.font("comboBox_L", QString(), 10, int(QFont::Normal));
+    t.font("comboBox_H", QString(), 10, int(QFont::Normal));
 }
 
-void TestMainOutputViewForm::fonts()
+void addSheets(FormTable &t)
 {
-    formchecks::checkFont(m_page.get());
-}
-
-void TestMainOutputViewForm::styleSheets_data()
-{
-    formchecks::sheetColumns();
-    const auto row = &formchecks::sheetRow;
+    auto row = [&t](const QString &n, const QString &s) { t.sheet(n, s); };
     for (int i = 3; i <= 8; ++i)
         row(bandName("line_%1", i), QStringLiteral("color: rgb(0, 0, 0);"));
     row("label_title", QStringLiteral("QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}"));
@@ -494,15 +308,9 @@ void TestMainOutputViewForm::styleSheets_data()
         row(plain, QString());
 }
 
-void TestMainOutputViewForm::styleSheets()
+void addTexts(FormTable &t)
 {
-    formchecks::checkSheet(m_page.get(), formchecks::Sheet::Exact);
-}
-
-void TestMainOutputViewForm::texts_data()
-{
-    formchecks::textColumns();
-    const auto row = &formchecks::textRow;
+    auto row = [&t](const QString &n, const QString &s) { t.text(n, s); };
     row("label_title", "主输出通道");
     row("toolButton_Phase", "正相");
     row("label_PAN", "L");
@@ -531,72 +339,103 @@ void TestMainOutputViewForm::texts_data()
     row("label_ratio", "100Hz");
 }
 
-void TestMainOutputViewForm::texts()
+void addSlots(FormTable &t)
 {
-    formchecks::checkText(m_page.get());
-}
-
-void TestMainOutputViewForm::cutTypeItems()
-{
-    for (QComboBox *box : {static_cast<QComboBox *>(m_ui.comboBox_L), static_cast<QComboBox *>(m_ui.comboBox_H)}) {
-        QCOMPARE(formchecks::itemsOf(box), formchecks::cutTypes());
-        QCOMPARE(box->currentIndex(), 0);
+    const struct
+    {
+        const char *widget;
+        int value;
+        const char *signal;
+    } controls[] = {
+        {"comboBox_L", 3, "currentIndexChanged"},           {"comboBox_H", 6, "currentIndexChanged"},
+        {"horizontalSlider_LCut", 10, "valueChanged"},      {"horizontalSlider_HCut", 11, "valueChanged"},
+        {"horizontalSlider_Start_time", 12, "valueChanged"}, {"horizontalSlider_release", 13, "valueChanged"},
+        {"horizontalSlider_Limiter", 14, "valueChanged"},   {"horizontalSlider_ratio", 15, "valueChanged"},
+        {"horizontalSlider_Pan", 16, "valueChanged"},       {"horizontalSlider_Delay_L", 17, "valueChanged"},
+        {"horizontalSlider_Delay_R", 18, "valueChanged"},
+    };
+    for (const auto &c : controls) {
+        const QString widget = QLatin1String(c.widget);
+        t.slotRows << SlotRow{widget, widget, c.value, widget + QLatin1Char('_') + QLatin1String(c.signal)};
     }
 }
 
-void TestMainOutputViewForm::slotsConnectedByName()
+void addShown(FormTable &t)
 {
-    SlotProbe probe;
-    Ui_MainOutputView ui;
-    ui.setupUi(&probe);
-    QCOMPARE(probe.calls, QStringList()); // nothing the build sets reaches a slot
-
-    ui.comboBox_L->setCurrentIndex(3);
-    ui.comboBox_H->setCurrentIndex(6);
-    ui.horizontalSlider_LCut->setValue(10);
-    ui.horizontalSlider_HCut->setValue(11);
-    ui.horizontalSlider_Start_time->setValue(12);
-    ui.horizontalSlider_release->setValue(13);
-    ui.horizontalSlider_Limiter->setValue(14);
-    ui.horizontalSlider_ratio->setValue(15);
-    ui.horizontalSlider_Pan->setValue(16);
-    ui.horizontalSlider_Delay_L->setValue(17);
-    ui.horizontalSlider_Delay_R->setValue(18);
-    QCOMPARE(probe.calls, QStringList({"comboBox_L=3", "comboBox_H=6", "LCut=10", "HCut=11", "Start_time=12",
-                                       "release=13", "Limiter=14", "ratio=15", "Pan=16", "Delay_L=17",
-                                       "Delay_R=18"}));
+    const struct
+    {
+        const char *tag;
+        int pageWidth;
+        bool scrolls;
+    } widths[] = {{"minimum width", 600, true}, {"default width", 868, true}, {"wide page", 1800, false}};
+    for (const auto &w : widths) {
+        ShownRow shown{QLatin1String(w.tag), QSize(w.pageWidth, 900), {}, {}};
+        shown.expected = {
+            {t.page, "height", "380"},
+            {"scrollArea", "height", "295"},
+            {"scrollArea", "scrolls", w.scrolls ? "true" : "false"},
+            {"frame_EQ", "width", "1400"},
+            {"frame_limiter", "width", "272"},
+            {"frame_16", "size", "60x260"},
+        };
+        shown.more = [](Built &b) {
+            const auto &ui = recordOf<Ui_MainOutputView>(b);
+            QVERIFY(b.page->width() >= 769);
+            // Band 1 stands leftmost, right of the row captions.
+            QVERIFY(ui.frame_2->x() > ui.label_T_GAIN->x());
+            QVERIFY(ui.frame_3->x() > ui.frame_2->x());
+        };
+        t.shown << shown;
+    }
 }
 
-void TestMainOutputViewForm::stripScrollsSideways_data()
+} // namespace
+
+FormTable forms::mainOutputViewForm()
 {
-    QTest::addColumn<int>("pageWidth");
-    QTest::addColumn<bool>("scrolls");
-    QTest::newRow("minimum width") << 600 << true;
-    QTest::newRow("default width") << 868 << true;
-    QTest::newRow("wide page") << 1800 << false;
+    FormTable t;
+    formOf<Ui_MainOutputView>(t, "MainOutputView", nullptr);
+    probedBy<Ui_MainOutputView, SlotProbe>(t);
+    t.tree = [](const Built &b) { return unplaced(expectedTree(recordOf<Ui_MainOutputView>(b), b.page.get())); };
+    t.count = 188;
+    t.counts = {
+        {"QLabel", 38},      {"QVBoxLayout", 30}, {"QLineEdit", 30},   {"QFrame", 24},
+        {"MSlider", 22},     {"QHBoxLayout", 15}, {"MDoubleSpinBox", 15}, {"QSpacerItem", 5},
+        {"QToolButton", 3},  {"QSlider", 2},      {"MComboBox", 2},    {"QScrollArea", 1},
+        {"QWidget", 1},
+    };
+    t.names = 183;
+
+    t.pageProperties(QSize(868, 380), QSize(769, 380), QSize(QWIDGETSIZE_MAX, 380));
+    t.property(t.page, "styleSheet", QString());
+    t.scrollArea();
+    t.frame("frame", "StyledPanel", "Raised");
+    t.frame("frame_EQ", "NoFrame");
+    t.frame("frame_limiter", "NoFrame");
+    t.titleRules();
+    for (const char *centred : {"label_title", "label_PAN", "label_T_DELAY_L", "label_Delay_L", "label_T_DELAY_R",
+                                "label_Delay_R", "label_T_EQ", "label_T_COMP"})
+        t.property(QLatin1String(centred), "alignment", QStringLiteral("AlignCenter"));
+    t.property("label_LCut", "alignment", QStringLiteral("AlignLeading|AlignVCenter"));
+    for (const char *box : {"comboBox_L", "comboBox_H"})
+        t.property(QLatin1String(box), "focusPolicy", QStringLiteral("StrongFocus"));
+    // No widget is hidden or disabled by the form, no tool tip set.
+    t.noToolTips = true;
+
+    addSizes(t);
+    addSliders(t);
+    addBandColumns(t);
+    addLayouts(t);
+    addFonts(t);
+    addSheets(t);
+    addTexts(t);
+    for (const char *box : {"comboBox_L", "comboBox_H"})
+        t.items << ItemsRow{QLatin1String(box), formchecks::cutTypes(), 0};
+    t.slotsOnce = true;
+    addSlots(t);
+    addShown(t);
+    return t;
 }
 
-void TestMainOutputViewForm::stripScrollsSideways()
-{
-    QFETCH(int, pageWidth);
-    QFETCH(bool, scrolls);
-    QWidget page;
-    Ui_MainOutputView ui;
-    ui.setupUi(&page);
-    page.resize(pageWidth, 900);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QCOMPARE(page.height(), 380);
-    QVERIFY(page.width() >= 769);
-    QCOMPARE(ui.scrollArea->height(), 295);
-    QCOMPARE(ui.scrollArea->horizontalScrollBar()->maximum() > 0, scrolls);
-    QCOMPARE(ui.frame_EQ->width(), 1400);
-    QCOMPARE(ui.frame_limiter->width(), 272);
-    QCOMPARE(ui.frame_16->size(), QSize(60, 260));
-    // Band 1 stands leftmost, right of the row captions.
-    QVERIFY(ui.frame_2->x() > ui.label_T_GAIN->x());
-    QVERIFY(ui.frame_3->x() > ui.frame_2->x());
-}
 
-K47M_TEST_MAIN(TestMainOutputViewForm)
-#include "tst_mainoutputview_form.moc"
+#include "MainOutputViewForm.moc"
