@@ -6,6 +6,7 @@
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "support/FakeMixer.h"
+#include "support/FileSizeLimit.h"
 #include "support/MenuTestAccess.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/MessageGuard.h"
@@ -27,13 +28,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <memory>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,34 +76,6 @@ void fillDistinctModel()
         MixerModel::fx[i].fxParam[3] = 40 + i;
     MixerModel::geqGain[11][8] = 33;
 }
-
-// While it lives, no file of this process may grow beyond bytes; a write
-// past the limit fails with EFBIG instead of raising SIGXFSZ, as on a disk
-// that takes only part of a file.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ok = ::getrlimit(RLIMIT_FSIZE, &previous) == 0;
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        ok = ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (ok)
-            ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool isValid() const { return ok; }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = SIG_DFL;
-    bool ok = false;
-};
 
 // Watches a named pipe for a reader: whoever opens it for reading blocks
 // until a writer comes, so the watch opens it for writing (and closes it
