@@ -20,9 +20,13 @@ for p in $PACKAGES; do
 done
 if [ -n "$missing" ]; then
   if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get update
+  # Another install on the machine holds the package lock for a while; wait
+  # for it rather than stop at once.
+  LOCK_WAIT=300
+  echo "k47m.sh: installing$missing; waiting up to $((LOCK_WAIT / 60)) minutes for the package lock if another install holds it"
+  $SUDO apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT update
   # Through env: sudo would drop a plain variable assignment.
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT install -y $missing
 fi
 
 BUILD=${K47M_BUILD_DIR:-build}
