@@ -337,6 +337,12 @@ void TestSettings::notIniFileWriteThatFails()
     QVERIFY(!written);
     QCOMPARE(fileContent(settingsPath()), content);
     QCOMPARE(warningsOn(messages, QStringLiteral("not written:")).size(), 1);
+    // Nor does a later reading find the value that was not written, or
+    // write it.
+    QString out = QStringLiteral("stale");
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QString());
+    QCOMPARE(fileContent(settingsPath()), content);
 }
 
 void TestSettings::handWrittenValues_data()

@@ -86,20 +86,26 @@ bool writeIniValue(const QString &path, const QString &key, const QString &value
 {
     if (path.isEmpty() || key.isEmpty())
         return false;
-    QSettings::Status status = QSettings::NoError;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        checkRead(settings, path);
-        settings.setValue(configKey(key), value);
-        settings.sync();
-        status = settings.status();
-    }
+    QSettings settings(path, QSettings::IniFormat);
+    checkRead(settings, path);
+    const QVariant previous = settings.value(configKey(key));
+    settings.setValue(configKey(key), value);
+    settings.sync();
     // The status keeps the first error: a format error of what was read
     // hides whether the write then replaced the file, which Qt does. The
     // file itself tells.
+    const QSettings::Status status = settings.status();
     bool written = status == QSettings::NoError;
     if (status == QSettings::FormatError)
         written = holdsValue(path, key, value);
+    // Qt keeps a change it could not write for every later reading of the
+    // file, and writes it whenever a later sync() can: taken back.
+    if (!written) {
+        if (previous.isValid())
+            settings.setValue(configKey(key), previous);
+        else
+            settings.remove(configKey(key));
+    }
     // sync() reports a failed write only through status(); a file that
     // exists but may not be written is checked as well.
     const QFileInfo file(path);
