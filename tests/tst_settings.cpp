@@ -343,6 +343,10 @@ void TestSettings::notIniFileWriteThatFails()
     QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
     QCOMPARE(out, QString());
     QCOMPARE(fileContent(settingsPath()), content);
+    // The content is named once; the failed write is no failed read.
+    const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
+    QCOMPARE(notRead.size(), 1);
+    QVERIFY2(notRead.first().endsWith(QStringLiteral("not in INI format")), qPrintable(notRead.first()));
 }
 
 void TestSettings::handWrittenValues_data()

@@ -20,14 +20,15 @@ QString shownPath(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// QSettings says only that reading failed; the file itself says why.
+// QSettings says only that something failed; the file itself says why.
+// Empty when the file reads: an access error then comes from a write (Qt
+// tries again a change it could not write), which the write reports.
 QString readFailure(const QString &path, QSettings::Status status)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    return status == QSettings::FormatError ? QStringLiteral("not in INI format")
-                                            : QStringLiteral("unknown error");
+    return status == QSettings::FormatError ? QStringLiteral("not in INI format") : QString();
 }
 
 QString writeFailure(const QString &path)
@@ -67,7 +68,7 @@ QSettings::Status checkRead(const QSettings &settings, const QString &path)
     }
     const QString reason = readFailure(path, status);
     const QString named = shownPath(path) + QLatin1Char('\n') + reason;
-    if (named != unreadableNamed()) {
+    if (!reason.isEmpty() && named != unreadableNamed()) {
         unreadableNamed() = named;
         qCWarning(lcApp).noquote() << "settings file" << shownPath(path) << "not read:" << reason;
     }
