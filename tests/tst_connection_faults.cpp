@@ -109,10 +109,13 @@ void TestConnectionFaults::handWrittenAddress_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("stored"); // as the window holds it
     QTest::addColumn<bool>("usable");
-    QTest::newRow("quoted blanks") << QByteArray("IP=\" 127.0.0.1 \"") << " 127.0.0.1 " << true;
-    QTest::newRow("blank inside") << QByteArray("IP=127.0. 0.1") << "127.0. 0.1" << true;
+    QTest::addColumn<QString>("shown"); // by the network dialog
+    QTest::newRow("quoted blanks") << QByteArray("IP=\" 127.0.0.1 \"") << " 127.0.0.1 " << true << "127.0.0.1";
+    QTest::newRow("blank inside") << QByteArray("IP=127.0. 0.1") << "127.0. 0.1" << true << "127.0.0.1";
     // Read by the settings as a list.
-    QTest::newRow("comma") << QByteArray("IP=127.0.0.1,5") << "127.0.0.1,5" << false;
+    QTest::newRow("comma") << QByteArray("IP=127.0.0.1,5") << "127.0.0.1,5" << false << "127.0.0.1,5";
+    // The editor would show 255: nothing rather than another address.
+    QTest::newRow("octet above 255") << QByteArray("IP=127.0.0.256") << "127.0.0.256" << false << "";
 }
 
 // A settings file edited by hand: the network dialog and the connection read
@@ -122,6 +125,7 @@ void TestConnectionFaults::handWrittenAddress()
     QFETCH(QByteArray, line);
     QFETCH(QString, stored);
     QFETCH(bool, usable);
+    QFETCH(QString, shown);
     window.reset();
     const QByteArray content = "[config]\n" + line + "\nPORT=" + QByteArray::number(fake->tcpPort()) + '\n';
     QVERIFY(sandbox->writeFile(content));
@@ -147,18 +151,18 @@ void TestConnectionFaults::handWrittenAddress()
 
     // The dialog shows the address the connection used, and takes it; what
     // the connection refused, its Ok refuses too.
-    QString shown;
+    QString inDialog;
     bool taken = false;
     whileModalOpen([&] { TestMainWindow::ui(*window)->action_network->trigger(); },
                    [&](QDialog *dialog) {
-                       shown = dialog->findChild<QLineEditIP *>(QStringLiteral("lineEdit_net"))->address();
+                       inDialog = dialog->findChild<QLineEditIP *>(QStringLiteral("lineEdit_net"))->address();
                        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
                        QTest::mouseClick(ok, Qt::LeftButton);
                        taken = !dialog->isVisible();
                    });
+    QCOMPARE(inDialog, shown);
     QCOMPARE(taken, usable);
     if (usable) {
-        QCOMPARE(shown, QStringLiteral("127.0.0.1"));
         QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
         QVERIFY(boxes->texts().isEmpty());
     } else {

@@ -10,7 +10,9 @@
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
+#include "support/MessageGuard.h"
 #include "support/ModalDialog.h"
+#include "support/NotIniFiles.h"
 #include "support/TestMain.h"
 #include "support/TestMainWindow.h"
 #include "widgets/TitelAllLevel.h"
@@ -23,6 +25,7 @@
 #include <QEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -140,6 +143,8 @@ private slots:
     void constructionWritesOnlyStartValues();
     void networkSettings_data();
     void networkSettings();
+    void notIniFileAtStart_data();
+    void notIniFileAtStart();
     void everyRowIsConnected();
     void crossThreadRowsDeliver();
     void pageSwitching();
@@ -381,6 +386,40 @@ void TestMainWindowState::networkSettings()
     QCOMPARE(stored, storedPort);
     if (!blockedDirectory)
         writeSettings("[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\n");
+}
+
+void TestMainWindowState::notIniFileAtStart_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    for (const NotIniFile &file : notIniFiles())
+        QTest::newRow(file.name) << file.bytes;
+}
+
+// Start-up over a settings file that is not INI: the console names it once,
+// and the defaults take its place in the file.
+void TestMainWindowState::notIniFileAtStart()
+{
+    QFETCH(QByteArray, content);
+    writeSettings(content);
+    MessageGuard messages;
+    {
+        auto w = makeWindow();
+        QCOMPARE(storedLanguage(), int(LanguageChinese));
+    }
+    const QString def = QString::fromLatin1(MainWindow::DefaultDeviceIp);
+    QCOMPARE(MixerModel::deviceIp, def);
+    QCOMPARE(MixerModel::devicePort, QStringLiteral("8080"));
+
+    const QString file = QFileInfo(settingsPath()).absoluteFilePath();
+    const QStringList named = messages.warnings().filter(file);
+    QCOMPARE(named.size(), 1);
+    QVERIFY2(named.first().contains(QStringLiteral(" not read: ")) && named.first().endsWith(QStringLiteral("not in INI format")),
+             qPrintable(named.first()));
+    QString stored;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), stored));
+    QCOMPARE(stored, def);
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("PORT"), stored));
+    QCOMPARE(stored, QStringLiteral("8080"));
 }
 
 void TestMainWindowState::everyRowIsConnected()

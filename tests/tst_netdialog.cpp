@@ -5,6 +5,8 @@
 #include "share/MixerModel.h"
 #include "widgets/helpers/FontSubstitutes.h"
 #include "widgets/helpers/TextFit.h"
+#include "support/FileSizeLimit.h"
+#include "support/NotIniFiles.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -83,6 +85,11 @@ private slots:
     void wholeAddressShown();
     void fieldsLineUp_data();
     void fieldsLineUp();
+    void unusableStoredAddress_data();
+    void unusableStoredAddress();
+    void okOverNotIniFile_data();
+    void okOverNotIniFile();
+    void unwritableSettingsAreReported_data();
     void unwritableSettingsAreReported();
     void languageChangeKeepsTexts();
 
@@ -559,13 +566,118 @@ void TestNetDialog::wholeAddressShown()
     QApplication::removeTranslator(&translator);
 }
 
+void TestNetDialog::unusableStoredAddress_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // Shown as it stands where the editor can show it so; where it would
+    // show another address, not at all.
+    QTest::newRow("octet above 255") << "127.0.0.256" << "";
+    QTest::newRow("far above 255") << "127.99999999999.0.1" << "";
+    QTest::newRow("fifth octet") << "1.2.3.4.5" << "";
+    QTest::newRow("long with zeros") << "0010.1.2.3" << "";
+    QTest::newRow("comma") << "127.0.0.1,5" << "127.0.0.1,5";
+    QTest::newRow("three octets") << "10.0.12" << "10.0.12";
+    QTest::newRow("host name") << "localhost" << "localhost";
+}
+
+// A stored address the connection refuses: the dialog never shows another
+// one, and its Ok stores nothing the operator did not type.
+void TestNetDialog::unusableStoredAddress()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QVERIFY(writeIniValue(QString::fromLatin1(SettingsFilePath), QStringLiteral("IP"), stored));
+    MixerModel::deviceIp = stored;
+    const QByteArray fileBefore = settingsContent();
+
+    NetWorkDialog *dialog = showDialog();
+    QVERIFY(dialog);
+    QCOMPARE(ipEdit(dialog)->address(), shown);
+    QSignalSpy accepted(dialog, &QDialog::accepted);
+    {
+        MessageBoxCloser closer;
+        QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("IP地址无效！请输入四段0-255的数字。")});
+    }
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(MixerModel::deviceIp, stored);
+    QCOMPARE(settingsContent(), fileBefore);
+
+    // What the operator types is taken, its octets kept at most 255.
+    enter(dialog, QStringLiteral("127.0.0.999"), StoredPort);
+    QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(setting("IP"), QStringLiteral("127.0.0.255"));
+}
+
+void TestNetDialog::okOverNotIniFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    for (const NotIniFile &file : notIniFiles())
+        QTest::newRow(file.name) << file.bytes;
+}
+
+// The settings file is replaced by something that is not INI while the
+// program runs: Ok writes both values over it and shows no failure.
+void TestNetDialog::okOverNotIniFile()
+{
+    QFETCH(QByteArray, content);
+    NetWorkDialog *shown = showDialog();
+    QVERIFY(shown);
+    {
+        QFile file(QString::fromLatin1(SettingsFilePath));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size());
+    }
+    QSignalSpy accepted(shown, &QDialog::accepted);
+    enter(shown, QStringLiteral("10.0.0.7"), QStringLiteral("9000"));
+    {
+        MessageBoxCloser closer;
+        QTest::mouseClick(button(shown, QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(closer.texts, QStringList());
+    }
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(settingsContent().startsWith("[config]"));
+    QCOMPARE(setting("IP"), QStringLiteral("10.0.0.7"));
+    QCOMPARE(setting("PORT"), QStringLiteral("9000"));
+}
+
+void TestNetDialog::unwritableSettingsAreReported_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("translations is a file") << "file";
+    QTest::newRow("user.ini is a folder") << "folder";
+    QTest::newRow("read-only folder, not INI") << "read-only";
+    QTest::newRow("disk full, not INI") << "disk full";
+}
+
 void TestNetDialog::unwritableSettingsAreReported()
 {
-    QVERIFY(QFile::remove(QString::fromLatin1(SettingsFilePath)));
-    QVERIFY(QDir(QStringLiteral("translations")).removeRecursively());
-    QFile blocker(QStringLiteral("translations"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QFETCH(QString, how);
+    const QString path = QString::fromLatin1(SettingsFilePath);
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QByteArray notIni = notIniFiles().at(1).bytes; // random bytes
+    if (how == QLatin1String("file") || how == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(QStringLiteral("translations")).removeRecursively());
+        if (how == QLatin1String("file")) {
+            QFile blocker(QStringLiteral("translations"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(notIni) == notIni.size());
+    }
+    if (how == QLatin1String("read-only")) {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(QStringLiteral("translations"), QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(path).isWritable()) {
+            QFile::setPermissions(QStringLiteral("translations"), writable);
+            QSKIP("permissions do not bind this user (root)");
+        }
+    }
 
     NetWorkDialog *shown = showDialog();
     QVERIFY(shown);
@@ -573,13 +685,20 @@ void TestNetDialog::unwritableSettingsAreReported()
     enter(shown, QStringLiteral("10.0.0.7"), QStringLiteral("9000"));
     {
         MessageBoxCloser closer;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (how == QLatin1String("disk full"))
+            limit = std::make_unique<FileSizeLimit>(4);
         QTest::mouseClick(button(shown, QDialogButtonBox::Ok), Qt::LeftButton);
+        limit.reset();
         QCOMPARE(closer.texts, QStringList{QStringLiteral("网络设置无法保存到设置文件！")});
     }
+    QFile::setPermissions(QStringLiteral("translations"), writable);
     // The values still serve the next connection of this run.
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("10.0.0.7"));
     QCOMPARE(MixerModel::devicePort, QStringLiteral("9000"));
+    if (how == QLatin1String("read-only") || how == QLatin1String("disk full"))
+        QCOMPARE(settingsContent(), notIni);
 }
 
 void TestNetDialog::fieldsLineUp_data()

@@ -6,6 +6,7 @@
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "support/FakeMixer.h"
+#include "support/FileSizeLimit.h"
 #include "support/MenuTestAccess.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/MessageGuard.h"
@@ -27,14 +28,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <memory>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using A = MenuTestAccess;
@@ -77,34 +79,6 @@ void fillDistinctModel()
         MixerModel::fx[i].fxParam[3] = 40 + i;
     MixerModel::geqGain[11][8] = 33;
 }
-
-// While it lives, no file of this process may grow beyond bytes; a write
-// past the limit fails with EFBIG instead of raising SIGXFSZ, as on a disk
-// that takes only part of a file.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ok = ::getrlimit(RLIMIT_FSIZE, &previous) == 0;
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        ok = ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (ok)
-            ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool isValid() const { return ok; }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = SIG_DFL;
-    bool ok = false;
-};
 
 // Watches a named pipe for a reader: whoever opens it for reading blocks
 // until a writer comes, so the watch opens it for writing (and closes it
@@ -153,6 +127,30 @@ QString readFailure(const QString &path)
     return file.errorString();
 }
 
+// What lstat says path is, without following a link: S_IFREG, S_IFIFO and
+// the rest; 0 when there is nothing.
+mode_t kindOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// A socket file, bound and left behind by a process that is gone.
+bool makeSocketFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= int(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 } // namespace
 
 class TestPresets : public QObject
@@ -169,6 +167,9 @@ private slots:
     void saveFailureIsReported();
     void saveTheDiskCannotTakeFails_data();
     void saveTheDiskCannotTakeFails();
+    void saveRefusesWhatIsNoFile_data();
+    void saveRefusesWhatIsNoFile();
+    void saveThroughLinkReplacesPreset();
     void cancelledDialogsDoNothing();
     void firstDialogFindsItsFolder_data();
     void firstDialogFindsItsFolder();
@@ -390,6 +391,86 @@ void TestPresets::saveTheDiskCannotTakeFails()
     QVERIFY2(warnings.size() == 1 && warnings[0].endsWith(reason), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
+void TestPresets::saveRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("link to a named pipe") << "fifo" << true;
+    QTest::newRow("socket") << "socket" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to a folder") << "folder" << true;
+    QTest::newRow("link to a device node") << "device" << true;
+}
+
+// A save onto a name that leads to something other than a regular file
+// fails as a save the disk cannot take, and leaves it as it was.
+void TestPresets::saveRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    const QString target = pathIn(QStringLiteral("target.mz"));
+    const QByteArray name = QFile::encodeName(target);
+    mode_t expected = 0;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        expected = S_IFIFO;
+    } else if (kind == QLatin1String("socket")) {
+        QVERIFY(makeSocketFile(target));
+        expected = S_IFSOCK;
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+        expected = S_IFDIR;
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("only root makes device nodes");
+        // The null device's numbers, in this test's own folder.
+        QVERIFY2(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0, std::strerror(errno));
+        expected = S_IFCHR;
+    }
+    const QString path = throughLink ? pathIn(QStringLiteral("z.mz")) : target;
+    if (throughLink)
+        QVERIFY(QFile::link(target, path));
+    QCOMPARE(kindOf(target), expected);
+
+    chooseForSave(path);
+    MessageGuard messages;
+    A::ui(*window)->action_SPC->trigger();
+
+    QCOMPARE(boxes->texts(), QStringList({"数据保存中，出现未知错误!"}));
+    QVERIFY(boxes->boxes()[0].hasParent);
+    QCOMPARE(boxes->boxes()[0].icon, QMessageBox::Information);
+    QCOMPARE(kindOf(target), expected);
+    if (throughLink)
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    const QStringList warnings = messages.warnings().filter(QStringLiteral("preset file not saved:"));
+    QVERIFY2(warnings.size() == 1 && warnings[0].contains(path) && warnings[0].endsWith(QStringLiteral("not a regular file")),
+             qPrintable(messages.warnings().join(QLatin1Char('\n'))));
+    // Nothing written aside is left behind.
+    QStringList expectedNames{QStringLiteral("target.mz")};
+    if (throughLink)
+        expectedNames.append(QStringLiteral("z.mz"));
+    QCOMPARE(QDir(files->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expectedNames);
+}
+
+// A link to a preset is saved through: the preset is replaced, the link stays.
+void TestPresets::saveThroughLinkReplacesPreset()
+{
+    const QString preset = pathIn(QStringLiteral("real.mz"));
+    const QString link = pathIn(QStringLiteral("z.mz"));
+    QVERIFY(writeFile(preset, QByteArray(PresetImageSize, 'x')));
+    QVERIFY(QFile::link(preset, link));
+    fillDistinctModel();
+    chooseForSave(link);
+    A::ui(*window)->action_SPC->trigger();
+
+    QCOMPARE(boxes->texts(), QStringList({"PC数据保存完成!"}));
+    QCOMPARE(readFile(preset), buildPresetImage());
+    QCOMPARE(kindOf(link), mode_t(S_IFLNK));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), preset);
+}
+
 void TestPresets::cancelledDialogsDoNothing()
 {
     chooseForSave(QString());
@@ -448,6 +529,7 @@ void TestPresets::loadRefusesWrongFiles()
     chooseForOpen(path);
     startHeartbeat();
     QSignalSpy spy(window.get(), &MainWindow::CommunicationWrite);
+    MessageGuard messages;
     A::ui(*window)->action_LPC->trigger();
 
     if (pipeWatch)
@@ -465,6 +547,10 @@ void TestPresets::loadRefusesWrongFiles()
     QVERIFY(A::heartbeat(*window)->isActive());
     if (size >= 0)
         QCOMPARE(QFileInfo(path).size(), qint64(size));
+    // The console names the file and the reason.
+    const QStringList warnings = messages.warnings().filter(QStringLiteral("preset file not loaded:"));
+    QVERIFY2(warnings.size() == 1 && warnings[0].contains(path) && !warnings[0].endsWith(QStringLiteral(" - ")),
+             qPrintable(messages.warnings().join(QLatin1Char('\n'))));
 }
 
 void TestPresets::unreadableFileSaysWhy_data()
@@ -474,8 +560,8 @@ void TestPresets::unreadableFileSaysWhy_data()
     QTest::newRow("no read permission") << "locked.mz";
 }
 
-// A file that exists but cannot be read is refused, and the debug line says
-// what the system said.
+// A file that exists but cannot be read is refused, and the console warning
+// says what the system said.
 void TestPresets::unreadableFileSaysWhy()
 {
     QFETCH(QString, name);
@@ -495,9 +581,9 @@ void TestPresets::unreadableFileSaysWhy()
 
     QCOMPARE(boxes->texts(), QStringList({"数据错误，请核对数据!"}));
     QCOMPARE(spy.count(), 0);
-    const QStringList lines = messages.debugLines();
+    const QStringList lines = messages.warnings();
     const auto said = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
-        return line.contains(QStringLiteral("preset refused:")) && line.contains(path);
+        return line.contains(QStringLiteral("preset file not loaded:")) && line.contains(path);
     });
     QVERIFY2(said != lines.cend() && said->endsWith(why), qPrintable(lines.join(QLatin1Char('\n'))));
 }

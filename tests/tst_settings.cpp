@@ -1,11 +1,14 @@
 #include "app/Language.h"
 #include "app/Settings.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageGuard.h"
+#include "support/NotIniFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -32,7 +35,10 @@ private slots:
     void unwritableFileReportsFailure_data();
     void unwritableFileReportsFailure();
     void readOnlyFileReportsFailure();
-    void garbledFileIsRewritten();
+    void notIniFileIsRewritten_data();
+    void notIniFileIsRewritten();
+    void notIniFileWriteThatFails_data();
+    void notIniFileWriteThatFails();
     void handWrittenValues_data();
     void handWrittenValues();
 
@@ -239,19 +245,105 @@ void TestSettings::readOnlyFileReportsFailure()
     QFile::setPermissions(QStringLiteral("translations"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// A file that is not an INI file is replaced by one that holds the value:
-// the write succeeded and says so, the unreadable content is reported.
-void TestSettings::garbledFileIsRewritten()
+void TestSettings::notIniFileIsRewritten_data()
 {
-    const QByteArray garbled = QByteArray("[config\n\x01\xff\xfe=\x80\n[") + QByteArray(64, '\x9c');
-    QVERIFY(writeContent(garbled));
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("flaggedAtOnce");
+    QTest::addColumn<bool>("readFirst");
+    for (const NotIniFile &file : notIniFiles()) {
+        QTest::addRow("%s, read first", file.name) << file.bytes << file.flaggedAtOnce << true;
+        QTest::addRow("%s, written first", file.name) << file.bytes << file.flaggedAtOnce << false;
+    }
+}
+
+// A file that is not an INI file is named once as not read, as start-up
+// meets it (the address read, the default written, the port read and
+// written) or as the network dialog's Ok does (written first). Each write
+// replaces the file with one that holds the value, and says it succeeded.
+void TestSettings::notIniFileIsRewritten()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, flaggedAtOnce);
+    QFETCH(bool, readFirst);
+    // What Qt makes of the content right after reading it, shown on a copy:
+    // the settings file itself must reach the program unread.
+    {
+        QFile probe(QStringLiteral("probe.ini"));
+        QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write(content) == content.size());
+    }
+    const QSettings probe(QStringLiteral("probe.ini"), QSettings::IniFormat);
+    QCOMPARE(probe.status() == QSettings::FormatError, flaggedAtOnce);
+    QVERIFY(writeContent(content));
+
     MessageGuard messages;
+    QString out = QStringLiteral("stale");
+    if (readFirst) {
+        QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+        QCOMPARE(out, QString());
+    }
     QVERIFY(writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.9")));
-    QVERIFY(fileContent(settingsPath()) != garbled);
-    QString out;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("PORT"), out));
+    QCOMPARE(out, QString());
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("PORT"), QStringLiteral("8080")));
+
+    QVERIFY2(fileContent(settingsPath()).startsWith("[config]"), fileContent(settingsPath()));
     QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
     QCOMPARE(out, QStringLiteral("10.0.0.9"));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("PORT"), out));
+    QCOMPARE(out, QStringLiteral("8080"));
     QCOMPARE(warningsOn(messages, QStringLiteral("not written:")), QStringList());
+    const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
+    QCOMPARE(notRead.size(), 1);
+    QVERIFY2(notRead.first().endsWith(QStringLiteral("not in INI format")), qPrintable(notRead.first()));
+}
+
+void TestSettings::notIniFileWriteThatFails_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readOnly"); // else the disk takes no more
+    for (const NotIniFile &file : notIniFiles()) {
+        QTest::addRow("%s, disk full", file.name) << file.bytes << false;
+        QTest::addRow("%s, read-only folder", file.name) << file.bytes << true;
+    }
+}
+
+// Over a file that is not INI, a write that does not land still fails, and
+// leaves the file as it was.
+void TestSettings::notIniFileWriteThatFails()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readOnly);
+    QVERIFY(writeContent(content));
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (readOnly) {
+        QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(QStringLiteral("translations"), QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(settingsPath()).isWritable()) {
+            QFile::setPermissions(QStringLiteral("translations"), writable);
+            QSKIP("permissions do not bind this user (root)");
+        }
+    }
+    MessageGuard messages;
+    bool written = true;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (!readOnly) {
+            limit = std::make_unique<FileSizeLimit>(4);
+            QVERIFY(limit->isValid());
+        }
+        written = writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.9"));
+    }
+    QFile::setPermissions(QStringLiteral("translations"), writable);
+    QVERIFY(!written);
+    QCOMPARE(fileContent(settingsPath()), content);
+    QCOMPARE(warningsOn(messages, QStringLiteral("not written:")).size(), 1);
+    // Nor does a later reading find the value that was not written, or
+    // write it.
+    QString out = QStringLiteral("stale");
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QString());
+    QCOMPARE(fileContent(settingsPath()), content);
+    // The content is named once; the failed write is no failed read.
     const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
     QCOMPARE(notRead.size(), 1);
     QVERIFY2(notRead.first().endsWith(QStringLiteral("not in INI format")), qPrintable(notRead.first()));

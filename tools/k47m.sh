@@ -20,9 +20,27 @@ for p in $PACKAGES; do
 done
 if [ -n "$missing" ]; then
   if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  $SUDO apt-get update
+  # Another install on the machine holds the package lock for a while; wait
+  # for it rather than stop at once.
+  LOCK_WAIT=300
+  echo "k47m.sh: installing$missing; waiting up to $((LOCK_WAIT / 60)) minutes for the package lock if another install holds it"
+  # apt-get update takes the lock of the package lists without that wait:
+  # tried again while another update holds it.
+  UPDATE_LOG=$(mktemp)
+  waited=0
+  until $SUDO apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT update 2>"$UPDATE_LOG"; do
+    cat "$UPDATE_LOG" >&2
+    if ! grep -q "Could not get lock" "$UPDATE_LOG" || [ "$waited" -ge "$LOCK_WAIT" ]; then
+      rm -f "$UPDATE_LOG"
+      exit 100
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+  cat "$UPDATE_LOG" >&2
+  rm -f "$UPDATE_LOG"
   # Through env: sudo would drop a plain variable assignment.
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT install -y $missing
 fi
 
 BUILD=${K47M_BUILD_DIR:-build}

@@ -20,14 +20,15 @@ QString shownPath(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// QSettings says only that reading failed; the file itself says why.
+// QSettings says only that something failed; the file itself says why.
+// Empty when the file reads: an access error then comes from a write (Qt
+// tries again a change it could not write), which the write reports.
 QString readFailure(const QString &path, QSettings::Status status)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    return status == QSettings::FormatError ? QStringLiteral("not in INI format")
-                                            : QStringLiteral("unknown error");
+    return status == QSettings::FormatError ? QStringLiteral("not in INI format") : QString();
 }
 
 QString writeFailure(const QString &path)
@@ -42,15 +43,43 @@ QString writeFailure(const QString &path)
     return QStringLiteral("the file could not be replaced");
 }
 
-// Called right after construction, which reads the file. A missing file is
-// no error: it reads as empty.
+// The file whose reading failed last and how, once named on the console.
+// Start-up reads and writes the same file several times; a file that reads
+// cleanly again may be named again when it next fails.
+QString &unreadableNamed()
+{
+    static QString named;
+    return named;
+}
+
+// Qt parses a section only when a key of it is asked for, and the keys
+// before the first header never for config/...: content that is no INI
+// shows in the status only once every section is parsed, which sync() of
+// a write does. Parsed here, so the read reports it as well. A missing file
+// is no error: it reads as empty.
 QSettings::Status checkRead(const QSettings &settings, const QString &path)
 {
+    (void)settings.allKeys();
     const QSettings::Status status = settings.status();
-    if (status != QSettings::NoError)
-        qCWarning(lcApp).noquote() << "settings file" << shownPath(path)
-                                   << "not read:" << readFailure(path, status);
+    if (status == QSettings::NoError) {
+        if (unreadableNamed().startsWith(shownPath(path) + QLatin1Char('\n')))
+            unreadableNamed().clear();
+        return status;
+    }
+    const QString reason = readFailure(path, status);
+    const QString named = shownPath(path) + QLatin1Char('\n') + reason;
+    if (!reason.isEmpty() && named != unreadableNamed()) {
+        unreadableNamed() = named;
+        qCWarning(lcApp).noquote() << "settings file" << shownPath(path) << "not read:" << reason;
+    }
     return status;
+}
+
+// Whether the file holds value under key as it stands on the disk now.
+bool holdsValue(const QString &path, const QString &key, const QString &value)
+{
+    const QSettings check(path, QSettings::IniFormat);
+    return checkRead(check, path) == QSettings::NoError && check.value(configKey(key)) == value;
 }
 }
 
@@ -58,20 +87,25 @@ bool writeIniValue(const QString &path, const QString &key, const QString &value
 {
     if (path.isEmpty() || key.isEmpty())
         return false;
-    bool written = false;
-    QSettings::Status before = QSettings::NoError;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        before = checkRead(settings, path);
-        settings.setValue(configKey(key), value);
-        settings.sync();
-        written = settings.status() == QSettings::NoError;
-    }
-    // The status keeps a format error of what was read, which hides the
-    // outcome of the write: a fresh reading tells whether the value is there.
-    if (before == QSettings::FormatError) {
-        const QSettings check(path, QSettings::IniFormat);
-        written = check.status() == QSettings::NoError && check.value(configKey(key)) == value;
+    QSettings settings(path, QSettings::IniFormat);
+    checkRead(settings, path);
+    const QVariant previous = settings.value(configKey(key));
+    settings.setValue(configKey(key), value);
+    settings.sync();
+    // The status keeps the first error: a format error of what was read
+    // hides whether the write then replaced the file, which Qt does. The
+    // file itself tells.
+    const QSettings::Status status = settings.status();
+    bool written = status == QSettings::NoError;
+    if (status == QSettings::FormatError)
+        written = holdsValue(path, key, value);
+    // Qt keeps a change it could not write for every later reading of the
+    // file, and writes it whenever a later sync() can: taken back.
+    if (!written) {
+        if (previous.isValid())
+            settings.setValue(configKey(key), previous);
+        else
+            settings.remove(configKey(key));
     }
     // sync() reports a failed write only through status(); a file that
     // exists but may not be written is checked as well.

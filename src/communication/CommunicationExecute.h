@@ -54,6 +54,9 @@ public:
     // The state-dump and block requests and the preset upload wait longer.
     static int waitTicksFor(const QByteArray &frame);
     static QByteArray makeAck(int seq);
+    // Opens serial for reading and writing, waiting out a lock that another
+    // process holds for a moment; false once the port has refused for good.
+    static bool openSerialPort(QSerialPort &serial);
 
 signals:
     void response(QByteArray body);
@@ -88,7 +91,6 @@ private:
     void resendCheck();
     void startNext();
     void openLink(LinkType type, QIODevice *device, const QString &name);
-    static bool openSerialPort(QSerialPort &serial);
     void closingTick();
     // Remembers a numbered frame as delivered; false when it was already.
     bool firstDelivery(int sequence, const QByteArray &body);

@@ -72,6 +72,14 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
     return true;
 }
 
+// Why path, after its links, is no place for a preset: it exists and is not
+// a regular file (a device, a named pipe, a socket, a folder). Empty when it
+// is a regular file or missing.
+QString notRegularFile(const QFileInfo &info)
+{
+    return info.exists() && !info.isFile() ? QStringLiteral("not a regular file") : QString();
+}
+
 // A named pipe would block the window until another process writes to it,
 // and a device is no preset: only a regular file is opened. One byte more
 // than an image is read, so that a longer file shows as such without
@@ -80,7 +88,7 @@ bool readPresetFile(const QString &path, QByteArray &image, QString &why)
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
-        why = info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("no such file");
+        why = info.exists() ? notRegularFile(info) : QStringLiteral("no such file");
         return false;
     }
     QFile file(path);
@@ -157,6 +165,17 @@ void MainWindow::savePresetFile()
         return;
     const QString path = withPresetSuffix(chosen);
 
+    const auto failed = [this, &path](const QString &why) {
+        qCWarning(lcMenus).noquote() << "preset file not saved:" << path << "-" << why;
+        presetError(labelText("数据保存中，出现未知错误!"));
+    };
+    // The rename would put a file in place of a device, a named pipe or a
+    // socket that the name or its link leads to.
+    const QString refused = notRegularFile(QFileInfo(path));
+    if (!refused.isEmpty()) {
+        failed(refused);
+        return;
+    }
     // Written aside and renamed over the old file only when complete, so a
     // failed save never leaves a truncated preset behind. Unbuffered, so
     // that a write the disk cannot take fails here and not unseen inside
@@ -165,12 +184,10 @@ void MainWindow::savePresetFile()
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         && writeWhole(file, image) && file.commit();
-    if (saved) {
+    if (saved)
         notice(labelText("PC数据保存完成!"));
-    } else {
-        qCWarning(lcMenus).noquote() << "preset file not saved:" << path << "-" << file.errorString();
-        presetError(labelText("数据保存中，出现未知错误!"));
-    }
+    else
+        failed(file.errorString());
 }
 
 void MainWindow::loadPresetFile()
@@ -184,7 +201,7 @@ void MainWindow::loadPresetFile()
     QByteArray image;
     QString why;
     if (!readPresetFile(path, image, why) || !parsePresetImage(image, &why)) {
-        K47M_DEBUG(lcMenus) << "preset refused:" << path << why;
+        qCWarning(lcMenus).noquote() << "preset file not loaded:" << path << "-" << why;
         presetError(labelText("数据错误，请核对数据!"));
         return;
     }

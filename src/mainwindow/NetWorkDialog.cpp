@@ -16,6 +16,21 @@
 
 #include <algorithm>
 
+namespace {
+// The address the connection would use. A text that names none shows as it
+// is stored, blanks dropped, or not at all where the editor would show
+// another address (an octet above 255 as 255, a fifth octet dropped): Ok
+// must not store what nobody wrote. The file keeps the text until then.
+QString shownAddress(const QLineEditIP &edit, const QString &stored)
+{
+    const QString ip = storedIpv4(stored);
+    if (!ip.isEmpty())
+        return ip;
+    const QString asStored = QString(stored).remove(QLatin1Char(' '));
+    return QString(edit.formatAddress(asStored)).remove(QLatin1Char(' ')) == asStored ? asStored : QString();
+}
+}
+
 NetWorkDialog::NetWorkDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_NetWorkDialog)
@@ -28,10 +43,7 @@ NetWorkDialog::NetWorkDialog(QWidget *parent)
     const int captionWidth = std::max(ui->label_T_IP->sizeHint().width(), ui->label_T_PORT->sizeHint().width());
     ui->label_T_IP->setMinimumWidth(captionWidth);
     ui->label_T_PORT->setMinimumWidth(captionWidth);
-    // The address the connection would use; a text that names none shows
-    // as it is stored.
-    const QString ip = storedIpv4(MixerModel::deviceIp);
-    ui->lineEdit_net->setAddress(ip.isEmpty() ? MixerModel::deviceIp : ip);
+    ui->lineEdit_net->setAddress(shownAddress(*ui->lineEdit_net, MixerModel::deviceIp));
     ui->lineEdit_num->setText(MixerModel::devicePort);
 }
 

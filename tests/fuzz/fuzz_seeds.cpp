@@ -15,6 +15,7 @@
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "share/StateDump.h"
+#include "support/NotIniFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -332,6 +333,9 @@ void addSettingsSeeds(Corpus &c)
         if (file.open(QIODevice::ReadOnly))
             c.add("settings", "ini", file.readAll());
     }
+    // And files in their place that are no INI file at all.
+    for (const NotIniFile &file : notIniFiles())
+        c.add("settings", "notini", file.bytes);
 }
 
 void addLinkSeeds(Corpus &c)

@@ -5,7 +5,8 @@
 //   - an accepted address is four octets 0-255 in canonical form, and the
 //     canonical form is accepted unchanged;
 //   - an accepted port is 1-65535 and its decimal form gives it again;
-//   - a value written to the settings file reads back unchanged.
+//   - a value written to the settings file reads back unchanged, and a
+//     write reported as failed leaves the file as it was.
 #include "FuzzCheck.h"
 #include "app/Language.h"
 #include "app/Settings.h"
@@ -107,11 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_REQUIRE(catalogueForLanguage(language).isEmpty() == (language != LanguageChinese && language != LanguageEnglish));
 
     // What the network dialog stores comes back as it was. A garbled file
-    // may refuse the write, but must say so.
+    // may refuse the write, but must say so, and then holds what it held.
     QString back;
     if (writeIniValue(path, QStringLiteral("IP"), text)) {
         FUZZ_REQUIRE(readIniValue(path, QStringLiteral("IP"), back));
         FUZZ_REQUIRE(back == text);
+    } else {
+        QFile file(path);
+        FUZZ_REQUIRE(file.open(QIODevice::ReadOnly) && file.readAll() == bytes);
     }
     QFile::remove(path);
     FUZZ_REQUIRE(writeIniValue(path, QStringLiteral("PORT"), text));

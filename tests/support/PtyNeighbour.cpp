@@ -1,5 +1,7 @@
 #include "support/PtyNeighbour.h"
 
+#include "communication/CommunicationExecute.h"
+
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QSerialPort>
@@ -33,7 +35,9 @@ void dropOneTerminal()
         return;
     }
     QSerialPort port(QString::fromLocal8Bit(name));
-    const bool opened = port.open(QIODevice::ReadWrite);
+    // The number may be one that a process elsewhere has just dropped, its
+    // lock not yet gone: waited out as the program does.
+    const bool opened = communication::CommunicationExecute::openSerialPort(port);
     ::close(master);
     ::close(slave);
     if (!opened) {
