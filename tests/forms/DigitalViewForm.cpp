@@ -339,6 +339,7 @@ FormTable forms::digitalViewForm()
 {
     FormTable t;
     formOf<Ui_DigitalView>(t, "DigitalView", expectedTree);
+    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_DigitalView, formchecks::CutSlotProbe>(t);
     t.count = 154;
     t.counts = {
@@ -379,14 +380,9 @@ FormTable forms::digitalViewForm()
     t.cutBoxes = CutBoxes::LowAdjusted;
     addLayouts(t);
     addFonts(t);
-    t.treeSheetsListed = true;
     t.treeSheets = expectedSheets();
     t.treeSheetCompare = Compare::Simplified;
-    t.treeTextsListed = true;
     t.treeTexts = expectedTexts();
-    t.noToolTips = true;
-    t.noButtonCheckable = true;
-    t.slotsOnce = true;
     return t;
 }
 

@@ -604,6 +604,7 @@ FormTable forms::effViewForm()
 {
     FormTable t;
     formOf<Ui_EFF_View>(t, "EFF_View", expectedTree);
+    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_EFF_View, SlotProbe>(t);
     t.count = 210;
     t.counts = {
@@ -630,9 +631,7 @@ FormTable forms::effViewForm()
     addFonts(t);
     addSheets(t);
     addTexts(t);
-    t.noToolTips = true;
     addItems(t);
-    t.slotsOnce = true;
     addSlots(t);
     return t;
 }

@@ -197,8 +197,11 @@ void addTexts(FormTable &t)
 {
     t.property(t.page, "windowTitle", QStringLiteral("Form"));
     t.text("toolButton_Reset", QStringLiteral("重置"));
+    t.text("toolButton_Input_enter", QStringLiteral("进入"));
     t.text("toolButton_Output_enter", QStringLiteral("进入"));
     t.text("toolButton_Mute_Input", QStringLiteral("静音"));
+    t.text("toolButton_Mute_Output", QStringLiteral("静音"));
+    t.text("toolButton_PFL_Input", QStringLiteral("监听"));
     t.text("toolButton_PFL_Output", QStringLiteral("监听"));
     t.text("label_Input_Vol", QString());
     // Placeholder lists until the page fills its own.
@@ -207,6 +210,24 @@ void addTexts(FormTable &t)
     t.property("comboBox_OUTCH", "count", QStringLiteral("7"));
     t.property("comboBox_OUTCH", "item:6", QStringLiteral("辅助7/8"));
 }
+
+// The main page's slots that its form connects by name.
+class SlotProbe : public QWidget, public formchecks::SlotLog
+{
+    Q_OBJECT
+public slots:
+    void on_comboBox_INCH_currentIndexChanged(int v) { log("comboBox_INCH_currentIndexChanged", v); }
+    void on_toolButton_Mute_Input_clicked() { log("toolButton_Mute_Input_clicked"); }
+    void on_toolButton_PFL_Input_clicked() { log("toolButton_PFL_Input_clicked"); }
+    void on_toolButton_Mute_Output_clicked() { log("toolButton_Mute_Output_clicked"); }
+    void on_toolButton_PFL_Output_clicked() { log("toolButton_PFL_Output_clicked"); }
+    void on_horizontalSlider_Input_valueChanged(int v) { log("horizontalSlider_Input_valueChanged", v); }
+    void on_horizontalSlider_Output_valueChanged(int v) { log("horizontalSlider_Output_valueChanged", v); }
+    void on_comboBox_OUTCH_currentIndexChanged(int v) { log("comboBox_OUTCH_currentIndexChanged", v); }
+    void on_toolButton_Input_enter_clicked() { log("toolButton_Input_enter_clicked"); }
+    void on_toolButton_Output_enter_clicked() { log("toolButton_Output_enter_clicked"); }
+    void on_toolButton_Reset_clicked() { log("toolButton_Reset_clicked"); }
+};
 
 // Every on_<object>_<signal> slot of the page names an object of the form.
 void slotsNameFormObjects(Built &b)
@@ -256,6 +277,8 @@ FormTable forms::mainViewForm()
 {
     FormTable t;
     formOf<Ui_MainView>(t, "MainView", expectedTree);
+    t.except(Whole::OutputFirstState, noEqualiser);
+    probedBy<Ui_MainView, SlotProbe>(t);
     t.count = 69;
     t.counts = {
         {"QVBoxLayout", 8}, {"QHBoxLayout", 6},  {"QGridLayout", 6},  {"QSpacerItem", 6},
@@ -270,9 +293,11 @@ FormTable forms::mainViewForm()
     addLevelBars(t);
     addGraphAndResetButton(t);
     addTexts(t);
-    t.noButtonCheckable = true;
+    t.except(Whole::TreeSheets, "its sheet rows check a part of one sheet of each family (strip buttons, "
+                                "boxes, bars), not every widget's whole sheet");
     t.ownCheck("slotsNameFormObjects", slotsNameFormObjects);
     addShown(t);
     return t;
 }
 
+#include "MainViewForm.moc"

@@ -239,6 +239,7 @@ FormTable forms::returnForm()
 {
     FormTable t;
     formOf<Ui_Return>(t, "Return", expectedTree);
+    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_Return, formchecks::CutSlotProbe>(t);
     t.count = 109;
     t.counts = {
@@ -274,13 +275,8 @@ FormTable forms::returnForm()
     t.bands = {1, 2, 3, 4};
     t.qIncrement = QSize(0, 0);
     t.cutBoxes = CutBoxes::Plain;
-    t.treeSheetsListed = true;
     t.treeSheets = expectedSheets();
     t.treeTexts = expectedTexts();
-    t.treeTextsListed = true;
-    t.noToolTips = true;
-    t.noButtonCheckable = true;
-    t.slotsOnce = true;
     return t;
 }
 

@@ -390,6 +390,7 @@ FormTable forms::stereoViewForm()
 {
     FormTable t;
     formOf<Ui_StereoView>(t, "StereoView", expectedTree);
+    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_StereoView, formchecks::CutSlotProbe>(t);
     t.count = 188;
     t.counts = {
@@ -423,14 +424,9 @@ FormTable forms::stereoViewForm()
     t.bands = {1, 2, 3, 4};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
-    t.treeSheetsListed = true;
     t.treeSheets = expectedSheets();
     t.treeSheetCompare = Compare::Simplified;
     t.treeTexts = expectedTexts();
-    t.treeTextsListed = true;
-    t.noToolTips = true;
-    t.noButtonCheckable = true;
-    t.slotsOnce = true;
     return t;
 }
 
