@@ -206,8 +206,8 @@ private slots:
     void noToolTipNothingHidden();
     void noButtonCheckable_data();
     void noButtonCheckable();
-    void outputFirstState_data();
-    void outputFirstState();
+    void equaliserFirstState_data();
+    void equaliserFirstState();
     void imagesCompiledIn_data();
     void imagesCompiledIn();
     void ownChecks_data();
@@ -738,15 +738,15 @@ void TestForms::noButtonCheckable()
     formchecks::checkNoButtonCheckable(pageOf(page));
 }
 
-void TestForms::outputFirstState_data()
+void TestForms::equaliserFirstState_data()
 {
-    pageRows(Whole::OutputFirstState);
+    pageRows(Whole::FirstState);
 }
 
-void TestForms::outputFirstState()
+void TestForms::equaliserFirstState()
 {
     QFETCH(QString, page);
-    formchecks::checkOutputFirstState(pageOf(page));
+    formchecks::checkFirstState(pageOf(page), table(page).bandLabels);
 }
 
 void TestForms::slotsConnectedByNameOnce_data()

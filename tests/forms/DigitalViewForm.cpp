@@ -339,7 +339,6 @@ FormTable forms::digitalViewForm()
 {
     FormTable t;
     formOf<Ui_DigitalView>(t, "DigitalView", expectedTree);
-    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_DigitalView, formchecks::CutSlotProbe>(t);
     t.count = 154;
     t.counts = {
@@ -376,6 +375,7 @@ FormTable forms::digitalViewForm()
     addSizes(t);
     addSliders(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_22"};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
     addLayouts(t);

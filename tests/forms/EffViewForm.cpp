@@ -604,7 +604,6 @@ FormTable forms::effViewForm()
 {
     FormTable t;
     formOf<Ui_EFF_View>(t, "EFF_View", expectedTree);
-    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_EFF_View, SlotProbe>(t);
     t.count = 210;
     t.counts = {
@@ -625,6 +624,7 @@ FormTable forms::effViewForm()
     addSizes(t);
     addSliders(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_26"};
     for (int b = 1; b <= 4; ++b)
         t.property(QStringLiteral("doubleSpinBox_Q%1").arg(b), "minimumSize", QStringLiteral("0x0"));
     addFrames(t);

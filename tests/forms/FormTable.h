@@ -177,8 +177,9 @@ enum class Whole {
     NoToolTips,
     // No tool button is checkable.
     NoButtonCheckable,
-    // The output forms' first state (formchecks::checkOutputFirstState).
-    OutputFirstState,
+    // The cut boxes, band numbers and band edits as the form leaves them
+    // (formchecks::checkFirstState, over bandLabels).
+    FirstState,
     // connectSlotsByName finds a signal for each probe slot, building calls
     // none, each slot hears only its own control.
     SlotsOnce,
@@ -208,6 +209,7 @@ struct FormTable
     QVector<SizeRow> sizes;
     QVector<SliderRow> sliders;
     QVector<int> bands; // the bands whose entries are the equaliser's
+    QStringList bandLabels; // the labels that number the bands, in band order
     QSize qIncrement;   // of their Q boxes; invalid: not checked
     CutBoxes cutBoxes = CutBoxes::None;
     QVector<LayoutRow> layouts;
@@ -343,8 +345,7 @@ void probedBy(FormTable &t)
     t.buildOnProbe = [] { return forms::build<Ui, Probe>(); };
 }
 
-// Why the output forms' first state does not apply to a form.
-inline const char *const fourBands = "four equaliser bands, not the fifteen of the output forms";
+// Why the first state of the equaliser forms does not apply to a form.
 inline const char *const noEqualiser = "no cut filter and no equaliser band";
 
 // A probe page for a form that connects no slot by name.

@@ -494,7 +494,6 @@ FormTable forms::inputViewForm()
 {
     FormTable t;
     formOf<Ui_InputView>(t, "InputView", expectedTree);
-    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_InputView, formchecks::CutSlotProbe>(t);
     t.count = 218;
     t.counts = {
@@ -520,6 +519,7 @@ FormTable forms::inputViewForm()
     addSizes(t);
     addSliders(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_26"};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
     addLayouts(t);

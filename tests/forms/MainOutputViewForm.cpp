@@ -227,6 +227,7 @@ void addBandColumns(FormTable &t)
         t.bands << band;
     }
     t.qIncrement = QSize(0, 0);
+    t.bandLabels = formchecks::outputBandLabels();
 }
 
 void addLayouts(FormTable &t)

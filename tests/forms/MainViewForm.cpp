@@ -133,7 +133,9 @@ void addStrips(FormTable &t)
     }
     t.sheet("frame", QStringLiteral("QFrame#frame"), Compare::Contains);
     t.sheet("frame_3", QStringLiteral("QFrame{"), Compare::StartsWith);
+    t.sheet("frame_LR", QStringLiteral("QFrame{"), Compare::StartsWith);
     for (const char *picker : {"comboBox_INCH", "comboBox_OUTCH"}) {
+        t.sheet(QLatin1String(picker), QStringLiteral("QComboBox{border-radius: 4px;"), Compare::StartsWith);
         t.fixed(QLatin1String(picker), 80, 30);
         t.property(QLatin1String(picker), "pointSize", QStringLiteral("10"));
         t.property(QLatin1String(picker), "focusPolicy", QStringLiteral("StrongFocus"));
@@ -148,12 +150,30 @@ void addStrips(FormTable &t)
         t.fixed(QLatin1String(button), 60, 25);
         t.property(QLatin1String(button), "checkable", QStringLiteral("false"));
     }
+    // Each strip's buttons by their own colours, and its value label.
+    const struct
+    {
+        const char *input, *output, *rule;
+    } families[] = {
+        {"toolButton_Input_enter", "toolButton_Output_enter", "background-color: rgb(0, 47, 83);"},
+        {"toolButton_Mute_Input", "toolButton_Mute_Output", "background-color: rgb(229, 74, 74);"},
+        {"toolButton_PFL_Input", "toolButton_PFL_Output", "background-color: rgb(223, 223, 89);"},
+    };
+    for (const auto &f : families) {
+        for (const char *button : {f.input, f.output})
+            t.sheet(QLatin1String(button), QLatin1String(f.rule), Compare::Contains);
+    }
+    for (const char *label : {"label_Input_Vol", "label_Output_Vol"})
+        t.sheet(QLatin1String(label),
+                QStringLiteral("QLabel{border: 1px solid rgb(194, 194, 194);color: rgb(255,255,255);border-radius: 2px;}"));
     t.property("label_Output_Vol", "size", QStringLiteral("60x20"));
     t.property("label_Output_Vol", "alignment", QStringLiteral("AlignCenter"));
     t.size("widget_control", QSize(690, 380), QSize(16777215, 380));
     t.sheet("widget_control", QStringLiteral("QComboBox::drop-down"), Compare::Contains);
     t.property("frame_LR", "size", QStringLiteral("50x380"));
     t.property("progressBar_L", "size", QStringLiteral("17x372"));
+    for (const char *bars : {"progressBar_L", "progressBar_R"})
+        t.sheet(QLatin1String(bars), QStringLiteral("QFrame{border: 0px;}"));
 }
 
 void addLevelBars(FormTable &t)
@@ -183,6 +203,8 @@ void addLevelBars(FormTable &t)
 void addGraphAndResetButton(FormTable &t)
 {
     t.sheet("widget_EQ_View", QStringLiteral("background-color: rgb(0, 0, 0);"));
+    t.sheet("widget_EQ_Frame", QStringLiteral("QWidget#widget_EQ_Frame{"), Compare::StartsWith);
+    t.sheet("toolButton_Reset", QStringLiteral("background-color: rgb(255,255,255,30);"), Compare::Contains);
     t.property("widget_EQ_View", "sizeIncrement", QStringLiteral("0x300"));
     t.property("widget_EQ_Frame", "minimumSize", QStringLiteral("0x200"));
     t.property("toolButton_Reset", "parent", QStringLiteral("widget_EQ_View"));
@@ -277,7 +299,7 @@ FormTable forms::mainViewForm()
 {
     FormTable t;
     formOf<Ui_MainView>(t, "MainView", expectedTree);
-    t.except(Whole::OutputFirstState, noEqualiser);
+    t.except(Whole::FirstState, noEqualiser);
     probedBy<Ui_MainView, SlotProbe>(t);
     t.count = 69;
     t.counts = {
@@ -293,8 +315,6 @@ FormTable forms::mainViewForm()
     addLevelBars(t);
     addGraphAndResetButton(t);
     addTexts(t);
-    t.except(Whole::TreeSheets, "its sheet rows check a part of one sheet of each family (strip buttons, "
-                                "boxes, bars), not every widget's whole sheet");
     t.ownCheck("slotsNameFormObjects", slotsNameFormObjects);
     addShown(t);
     return t;

@@ -6,6 +6,7 @@ void addOutputForm(FormTable &t, int objects)
 {
     t.dumpSheetKeys = formchecks::outputSheetKeys();
     t.count = objects;
+    t.bandLabels = formchecks::outputBandLabels();
     t.images << ImageRow{QStringLiteral("horizontal handle"), QStringLiteral(":/new/prefix1/image/RUVAD_Fader_H.png"),
                          QSize(32, 16)}
              << ImageRow{QStringLiteral("gain handle"), QStringLiteral(":/new/prefix1/image/RUVAD_Fader_Red.png"),
@@ -23,6 +24,18 @@ void addOutputSlots(FormTable &t, const QStringList &switches)
     t.silent(QStringLiteral("lineEdit_EQ_Freq7"));
     for (const QString &button : switches)
         t.silent(button);
+}
+
+QStringList outputButtonBarLines()
+{
+    return {
+        QStringLiteral("QHBoxLayout horizontalLayout_2 parent=frame at=- spacing=20 margins=10,0,10,0"),
+        QStringLiteral("QToolButton toolButton_Copy parent=frame at=horizontalLayout_2 0 minimumSize=80x30 maximumSize=80x30 styleSheet=COPY text=\"复制\""),
+        QStringLiteral("QToolButton toolButton_Phase parent=frame at=horizontalLayout_2 1 minimumSize=60x30 maximumSize=60x30 styleSheet=SWITCH6 text=\"正相\""),
+        QStringLiteral("QSpacerItem at=horizontalLayout_2 2 hint=100x20 Expanding/Minimum"),
+        QStringLiteral("QToolButton toolButton_to_L parent=frame at=horizontalLayout_2 3 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"L\""),
+        QStringLiteral("QToolButton toolButton_to_R parent=frame at=horizontalLayout_2 4 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"R\"")
+    };
 }
 
 QStringList outputEqPanelLines()

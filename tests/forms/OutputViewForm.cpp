@@ -24,13 +24,10 @@ QStringList goldenDump()
         QStringLiteral("QFrame line_6 parent=OutputView at=verticalLayout_2 0 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
         QStringLiteral("QFrame line_7 parent=OutputView at=verticalLayout_2 1 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
         QStringLiteral("QFrame line_8 parent=OutputView at=verticalLayout_2 2 minimumSize=0x3 maximumSize=16777215x3 styleSheet=LINE frameShape=HLine lineWidth=3 midLineWidth=3"),
-        QStringLiteral("QFrame frame parent=OutputView at=verticalLayout_3 1 minimumSize=0x36 maximumSize=16777215x36 frameShape=StyledPanel frameShadow=Raised"),
-        QStringLiteral("QHBoxLayout horizontalLayout_2 parent=frame at=- spacing=20 margins=10,0,10,0"),
-        QStringLiteral("QToolButton toolButton_Copy parent=frame at=horizontalLayout_2 0 minimumSize=80x30 maximumSize=80x30 styleSheet=COPY text=\"复制\""),
-        QStringLiteral("QToolButton toolButton_Phase parent=frame at=horizontalLayout_2 1 minimumSize=60x30 maximumSize=60x30 styleSheet=SWITCH6 text=\"正相\""),
-        QStringLiteral("QSpacerItem at=horizontalLayout_2 2 hint=100x20 Expanding/Minimum"),
-        QStringLiteral("QToolButton toolButton_to_L parent=frame at=horizontalLayout_2 3 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"L\""),
-        QStringLiteral("QToolButton toolButton_to_R parent=frame at=horizontalLayout_2 4 minimumSize=50x30 maximumSize=50x30 styleSheet=SWITCH6 text=\"R\""),
+        QStringLiteral("QFrame frame parent=OutputView at=verticalLayout_3 1 minimumSize=0x36 maximumSize=16777215x36 frameShape=StyledPanel frameShadow=Raised")
+    };
+    lines += outputButtonBarLines();
+    lines += QStringList{
         QStringLiteral("QScrollArea scrollArea parent=OutputView at=verticalLayout_3 2 minimumSize=0x295 maximumSize=16777215x295 styleSheet=SCROLL widgetResizable=true"),
         QStringLiteral("QWidget scrollAreaWidgetContents parent=qt_scrollarea_viewport at=- minimumSize=0x275 styleSheet=CONTENT"),
         QStringLiteral("QHBoxLayout horizontalLayout_24 parent=scrollAreaWidgetContents at=- spacing=2 margins=2,2,2,2"),

@@ -239,7 +239,6 @@ FormTable forms::returnForm()
 {
     FormTable t;
     formOf<Ui_Return>(t, "Return", expectedTree);
-    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_Return, formchecks::CutSlotProbe>(t);
     t.count = 109;
     t.counts = {
@@ -273,6 +272,7 @@ FormTable forms::returnForm()
     addLayouts(t);
     addFonts(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_22"};
     t.qIncrement = QSize(0, 0);
     t.cutBoxes = CutBoxes::Plain;
     t.treeSheets = expectedSheets();

@@ -360,7 +360,7 @@ FormTable forms::selectViewForm()
 {
     FormTable t;
     formOf<Ui_SelectView>(t, "SelectView", nullptr);
-    t.except(Whole::OutputFirstState, noEqualiser);
+    t.except(Whole::FirstState, noEqualiser);
     // The form's connection by name finds no slot of the overview page.
     probedBy<Ui_SelectView, NoSlotProbe>(t);
     t.tree = [](const Built &) { return goldenTree(); };

@@ -390,7 +390,6 @@ FormTable forms::stereoViewForm()
 {
     FormTable t;
     formOf<Ui_StereoView>(t, "StereoView", expectedTree);
-    t.except(Whole::OutputFirstState, fourBands);
     probedBy<Ui_StereoView, formchecks::CutSlotProbe>(t);
     t.count = 188;
     t.counts = {
@@ -422,6 +421,7 @@ FormTable forms::stereoViewForm()
     addLayouts(t);
     addFonts(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_31"};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
     t.treeSheets = expectedSheets();

@@ -340,7 +340,7 @@ FormTable forms::toneForm()
 {
     FormTable t;
     formOf<Ui_Tone, QDialog>(t, "Tone", expectedTree);
-    t.except(Whole::OutputFirstState, noEqualiser);
+    t.except(Whole::FirstState, noEqualiser);
     probedBy<Ui_Tone, SlotProbe>(t);
     t.count = 87;
     t.counts = {

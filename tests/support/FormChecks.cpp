@@ -616,8 +616,17 @@ const OutputBandNumbers outputBandNumbers[15] = {
     {12, 24, 33}, {13, 25, 34}, {14, 26, 35}, {15, 27, 36}, {16, 28, 37},
 };
 
-void checkOutputFirstState(QWidget *root)
+QStringList outputBandLabels()
 {
+    QStringList labels;
+    for (const OutputBandNumbers &n : outputBandNumbers)
+        labels << QStringLiteral("label_%1").arg(n.label);
+    return labels;
+}
+
+void checkFirstState(QWidget *root, const QStringList &bandLabels)
+{
+    QVERIFY(!bandLabels.isEmpty());
     for (const char *name : {"comboBox_L", "comboBox_H"}) {
         auto *box = named<QComboBox>(root, QLatin1String(name));
         QVERIFY(box);
@@ -625,21 +634,22 @@ void checkOutputFirstState(QWidget *root)
         QCOMPARE(box->currentIndex(), 0);
         QVERIFY(!box->isEditable());
     }
-    QStringList numbers, edits;
-    for (const OutputBandNumbers &n : outputBandNumbers) {
-        auto *label = root->findChild<QLabel *>(QStringLiteral("label_%1").arg(n.label));
-        QVERIFY2(label, qPrintable(QStringLiteral("label_%1").arg(n.label)));
+    QStringList numbers, edits, expected;
+    for (const QString &name : bandLabels) {
+        auto *label = root->findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
         numbers << label->text();
+        expected << QString::number(expected.size() + 1);
     }
-    for (int band = 1; band <= 15; ++band) {
+    for (int band = 1; band <= bandLabels.size(); ++band) {
         for (const QString &name : {QStringLiteral("lineEdit_EQ_DB%1"), QStringLiteral("lineEdit_EQ_Freq%1")}) {
             auto *edit = root->findChild<QLineEdit *>(name.arg(band));
             QVERIFY2(edit, qPrintable(name.arg(band)));
             edits << edit->text();
         }
     }
-    QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
-    QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
+    QCOMPARE(numbers, expected);
+    QCOMPARE(edits, QStringList(QVector<QString>(2 * bandLabels.size()).toList()));
 }
 
 } // namespace formchecks

@@ -188,9 +188,13 @@ QStringList outputBandLines(int band, int frame, int layout, int label);
 // inserted renumbers the lines after it by itself.
 QStringList numberedDump(const QStringList &lines);
 
-// Both cut boxes of an output form list the filter types at the first, the
-// band numbers run 1..15 and the band edits are empty.
-void checkOutputFirstState(QWidget *root);
+// The names of the output forms' fifteen band number labels, in band order.
+QStringList outputBandLabels();
+
+// Both cut boxes of an equaliser form list the filter types at the first,
+// the band number labels (in band order) read 1..n and the gain and
+// frequency edits of those n bands are empty.
+void checkFirstState(QWidget *root, const QStringList &bandLabels);
 
 } // namespace formchecks
 
