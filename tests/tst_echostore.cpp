@@ -276,6 +276,8 @@ void TestEchoStore::store_data()
         EchoOutcome::OutputLinkMenu);
     row("foot switch 1", "221c02", {"footSwitch1=2"}, {}, Plain, EchoOutcome::FootSwitch1Mark);
     row("foot switch 1 channel 0", "220003", {"footSwitch1=3"}, {}, Plain, EchoOutcome::FootSwitch1Mark);
+    row("foot switch 1 channel 29", "221d01", {"footSwitch1=1"}, {}, Plain, EchoOutcome::FootSwitch1Mark);
+    row("foot switch 2 channel 30", "221e03", {"footSwitch2=3"}, {}, Plain, EchoOutcome::FootSwitch2Mark);
     row("foot switch 2", "221f01", {"footSwitch2=1"}, {}, Plain, EchoOutcome::FootSwitch2Mark);
     row("record device", "2502", {"recordDevice=2"}, {}, Plain, EchoOutcome::RecordDeviceMark);
     row("play device", "2601", {"playDevice=1"}, {}, Plain, EchoOutcome::PlayDeviceMark);

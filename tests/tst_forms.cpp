@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,6 +27,7 @@
 using forms::Built;
 using forms::Compare;
 using forms::FormTable;
+using forms::Whole;
 using formtree::Node;
 
 Q_DECLARE_METATYPE(forms::Compare)
@@ -43,6 +47,106 @@ QTestData &row(const FormTable &table, const QString &what = QString())
 bool isSpacer(const Node &node)
 {
     return node.cls == QLatin1String("QSpacerItem");
+}
+
+QString unescaped(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            c = text.at(++i);
+            c = c == QLatin1Char('n') ? QLatin1Char('\n') : c == QLatin1Char('t') ? QLatin1Char('\t') : c;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// What a golden dump says of key (styleSheet or text) for each object it
+// names, as written (a sheet by its key, a text unquoted); "" where it says
+// nothing, which is the empty value.
+QMap<QString, QString> dumpValues(const QStringList &dump, const char *key)
+{
+    const QRegularExpression named(QStringLiteral("^\\d+ \\S+ (\\S+) parent="));
+    const QRegularExpression value(QStringLiteral(" %1=(\"((?:[^\"\\\\]|\\\\.)*)\"|(\\S+))").arg(QLatin1String(key)));
+    QMap<QString, QString> values;
+    for (const QString &line : dump) {
+        const QRegularExpressionMatch name = named.match(line);
+        if (!name.hasMatch())
+            continue;
+        const QRegularExpressionMatch found = value.match(line);
+        QString text;
+        if (found.hasMatch())
+            text = found.captured(1).startsWith(QLatin1Char('"')) ? unescaped(found.captured(2)) : found.captured(3);
+        values.insert(name.captured(1), text);
+    }
+    return values;
+}
+
+// The sheet of every widget of the walk as the page lists it: its own list,
+// else its dump's; empty when its sheet rows are the list.
+QMap<QString, QString> listedSheets(const FormTable &t)
+{
+    if (!t.treeSheets.isEmpty() || t.dump.isEmpty())
+        return t.treeSheets;
+    QMap<QString, QString> sheetOfKey;
+    for (auto it = t.dumpSheetKeys.cbegin(); it != t.dumpSheetKeys.cend(); ++it)
+        sheetOfKey.insert(it.value(), it.key());
+    QMap<QString, QString> sheets;
+    const QMap<QString, QString> keys = dumpValues(t.dump, "styleSheet");
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (!it.value().isEmpty())
+            sheets.insert(it.key(), sheetOfKey.value(it.value(), it.value()));
+    }
+    return sheets;
+}
+
+QMap<QString, QString> listedTexts(const FormTable &t)
+{
+    if (!t.treeTexts.isEmpty() || t.dump.isEmpty())
+        return t.treeTexts;
+    QMap<QString, QString> texts = dumpValues(t.dump, "text");
+    for (auto it = texts.begin(); it != texts.end();)
+        it = it.value().isEmpty() ? texts.erase(it) : std::next(it);
+    return texts;
+}
+
+// Part of a widget that Qt makes itself: the insides of a combo box or a
+// spin box, a scroll area's viewport and bars, a stack's own layout.
+bool isQtPart(const QObject *object, const QWidget *root)
+{
+    if (object->objectName().startsWith(QLatin1String("qt_scrollarea_")))
+        return true;
+    if (qobject_cast<const QLayout *>(object) && qobject_cast<const QStackedWidget *>(object->parent()))
+        return true;
+    for (const QObject *up = object->parent(); up && up != root; up = up->parent()) {
+        if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up)
+            || up->objectName().startsWith(QLatin1String("qt_scrollarea_hcontainer"))
+            || up->objectName().startsWith(QLatin1String("qt_scrollarea_vcontainer")))
+            return true;
+    }
+    return false;
+}
+
+// The widgets and layouts below root that its form made.
+QList<QObject *> formObjects(QWidget *root)
+{
+    QList<QObject *> objects;
+    for (QObject *object : root->findChildren<QObject *>()) {
+        if ((qobject_cast<QWidget *>(object) || qobject_cast<QLayout *>(object)) && !isQtPart(object, root))
+            objects << object;
+    }
+    return objects;
+}
+
+template <class Row>
+QStringList rowNames(const QVector<Row> &rows)
+{
+    QStringList names;
+    for (const Row &r : rows)
+        names << r.name;
+    return names;
 }
 
 } // namespace
@@ -102,8 +206,8 @@ private slots:
     void noToolTipNothingHidden();
     void noButtonCheckable_data();
     void noButtonCheckable();
-    void outputFirstState_data();
-    void outputFirstState();
+    void equaliserFirstState_data();
+    void equaliserFirstState();
     void imagesCompiledIn_data();
     void imagesCompiledIn();
     void ownChecks_data();
@@ -114,8 +218,10 @@ private:
     // The page's form as the first build made it.
     Built &built(const QString &page);
     QWidget *pageOf(const QString &page) { return built(page).page.get(); }
-    // One row a page, or a page whose table has flag set.
-    void pageRows(bool FormTable::*flag = nullptr) const;
+    // One row a page.
+    void pageRows() const;
+    // One row a page where the check runs.
+    void pageRows(Whole check) const;
 
     QVector<FormTable> m_tables;
     std::map<QString, std::unique_ptr<Built>> m_built;
@@ -146,11 +252,18 @@ Built &TestForms::built(const QString &page)
     return *slot;
 }
 
-void TestForms::pageRows(bool FormTable::*flag) const
+void TestForms::pageRows() const
+{
+    QTest::addColumn<QString>("page");
+    for (const FormTable &t : m_tables)
+        row(t);
+}
+
+void TestForms::pageRows(Whole check) const
 {
     QTest::addColumn<QString>("page");
     for (const FormTable &t : m_tables) {
-        if (!flag || t.*flag)
+        if (t.runs(check))
             row(t);
     }
 }
@@ -206,7 +319,7 @@ void TestForms::treeMatchesForm()
 
 void TestForms::recordInCreationOrder_data()
 {
-    pageRows(&FormTable::recordInOrder);
+    pageRows(Whole::RecordInOrder);
 }
 
 // The record holds one pointer per object, at the object's creation index.
@@ -219,7 +332,7 @@ void TestForms::recordInCreationOrder()
 
 void TestForms::siblingsInCreationOrder_data()
 {
-    pageRows(&FormTable::siblingsInOrder);
+    pageRows(Whole::SiblingsInOrder);
 }
 
 void TestForms::siblingsInCreationOrder()
@@ -270,9 +383,15 @@ void TestForms::everyNameOnce()
     FORM_CHECK(formchecks::checkNamesOnce(b.page.get(), QStringList(names) << b.page->objectName()));
     const QStringList clashes = formtree::nameClashes(b.page.get());
     QCOMPARE(clashes.filter(QRegExp(QStringLiteral("^(?!<unnamed|qt_)"))), QStringList());
-    if (t.allNamed) {
-        QCOMPARE(clashes, QStringList());
-        QCOMPARE(b.page->findChildren<QWidget *>().size() + b.page->findChildren<QLayout *>().size(), t.names);
+    if (t.runs(Whole::AllNamed)) {
+        QStringList unnamed;
+        const QList<QObject *> objects = formObjects(b.page.get());
+        for (const QObject *object : objects) {
+            if (object->objectName().isEmpty())
+                unnamed << QString::fromLatin1(object->metaObject()->className());
+        }
+        QCOMPARE(unnamed, QStringList());
+        QCOMPARE(objects.size(), t.names);
     }
 }
 
@@ -295,7 +414,7 @@ void TestForms::existingObjectNameKept()
         QCOMPARE(formtree::describePlace(own->tree.at(i)), formtree::describePlace(first.at(i)));
     }
     QCOMPARE(own->parentFaults, QStringList());
-    if (t.recordInOrder)
+    if (t.runs(Whole::RecordInOrder))
         FORM_CHECK(formchecks::checkRecordInCreationOrder(own->record.get(), own->tree, t.count));
     if (t.tree) {
         const QVector<formchecks::Placed> expected = t.tree(*own);
@@ -480,18 +599,22 @@ void TestForms::styleSheets_data()
     for (const FormTable &t : qAsConst(m_tables)) {
         for (const forms::SheetRow &s : t.sheets)
             row(t, s.name) << s.name << s.sheet << s.compare << true;
-        if (!t.treeSheetsListed)
+        if (!t.runs(Whole::TreeSheets))
             continue;
         // Every widget of the walk: its sheet as listed, or none; every
-        // listed sheet on a widget of the walk.
+        // listed sheet on a widget of the walk. Where the rows above are the
+        // list, a widget without a row has none.
+        const QMap<QString, QString> listed = listedSheets(t);
+        const QStringList ownRows = listed.isEmpty() ? rowNames(t.sheets) : QStringList();
         QStringList walked;
         for (const Node &node : qAsConst(built(t.page).tree)) {
             if (isSpacer(node) || !formchecks::named<QWidget>(pageOf(t.page), node.name))
                 continue;
             walked << node.name;
-            row(t, node.name) << node.name << t.treeSheets.value(node.name) << t.treeSheetCompare << true;
+            if (!ownRows.contains(node.name))
+                row(t, node.name) << node.name << listed.value(node.name) << t.treeSheetCompare << true;
         }
-        for (auto it = t.treeSheets.cbegin(); it != t.treeSheets.cend(); ++it) {
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
             if (!walked.contains(it.key()))
                 row(t, it.key()) << it.key() << it.value() << t.treeSheetCompare << false;
         }
@@ -536,14 +659,18 @@ void TestForms::texts_data()
     for (const FormTable &t : qAsConst(m_tables)) {
         for (const forms::TextRow &text : t.texts)
             row(t, text.name) << text.name << text.text;
-        if (!t.treeTextsListed)
+        if (!t.runs(Whole::TreeTexts))
             continue;
-        // Every label, button and edit of the walk: its text as listed, or none.
+        // Every label, button and edit of the walk: its text as listed, or
+        // none (where the rows above are the list: a row, or none).
+        const QMap<QString, QString> listed = listedTexts(t);
+        const QStringList ownRows = listed.isEmpty() ? rowNames(t.texts) : QStringList();
         for (const Node &node : qAsConst(built(t.page).tree)) {
             QObject *object = isSpacer(node) ? nullptr : formchecks::named(pageOf(t.page), node.name);
-            if (qobject_cast<QLabel *>(object) || qobject_cast<QToolButton *>(object)
-                || qobject_cast<QLineEdit *>(object))
-                row(t, node.name) << node.name << t.treeTexts.value(node.name);
+            if ((qobject_cast<QLabel *>(object) || qobject_cast<QToolButton *>(object)
+                 || qobject_cast<QLineEdit *>(object))
+                && !ownRows.contains(node.name))
+                row(t, node.name) << node.name << listed.value(node.name);
         }
     }
 }
@@ -556,7 +683,7 @@ void TestForms::texts()
 
 void TestForms::noToolTipNothingHidden_data()
 {
-    pageRows(&FormTable::noToolTips);
+    pageRows(Whole::NoToolTips);
 }
 
 // No widget has a tool tip, none is disabled or hidden by the form.
@@ -567,6 +694,10 @@ void TestForms::noToolTipNothingHidden()
         const QString toolTip = widget->toolTip();
         QCOMPARE(widget->objectName() + QLatin1Char(' ') + toolTip, widget->objectName() + QLatin1Char(' '));
         QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+        // A stack shows one page and hides the others itself.
+        const auto *stack = qobject_cast<const QStackedWidget *>(widget->parentWidget());
+        if (stack && stack->currentWidget() != widget)
+            continue;
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
             QVERIFY2(!widget->isHidden() || widget->isWindow(), qPrintable(widget->objectName()));
     }
@@ -598,7 +729,7 @@ void TestForms::comboItems()
 
 void TestForms::noButtonCheckable_data()
 {
-    pageRows(&FormTable::noButtonCheckable);
+    pageRows(Whole::NoButtonCheckable);
 }
 
 void TestForms::noButtonCheckable()
@@ -607,20 +738,20 @@ void TestForms::noButtonCheckable()
     formchecks::checkNoButtonCheckable(pageOf(page));
 }
 
-void TestForms::outputFirstState_data()
+void TestForms::equaliserFirstState_data()
 {
-    pageRows(&FormTable::outputFirstState);
+    pageRows(Whole::FirstState);
 }
 
-void TestForms::outputFirstState()
+void TestForms::equaliserFirstState()
 {
     QFETCH(QString, page);
-    formchecks::checkOutputFirstState(pageOf(page));
+    formchecks::checkFirstState(pageOf(page), table(page).bandLabels);
 }
 
 void TestForms::slotsConnectedByNameOnce_data()
 {
-    pageRows(&FormTable::slotsOnce);
+    pageRows(Whole::SlotsOnce);
 }
 
 // Each slot hears only its own widget, once; the form connects after it has
@@ -628,6 +759,7 @@ void TestForms::slotsConnectedByNameOnce_data()
 void TestForms::slotsConnectedByNameOnce()
 {
     QFETCH(QString, page);
+    QVERIFY2(bool(table(page).buildOnProbe), "no probe page");
     formchecks::SlotWarnings warnings;
     const std::unique_ptr<Built> probe = table(page).buildOnProbe();
     QCOMPARE(warnings.take(), QStringList());

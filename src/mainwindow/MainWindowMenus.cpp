@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int MainOutput = MixerChannel::Main - MixerChannel::FirstSub;
-constexpr int FootSwitch1Channel = 28;
-constexpr int FootSwitch2Channel = 30;
 constexpr int PlayDeviceChannel = 26;
 constexpr int RecordDeviceChannel = 42;
 
@@ -292,7 +290,7 @@ void MainWindow::action_FootSW(QAction *action)
     if (value == 0)
         return;
     MixerModel::footSwitch1 = value;
-    sendMenuCommand(CmdFootSwitch, FootSwitch1Channel);
+    sendMenuCommand(CmdFootSwitch, MixerChannel::FootSwitch1);
 }
 
 void MainWindow::action_FootSW_2(QAction *action)
@@ -301,7 +299,7 @@ void MainWindow::action_FootSW_2(QAction *action)
     if (value == 0)
         return;
     MixerModel::footSwitch2 = value;
-    sendMenuCommand(CmdFootSwitch, FootSwitch2Channel);
+    sendMenuCommand(CmdFootSwitch, MixerChannel::FootSwitch2);
 }
 
 void MainWindow::action_Play(QAction *action)

@@ -187,7 +187,7 @@ QByteArray pan(int channel)
     if (channel >= 0 && channel <= MixerChannel::Digital)
         return param(channel, PidPan, {input[channel].pan});
     if (channel == MixerChannel::Main)
-        return param(channel, PidPan, {output[10].balance});
+        return param(channel, PidPan, {output[MixerChannel::Main - MixerChannel::FirstSub].balance});
     return {};
 }
 
@@ -248,9 +248,9 @@ QByteArray fxSend(int channel, int a)
 
 QByteArray footSwitch(int channel)
 {
-    if (channel == 28)
+    if (channel == MixerChannel::FootSwitch1)
         return param(channel, PidFootSwitch, {footSwitch1});
-    if (channel == 30)
+    if (channel == MixerChannel::FootSwitch2)
         return param(channel, PidFootSwitch, {footSwitch2});
     return {};
 }
@@ -299,25 +299,26 @@ QByteArray encodeCommand(int type, int channel, int a, int b)
     case CmdEqBand: return eqBand(channel, a);
     case CmdEqOn: return paramWord(channel, PidEqOn, K47M_ANY_RECORD(eqOn));
     case CmdGateValues: return gateValues(channel);
-    case CmdGateOn: return paramWord(channel, PidGateOn, inputOnly(channel, 27, &InputChannelRecord::gateOn));
+    case CmdGateOn: return paramWord(channel, PidGateOn, inputOnly(channel, MixerChannel::FxReturn, &InputChannelRecord::gateOn));
     case CmdCompValues: return compValues(channel);
     case CmdCompOn:
         return paramWord(channel, PidCompOn, compWord(channel, &InputChannelRecord::compOn, &OutputChannelRecord::compOn));
     case CmdLpfFreq: return paramFreq(channel, PidLpfFreq, K47M_ANY_RECORD(lpfFreq));
     case CmdHpfFreq: return paramFreq(channel, PidHpfFreq, K47M_ANY_RECORD(hpfFreq));
     case CmdGeqInsert: return param(c, PidGeqInsert, {a});
-    case CmdGeqBand: return param(channel + 42, PidGeqBand, {a, b});
+    // The caller counts the equalisers from 1.
+    case CmdGeqBand: return param(channel + MixerChannel::FirstGeq - 1, PidGeqBand, {a, b});
     case CmdCopyChannel: {
         const char data[2] = {lo(selectedChannel), lo(a)};
         return buildCodeFrame(2, c, data);
     }
     case CmdLpfType: return paramWord(channel, PidLpfType, K47M_ANY_RECORD(lpfType));
     case CmdHpfType: return paramWord(channel, PidHpfType, K47M_ANY_RECORD(hpfType));
-    case CmdGain: return paramWord(channel, PidGain, inputOnly(channel, 27, &InputChannelRecord::gain));
+    case CmdGain: return paramWord(channel, PidGain, inputOnly(channel, MixerChannel::FxReturn, &InputChannelRecord::gain));
     case CmdDelay: return delay(channel, a);
     case CmdPhase: return phase(channel);
     case CmdPan: return pan(channel);
-    case CmdPhantom: return paramWord(channel, PidPhantom, inputOnly(channel, 23, &InputChannelRecord::phantom48v));
+    case CmdPhantom: return paramWord(channel, PidPhantom, inputOnly(channel, MixerChannel::LastMono, &InputChannelRecord::phantom48v));
     case CmdHighShelf: return shelf(channel, 1);
     case CmdLowShelf: return shelf(channel, 0);
     case CmdRouteL: return routeLeft(channel, a);

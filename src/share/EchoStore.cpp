@@ -285,10 +285,10 @@ EchoOutcome menuEcho(const QByteArray &body)
         if (body.size() < 3)
             return {};
         const int ch = u8(body, 1);
-        if (ch <= 29) {
+        if (ch < MixerChannel::FootSwitch2) {
             footSwitch1 = u8(body, 2);
             out.refresh = EchoOutcome::FootSwitch1Mark;
-        } else if (ch <= 31) {
+        } else if (ch <= MixerChannel::LastFx) {
             footSwitch2 = u8(body, 2);
             out.refresh = EchoOutcome::FootSwitch2Mark;
         }

@@ -25,6 +25,9 @@ constexpr int Main = 42;
 constexpr int FirstGeq = 43;
 constexpr int LastGeq = 54;
 constexpr int Count = 43;
+// The foot switches' channel bytes: switch 1 serves FX1-FX2, switch 2 FX3-FX4.
+constexpr int FootSwitch1 = FirstFx;
+constexpr int FootSwitch2 = FirstFx + 2;
 
 constexpr bool isInput(int ch) { return ch >= 0 && ch <= FxReturn; }
 constexpr bool isFx(int ch) { return ch >= FirstFx && ch <= LastFx; }

@@ -8,9 +8,9 @@
 namespace modellayout {
 
 constexpr int Inputs = MixerModel::InputCount; // 0-27
-constexpr int FxSendInputs = 27;                // 0-26 carry effect sends and pan
-constexpr int GainInputs = 26;                  // 0-25 carry a gain
-constexpr int PhantomInputs = 24;               // 0-23 carry phantom power
+constexpr int FxSendInputs = MixerChannel::Digital + 1;   // 0-26 carry effect sends and pan
+constexpr int GainInputs = MixerChannel::LastStereo + 1;   // 0-25 carry a gain
+constexpr int PhantomInputs = MixerChannel::LastMono + 1;  // 0-23 carry phantom power
 constexpr int Subs = 8;
 constexpr int MainIndex = MixerModel::OutputCount - 1;
 constexpr int InputBands = 4;

@@ -2,6 +2,7 @@
 
 #include "widgets/NewVumeter1.h"
 #include "widgets/NewVumeter2.h"
+#include "share/MixerModel.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -48,7 +49,7 @@ const char *const PanelSheet = "QWidget#widget{\n"
 
 bool Ui_TitelAllLevel::isStereoMeter(int k)
 {
-    return (k >= 24 && k <= 31) || k == 42;
+    return (k >= MixerChannel::FirstStereo && k <= MixerChannel::LastFx) || k == MixerChannel::Main;
 }
 
 QLabel *Ui_TitelAllLevel::addCaption(QGridLayout *&holder, const char *layoutName,

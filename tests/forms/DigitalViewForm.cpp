@@ -375,18 +375,14 @@ FormTable forms::digitalViewForm()
     addSizes(t);
     addSliders(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_22"};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
     addLayouts(t);
     addFonts(t);
-    t.treeSheetsListed = true;
     t.treeSheets = expectedSheets();
     t.treeSheetCompare = Compare::Simplified;
-    t.treeTextsListed = true;
     t.treeTexts = expectedTexts();
-    t.noToolTips = true;
-    t.noButtonCheckable = true;
-    t.slotsOnce = true;
     return t;
 }
 

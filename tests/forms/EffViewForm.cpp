@@ -624,15 +624,14 @@ FormTable forms::effViewForm()
     addSizes(t);
     addSliders(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_26"};
     for (int b = 1; b <= 4; ++b)
         t.property(QStringLiteral("doubleSpinBox_Q%1").arg(b), "minimumSize", QStringLiteral("0x0"));
     addFrames(t);
     addFonts(t);
     addSheets(t);
     addTexts(t);
-    t.noToolTips = true;
     addItems(t);
-    t.slotsOnce = true;
     addSlots(t);
     return t;
 }

@@ -160,6 +160,31 @@ struct OwnCheck
 // The cut type boxes: none, or comboBox_L plain or with its extra settings.
 enum class CutBoxes { None, Plain, LowAdjusted };
 
+// The checks of a form as a whole. Each runs on every page; a page where one
+// does not hold names it in its table's exceptions, with the reason.
+enum class Whole {
+    // The record holds one pointer per node, in the walk's order.
+    RecordInOrder,
+    // Siblings stand in the walk's order among their parent's children.
+    SiblingsInOrder,
+    // Every widget and layout below the page is a named node of the walk.
+    AllNamed,
+    // Every widget of the walk carries its listed sheet, or none.
+    TreeSheets,
+    // Every label, button and edit of the walk shows its listed text, or none.
+    TreeTexts,
+    // No widget has a tool tip, none is disabled or hidden by the form.
+    NoToolTips,
+    // No tool button is checkable.
+    NoButtonCheckable,
+    // The cut boxes, band numbers and band edits as the form leaves them
+    // (formchecks::checkFirstState, over bandLabels).
+    FirstState,
+    // connectSlotsByName finds a signal for each probe slot, building calls
+    // none, each slot hears only its own control.
+    SlotsOnce,
+};
+
 struct FormTable
 {
     QString page; // the page's object name, the first part of each row's tag
@@ -174,49 +199,39 @@ struct FormTable
     QStringList dump;
     QMap<QString, QString> dumpSheetKeys;
     int count = 0;
-    // The record holds one pointer per node, in the walk's order; siblings
-    // stand in the walk's order among their parent's children.
-    bool recordInOrder = false;
-    bool siblingsInOrder = false;
     QList<QPair<const char *, int>> counts;
     // The named objects of the walk, the page left out; every object named
-    // with one of them or one of Qt's own. allNamed: and every widget and
-    // layout below the page is one of them.
+    // with one of them or one of Qt's own.
     int names = 0;
-    bool allNamed = false;
 
     QVector<PropertyRow> properties;
     QVector<CellsRow> cells;
     QVector<SizeRow> sizes;
     QVector<SliderRow> sliders;
     QVector<int> bands; // the bands whose entries are the equaliser's
+    QStringList bandLabels; // the labels that number the bands, in band order
     QSize qIncrement;   // of their Q boxes; invalid: not checked
     CutBoxes cutBoxes = CutBoxes::None;
     QVector<LayoutRow> layouts;
     QVector<FontRow> fonts;
     QVector<SheetRow> sheets;
-    // Every widget of the walk carries its sheet of treeSheets, or none.
-    bool treeSheetsListed = false;
+    // The sheets and texts of Whole::TreeSheets and Whole::TreeTexts; a
+    // page without them lists them in its dump, or in its sheet and text
+    // rows (a widget without a row: none).
     QMap<QString, QString> treeSheets;
     Compare treeSheetCompare = Compare::Exact;
     QVector<TextRow> texts;
-    // Every label, button and edit of the walk shows its text of treeTexts,
-    // or none.
-    bool treeTextsListed = false;
     QMap<QString, QString> treeTexts;
-    // No widget has a tool tip, none is disabled or hidden by the form.
-    bool noToolTips = false;
     QVector<ItemsRow> items;
-    bool noButtonCheckable = false;
-    // The output forms' first state (formchecks::checkOutputFirstState).
-    bool outputFirstState = false;
-    // connectSlotsByName finds a signal for each probe slot, building calls
-    // none, each slot hears only its own control.
-    bool slotsOnce = false;
     QVector<SlotRow> slotRows;
     QVector<ImageRow> images;
     QVector<ShownRow> shown;
     QVector<OwnCheck> own;
+    // The checks of the whole form that do not hold here, with the reason.
+    QMap<Whole, QString> exceptions;
+
+    bool runs(Whole check) const { return !exceptions.contains(check); }
+    void except(Whole check, const char *reason) { exceptions.insert(check, QString::fromUtf8(reason)); }
 
     // Row helpers, shaped like the rows they add.
     void size(const QString &name, const QSize &minimum, const QSize &maximum)
@@ -329,6 +344,14 @@ void probedBy(FormTable &t)
 {
     t.buildOnProbe = [] { return forms::build<Ui, Probe>(); };
 }
+
+// Why the first state of the equaliser forms does not apply to a form.
+inline const char *const noEqualiser = "no cut filter and no equaliser band";
+
+// A probe page for a form that connects no slot by name.
+class NoSlotProbe : public QWidget, public formchecks::SlotLog
+{
+};
 
 // The pages' tables, one function a page.
 FormTable auxOutputViewForm();

@@ -334,7 +334,9 @@ void addSheets(FormTable &t)
                        "background-color: rgb(0, 56, 100); }"));
     row("toolButton_48V", green6);
     row("toolButton_to_L", green6);
-    row("toolButton_to_SUB8", green6);
+    row("toolButton_to_R", green6);
+    for (int i = 1; i <= 8; ++i)
+        row(QStringLiteral("toolButton_to_SUB%1").arg(i), green6);
     row("toolButton_eq_sw", green6);
     row("frame_2", QStringLiteral("QFrame{ background-color: rgb(50,50,50); border:0px; border-radius:3px; }"));
     row("scrollArea", QStringLiteral("QLabel { color:rgb(150,150,150); }"));
@@ -409,9 +411,11 @@ void addTexts(FormTable &t)
     row("toolButton_pass5", QStringLiteral("P"));
     row("toolButton_ls5", QStringLiteral("HS"));
     row("label_T_SEND", QStringLiteral("音量派送"));
-    row("label_T_Fx1", QStringLiteral("效果1："));
-    row("label_T_Fx4", QStringLiteral("效果4："));
-    row("label_EFF_VOL_SEND", QStringLiteral("100Hz"));
+    for (int i = 1; i <= 4; ++i)
+        row(QStringLiteral("label_T_Fx%1").arg(i), QStringLiteral("效果%1：").arg(i));
+    for (const char *send : {"label_EFF_VOL_SEND", "label_EFF2_VOL_SEND", "label_EFF3_VOL_SEND",
+                             "label_EFF4_VOL_SEND", "label_AUX1_VOL"})
+        row(QLatin1String(send), QStringLiteral("100Hz"));
     row("label_T_AUX1", QStringLiteral("辅助1："));
     row("label_T_AUX2", QStringLiteral("辅助2："));
     row("label_AUX2_VOL", QStringLiteral("100Hz"));
@@ -430,6 +434,9 @@ void addTexts(FormTable &t)
     row("label_T_HOLD", QStringLiteral("保持时间："));
     row("label_T_RATIO", QStringLiteral("比率："));
     row("label_Hold", QStringLiteral("100Hz"));
+    for (const char *value : {"label_Start_time_Gate", "label_release_Gate", "label_Limiter_Gate",
+                              "label_Start_time_Comp", "label_release_Comp", "label_Limiter_Comp"})
+        row(QLatin1String(value), QStringLiteral("100Hz"));
     row("label_ratio_Comp", QStringLiteral("100Hz"));
 }
 
@@ -512,6 +519,7 @@ FormTable forms::inputViewForm()
     addSizes(t);
     addSliders(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_26"};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
     addLayouts(t);
@@ -519,7 +527,6 @@ FormTable forms::inputViewForm()
     addOneLineSheets(t);
     addSheets(t);
     addTexts(t);
-    t.noToolTips = true;
     addSlots(t);
     addShown(t);
     for (const char *image : {"RUVAD_Fader_H.png", "RUVAD_Fader_Red.png", "button2.png"})

@@ -227,6 +227,7 @@ void addBandColumns(FormTable &t)
         t.bands << band;
     }
     t.qIncrement = QSize(0, 0);
+    t.bandLabels = formchecks::outputBandLabels();
 }
 
 void addLayouts(FormTable &t)
@@ -420,7 +421,6 @@ FormTable forms::mainOutputViewForm()
     for (const char *box : {"comboBox_L", "comboBox_H"})
         t.property(QLatin1String(box), "focusPolicy", QStringLiteral("StrongFocus"));
     // No widget is hidden or disabled by the form, no tool tip set.
-    t.noToolTips = true;
 
     addSizes(t);
     addSliders(t);
@@ -431,7 +431,6 @@ FormTable forms::mainOutputViewForm()
     addTexts(t);
     for (const char *box : {"comboBox_L", "comboBox_H"})
         t.items << ItemsRow{QLatin1String(box), formchecks::cutTypes(), 0};
-    t.slotsOnce = true;
     addSlots(t);
     addShown(t);
     return t;

@@ -133,7 +133,9 @@ void addStrips(FormTable &t)
     }
     t.sheet("frame", QStringLiteral("QFrame#frame"), Compare::Contains);
     t.sheet("frame_3", QStringLiteral("QFrame{"), Compare::StartsWith);
+    t.sheet("frame_LR", QStringLiteral("QFrame{"), Compare::StartsWith);
     for (const char *picker : {"comboBox_INCH", "comboBox_OUTCH"}) {
+        t.sheet(QLatin1String(picker), QStringLiteral("QComboBox{border-radius: 4px;"), Compare::StartsWith);
         t.fixed(QLatin1String(picker), 80, 30);
         t.property(QLatin1String(picker), "pointSize", QStringLiteral("10"));
         t.property(QLatin1String(picker), "focusPolicy", QStringLiteral("StrongFocus"));
@@ -148,12 +150,30 @@ void addStrips(FormTable &t)
         t.fixed(QLatin1String(button), 60, 25);
         t.property(QLatin1String(button), "checkable", QStringLiteral("false"));
     }
+    // Each strip's buttons by their own colours, and its value label.
+    const struct
+    {
+        const char *input, *output, *rule;
+    } families[] = {
+        {"toolButton_Input_enter", "toolButton_Output_enter", "background-color: rgb(0, 47, 83);"},
+        {"toolButton_Mute_Input", "toolButton_Mute_Output", "background-color: rgb(229, 74, 74);"},
+        {"toolButton_PFL_Input", "toolButton_PFL_Output", "background-color: rgb(223, 223, 89);"},
+    };
+    for (const auto &f : families) {
+        for (const char *button : {f.input, f.output})
+            t.sheet(QLatin1String(button), QLatin1String(f.rule), Compare::Contains);
+    }
+    for (const char *label : {"label_Input_Vol", "label_Output_Vol"})
+        t.sheet(QLatin1String(label),
+                QStringLiteral("QLabel{border: 1px solid rgb(194, 194, 194);color: rgb(255,255,255);border-radius: 2px;}"));
     t.property("label_Output_Vol", "size", QStringLiteral("60x20"));
     t.property("label_Output_Vol", "alignment", QStringLiteral("AlignCenter"));
     t.size("widget_control", QSize(690, 380), QSize(16777215, 380));
     t.sheet("widget_control", QStringLiteral("QComboBox::drop-down"), Compare::Contains);
     t.property("frame_LR", "size", QStringLiteral("50x380"));
     t.property("progressBar_L", "size", QStringLiteral("17x372"));
+    for (const char *bars : {"progressBar_L", "progressBar_R"})
+        t.sheet(QLatin1String(bars), QStringLiteral("QFrame{border: 0px;}"));
 }
 
 void addLevelBars(FormTable &t)
@@ -183,6 +203,8 @@ void addLevelBars(FormTable &t)
 void addGraphAndResetButton(FormTable &t)
 {
     t.sheet("widget_EQ_View", QStringLiteral("background-color: rgb(0, 0, 0);"));
+    t.sheet("widget_EQ_Frame", QStringLiteral("QWidget#widget_EQ_Frame{"), Compare::StartsWith);
+    t.sheet("toolButton_Reset", QStringLiteral("background-color: rgb(255,255,255,30);"), Compare::Contains);
     t.property("widget_EQ_View", "sizeIncrement", QStringLiteral("0x300"));
     t.property("widget_EQ_Frame", "minimumSize", QStringLiteral("0x200"));
     t.property("toolButton_Reset", "parent", QStringLiteral("widget_EQ_View"));
@@ -197,8 +219,11 @@ void addTexts(FormTable &t)
 {
     t.property(t.page, "windowTitle", QStringLiteral("Form"));
     t.text("toolButton_Reset", QStringLiteral("重置"));
+    t.text("toolButton_Input_enter", QStringLiteral("进入"));
     t.text("toolButton_Output_enter", QStringLiteral("进入"));
     t.text("toolButton_Mute_Input", QStringLiteral("静音"));
+    t.text("toolButton_Mute_Output", QStringLiteral("静音"));
+    t.text("toolButton_PFL_Input", QStringLiteral("监听"));
     t.text("toolButton_PFL_Output", QStringLiteral("监听"));
     t.text("label_Input_Vol", QString());
     // Placeholder lists until the page fills its own.
@@ -207,6 +232,24 @@ void addTexts(FormTable &t)
     t.property("comboBox_OUTCH", "count", QStringLiteral("7"));
     t.property("comboBox_OUTCH", "item:6", QStringLiteral("辅助7/8"));
 }
+
+// The main page's slots that its form connects by name.
+class SlotProbe : public QWidget, public formchecks::SlotLog
+{
+    Q_OBJECT
+public slots:
+    void on_comboBox_INCH_currentIndexChanged(int v) { log("comboBox_INCH_currentIndexChanged", v); }
+    void on_toolButton_Mute_Input_clicked() { log("toolButton_Mute_Input_clicked"); }
+    void on_toolButton_PFL_Input_clicked() { log("toolButton_PFL_Input_clicked"); }
+    void on_toolButton_Mute_Output_clicked() { log("toolButton_Mute_Output_clicked"); }
+    void on_toolButton_PFL_Output_clicked() { log("toolButton_PFL_Output_clicked"); }
+    void on_horizontalSlider_Input_valueChanged(int v) { log("horizontalSlider_Input_valueChanged", v); }
+    void on_horizontalSlider_Output_valueChanged(int v) { log("horizontalSlider_Output_valueChanged", v); }
+    void on_comboBox_OUTCH_currentIndexChanged(int v) { log("comboBox_OUTCH_currentIndexChanged", v); }
+    void on_toolButton_Input_enter_clicked() { log("toolButton_Input_enter_clicked"); }
+    void on_toolButton_Output_enter_clicked() { log("toolButton_Output_enter_clicked"); }
+    void on_toolButton_Reset_clicked() { log("toolButton_Reset_clicked"); }
+};
 
 // Every on_<object>_<signal> slot of the page names an object of the form.
 void slotsNameFormObjects(Built &b)
@@ -256,6 +299,8 @@ FormTable forms::mainViewForm()
 {
     FormTable t;
     formOf<Ui_MainView>(t, "MainView", expectedTree);
+    t.except(Whole::FirstState, noEqualiser);
+    probedBy<Ui_MainView, SlotProbe>(t);
     t.count = 69;
     t.counts = {
         {"QVBoxLayout", 8}, {"QHBoxLayout", 6},  {"QGridLayout", 6},  {"QSpacerItem", 6},
@@ -270,9 +315,9 @@ FormTable forms::mainViewForm()
     addLevelBars(t);
     addGraphAndResetButton(t);
     addTexts(t);
-    t.noButtonCheckable = true;
     t.ownCheck("slotsNameFormObjects", slotsNameFormObjects);
     addShown(t);
     return t;
 }
 
+#include "MainViewForm.moc"

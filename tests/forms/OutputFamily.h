@@ -22,13 +22,20 @@ public slots:
     void on_horizontalSlider_Delay_R_valueChanged(int v) { log("horizontalSlider_Delay_R_valueChanged", v); }
 };
 
-// The dump-checked form: its record and siblings in creation order, its
-// first state, its two handle images. objects: the form's object count.
+// The dump-checked form: its sheet keys, its band labels, its two handle
+// images. objects: the form's object count.
 void addOutputForm(FormTable &t, int objects);
 
 // The cut filter's four slots by name; the band controls and the switches
 // reach none (the page binds them through its mappers).
 void addOutputSlots(FormTable &t, const QStringList &switches);
+
+// The dump lines of the button bar's layout and buttons inside frame,
+// without creation indexes.
+QStringList outputButtonBarLines();
+// The dump lines of the equaliser panel inside frame_EQ, its fifteen bands
+// last, without creation indexes.
+QStringList outputEqPanelLines();
 
 // The page shown at width: what both output forms then are.
 ShownRow outputShown(const QString &page, const char *tag, int width, bool scrolls);

@@ -272,15 +272,11 @@ FormTable forms::returnForm()
     addLayouts(t);
     addFonts(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_22"};
     t.qIncrement = QSize(0, 0);
     t.cutBoxes = CutBoxes::Plain;
-    t.treeSheetsListed = true;
     t.treeSheets = expectedSheets();
     t.treeTexts = expectedTexts();
-    t.treeTextsListed = true;
-    t.noToolTips = true;
-    t.noButtonCheckable = true;
-    t.slotsOnce = true;
     return t;
 }
 

@@ -360,6 +360,9 @@ FormTable forms::selectViewForm()
 {
     FormTable t;
     formOf<Ui_SelectView>(t, "SelectView", nullptr);
+    t.except(Whole::FirstState, noEqualiser);
+    // The form's connection by name finds no slot of the overview page.
+    probedBy<Ui_SelectView, NoSlotProbe>(t);
     t.tree = [](const Built &) { return goldenTree(); };
     // 1349 form objects plus the stack's own layout.
     t.count = 1350;
@@ -368,6 +371,10 @@ FormTable forms::selectViewForm()
     // these names account for every form object.
     t.names = 1336;
     addGoldenRows(t);
+    t.except(Whole::RecordInOrder, "the record holds the strips by channel and the selector buttons top to "
+                                   "bottom, not one pointer per object in creation order");
+    t.except(Whole::SiblingsInOrder, "the stack raises its current page to the end of its children; "
+                                     "parentsAndCreationOrder checks every other parent's children");
     t.ownCheck("goldenListHasTheObjectCounts", goldenListHasTheObjectCounts);
     t.ownCheck("goldenClassCounts", goldenClassCounts);
     t.ownCheck("parentsAndCreationOrder", parentsAndCreationOrder);

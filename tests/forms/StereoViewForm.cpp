@@ -421,16 +421,12 @@ FormTable forms::stereoViewForm()
     addLayouts(t);
     addFonts(t);
     t.bands = {1, 2, 3, 4};
+    t.bandLabels = QStringList{"label_18", "label_19", "label_20", "label_31"};
     t.qIncrement = QSize(60, 20);
     t.cutBoxes = CutBoxes::LowAdjusted;
-    t.treeSheetsListed = true;
     t.treeSheets = expectedSheets();
     t.treeSheetCompare = Compare::Simplified;
     t.treeTexts = expectedTexts();
-    t.treeTextsListed = true;
-    t.noToolTips = true;
-    t.noButtonCheckable = true;
-    t.slotsOnce = true;
     return t;
 }
 

@@ -340,6 +340,7 @@ FormTable forms::toneForm()
 {
     FormTable t;
     formOf<Ui_Tone, QDialog>(t, "Tone", expectedTree);
+    t.except(Whole::FirstState, noEqualiser);
     probedBy<Ui_Tone, SlotProbe>(t);
     t.count = 87;
     t.counts = {
@@ -348,7 +349,6 @@ FormTable forms::toneForm()
     };
     // Nothing else carries a name, and no two names differ by letter case only.
     t.names = 86;
-    t.allNamed = true;
     addDialogProperties(t);
     addSizes(t);
     addFaders(t);
@@ -357,7 +357,6 @@ FormTable forms::toneForm()
     addTexts(t);
     // Filling the combo box ran before the connection; buttons and faders
     // reach no slot by name.
-    t.slotsOnce = true;
     t.slotRow("insert", QStringLiteral("comboBox_insert_Eq"), 7, QStringLiteral("comboBox_insert_Eq_currentIndexChanged"));
     t.silent(QStringLiteral("horizontalSlider_EQ3"), 100);
     t.silent(QStringLiteral("toolButton_Ch4"));

@@ -571,37 +571,43 @@ QMap<QString, QString> outputSheetKeys()
 
 // Band n's seven objects: frame, column layout, number label and the four
 // entry widgets, with the irregular frame, layout and label numbers.
-QStringList outputBandLines(int first, int band, int frame, int layout, int label)
+QStringList outputBandLines(int band, int frame, int layout, int label)
 {
     const QString b = QString::number(band);
     const QString f = QStringLiteral("frame_%1").arg(frame);
-    int i = first;
-    auto n = [&i]() { return QString::number(i++); };
     return {
-        n() + QStringLiteral(" QFrame %1 parent=frame_EQ at=horizontalLayout_5 %2 minimumSize=60x260 "
+        QStringLiteral("QFrame %1 parent=frame_EQ at=horizontalLayout_5 %2 minimumSize=60x260 "
                              "maximumSize=60x260 styleSheet=BAND frameShape=StyledPanel frameShadow=Raised")
                   .arg(f).arg(band + 2),
-        n() + QStringLiteral(" QVBoxLayout verticalLayout_%1 parent=%2 at=- spacing=6 margins=4,4,4,4")
+        QStringLiteral("QVBoxLayout verticalLayout_%1 parent=%2 at=- spacing=6 margins=4,4,4,4")
                   .arg(layout).arg(f),
-        n() + QStringLiteral(" QLabel label_%1 parent=%2 at=verticalLayout_%3 0 minimumSize=30x20 "
+        QStringLiteral("QLabel label_%1 parent=%2 at=verticalLayout_%3 0 minimumSize=30x20 "
                              "maximumSize=100x20 text=\"%4\" alignment=AlignCenter")
                   .arg(label).arg(f).arg(layout).arg(b),
-        n() + QStringLiteral(" MSlider horizontalSlider_DB%1 parent=%2 at=verticalLayout_%3 1 "
+        QStringLiteral("MSlider horizontalSlider_DB%1 parent=%2 at=verticalLayout_%3 1 "
                              "minimumSize=0x150 maximumSize=100x150 focusPolicy=WheelFocus styleSheet=GAIN "
                              "maximum=240 value=50")
                   .arg(b, f).arg(layout),
-        n() + QStringLiteral(" QLineEdit lineEdit_EQ_DB%1 parent=%2 at=verticalLayout_%3 2 minimumSize=50x20 "
+        QStringLiteral("QLineEdit lineEdit_EQ_DB%1 parent=%2 at=verticalLayout_%3 2 minimumSize=50x20 "
                              "maximumSize=50x20 alignment=AlignCenter maxLength=5")
                   .arg(b, f).arg(layout),
-        n() + QStringLiteral(" QLineEdit lineEdit_EQ_Freq%1 parent=%2 at=verticalLayout_%3 3 minimumSize=50x20 "
+        QStringLiteral("QLineEdit lineEdit_EQ_Freq%1 parent=%2 at=verticalLayout_%3 3 minimumSize=50x20 "
                              "maximumSize=50x20 alignment=AlignCenter")
                   .arg(b, f).arg(layout),
-        n() + QStringLiteral(" MDoubleSpinBox doubleSpinBox_Q%1 parent=%2 at=verticalLayout_%3 4 "
+        QStringLiteral("MDoubleSpinBox doubleSpinBox_Q%1 parent=%2 at=verticalLayout_%3 4 "
                              "minimumSize=50x0 maximumSize=50x16777215 sizeIncrement=60x20 baseSize=60x20 "
                              "focusPolicy=StrongFocus text=\"0.3\" minimum=0.3 maximum=15 singleStep=0.1 "
                              "value=0.3 decimals=1")
                   .arg(b, f).arg(layout),
     };
+}
+
+QStringList numberedDump(const QStringList &lines)
+{
+    QStringList numbered = lines.mid(0, 1);
+    for (int i = 1; i < lines.size(); ++i)
+        numbered << QString::number(i - 1) + QLatin1Char(' ') + lines.at(i);
+    return numbered;
 }
 
 const OutputBandNumbers outputBandNumbers[15] = {
@@ -610,8 +616,17 @@ const OutputBandNumbers outputBandNumbers[15] = {
     {12, 24, 33}, {13, 25, 34}, {14, 26, 35}, {15, 27, 36}, {16, 28, 37},
 };
 
-void checkOutputFirstState(QWidget *root)
+QStringList outputBandLabels()
 {
+    QStringList labels;
+    for (const OutputBandNumbers &n : outputBandNumbers)
+        labels << QStringLiteral("label_%1").arg(n.label);
+    return labels;
+}
+
+void checkFirstState(QWidget *root, const QStringList &bandLabels)
+{
+    QVERIFY(!bandLabels.isEmpty());
     for (const char *name : {"comboBox_L", "comboBox_H"}) {
         auto *box = named<QComboBox>(root, QLatin1String(name));
         QVERIFY(box);
@@ -619,15 +634,22 @@ void checkOutputFirstState(QWidget *root)
         QCOMPARE(box->currentIndex(), 0);
         QVERIFY(!box->isEditable());
     }
-    QStringList numbers, edits;
-    for (const OutputBandNumbers &n : outputBandNumbers)
-        numbers << root->findChild<QLabel *>(QStringLiteral("label_%1").arg(n.label))->text();
-    for (int band = 1; band <= 15; ++band) {
-        edits << root->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB%1").arg(band))->text();
-        edits << root->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_Freq%1").arg(band))->text();
+    QStringList numbers, edits, expected;
+    for (const QString &name : bandLabels) {
+        auto *label = root->findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        numbers << label->text();
+        expected << QString::number(expected.size() + 1);
     }
-    QCOMPARE(numbers, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
-    QCOMPARE(edits, QStringList(QVector<QString>(30).toList()));
+    for (int band = 1; band <= bandLabels.size(); ++band) {
+        for (const QString &name : {QStringLiteral("lineEdit_EQ_DB%1"), QStringLiteral("lineEdit_EQ_Freq%1")}) {
+            auto *edit = root->findChild<QLineEdit *>(name.arg(band));
+            QVERIFY2(edit, qPrintable(name.arg(band)));
+            edits << edit->text();
+        }
+    }
+    QCOMPARE(numbers, expected);
+    QCOMPARE(edits, QStringList(QVector<QString>(2 * bandLabels.size()).toList()));
 }
 
 } // namespace formchecks

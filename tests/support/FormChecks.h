@@ -181,12 +181,20 @@ struct OutputBandNumbers
 };
 extern const OutputBandNumbers outputBandNumbers[15];
 
-// Band n's seven objects from creation index first on.
-QStringList outputBandLines(int first, int band, int frame, int layout, int label);
+// Band n's seven objects, their dump lines without creation indexes.
+QStringList outputBandLines(int band, int frame, int layout, int label);
+// A golden dump written in creation order, its lines after the root's
+// without their indexes: each gets its place in that order, so one object
+// inserted renumbers the lines after it by itself.
+QStringList numberedDump(const QStringList &lines);
 
-// Both cut boxes of an output form list the filter types at the first, the
-// band numbers run 1..15 and the band edits are empty.
-void checkOutputFirstState(QWidget *root);
+// The names of the output forms' fifteen band number labels, in band order.
+QStringList outputBandLabels();
+
+// Both cut boxes of an equaliser form list the filter types at the first,
+// the band number labels (in band order) read 1..n and the gain and
+// frequency edits of those n bands are empty.
+void checkFirstState(QWidget *root, const QStringList &bandLabels);
 
 } // namespace formchecks
 

@@ -22,7 +22,7 @@ namespace {
 QVector<int> stripOrder()
 {
     QVector<int> order;
-    for (int channel = 0; channel < 32; ++channel)
+    for (int channel = 0; channel <= MixerChannel::LastFx; ++channel)
         order << channel;
     order << MixerChannel::Main;
     for (int channel = MixerChannel::FirstSub; channel <= MixerChannel::LastAux; ++channel)
@@ -109,8 +109,8 @@ SelectView::SelectView(QWidget *parent)
     pagestyle::fitPageScrollBar(ui->scrollArea);
     ui->scrollArea_send->verticalScrollBar()->setStyleSheet(overviewstyle::selectorScrollBar);
     // The aux buses are not routed from this page.
-    ui->strip(40).routeFrame->hide();
-    ui->strip(41).routeFrame->hide();
+    for (int channel = MixerChannel::FirstAux; channel <= MixerChannel::LastAux; ++channel)
+        ui->strip(channel).routeFrame->hide();
 }
 
 SelectView::~SelectView()

@@ -1,5 +1,7 @@
 #include "pages/overview/SelectViewFormNames.h"
 
+#include "share/MixerModel.h"
+
 namespace SelectViewForm {
 
 // The spellings differ between kinds on purpose: the page logic and the
@@ -15,22 +17,22 @@ const KindNames stereoNames{
     StripKind::Stereo, "label_T_ST{n}", "toolButton_enter_ST{n}", "toolButton_mute_ST{n}",
     "toolButton_PFL_ST{n}", nullptr, "label_ST{n}_PAN", "horizontalSlider_ST{n}_Pan",
     "toolButton_ST{n}_L", "toolButton_ST{n}_R", "toolButton_ST{n}_SUB{g}", "label_ST{n}",
-    "horizontalSlider_ST{n}", "vumeter_in_L_{m}", 24, "vumeter_in_R_{m}", 0, {}};
+    "horizontalSlider_ST{n}", "vumeter_in_L_{m}", MixerChannel::FirstStereo, "vumeter_in_R_{m}", 0, {}};
 const KindNames digitalNames{
     StripKind::Digital, "label_T_Digital", "toolButton_enter_digital", "toolButton_mute_digital",
     "toolButton_PFL_Digital", nullptr, "label_DIGITAL_PAN", "horizontalSlider_DIGITAL_Pan",
     "toolButton_DIGITAL_L", "toolButton_DIGITAL_R", "toolButton_DIG_SUB{g}", "label_digital",
-    "horizontalSlider_Digital", "vumeter_in_L_{m}", 26, "vumeter_in_R_{m}", 2, {}};
+    "horizontalSlider_Digital", "vumeter_in_L_{m}", MixerChannel::Digital, "vumeter_in_R_{m}", 2, {}};
 const KindNames returnNames{
     StripKind::Return, "label_T_RETURN", "toolButton_enter_Return", "toolButton_mute_Return",
     "toolButton_PFL_Return", nullptr, nullptr, nullptr,
     "toolButton_Return_L", "toolButton_Return_R", "toolButton_Return_SUB{g}", "label_Return",
-    "horizontalSlider_Return", "vumeter_in_L_{m}", 27, "vumeter_in_R_{m}", 3,
+    "horizontalSlider_Return", "vumeter_in_L_{m}", MixerChannel::FxReturn, "vumeter_in_R_{m}", 3,
     {"label_DIGITAL_L_4", "label_DIGITAL_L_8"}};
 const KindNames effectNames{
     StripKind::Effect, "label_T_Fx{n}", "toolButton_enter_EFF{n}", "toolButton_mute_EFF{n}",
     "toolButton_PFL_EFF{n}", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "label_EFF{n}",
-    "horizontalSlider_EFF{n}", "vumeter_in_L_{m}", 28, "vumeter_in_R_{m}", 4, {}};
+    "horizontalSlider_EFF{n}", "vumeter_in_L_{m}", MixerChannel::FirstFx, "vumeter_in_R_{m}", 4, {}};
 const KindNames mainNames{
     StripKind::Main, "label_T_MAIN", "toolButton_enter_Main", "toolButton_mute_Main",
     "toolButton_PFL_Main", nullptr, "label_MAIN_PAN", "horizontalSlider_MAIN_Pan",
@@ -45,18 +47,19 @@ const KindNames busNames{
 
 ChannelStrip stripOfChannel(int channel)
 {
-    if (channel < 24)
-        return {&monoNames, channel + 1};
-    if (channel < 26)
-        return {&stereoNames, channel - 23};
-    if (channel == 26)
+    using namespace MixerChannel;
+    if (channel <= LastMono)
+        return {&monoNames, channel - FirstMono + 1};
+    if (channel <= LastStereo)
+        return {&stereoNames, channel - FirstStereo + 1};
+    if (channel == Digital)
         return {&digitalNames, 1};
-    if (channel == 27)
+    if (channel == FxReturn)
         return {&returnNames, 1};
-    if (channel < 32)
-        return {&effectNames, channel - 27};
-    if (channel < 42)
-        return {&busNames, channel - 31};
+    if (channel <= LastFx)
+        return {&effectNames, channel - FirstFx + 1};
+    if (channel <= LastAux)
+        return {&busNames, channel - FirstSub + 1};
     return {&mainNames, 1};
 }
 

@@ -64,7 +64,7 @@ void SelectView::setSynchronized(int param, int channel, int sub)
 
 void SelectView::UpdateVumeter()
 {
-    for (int channel = 0; channel < 32; ++channel) {
+    for (int channel = 0; channel <= MixerChannel::LastFx; ++channel) {
         const int word = MixerChannel::isInput(channel)
             ? MixerModel::input[channel].meterL
             : MixerModel::fx[channel - MixerChannel::FirstFx].meterL;
@@ -81,7 +81,8 @@ void SelectView::UpdateVumeter()
 
 Vumeter2 *SelectView::vumeterInL(int number) const
 {
-    return number >= 0 && number < 32 ? ui->strip(number).meters[0].meter : nullptr;
+    // Named by the channel of its strip in the row.
+    return number >= 0 && number <= MixerChannel::LastFx ? ui->strip(number).meters[0].meter : nullptr;
 }
 
 Vumeter2 *SelectView::vumeterInR(int number) const

@@ -26,19 +26,20 @@ void SelectView::retranslateTexts()
     const QString auxWord = labelText("辅助");
     const QString groupWord = labelText("编组");
 
-    for (int n = 1; n <= 24; ++n)
-        ui->strip(n - 1).title->setText(channelWord + QString::number(n));
-    ui->strip(24).title->setText(stereoWord + QLatin1Char('1'));
-    ui->strip(25).title->setText(stereoWord + QLatin1Char('2'));
-    ui->strip(26).title->setText(labelText("数字通道"));
-    ui->strip(27).title->setText(labelText("返回通道"));
-    for (int k = 1; k <= 4; ++k)
-        ui->strip(27 + k).title->setText(effectWord + QString::number(k));
-    // Pages 1-8 are the groups SUB1-SUB8, pages 9 and 10 the aux buses.
-    for (int k = 1; k <= 10; ++k) {
-        const QString title = k <= 8 ? groupWord + QString::number(k)
-                                     : auxWord + QString::number(k - 8);
-        ui->strip(31 + k).title->setText(title);
+    using namespace MixerChannel;
+    for (int channel = FirstMono; channel <= LastMono; ++channel)
+        ui->strip(channel).title->setText(channelWord + QString::number(channel - FirstMono + 1));
+    ui->strip(FirstStereo).title->setText(stereoWord + QLatin1Char('1'));
+    ui->strip(LastStereo).title->setText(stereoWord + QLatin1Char('2'));
+    ui->strip(Digital).title->setText(labelText("数字通道"));
+    ui->strip(FxReturn).title->setText(labelText("返回通道"));
+    for (int channel = FirstFx; channel <= LastFx; ++channel)
+        ui->strip(channel).title->setText(effectWord + QString::number(channel - FirstFx + 1));
+    // Bus pages 1-8 are the groups SUB1-SUB8, pages 9 and 10 the aux buses.
+    for (int channel = FirstSub; channel <= LastAux; ++channel) {
+        const QString title = channel <= LastSub ? groupWord + QString::number(channel - FirstSub + 1)
+                                                 : auxWord + QString::number(channel - FirstAux + 1);
+        ui->strip(channel).title->setText(title);
     }
     ui->strip(MixerChannel::Main).title->setText(labelText("主输出"));
 

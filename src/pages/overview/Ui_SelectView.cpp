@@ -326,13 +326,13 @@ void buildMonoStrip(Ui_SelectView &ui, int n)
     ui.horizontalLayout->addWidget(frame);
 }
 
-// ST1, ST2, Digital and Return (index 0-3, channel 24 + index).
+// ST1, ST2, Digital and Return (index 0-3, channel FirstStereo + index).
 void buildStereoStrip(Ui_SelectView &ui, int index)
 {
     static const KindNames *const kinds[4] = {&stereoNames, &stereoNames, &digitalNames,
                                               &returnNames};
     const StereoNumbers &d = stereoNumbers[index];
-    SelectViewStrip &s = ui.strips[24 + index];
+    SelectViewStrip &s = ui.strips[MixerChannel::FirstStereo + index];
     QFrame *frame = makeRowFrame(d.frame, d.column, 80, ui.scrollAreaWidgetContents, s);
     const KindNames &names = *kinds[index];
     const StripPlan plan{names, index < 2 ? index + 1 : 1, frame, s};
@@ -355,7 +355,7 @@ void buildStereoStrip(Ui_SelectView &ui, int index)
 void buildEffectStrip(Ui_SelectView &ui, int k)
 {
     const EffectNumbers &d = effectNumbers[k - 1];
-    SelectViewStrip &s = ui.strips[27 + k];
+    SelectViewStrip &s = ui.strips[MixerChannel::FirstFx - 1 + k];
     QFrame *frame = makeRowFrame(d.frame, d.column, k == 1 ? 80 : 100,
                                  ui.scrollAreaWidgetContents, s);
     const StripPlan plan{effectNames, k, frame, s};
@@ -466,8 +466,8 @@ void buildStripRow(Ui_SelectView &ui, QWidget *page)
     ui.horizontalLayout->setSpacing(2);
     ui.horizontalLayout->setContentsMargins(3, 3, 3, 3);
 
-    for (int n = 1; n <= 24; ++n)
-        buildMonoStrip(ui, n);
+    for (int channel = MixerChannel::FirstMono; channel <= MixerChannel::LastMono; ++channel)
+        buildMonoStrip(ui, channel - MixerChannel::FirstMono + 1);
     ui.label_13 = make<QLabel>(QStringLiteral("label_13"), ui.scrollAreaWidgetContents);
     setSizes(ui.label_13, 20, 0, 20, Unlimited);
     ui.label_13->setStyleSheet(separatorSheet);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "share/MixerModel.h"
 #include "widgets/MSlider.h"
 #include "widgets/Vumeter2.h"
 
@@ -66,10 +67,10 @@ struct SelectViewStrip
 class Ui_SelectView
 {
 public:
-    static constexpr int ChannelCount = 43;
-    static constexpr int RowStripCount = 32;
+    static constexpr int ChannelCount = MixerChannel::Count;
+    static constexpr int RowStripCount = MixerChannel::LastFx + 1;
     static constexpr int BusPageCount = 11;
-    static constexpr int MainChannel = 42;
+    static constexpr int MainChannel = MixerChannel::Main;
 
     QGridLayout *gridLayout_60;
     QScrollArea *scrollArea;
@@ -102,7 +103,10 @@ public:
     // The strip of a channel 0-42; the main page for 42.
     SelectViewStrip &strip(int channel) { return strips[channel]; }
     // Channel shown by a stack page: 42 on page 0, 31 + k on page k.
-    static int channelOfPage(int pageIndex) { return pageIndex == 0 ? MainChannel : 31 + pageIndex; }
+    static int channelOfPage(int pageIndex)
+    {
+        return pageIndex == 0 ? MainChannel : MixerChannel::FirstSub - 1 + pageIndex;
+    }
 
     void setupUi(QWidget *SelectView);
     void retranslateUi(QWidget *SelectView);

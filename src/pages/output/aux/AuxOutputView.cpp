@@ -51,6 +51,6 @@ void AuxOutputView::updateMixLabel()
 {
     if (!loaded())
         return;
-    outputpage::showMixTitle(ui->label_title, labelText("辅助输出%1").arg(index() - FirstIndex + 1),
+    outputpage::showMixTitle(ui->label_title, labelText("辅助输出%1").arg(channel - MixerChannel::FirstAux + 1),
                              MixerModel::outputLinked[index()] != 0);
 }

@@ -28,7 +28,6 @@ private slots:
 
 private:
     static constexpr int AuxCount = 2;
-    static constexpr int FirstIndex = 8; // record index of AUX1
 
     void createCopyMenu();
     void showChannel(int ch) override;
