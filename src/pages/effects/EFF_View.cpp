@@ -28,6 +28,19 @@ constexpr int SwitchLowPeak = 110;
 constexpr int SwitchHighPeak = 111;
 
 using controlrows::field;
+using SwitchRow = switchrows::Row<Ui_EFF_View, FxChannelRecord>;
+using switchrows::EqSection;
+
+// The page's switches, the equaliser section's, in the order a load shows
+// them and they are filed.
+constexpr SwitchRow switchRows[] = {
+    {SwitchEq, &Ui_EFF_View::toolButton_eq_sw, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchLowShelf, &Ui_EFF_View::toolButton_ls1, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchHighShelf, &Ui_EFF_View::toolButton_ls5, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchLowPeak, &Ui_EFF_View::toolButton_pass1, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchHighPeak, &Ui_EFF_View::toolButton_pass5, {}, -1, -1, -1, nullptr, EqSection},
+};
+
 using LevelSend = controlrows::Row<Ui_EFF_View, MSlider, FxChannelRecord>;
 
 // What a return level writes, shows and sends, by level id: MAIN,
@@ -81,11 +94,8 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
     MComboBox::installDropDownView(ui->comboBox_effect_mode);
     MComboBox::installDropDownView(ui->comboBox_UserMode);
 
-    bindSwitches({{ui->toolButton_eq_sw, SwitchEq},
-                  {ui->toolButton_ls1, SwitchLowShelf},
-                  {ui->toolButton_ls5, SwitchHighShelf},
-                  {ui->toolButton_pass1, SwitchLowPeak},
-                  {ui->toolButton_pass5, SwitchHighPeak}});
+    setUpSwitches<Ui_EFF_View, FxChannelRecord>(ui, switchRows,
+                                                 [this]() -> FxChannelRecord & { return MixerModel::fx[fx()]; });
 
     createSaveMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);
@@ -116,8 +126,7 @@ void EFF_View::showChannel(int ch)
     load(ch, own, [this] {
         for (int id = 0; id < LevelCount; ++id)
             showLevel(id);
-        for (int id = SwitchEq; id <= SwitchHighPeak; ++id)
-            updateSwitch(id);
+        loadSwitches();
     });
 }
 
@@ -161,16 +170,4 @@ void EFF_View::on_doubleSpinBox_Q4_editingFinished() { enterBand(BandControl::QS
 void EFF_View::allButtonSlot_SW(int num)
 {
     enterSwitch(num);
-}
-
-void EFF_View::clickSwitch(int id)
-{
-    eq().applySwitch(id);
-    updateSwitch(id);
-}
-
-void EFF_View::updateSwitch(int id)
-{
-    if (loaded())
-        eq().showSwitch(id);
 }

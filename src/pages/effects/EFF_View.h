@@ -47,8 +47,6 @@ private:
     int fx() const { return channel - MixerChannel::FirstFx; }
     // Level and program-parameter echoes beside the equaliser's.
     void syncEcho(int param, int ch, int sub) override;
-    // The equaliser switch and shape buttons, through the base's gate.
-    void clickSwitch(int id) override;
     // The parameter sliders, bound as rows through the base.
     void bindParams();
     void paramMoved(int n, int value);
@@ -60,7 +58,6 @@ private:
     void showEffectParam(int n, int p);
     void createSaveMenu();
     void showLevel(int id);
-    void updateSwitch(int id);
     void showChannel(int ch) override;
     void retranslate() override;
     void showTitle();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/input/InputSwitches.h"
+#include "pages/input/InputTables.h"
 #include "pages/input/InputValueSliders.h"
 #include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
@@ -64,27 +64,22 @@ protected:
                 changeRow(form, row, MixerModel::input[channel], value);
         });
     }
-    // The switch rows: the buttons filed under their ids and the aux send
-    // sliders, bound through the base to clickSwitch; inert: ids filed
-    // that store nothing.
-    template <class Form, class Aux, std::size_t A>
-    void setUpSwitches(Form *form, SwitchControls controls, const Aux (&auxRows)[A], QVector<int> inert = {})
+    // The page's switch rows over the record of the channel shown.
+    template <class Form, class Rows>
+    void setUpInputSwitches(Form *form, const Rows &rows)
     {
-        setUpSwitches(std::move(controls), std::move(inert));
-        bindRows(form, auxRows, [this](const Aux &row) { clickSwitch(row.switchId); });
+        setUpSwitches<Form, InputChannelRecord>(form, rows,
+                                                [this]() -> InputChannelRecord & { return MixerModel::input[channel]; });
     }
-    void setUpSwitches(SwitchControls controls, QVector<int> inert = {});
 
-    // A click through the gate: stores and sends the row of id, then shows it.
-    void clickSwitch(int id) override;
     // Equaliser, switch and value echoes of the input record.
     void syncEcho(int param, int ch, int sub) override;
 
     std::unique_ptr<ValueSliders> values;
-    std::unique_ptr<InputSwitches> switches;
 
 private slots:
-    // Every switch button and aux send slider by its id, as a click.
+    // Every switch button and aux send slider by its id, as a click; kept
+    // as a named entry, connected to nothing.
     void allButtonSlot_SW(int num);
     void setSynchronized(int param, int channel);
 };

@@ -35,9 +35,8 @@ const OutputValueRow delayRows[2] = {
 const OutputValueRow balanceValueRow = {field<&Record::balance>(), writeBalance, CmdPan, -1};
 }
 
-OutputControlSection::OutputControlSection(EqFilterSection &eq, const OutputControls &controls,
-                                           RecordSource record, Sender send)
-    : m_controls(controls), m_record(std::move(record)), m_send(std::move(send)), m_eq(eq)
+OutputControlSection::OutputControlSection(const OutputControls &controls, RecordSource record)
+    : m_controls(controls), m_record(std::move(record))
 {
 }
 
@@ -54,52 +53,6 @@ const OutputValueRow &OutputControlSection::delayRow(int side)
 const OutputValueRow &OutputControlSection::balanceRow()
 {
     return balanceValueRow;
-}
-
-// ---- switches ------------------------------------------------------------------
-
-void OutputControlSection::clickSwitch(int id)
-{
-    if (m_eq.applySwitch(id)) {
-        m_eq.showSwitch(id);
-        return;
-    }
-    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
-        if (row.id != id || !row.field.access)
-            continue;
-        int &word = row.field.of(m_record());
-        word = word == 0 ? SwitchOn : SwitchOff;
-        m_send(row.type, row.sub);
-        showSwitch(row);
-        return;
-    }
-}
-
-void OutputControlSection::showSwitch(const outputview::SwitchRow &row)
-{
-    row.look(row.widget, row.field.of(m_record()));
-}
-
-bool OutputControlSection::syncSwitches(int param, int sub)
-{
-    bool follows = false;
-    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
-        if (row.echo != param || !row.field.access)
-            continue;
-        follows = true;
-        if (row.sub < 0 || row.sub == sub)
-            showSwitch(row);
-    }
-    return follows;
-}
-
-void OutputControlSection::retextSwitches()
-{
-    m_eq.showEqSwitch(false);
-    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
-        if (row.followsLanguage)
-            showSwitch(row);
-    }
 }
 
 // ---- loaders -----------------------------------------------------------------------
@@ -132,16 +85,4 @@ void OutputControlSection::loadDelay(int side)
 void OutputControlSection::loadBalance()
 {
     loadValue(m_controls.balance, balanceRow());
-}
-
-void OutputControlSection::loadControls()
-{
-    loadBalance();
-    loadDelay(0);
-    loadDelay(1);
-    for (const outputview::SwitchRow &row : qAsConst(m_controls.switches)) {
-        if (!m_eq.showSwitch(row.id) && row.field.access)
-            showSwitch(row);
-    }
-    loadCompressor();
 }

@@ -13,22 +13,22 @@ OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange c
 
 OutputPageCore::~OutputPageCore() = default;
 
-void OutputPageCore::setUp(const OutputControls &controls)
+void OutputPageCore::setUpControls(const OutputControls &controls)
 {
-    setUpEq(controls.eq, [this] { return eqWordsOf(MixerModel::output[index()]); });
+    setUpEq(controls.eq, [this] { return eqWordsOf(record()); });
     m_controls = std::make_unique<OutputControlSection>(
-        eq(), controls, [this]() -> OutputChannelRecord & { return MixerModel::output[index()]; },
-        [this](int type, int a) { send(type, a); });
-
-    SwitchButtons buttons;
-    for (const outputview::SwitchRow &row : controls.switches)
-        buttons.append({row.widget, row.id});
-    bindSwitches(buttons);
+        controls, [this]() -> OutputChannelRecord & { return record(); });
 }
 
 void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
 {
-    load(ch, pageSteps, [this] { m_controls->loadControls(); });
+    load(ch, pageSteps, [this] {
+        m_controls->loadBalance();
+        m_controls->loadDelay(0);
+        m_controls->loadDelay(1);
+        loadSwitches();
+        m_controls->loadCompressor();
+    });
 }
 
 // ---- entries --------------------------------------------------------------------------
@@ -64,7 +64,7 @@ void OutputPageCore::allButtonSlot_SW(int id)
 void OutputPageCore::enterValue(const OutputValueControl &control, const OutputValueRow &row, int value)
 {
     if (mayActFocused(control.slider))
-        changeShownRow(control.label, row, MixerModel::output[index()], value);
+        changeShownRow(control.label, row, record(), value);
 }
 
 void OutputPageCore::enterCompressor(CompressorValue which, int value)
@@ -81,19 +81,6 @@ void OutputPageCore::enterDelay(int side, int value)
 void OutputPageCore::enterBalance(int value)
 {
     enterValue(m_controls->controls().balance, OutputControlSection::balanceRow(), value);
-}
-
-// ---- switches -----------------------------------------------------------------------------
-
-void OutputPageCore::clickSwitch(int id)
-{
-    m_controls->clickSwitch(id);
-}
-
-void OutputPageCore::retextSwitches()
-{
-    if (loaded())
-        m_controls->retextSwitches();
 }
 
 // ---- echoes ---------------------------------------------------------------------------
@@ -121,7 +108,7 @@ bool OutputPageCore::syncControls(int param, int sub)
             chart->setCutFromSlider(1, chart->cutSliderValue(1));
         return true;
     }
-    if (m_controls->syncSwitches(param, sub))
+    if (followSwitches(param, sub, true))
         return true;
     switch (param) {
     case PidCompValues:

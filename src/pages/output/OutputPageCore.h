@@ -24,12 +24,17 @@ public:
 protected:
     OutputPageCore(Chartview *chart, QWidget *parent, ChannelRange channels);
 
-    // Builds the control section on the page's widgets and files the switch
-    // rows' buttons in the group in row order, clicks reaching clickSwitch
-    // through the base's gate, as the bands reach the section.
-    void setUp(const OutputControls &controls);
+    // Builds the control section on the page's widgets, and the page's
+    // switch rows over the record of the output shown.
+    template <class Ui, class Rows>
+    void setUp(Ui *ui, const OutputControls &controls, const Rows &switchRows)
+    {
+        setUpControls(controls);
+        setUpSwitches<Ui, OutputChannelRecord>(ui, switchRows, [this]() -> OutputChannelRecord & { return record(); });
+    }
 
     int index() const { return channel - MixerChannel::FirstSub; }
+    OutputChannelRecord &record() const { return MixerModel::output[index()]; }
 
     // Loads output ch under the echo guard: pageSteps shows what is the
     // page's own, then the equaliser, the other controls and the graph.
@@ -44,11 +49,6 @@ protected:
     void enterCompressor(CompressorValue which, int value);
     void enterDelay(int side, int value);
     void enterBalance(int value);
-    // A click through the gate: the switch's row; ids the page lacks are ignored.
-    void clickSwitch(int id) override;
-    // The switch texts for a new language, once a record is loaded.
-    void retextSwitches();
-
     // Echoes of the loaded output only: the shared controls' part, then the page's own.
     void syncEcho(int param, int ch, int sub) override;
     virtual void syncOwnEcho(int param, int sub);
@@ -63,6 +63,7 @@ private slots:
     void all_DoubleSpinBox_Q_slot(int num);
 
 private:
+    void setUpControls(const OutputControls &controls);
     // The part of an echo the shared controls show; false for any other parameter.
     bool syncControls(int param, int sub);
 

@@ -4,6 +4,7 @@
 #include "pages/shared/EqFilterSection.h"
 #include "pages/output/OutputControlSection.h"
 #include "pages/output/OutputPageCore.h"
+#include "pages/output/OutputTables.h"
 
 #include <QStringList>
 
@@ -46,14 +47,11 @@ void addCompressorControls(OutputControls &c, Ui *ui)
     c.compressor[int(CompressorValue::Release)] = {ui->horizontalSlider_release, ui->label_release};
 }
 
-// The page's controls with the equaliser of its band columns and cut
-// filters, and the switches of its table.
-template <class Ui, std::size_t N>
-OutputControls withBandColumns(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount],
-                               const outputview::SwitchRowOf<Ui> (&switches)[N], OutputControls controls)
+// The page's controls with the equaliser of its band columns and cut filters.
+template <class Ui>
+OutputControls withBandColumns(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount], OutputControls controls)
 {
     controls.eq = eqControlsOf(ui, columns);
-    controls.switches = outputview::switchRowsOf(ui, switches);
     return controls;
 }
 

@@ -13,26 +13,6 @@ using inputview::LabelWriter;
 using inputview::RouteCount;
 using Ui = Ui_DigitalView;
 
-inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
-using SwitchButton = inputview::SwitchButtonOf<Ui>;
-
-// Added to the button group after the routing buttons, in this order; the
-// page has no phantom-power or gate switch.
-inline const SwitchButton switchButtons[] = {
-    {inputview::SwitchEq, &Ui::toolButton_eq_sw},
-    {inputview::SwitchComp, &Ui::toolButton_comp_sw},
-    {inputview::SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
-    {inputview::SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
-    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
-    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
-    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
-    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
-};
-constexpr int LastSwitchId = inputview::SwitchLowPeak;
-
-using AuxRow = inputview::AuxRowOf<Ui>;
-inline const auto &auxRows = inputview::auxRowsOf<Ui>;
-
 using ValueRow = inputview::ValueRowOf<Ui>;
 
 enum Row { RowPan, RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio };

@@ -29,8 +29,6 @@ private:
 
     // Phantom power changes only once the operator confirms.
     void clickSwitch(int id) override;
-    // The group routing follows only this channel's own echoes.
-    void syncEcho(int param, int ch, int sub) override;
     void loadStrip();
     void createCopyMenu();
     void showChannel(int ch) override;

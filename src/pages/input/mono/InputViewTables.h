@@ -6,11 +6,6 @@
 // Name tables of the mono input page.
 namespace inputview {
 
-inline const auto &routeButtons = routeButtonsOf<Ui_InputView>;
-using SwitchButton = SwitchButtonOf<Ui_InputView>;
-inline const auto &switchButtons = switchButtonsOf<Ui_InputView>;
-using AuxRow = AuxRowOf<Ui_InputView>;
-inline const auto &auxRows = auxRowsOf<Ui_InputView>;
 using ValueRow = ValueRowOf<Ui_InputView>;
 
 

@@ -13,14 +13,6 @@ using inputview::LabelWriter;
 using inputview::RouteCount;
 using Ui = Ui_StereoView;
 
-inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
-using SwitchButton = inputview::SwitchButtonOf<Ui>;
-
-inline const auto &switchButtons = inputview::switchButtonsOf<Ui>;
-
-using AuxRow = inputview::AuxRowOf<Ui>;
-inline const auto &auxRows = inputview::auxRowsOf<Ui>;
-
 using ValueRow = inputview::ValueRowOf<Ui>;
 
 enum Row {

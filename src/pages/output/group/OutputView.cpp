@@ -41,7 +41,7 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
     // row keeps the second word current.
     c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    setUp(outputpage::withBandColumns(ui, OutputViewForm::bandColumns, switchRows, c));
+    setUp(ui, outputpage::withBandColumns(ui, OutputViewForm::bandColumns, c), switchRows);
     setHighCutFollowsSlider(true);
 
     createCopyMenu();

@@ -25,7 +25,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
     c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
     c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
     c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    setUp(outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, switchRows, c));
+    setUp(ui, outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, c), switchRows);
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
