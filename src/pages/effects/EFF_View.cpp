@@ -126,7 +126,7 @@ void EFF_View::showChannel(int ch)
     load(ch, own, [this] {
         for (int id = 0; id < LevelCount; ++id)
             showLevel(id);
-        loadSwitches();
+        loadRows();
     });
 }
 

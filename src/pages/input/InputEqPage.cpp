@@ -36,10 +36,8 @@ void InputEqPage::syncEcho(int param, int ch, int sub)
     // A sub-index outside the family it names is ignored, and so is an echo
     // of a control the page lacks.
     const bool own = ch == channel;
-    if (eq().applyEcho(param, own, sub) || followSwitches(param, sub, own))
-        return;
-    if (values)
-        values->applyEcho(param, own);
+    if (!eq().applyEcho(param, own, sub) && !followSwitches(param, sub, own))
+        followValues(param, sub, own);
 }
 
 void InputEqPage::setSynchronized(int param, int channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/shared/ControlRows.h"
+#include "pages/shared/LabelWriters.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/shared/SwitchRows.h"
 #include "share/Codecs.h"
@@ -129,17 +130,33 @@ constexpr SwitchRowOf<Ui> phantomRow(unsigned traits = switchrows::Toggles)
 }
 
 // Label texts of the value sliders.
+using labelwriters::writeMs;
+using labelwriters::writePan;
+using labelwriters::writeRatio;
+using labelwriters::writeThreshold;
+// A delay step is 0.3 ms.
+constexpr float DelayStepMs = 0.3f;
+// The gate threshold's steps are 3 dB from -135 dB.
+constexpr int GateThresholdStepDb = 3;
+constexpr int GateThresholdFloorDb = -135;
 inline void writeInputGain(QLabel *l, int v) { l->setText(inputGainText(v)); }
-inline void writeDelay(QLabel *l, int v) { l->setText(QString::number(v * 0.3f, 'f', 1) + QLatin1String("ms")); }
-inline void writePan(QLabel *l, int v) { l->setText(panText(v)); }
-inline void writeMs(QLabel *l, int v) { l->setText(QString::number(v) + QLatin1String("ms")); }
-inline void writeThreshold(QLabel *l, int v) { l->setText(thresholdText(v)); }
-inline void writeRatio(QLabel *l, int v) { l->setText(ratioText(v)); }
-inline void writeGateThreshold(QLabel *l, int v) { l->setText(QString::number(v * 3 - 135) + QLatin1String("dB")); }
+inline void writeDelay(QLabel *l, int v) { l->setText(QString::number(v * DelayStepMs, 'f', 1) + QLatin1String("ms")); }
+inline void writeGateThreshold(QLabel *l, int v)
+{
+    l->setText(QString::number(v * GateThresholdStepDb + GateThresholdFloorDb) + QLatin1String("dB"));
+}
 
-// A slider whose value goes straight into one record field, shown in its label.
+// A slider whose value goes straight into one record field, shown in its
+// label, with the echo that loads it again; the compressor and the gate are
+// shown after the switches.
 template <class Ui>
 using ValueRowOf = controlrows::Row<Ui, MSlider, InputChannelRecord>;
+using controlrows::AfterSwitches;
+using controlrows::GateAttack;
+using controlrows::GateRelease;
+using controlrows::OwnChannel;
+// The gate's values follow only the channel's own echoes.
+constexpr unsigned GateTraits = AfterSwitches | OwnChannel;
 
 template <class Ui>
 struct CaptionOf {

@@ -1,20 +1,30 @@
 #pragma once
 
-#include "pages/output/OutputControlSection.h"
+#include "pages/output/OutputTables.h"
 #include "pages/shared/DetailPage.h"
 #include "share/MixerModel.h"
 
-#include <QPair>
+#include "pages/shared/EqFilterSection.h"
+
 #include <QVector>
 
 #include <functional>
-#include <memory>
+
+class QAbstractSlider;
+class QLabel;
+
+// A value slider of an output page on its widgets.
+struct OutputValue
+{
+    QAbstractSlider *slider;
+    QLabel *label;
+    const outputview::ValueRow *row;
+};
 
 // The layer that the main, group and aux output pages share on the page
-// base: which output records the page loads, the switch rows, the control
-// section (dynamics, delays, balance, switches) and the slots whose bodies
-// are the same on every output page. Each page keeps only what is its own
-// (titles, its table of switches, copy, frequency shift).
+// base: which output records the page loads, its switch and value rows, and
+// the slots whose bodies are the same on every output page. Each page keeps
+// only what is its own (titles, its tables, copy, frequency shift).
 class OutputPageCore : public DetailPage
 {
     Q_OBJECT
@@ -24,12 +34,12 @@ public:
 protected:
     OutputPageCore(Chartview *chart, QWidget *parent, ChannelRange channels);
 
-    // Builds the control section on the page's widgets, and the page's
-    // switch rows over the record of the output shown.
+    // The page's equaliser, switch rows and value sliders (in the order a
+    // load shows them) over the record of the output shown.
     template <class Ui, class Rows>
-    void setUp(Ui *ui, const OutputControls &controls, const Rows &switchRows)
+    void setUp(Ui *ui, const EqControls &eq, const Rows &switchRows, const QVector<OutputValue> &values)
     {
-        setUpControls(controls);
+        setUpRows(eq, values);
         setUpSwitches<Ui, OutputChannelRecord>(ui, switchRows, [this]() -> OutputChannelRecord & { return record(); });
     }
 
@@ -37,7 +47,7 @@ protected:
     OutputChannelRecord &record() const { return MixerModel::output[index()]; }
 
     // Loads output ch under the echo guard: pageSteps shows what is the
-    // page's own, then the equaliser, the other controls and the graph.
+    // page's own, then the equaliser, the value rows and switches and the graph.
     void loadOutput(int ch, const std::function<void()> &pageSteps);
     // The group page's high-cut handle follows its slider after an echo.
     void setHighCutFollowsSlider(bool follows) { m_highCutFollowsSlider = follows; }
@@ -45,13 +55,10 @@ protected:
     // A value slider's move, from its slot connected by name: the plain
     // change of its row, only while the slider holds the focus (the
     // operator's own move).
-    void enterValue(const OutputValueControl &control, const OutputValueRow &row, int value);
-    void enterCompressor(CompressorValue which, int value);
-    void enterDelay(int side, int value);
-    void enterBalance(int value);
-    // Echoes of the loaded output only: the shared controls' part, then the page's own.
+    void enterValue(const outputview::ValueRow &row, int value);
+
+    // Echoes of the loaded output only.
     void syncEcho(int param, int ch, int sub) override;
-    virtual void syncOwnEcho(int param, int sub);
 
 private slots:
     // Entries into the switch and band rows, as a click or a change of the
@@ -63,10 +70,8 @@ private slots:
     void all_DoubleSpinBox_Q_slot(int num);
 
 private:
-    void setUpControls(const OutputControls &controls);
-    // The part of an echo the shared controls show; false for any other parameter.
-    bool syncControls(int param, int sub);
+    void setUpRows(const EqControls &eq, const QVector<OutputValue> &values);
 
     bool m_highCutFollowsSlider = false;
-    std::unique_ptr<OutputControlSection> m_controls;
+    QVector<EqBandControls> m_bands;
 };

@@ -98,6 +98,21 @@ void DetailPage::clickSwitch(int id)
     m_switches.click(id);
 }
 
+void DetailPage::changeValue(const valuerows::Value &row, int value)
+{
+    row.word() = value;
+    if (row.label && row.write)
+        row.write(row.label, value);
+    send(row.type, row.sub);
+}
+
+void DetailPage::loadRows()
+{
+    m_values.load(false);
+    m_switches.load();
+    m_values.load(true);
+}
+
 void DetailPage::retextSwitches()
 {
     if (loaded())

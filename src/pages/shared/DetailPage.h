@@ -2,6 +2,7 @@
 
 #include "pages/shared/ControlRows.h"
 #include "pages/shared/SwitchRows.h"
+#include "pages/shared/ValueRows.h"
 #include "widgets/GeqTypes.h"
 
 #include <QByteArray>
@@ -132,8 +133,24 @@ protected:
     void enterSwitch(int id);
     // Stores and sends the click on id and shows it; ids the page lacks do nothing.
     virtual void clickSwitch(int id);
-    // Every switch row from the record, in table order (inside a load).
-    void loadSwitches() { m_switches.load(); }
+    // The page's value rows (ValueRows.h) over the record of the channel
+    // shown, in the order a load shows them; the page connects them.
+    template <class Form, class Record, class Rows>
+    void setUpValues(Form *form, const Rows &rows, std::function<Record &()> record)
+    {
+        m_values.setUp(valuerows::onForm<Form, Record>(form, rows, record));
+    }
+    void setUpValues(QVector<valuerows::Value> rows) { m_values.setUp(std::move(rows)); }
+    const valuerows::ValueTable &values() const { return m_values; }
+    // The plain change of a value row: writes its word, then its label,
+    // then sends its command.
+    void changeValue(const valuerows::Value &row, int value);
+    // Loads the value rows and the switches in the order their tables
+    // give (inside a load): the value rows shown before the switches, the
+    // switches, then the value rows shown after them.
+    void loadRows();
+    // Loads the value rows an echo names; false when no row follows param.
+    bool followValues(int param, int sub, bool own) { return m_values.follow(param, sub, own); }
     // Shows the rows an echo names; false when no row follows param.
     bool followSwitches(int param, int sub, bool own) { return m_switches.follow(param, sub, own); }
     // The equaliser switch and the retexted rows for a new language, once a
@@ -192,5 +209,6 @@ private:
     const ChannelRange m_channels;
     std::unique_ptr<EqFilterSection> m_eq;
     switchrows::SwitchTable m_switches;
+    valuerows::ValueTable m_values;
     std::function<bool()> m_connected;
 };

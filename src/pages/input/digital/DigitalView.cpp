@@ -29,7 +29,7 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
     form->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
-    setUpValues(form, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}});
+    setUpInputValues(form, valueRows);
     setUpInputSwitches(form, switchRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);
@@ -44,9 +44,5 @@ DigitalView::~DigitalView()
 
 void DigitalView::showChannel(int ch)
 {
-    load(ch, [this] { form->label_title->setText(labelText("数字通道")); }, [this] {
-        values->load(RowPan);
-        loadSwitches();
-        values->loadCompressor();
-    });
+    load(ch, [this] { form->label_title->setText(labelText("数字通道")); }, [this] { loadRows(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 #include "pages/input/digital/Ui_DigitalView.h"
 
 // Name tables of the digital page: which form object feeds which record
@@ -14,17 +14,21 @@ using inputview::RouteCount;
 using Ui = Ui_DigitalView;
 
 using ValueRow = inputview::ValueRowOf<Ui>;
+using inputview::field;
+using inputview::Record;
+using inputview::writeMs;
+using inputview::writeRatio;
+using inputview::writeThreshold;
+using controlrows::AfterSwitches;
 
-enum Row { RowPan, RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio };
-
+// In the order a load shows them.
 inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Pan, inputview::field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan},
-    {&Ui::horizontalSlider_Start_time, inputview::field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, inputview::writeMs},
-    {&Ui::horizontalSlider_release, inputview::field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui::label_release, inputview::writeMs},
-    {&Ui::horizontalSlider_Limiter, inputview::field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, inputview::writeThreshold},
-    {&Ui::horizontalSlider_ratio, inputview::field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, inputview::writeRatio},
+    {&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan, PidPan},
+    {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, writeMs, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &Ui::label_release, writeMs, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, writeThreshold, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, writeRatio, PidCompValues, AfterSwitches},
 };
-
 
 using Caption = inputview::CaptionOf<Ui>;
 

@@ -30,8 +30,7 @@ InputView::InputView(Chartview *graph, QWidget *parent)
     ui->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(ui, inputeq::inputSwitchIds()));
-    setUpValues(ui, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
-                                {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
+    setUpInputValues(ui, valueRows);
     setUpInputSwitches(ui, switchRows);
 
     createCopyMenu();
@@ -51,20 +50,10 @@ void InputView::showChannel(int ch)
     if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
         copyActions[channel]->setEnabled(true);
     load(ch, [this] { showTitle(); }, [this] {
-        loadStrip();
-        loadSwitches();
-        values->loadCompressor();
-        values->loadGate();
+        loadRows();
         if (channel < CopyActionCount && copyActions[channel])
             copyActions[channel]->setEnabled(false);
     });
-}
-
-// ---- loading ----------------------------------------------------------------------------
-
-void InputView::loadStrip()
-{
-    values->load({RowGain, RowPan, RowDelay, RowFx1, RowFx2, RowFx3, RowFx4});
 }
 
 // ---- switches and echoes ----------------------------------------------------------------

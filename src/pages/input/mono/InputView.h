@@ -29,7 +29,6 @@ private:
 
     // Phantom power changes only once the operator confirms.
     void clickSwitch(int id) override;
-    void loadStrip();
     void createCopyMenu();
     void showChannel(int ch) override;
     void retranslate() override;

@@ -44,5 +44,5 @@ Return::~Return()
 
 void Return::showChannel(int ch)
 {
-    load(ch, [this] { form->label_title->setText(labelText("返回通道")); }, [this] { loadSwitches(); });
+    load(ch, [this] { form->label_title->setText(labelText("返回通道")); }, [this] { loadRows(); });
 }

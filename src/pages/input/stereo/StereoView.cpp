@@ -32,8 +32,7 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
     form->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
-    setUpValues(form, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
-                                  {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
+    setUpInputValues(form, valueRows);
     setUpInputSwitches(form, switchRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);
@@ -48,10 +47,5 @@ StereoView::~StereoView()
 
 void StereoView::showChannel(int ch)
 {
-    load(ch, [this] { showTitle(); }, [this] {
-        values->load({RowGain, RowPan});
-        loadSwitches();
-        values->loadCompressor();
-        values->loadGate();
-    });
+    load(ch, [this] { showTitle(); }, [this] { loadRows(); });
 }

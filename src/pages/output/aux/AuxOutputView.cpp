@@ -27,7 +27,7 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    setUp(ui, outputpage::withBandColumns(ui, AuxOutputViewForm::bandColumns, {}), switchRows);
+    setUp(ui, outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns), switchRows, {});
 
     createCopyMenu();
     // No copy for the aux outputs.

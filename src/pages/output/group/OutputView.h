@@ -33,9 +33,6 @@ private slots:
 private:
     static constexpr int GroupCount = 8;
 
-    // The frequency-shift echo.
-    void syncOwnEcho(int param, int sub) override;
-    void loadFreqShift();
     void createCopyMenu();
     void showChannel(int ch) override;
     void retranslate() override;
