@@ -35,6 +35,9 @@ private slots:
     void on_doubleSpinBox_Q2_editingFinished();
     void on_doubleSpinBox_Q3_editingFinished();
     void on_doubleSpinBox_Q4_editingFinished();
+    // Named entries of the page's interface, kept for callers that reach
+    // slots by name; nothing in the program connects them. A switch, a
+    // return level or an effect parameter by its id; an echo with sub-index 0.
     void allButtonSlot_SW(int num);
     void allSliderSlot_Vol(int num);
     void allSliderSlot_mode(int num);

@@ -82,8 +82,9 @@ protected:
     std::unique_ptr<GateRule> gate;
 
 private slots:
-    // Every switch button and aux send slider by its id, as a click; kept
-    // as a named entry, connected to nothing.
+    // Named entries of the page's interface, kept for callers that reach
+    // slots by name; nothing in the program connects them. A switch or aux
+    // send by its id, as a click; an echo with sub-index 0.
     void allButtonSlot_SW(int num);
     void setSynchronized(int param, int channel);
 };

@@ -101,7 +101,7 @@ inline constexpr std::array<SwitchRowOf<Ui>, AuxCount> prePostRows = {{
      PidAuxPrePost, prePostLook, switchrows::Retexted},
 }};
 
-// The equaliser switch (the return page files it under its own id) and the
+// The equaliser switch, which the return page files under its own id, and the
 // shape buttons of bands 1 and 4 are the equaliser section's.
 template <class Ui>
 constexpr SwitchRowOf<Ui> eqRow(int id = SwitchEq)

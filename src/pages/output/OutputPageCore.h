@@ -61,8 +61,9 @@ protected:
     void syncEcho(int param, int ch, int sub) override;
 
 private slots:
-    // Entries into the switch and band rows, as a click or a change of the
-    // band's control.
+    // Named entries of the page's interface, kept for callers that reach
+    // slots by name; nothing in the program connects them. Entries into the
+    // switch and band rows, as a click or a change of the band's control.
     void allButtonSlot_SW(int num);
     void all_Slider_DB_slot(int num);
     void all_LineEdit_DB_slot(int num);
