@@ -4,22 +4,13 @@
 #include "pages/input/digital/Ui_DigitalView.h"
 
 // Name tables of the digital page: which form object feeds which record
-// word, switch id and command. Words, ids, commands and label texts are
-// those of the mono input page.
+// word and command; words, ids, commands and label texts are the input
+// family's (InputTables.h).
 namespace digitalview {
 
-using inputview::AuxCount;
-using inputview::LabelWriter;
-using inputview::RouteCount;
+using namespace inputview;
 using Ui = Ui_DigitalView;
-
-using ValueRow = inputview::ValueRowOf<Ui>;
-using inputview::field;
-using inputview::Record;
-using inputview::writeMs;
-using inputview::writeRatio;
-using inputview::writeThreshold;
-using controlrows::AfterSwitches;
+using ValueRow = ValueRowOf<Ui>;
 
 // In the order a load shows them.
 inline const ValueRow valueRows[] = {

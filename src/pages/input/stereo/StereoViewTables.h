@@ -4,25 +4,13 @@
 #include "pages/input/stereo/Ui_StereoView.h"
 
 // Name tables of the stereo page: which form object feeds which record
-// word, switch id and command. Words, ids, commands and label texts are
-// those of the mono input page.
+// word and command; words, ids, commands and label texts are the input
+// family's (InputTables.h).
 namespace stereoview {
 
-using inputview::AuxCount;
-using inputview::LabelWriter;
-using inputview::RouteCount;
+using namespace inputview;
 using Ui = Ui_StereoView;
-
-using ValueRow = inputview::ValueRowOf<Ui>;
-using inputview::field;
-using inputview::Record;
-using inputview::writeMs;
-using inputview::writeRatio;
-using inputview::writeThreshold;
-using controlrows::AfterSwitches;
-using controlrows::GateAttack;
-using controlrows::GateRelease;
-using inputview::GateTraits;
+using ValueRow = ValueRowOf<Ui>;
 
 // In the order a load shows them.
 inline const ValueRow valueRows[] = {
