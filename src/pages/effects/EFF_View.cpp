@@ -44,7 +44,9 @@ constexpr SwitchRow switchRows[] = {
 using LevelSend = controlrows::Row<Ui_EFF_View, MSlider, FxChannelRecord>;
 
 // What a return level writes, shows and sends, by level id: MAIN,
-// SUB1-SUB8; built once on the form's level table.
+// SUB1-SUB8, with the echo that loads it again (the main level's only for
+// the processor shown, a group's for its own sub-index); built once on the
+// form's level table.
 const std::array<LevelSend, LevelCount> &levelSends()
 {
     static const std::array<LevelSend, LevelCount> rows = [] {
@@ -59,7 +61,9 @@ const std::array<LevelSend, LevelCount> &levelSends()
         for (int id = 0; id < LevelCount; ++id) {
             const EffViewForm::LevelRow &form = levelRow(id);
             built[id] = {form.slider.ptr, fields[id], id == 0 ? int(CmdRouteL) : int(CmdRouteSub),
-                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText};
+                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText,
+                         id == 0 ? int(PidRouteMain) : int(PidRouteSub),
+                         id == 0 ? unsigned(controlrows::OwnChannel) : unsigned(controlrows::EchoBySub)};
         }
         return built;
     }();
@@ -86,6 +90,8 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
     // The form connects the band slots by name; they enter the base's bands.
     setUpEq(controls, [this] { return eqWordsOf(MixerModel::fx[fx()]); }, BandWiring::NamedSlots);
 
+    setUpValues<Ui_EFF_View, FxChannelRecord>(ui, levelSends(),
+                                               [this]() -> FxChannelRecord & { return MixerModel::fx[fx()]; });
     bindRows(ui, levelSends(), [this](const LevelSend &row, int value) {
         changeRow(ui, row, MixerModel::fx[fx()], value);
     });
@@ -123,21 +129,7 @@ void EFF_View::showChannel(int ch)
         ui->comboBox_UserMode->setCurrentIndex(
             EffectProgram::isUserMemory(r.userProgram) ? r.userProgram - EffectProgram::FirstUser : -1);
     };
-    load(ch, own, [this] {
-        for (int id = 0; id < LevelCount; ++id)
-            showLevel(id);
-        loadRows();
-    });
-}
-
-void EFF_View::showLevel(int id)
-{
-    if (id < 0 || id >= LevelCount)
-        return;
-    const int value = levelSends()[id].field.of(MixerModel::fx[fx()]);
-    const EffViewForm::LevelRow &row = levelRow(id);
-    (ui->*row.slider.ptr)->setValue(value);
-    setFaderLevelText(ui->*row.value.ptr, value);
+    load(ch, own, [this] { loadRows(); });
 }
 
 // ---- return levels ----------------------------------------------------------------

@@ -60,7 +60,6 @@ private:
     void showEffectParams();
     void showEffectParam(int n, int p);
     void createSaveMenu();
-    void showLevel(int id);
     void showChannel(int ch) override;
     void retranslate() override;
     void showTitle();

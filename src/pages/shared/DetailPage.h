@@ -133,6 +133,7 @@ protected:
     void enterSwitch(int id);
     // Stores and sends the click on id and shows it; ids the page lacks do nothing.
     virtual void clickSwitch(int id);
+
     // The page's value rows (ValueRows.h) over the record of the channel
     // shown, in the order a load shows them; the page connects them.
     template <class Form, class Record, class Rows>
