@@ -28,10 +28,25 @@ constexpr int SwitchLowPeak = 110;
 constexpr int SwitchHighPeak = 111;
 
 using controlrows::field;
+using SwitchRow = switchrows::Row<Ui_EFF_View, FxChannelRecord>;
+using switchrows::EqSection;
+
+// The page's switches, the equaliser section's, in the order a load shows
+// them and they are filed.
+constexpr SwitchRow switchRows[] = {
+    {SwitchEq, &Ui_EFF_View::toolButton_eq_sw, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchLowShelf, &Ui_EFF_View::toolButton_ls1, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchHighShelf, &Ui_EFF_View::toolButton_ls5, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchLowPeak, &Ui_EFF_View::toolButton_pass1, {}, -1, -1, -1, nullptr, EqSection},
+    {SwitchHighPeak, &Ui_EFF_View::toolButton_pass5, {}, -1, -1, -1, nullptr, EqSection},
+};
+
 using LevelSend = controlrows::Row<Ui_EFF_View, MSlider, FxChannelRecord>;
 
 // What a return level writes, shows and sends, by level id: MAIN,
-// SUB1-SUB8; built once on the form's level table.
+// SUB1-SUB8, with the echo that loads it again (the main level's only for
+// the processor shown, a group's for its own sub-index); built once on the
+// form's level table.
 const std::array<LevelSend, LevelCount> &levelSends()
 {
     static const std::array<LevelSend, LevelCount> rows = [] {
@@ -46,7 +61,9 @@ const std::array<LevelSend, LevelCount> &levelSends()
         for (int id = 0; id < LevelCount; ++id) {
             const EffViewForm::LevelRow &form = levelRow(id);
             built[id] = {form.slider.ptr, fields[id], id == 0 ? int(CmdRouteL) : int(CmdRouteSub),
-                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText};
+                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText,
+                         id == 0 ? int(PidRouteMain) : int(PidRouteSub),
+                         id == 0 ? unsigned(controlrows::OwnChannel) : unsigned(controlrows::EchoBySub)};
         }
         return built;
     }();
@@ -73,6 +90,8 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
     // The form connects the band slots by name; they enter the base's bands.
     setUpEq(controls, [this] { return eqWordsOf(MixerModel::fx[fx()]); }, BandWiring::NamedSlots);
 
+    setUpValues<Ui_EFF_View, FxChannelRecord>(ui, levelSends(),
+                                               [this]() -> FxChannelRecord & { return MixerModel::fx[fx()]; });
     bindRows(ui, levelSends(), [this](const LevelSend &row, int value) {
         changeRow(ui, row, MixerModel::fx[fx()], value);
     });
@@ -81,11 +100,8 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
     MComboBox::installDropDownView(ui->comboBox_effect_mode);
     MComboBox::installDropDownView(ui->comboBox_UserMode);
 
-    bindSwitches({{ui->toolButton_eq_sw, SwitchEq},
-                  {ui->toolButton_ls1, SwitchLowShelf},
-                  {ui->toolButton_ls5, SwitchHighShelf},
-                  {ui->toolButton_pass1, SwitchLowPeak},
-                  {ui->toolButton_pass5, SwitchHighPeak}});
+    setUpSwitches<Ui_EFF_View, FxChannelRecord>(ui, switchRows,
+                                                 [this]() -> FxChannelRecord & { return MixerModel::fx[fx()]; });
 
     createSaveMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);
@@ -113,22 +129,7 @@ void EFF_View::showChannel(int ch)
         ui->comboBox_UserMode->setCurrentIndex(
             EffectProgram::isUserMemory(r.userProgram) ? r.userProgram - EffectProgram::FirstUser : -1);
     };
-    load(ch, own, [this] {
-        for (int id = 0; id < LevelCount; ++id)
-            showLevel(id);
-        for (int id = SwitchEq; id <= SwitchHighPeak; ++id)
-            updateSwitch(id);
-    });
-}
-
-void EFF_View::showLevel(int id)
-{
-    if (id < 0 || id >= LevelCount)
-        return;
-    const int value = levelSends()[id].field.of(MixerModel::fx[fx()]);
-    const EffViewForm::LevelRow &row = levelRow(id);
-    (ui->*row.slider.ptr)->setValue(value);
-    setFaderLevelText(ui->*row.value.ptr, value);
+    load(ch, own, [this] { loadRows(); });
 }
 
 // ---- return levels ----------------------------------------------------------------
@@ -161,16 +162,4 @@ void EFF_View::on_doubleSpinBox_Q4_editingFinished() { enterBand(BandControl::QS
 void EFF_View::allButtonSlot_SW(int num)
 {
     enterSwitch(num);
-}
-
-void EFF_View::clickSwitch(int id)
-{
-    eq().applySwitch(id);
-    updateSwitch(id);
-}
-
-void EFF_View::updateSwitch(int id)
-{
-    if (loaded())
-        eq().showSwitch(id);
 }

@@ -35,6 +35,9 @@ private slots:
     void on_doubleSpinBox_Q2_editingFinished();
     void on_doubleSpinBox_Q3_editingFinished();
     void on_doubleSpinBox_Q4_editingFinished();
+    // Named entries of the page's interface, kept for callers that reach
+    // slots by name; nothing in the program connects them. A switch, a
+    // return level or an effect parameter by its id; an echo with sub-index 0.
     void allButtonSlot_SW(int num);
     void allSliderSlot_Vol(int num);
     void allSliderSlot_mode(int num);
@@ -47,8 +50,6 @@ private:
     int fx() const { return channel - MixerChannel::FirstFx; }
     // Level and program-parameter echoes beside the equaliser's.
     void syncEcho(int param, int ch, int sub) override;
-    // The equaliser switch and shape buttons, through the base's gate.
-    void clickSwitch(int id) override;
     // The parameter sliders, bound as rows through the base.
     void bindParams();
     void paramMoved(int n, int value);
@@ -59,8 +60,6 @@ private:
     void showEffectParams();
     void showEffectParam(int n, int p);
     void createSaveMenu();
-    void showLevel(int id);
-    void updateSwitch(int id);
     void showChannel(int ch) override;
     void retranslate() override;
     void showTitle();

@@ -9,23 +9,10 @@
 void EFF_View::syncEcho(int param, int ch, int sub)
 {
     const bool own = ch == channel;
-    if (eq().applyEcho(param, own, sub))
+    if (eq().applyEcho(param, own, sub) || followValues(param, sub, own))
         return;
-    switch (param) {
-    case PidRouteMain:
-        if (own)
-            showLevel(0);
-        break;
-    case PidRouteSub:
-        if (sub >= 0 && sub < 8)
-            showLevel(sub + 1);
-        break;
-    case PidEffectParam:
+    if (param == PidEffectParam)
         showEffectParams();
-        break;
-    default:
-        break;
-    }
 }
 
 void EFF_View::setSynchronized(int param, int channel)

@@ -13,8 +13,7 @@
 void EFF_View::retranslate()
 {
     // The switch follows the model only once a processor is loaded.
-    if (loaded())
-        eq().showEqSwitch(false);
+    retextSwitches();
     showTitle();
     ui->label_T_EQ->setText(labelText("均衡器"));
     ui->label_T_SEND->setText(labelText("音量派送"));

@@ -3,7 +3,6 @@
 #include "pages/input/InputTables.h"
 #include "share/MixerModel.h"
 
-#include <utility>
 
 namespace inputeq {
 
@@ -27,22 +26,9 @@ void InputEqPage::setUpInputEq(const EqControls &controls)
     setUpEq(controls, [this] { return eqWordsOf(MixerModel::input[channel]); });
 }
 
-void InputEqPage::setUpSwitches(SwitchControls controls, QVector<int> inert)
-{
-    switches = std::make_unique<InputSwitches>(std::move(controls), &eq(), channel,
-                                               [this](int type, int a) { send(type, a); }, std::move(inert));
-    bindSwitches(switches->buttons());
-}
-
 void InputEqPage::allButtonSlot_SW(int num)
 {
     enterSwitch(num);
-}
-
-void InputEqPage::clickSwitch(int id)
-{
-    switches->apply(id);
-    switches->show(id);
 }
 
 void InputEqPage::syncEcho(int param, int ch, int sub)
@@ -50,10 +36,8 @@ void InputEqPage::syncEcho(int param, int ch, int sub)
     // A sub-index outside the family it names is ignored, and so is an echo
     // of a control the page lacks.
     const bool own = ch == channel;
-    if (eq().applyEcho(param, own, sub) || switches->applyEcho(param, sub))
-        return;
-    if (values)
-        values->applyEcho(param, own);
+    if (!eq().applyEcho(param, own, sub) && !followSwitches(param, sub, own))
+        followValues(param, sub, own);
 }
 
 void InputEqPage::setSynchronized(int param, int channel)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/input/InputSwitches.h"
-#include "pages/input/InputValueSliders.h"
+#include "pages/input/InputTables.h"
+#include "pages/input/InputGateRule.h"
 #include "pages/shared/DetailPage.h"
 #include "pages/shared/EqFilterSection.h"
 #include "share/MixerModel.h"
@@ -52,39 +52,39 @@ protected:
 
     // The section on the channel's input record.
     void setUpInputEq(const EqControls &controls);
-    // The page's value rows, bound through the base: a move is the plain
-    // change of its row, but for the gate's attack and release.
+    // The page's value rows over the record of the channel shown, bound
+    // through the base: a move is the plain change of its row, but for the
+    // gate's attack and release.
     template <class Form, class Row, std::size_t N>
-    void setUpValues(Form *form, const Row (&rows)[N], ValueSliders::DynamicsRows dynamics)
+    void setUpInputValues(Form *form, const Row (&rows)[N])
     {
-        values = std::make_unique<ValueSliders>(valueSlidersOf(form, rows), channel,
-                                                [this](int type, int a) { send(type, a); }, dynamics);
-        bindRows(form, rows, [this, form, &rows](const Row &row, int value) {
-            if (!values->moved(int(&row - rows), value))
-                changeRow(form, row, MixerModel::input[channel], value);
+        setUpValues<Form, InputChannelRecord>(form, rows, [this]() -> InputChannelRecord & { return record(); });
+        gate = std::make_unique<GateRule>(values().withTrait(controlrows::GateAttack),
+                                          values().withTrait(controlrows::GateRelease),
+                                          [this](int type, int a) { send(type, a); });
+        bindRows(form, rows, [this, form](const Row &row, int value) {
+            if (!gate->moved(row.traits, value))
+                changeRow(form, row, record(), value);
         });
     }
-    // The switch rows: the buttons filed under their ids and the aux send
-    // sliders, bound through the base to clickSwitch; inert: ids filed
-    // that store nothing.
-    template <class Form, class Aux, std::size_t A>
-    void setUpSwitches(Form *form, SwitchControls controls, const Aux (&auxRows)[A], QVector<int> inert = {})
+    // The page's switch rows over the record of the channel shown.
+    template <class Form, class Rows>
+    void setUpInputSwitches(Form *form, const Rows &rows)
     {
-        setUpSwitches(std::move(controls), std::move(inert));
-        bindRows(form, auxRows, [this](const Aux &row) { clickSwitch(row.switchId); });
+        setUpSwitches<Form, InputChannelRecord>(form, rows, [this]() -> InputChannelRecord & { return record(); });
     }
-    void setUpSwitches(SwitchControls controls, QVector<int> inert = {});
 
-    // A click through the gate: stores and sends the row of id, then shows it.
-    void clickSwitch(int id) override;
     // Equaliser, switch and value echoes of the input record.
     void syncEcho(int param, int ch, int sub) override;
 
-    std::unique_ptr<ValueSliders> values;
-    std::unique_ptr<InputSwitches> switches;
+    InputChannelRecord &record() const { return MixerModel::input[channel]; }
+
+    std::unique_ptr<GateRule> gate;
 
 private slots:
-    // Every switch button and aux send slider by its id, as a click.
+    // Named entries of the page's interface, kept for callers that reach
+    // slots by name; nothing in the program connects them. A switch or aux
+    // send by its id, as a click; an echo with sub-index 0.
     void allButtonSlot_SW(int num);
     void setSynchronized(int param, int channel);
 };

@@ -2,20 +2,20 @@
 
 void CompressorOutputPage::on_horizontalSlider_Start_time_valueChanged(int value)
 {
-    enterCompressor(CompressorValue::Attack, value);
+    enterValue(outputview::compressorRows[0], value);
 }
 
 void CompressorOutputPage::on_horizontalSlider_release_valueChanged(int value)
 {
-    enterCompressor(CompressorValue::Release, value);
+    enterValue(outputview::compressorRows[1], value);
 }
 
 void CompressorOutputPage::on_horizontalSlider_Limiter_valueChanged(int value)
 {
-    enterCompressor(CompressorValue::Threshold, value);
+    enterValue(outputview::compressorRows[2], value);
 }
 
 void CompressorOutputPage::on_horizontalSlider_ratio_valueChanged(int value)
 {
-    enterCompressor(CompressorValue::Ratio, value);
+    enterValue(outputview::compressorRows[3], value);
 }

@@ -13,30 +13,30 @@ OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange c
 
 OutputPageCore::~OutputPageCore() = default;
 
-void OutputPageCore::setUp(const OutputControls &controls)
+void OutputPageCore::setUpRows(const EqControls &eq, const QVector<OutputValue> &values)
 {
-    setUpEq(controls.eq, [this] { return eqWordsOf(MixerModel::output[index()]); });
-    m_controls = std::make_unique<OutputControlSection>(
-        eq(), controls, [this]() -> OutputChannelRecord & { return MixerModel::output[index()]; },
-        [this](int type, int a) { send(type, a); });
-
-    SwitchButtons buttons;
-    for (const outputview::SwitchRow &row : controls.switches)
-        buttons.append({row.widget, row.id});
-    bindSwitches(buttons);
+    setUpEq(eq, [this] { return eqWordsOf(record()); });
+    m_bands = eq.bands;
+    QVector<valuerows::Value> rows;
+    for (const OutputValue &v : values) {
+        const outputview::ValueRow *row = v.row;
+        rows.append({v.slider, nullptr, v.label, row->write,
+                     [this, row]() -> int & { return row->field.of(record()); }, row->type, row->sub, row->echo,
+                     row->traits, row});
+    }
+    setUpValues(std::move(rows));
 }
 
 void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
 {
-    load(ch, pageSteps, [this] { m_controls->loadControls(); });
+    load(ch, pageSteps, [this] { loadRows(); });
 }
 
 // ---- entries --------------------------------------------------------------------------
 
 void OutputPageCore::all_Slider_DB_slot(int band)
 {
-    const QVector<EqBandControls> &bands = m_controls->controls().eq.bands;
-    enterBand(BandControl::GainSlider, band, band >= 0 && band < bands.size() ? bands[band].gainSlider->value() : 0);
+    enterBand(BandControl::GainSlider, band, band >= 0 && band < m_bands.size() ? m_bands[band].gainSlider->value() : 0);
 }
 
 void OutputPageCore::all_LineEdit_DB_slot(int band)
@@ -59,41 +59,11 @@ void OutputPageCore::allButtonSlot_SW(int id)
     enterSwitch(id);
 }
 
-// ---- value rows -------------------------------------------------------------------------
-
-void OutputPageCore::enterValue(const OutputValueControl &control, const OutputValueRow &row, int value)
+void OutputPageCore::enterValue(const outputview::ValueRow &row, int value)
 {
-    if (mayActFocused(control.slider))
-        changeShownRow(control.label, row, MixerModel::output[index()], value);
-}
-
-void OutputPageCore::enterCompressor(CompressorValue which, int value)
-{
-    enterValue(m_controls->controls().compressor[int(which)], OutputControlSection::compressorRow(which), value);
-}
-
-void OutputPageCore::enterDelay(int side, int value)
-{
-    if (side == 0 || side == 1)
-        enterValue(m_controls->controls().delay[side], OutputControlSection::delayRow(side), value);
-}
-
-void OutputPageCore::enterBalance(int value)
-{
-    enterValue(m_controls->controls().balance, OutputControlSection::balanceRow(), value);
-}
-
-// ---- switches -----------------------------------------------------------------------------
-
-void OutputPageCore::clickSwitch(int id)
-{
-    m_controls->clickSwitch(id);
-}
-
-void OutputPageCore::retextSwitches()
-{
-    if (loaded())
-        m_controls->retextSwitches();
+    const valuerows::Value *onPage = values().rowOf(&row);
+    if (onPage && mayActFocused(onPage->slider))
+        changeValue(*onPage, value);
 }
 
 // ---- echoes ---------------------------------------------------------------------------
@@ -103,37 +73,14 @@ void OutputPageCore::syncEcho(int param, int ch, int sub)
     // What an echo for another output stored shows on its next load.
     if (ch != channel)
         return;
-    if (!syncControls(param, sub))
-        syncOwnEcho(param, sub);
-}
-
-void OutputPageCore::syncOwnEcho(int, int)
-{
-}
-
-bool OutputPageCore::syncControls(int param, int sub)
-{
     // Cut filters, equaliser switch and bands (outside 0-14 ignored); the
     // output records have no band shapes, so their echo shows nothing.
     if (eq().applyEcho(param, true, sub)) {
         // The label keeps the stored frequency.
         if (param == PidLpfFreq && m_highCutFollowsSlider)
             chart->setCutFromSlider(1, chart->cutSliderValue(1));
-        return true;
+        return;
     }
-    if (m_controls->syncSwitches(param, sub))
-        return true;
-    switch (param) {
-    case PidCompValues:
-        m_controls->loadCompressor();
-        return true;
-    case PidDelay:
-        m_controls->loadDelay(sub); // sides other than 0 and 1 are ignored
-        return true;
-    case PidPan:
-        m_controls->loadBalance();
-        return true;
-    default:
-        return false;
-    }
+    if (!followSwitches(param, sub, true))
+        followValues(param, sub, true);
 }

@@ -1,20 +1,30 @@
 #pragma once
 
-#include "pages/output/OutputControlSection.h"
+#include "pages/output/OutputTables.h"
 #include "pages/shared/DetailPage.h"
 #include "share/MixerModel.h"
 
-#include <QPair>
+#include "pages/shared/EqFilterSection.h"
+
 #include <QVector>
 
 #include <functional>
-#include <memory>
+
+class QAbstractSlider;
+class QLabel;
+
+// A value slider of an output page on its widgets.
+struct OutputValue
+{
+    QAbstractSlider *slider;
+    QLabel *label;
+    const outputview::ValueRow *row;
+};
 
 // The layer that the main, group and aux output pages share on the page
-// base: which output records the page loads, the switch rows, the control
-// section (dynamics, delays, balance, switches) and the slots whose bodies
-// are the same on every output page. Each page keeps only what is its own
-// (titles, its table of switches, copy, frequency shift).
+// base: which output records the page loads, its switch and value rows, and
+// the slots whose bodies are the same on every output page. Each page keeps
+// only what is its own (titles, its tables, copy, frequency shift).
 class OutputPageCore : public DetailPage
 {
     Q_OBJECT
@@ -24,15 +34,20 @@ public:
 protected:
     OutputPageCore(Chartview *chart, QWidget *parent, ChannelRange channels);
 
-    // Builds the control section on the page's widgets and files the switch
-    // rows' buttons in the group in row order, clicks reaching clickSwitch
-    // through the base's gate, as the bands reach the section.
-    void setUp(const OutputControls &controls);
+    // The page's equaliser, switch rows and value sliders (in the order a
+    // load shows them) over the record of the output shown.
+    template <class Ui, class Rows>
+    void setUp(Ui *ui, const EqControls &eq, const Rows &switchRows, const QVector<OutputValue> &values)
+    {
+        setUpRows(eq, values);
+        setUpSwitches<Ui, OutputChannelRecord>(ui, switchRows, [this]() -> OutputChannelRecord & { return record(); });
+    }
 
     int index() const { return channel - MixerChannel::FirstSub; }
+    OutputChannelRecord &record() const { return MixerModel::output[index()]; }
 
     // Loads output ch under the echo guard: pageSteps shows what is the
-    // page's own, then the equaliser, the other controls and the graph.
+    // page's own, then the equaliser, the value rows and switches and the graph.
     void loadOutput(int ch, const std::function<void()> &pageSteps);
     // The group page's high-cut handle follows its slider after an echo.
     void setHighCutFollowsSlider(bool follows) { m_highCutFollowsSlider = follows; }
@@ -40,22 +55,15 @@ protected:
     // A value slider's move, from its slot connected by name: the plain
     // change of its row, only while the slider holds the focus (the
     // operator's own move).
-    void enterValue(const OutputValueControl &control, const OutputValueRow &row, int value);
-    void enterCompressor(CompressorValue which, int value);
-    void enterDelay(int side, int value);
-    void enterBalance(int value);
-    // A click through the gate: the switch's row; ids the page lacks are ignored.
-    void clickSwitch(int id) override;
-    // The switch texts for a new language, once a record is loaded.
-    void retextSwitches();
+    void enterValue(const outputview::ValueRow &row, int value);
 
-    // Echoes of the loaded output only: the shared controls' part, then the page's own.
+    // Echoes of the loaded output only.
     void syncEcho(int param, int ch, int sub) override;
-    virtual void syncOwnEcho(int param, int sub);
 
 private slots:
-    // Entries into the switch and band rows, as a click or a change of the
-    // band's control.
+    // Named entries of the page's interface, kept for callers that reach
+    // slots by name; nothing in the program connects them. Entries into the
+    // switch and band rows, as a click or a change of the band's control.
     void allButtonSlot_SW(int num);
     void all_Slider_DB_slot(int num);
     void all_LineEdit_DB_slot(int num);
@@ -63,9 +71,8 @@ private slots:
     void all_DoubleSpinBox_Q_slot(int num);
 
 private:
-    // The part of an echo the shared controls show; false for any other parameter.
-    bool syncControls(int param, int sub);
+    void setUpRows(const EqControls &eq, const QVector<OutputValue> &values);
 
     bool m_highCutFollowsSlider = false;
-    std::unique_ptr<OutputControlSection> m_controls;
+    QVector<EqBandControls> m_bands;
 };

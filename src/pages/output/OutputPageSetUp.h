@@ -2,8 +2,8 @@
 
 #include "pages/output/OutputFormBuild.h"
 #include "pages/shared/EqFilterSection.h"
-#include "pages/output/OutputControlSection.h"
 #include "pages/output/OutputPageCore.h"
+#include "pages/output/OutputTables.h"
 
 #include <QStringList>
 
@@ -35,26 +35,16 @@ EqControls eqControlsOf(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBand
     return c;
 }
 
-// The compressor values of a form (main or group output) that has them
-// under the common names.
+// The compressor sliders of a form (main or group output) that has them
+// under the common names, in the order of their rows.
 template <class Ui>
-void addCompressorControls(OutputControls &c, Ui *ui)
+QVector<OutputValue> compressorValues(Ui *ui)
 {
-    c.compressor[int(CompressorValue::Threshold)] = {ui->horizontalSlider_Limiter, ui->label_Limiter};
-    c.compressor[int(CompressorValue::Ratio)] = {ui->horizontalSlider_ratio, ui->label_ratio};
-    c.compressor[int(CompressorValue::Attack)] = {ui->horizontalSlider_Start_time, ui->label_Start_time};
-    c.compressor[int(CompressorValue::Release)] = {ui->horizontalSlider_release, ui->label_release};
-}
-
-// The page's controls with the equaliser of its band columns and cut
-// filters, and the switches of its table.
-template <class Ui, std::size_t N>
-OutputControls withBandColumns(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBandCount],
-                               const outputview::SwitchRowOf<Ui> (&switches)[N], OutputControls controls)
-{
-    controls.eq = eqControlsOf(ui, columns);
-    controls.switches = outputview::switchRowsOf(ui, switches);
-    return controls;
+    using outputview::compressorRows;
+    return {{ui->horizontalSlider_Start_time, ui->label_Start_time, &compressorRows[0]},
+            {ui->horizontalSlider_release, ui->label_release, &compressorRows[1]},
+            {ui->horizontalSlider_Limiter, ui->label_Limiter, &compressorRows[2]},
+            {ui->horizontalSlider_ratio, ui->label_ratio, &compressorRows[3]}};
 }
 
 // A new copy menu on the button (instant pop-up), one action per text, a

@@ -29,9 +29,10 @@
 //         changeRow(form, row, MixerModel::input[channel], value);
 //     });
 //
-// A page whose rows carry more (a switch id, the channel of an overview
-// strip) declares its own row struct with a `widget` member and uses the
-// same connectRows.
+// The value sliders of a page are rows that also name their echo, loaded
+// and echoed by the page base (DetailPage::setUpValues, ValueRows.h); the
+// switches have a row type of their own (SwitchRows.h), and the overview's
+// strips connect their controls with connectControl.
 namespace controlrows {
 
 // The signal a control is wired by.
@@ -119,8 +120,28 @@ constexpr Field<typename detail::MemberOf<decltype(Member)>::RecordType> field(i
 // How a row's label shows the value it wrote.
 using LabelWriter = void (*)(QLabel *, int);
 
-// The plain row: a control, the word it writes, the command it sends, and
-// the label that shows the value (none: no label).
+// What a value row does besides writing, showing and sending its word;
+// or'ed together.
+enum ValueTrait : unsigned {
+    Plain = 0,
+    // Follows only the echoes of the page's own channel.
+    OwnChannel = 1u << 0,
+    // A load shows it after the switches (the dynamics).
+    AfterSwitches = 1u << 1,
+    // An echo with a sub-index loads only the row of that sub-argument;
+    // otherwise an echo loads every row that names it.
+    EchoBySub = 1u << 2,
+    // A load writes the label before the slider.
+    LabelFirst = 1u << 3,
+    // The gate's attack and release: the release never rises above the
+    // attack (its slider's ceiling).
+    GateAttack = 1u << 4,
+    GateRelease = 1u << 5,
+};
+
+// The plain row: a control, the word it writes, the command it sends, the
+// label that shows the value (none: no label), and for a value slider the
+// echo that loads it again and its traits.
 template <class Form, class Widget, class Record>
 struct Row
 {
@@ -130,6 +151,8 @@ struct Row
     int sub = -1;
     QLabel *Form::*label = nullptr;
     LabelWriter write = nullptr;
+    int echo = -1;
+    unsigned traits = Plain;
 };
 
 // Every row's control to handler(row, value), or handler(row) for a handler

@@ -69,14 +69,22 @@ void DetailPage::bandChanged(BandControl which, int band, int value)
 
 // ---- switches -------------------------------------------------------------------------
 
-void DetailPage::bindSwitches(const SwitchButtons &buttons)
+void DetailPage::bindSwitches(QVector<switchrows::Switch> switches)
 {
+    const auto gate = [this] { return mayAct(); };
     auto *group = new QButtonGroup(this);
-    for (const QPair<QAbstractButton *, int> &b : buttons) {
-        if (b.first)
-            group->addButton(b.first, b.second);
+    for (const switchrows::Switch &row : switches) {
+        if (row.button)
+            group->addButton(row.button, row.id);
+        if (row.button && row.has(switchrows::Hidden))
+            row.button->hide();
+        if (row.slider && row.has(switchrows::Send)) {
+            const int id = row.id;
+            controlrows::connectControl(this, row.slider, gate, [this, id] { clickSwitch(id); });
+        }
     }
-    controlrows::connectControl(this, group, [this] { return mayAct(); }, [this](int id) { clickSwitch(id); });
+    controlrows::connectControl(this, group, gate, [this](int id) { clickSwitch(id); });
+    m_switches.setUp(std::move(switches), m_eq.get(), [this](int type, int a) { send(type, a); });
 }
 
 void DetailPage::enterSwitch(int id)
@@ -85,8 +93,30 @@ void DetailPage::enterSwitch(int id)
         clickSwitch(id);
 }
 
-void DetailPage::clickSwitch(int)
+void DetailPage::clickSwitch(int id)
 {
+    m_switches.click(id);
+}
+
+void DetailPage::changeValue(const valuerows::Value &row, int value)
+{
+    row.word() = value;
+    if (row.label && row.write)
+        row.write(row.label, value);
+    send(row.type, row.sub);
+}
+
+void DetailPage::loadRows()
+{
+    m_values.load(false);
+    m_switches.load();
+    m_values.load(true);
+}
+
+void DetailPage::retextSwitches()
+{
+    if (loaded())
+        m_switches.retext();
 }
 
 void DetailPage::sendOn(int ch, int type, int a, int b)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "pages/shared/ControlRows.h"
+#include "pages/shared/SwitchRows.h"
+#include "pages/shared/ValueRows.h"
 #include "widgets/GeqTypes.h"
 
 #include <QByteArray>
-#include <QPair>
 #include <QVector>
 #include <QWidget>
 
@@ -118,15 +119,44 @@ protected:
     // A band control's change, behind the gate; value is the gain slider's.
     void enterBand(BandControl which, int band, int value = 0);
 
-    // Files each button under its id in one group (null buttons left out);
-    // a click reaches clickSwitch with the id behind the gate.
-    using SwitchButtons = QVector<QPair<QAbstractButton *, int>>;
-    void bindSwitches(const SwitchButtons &buttons);
+    // The page's switch rows (SwitchRows.h) over the record of the channel
+    // shown: each button filed under its id in one group in row order, a
+    // click, or a send slider's move, reaching clickSwitch with the id
+    // behind the gate; a hidden row's button is hidden.
+    template <class Form, class Record, class Rows>
+    void setUpSwitches(Form *form, const Rows &rows, std::function<Record &()> record)
+    {
+        bindSwitches(switchrows::onForm<Form, Record>(form, rows, record));
+    }
     // A switch click (or the move of a send slider filed under an id), from
     // a page's named slot: clickSwitch behind the gate.
     void enterSwitch(int id);
     // Stores and sends the click on id and shows it; ids the page lacks do nothing.
     virtual void clickSwitch(int id);
+
+    // The page's value rows (ValueRows.h) over the record of the channel
+    // shown, in the order a load shows them; the page connects them.
+    template <class Form, class Record, class Rows>
+    void setUpValues(Form *form, const Rows &rows, std::function<Record &()> record)
+    {
+        m_values.setUp(valuerows::onForm<Form, Record>(form, rows, record));
+    }
+    void setUpValues(QVector<valuerows::Value> rows) { m_values.setUp(std::move(rows)); }
+    const valuerows::ValueTable &values() const { return m_values; }
+    // The plain change of a value row: writes its word, then its label,
+    // then sends its command.
+    void changeValue(const valuerows::Value &row, int value);
+    // Loads the value rows and the switches in the order their tables
+    // give (inside a load): the value rows shown before the switches, the
+    // switches, then the value rows shown after them.
+    void loadRows();
+    // Loads the value rows an echo names; false when no row follows param.
+    bool followValues(int param, int sub, bool own) { return m_values.follow(param, sub, own); }
+    // Shows the rows an echo names; false when no row follows param.
+    bool followSwitches(int param, int sub, bool own) { return m_switches.follow(param, sub, own); }
+    // The equaliser switch and the retexted rows for a new language, once a
+    // channel is loaded.
+    void retextSwitches();
 
     bool connected() const { return m_connected && m_connected(); }
 
@@ -175,8 +205,11 @@ private:
 
     // A band control's change that passed the gate.
     void bandChanged(BandControl which, int band, int value);
+    void bindSwitches(QVector<switchrows::Switch> switches);
 
     const ChannelRange m_channels;
     std::unique_ptr<EqFilterSection> m_eq;
+    switchrows::SwitchTable m_switches;
+    valuerows::ValueTable m_values;
     std::function<bool()> m_connected;
 };

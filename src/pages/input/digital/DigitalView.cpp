@@ -8,14 +8,29 @@
 
 using namespace digitalview;
 
+namespace {
+using inputview::auxSendRows;
+using inputview::compRow;
+using inputview::eqRow;
+using inputview::prePostRows;
+using inputview::routeRows;
+using inputview::shapeRows;
+
+// The page's switches, in the order a load shows them: the aux sends with
+// the strip, then the buttons in the order they are filed. The page has
+// neither phantom power nor gate.
+constexpr auto switchRows = switchrows::table(auxSendRows<Ui>, routeRows<Ui>(), eqRow<Ui>(), compRow<Ui>,
+                                              prePostRows<Ui>, shapeRows<Ui>);
+}
+
 DigitalView::DigitalView(Chartview *graph, QWidget *parent)
     : InputEqPage(graph, parent, {MixerChannel::Digital, MixerChannel::Digital}), form(new Ui_DigitalView)
 {
     form->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
-    setUpValues(form, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio}});
-    setUpSwitches(form, switchControlsOf(form, routeButtons, auxRows, switchButtons), auxRows);
+    setUpInputValues(form, valueRows);
+    setUpInputSwitches(form, switchRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
@@ -29,13 +44,5 @@ DigitalView::~DigitalView()
 
 void DigitalView::showChannel(int ch)
 {
-    load(ch, [this] { form->label_title->setText(labelText("数字通道")); }, [this] {
-        values->load(RowPan);
-        switches->loadAuxSends();
-        for (int id = 0; id < RouteCount; ++id)
-            switches->show(id);
-        for (int id = inputview::FirstButtonId; id <= LastSwitchId; ++id)
-            switches->show(id);
-        values->loadCompressor();
-    });
+    load(ch, [this] { form->label_title->setText(labelText("数字通道")); }, [this] { loadRows(); });
 }

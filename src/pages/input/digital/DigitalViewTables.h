@@ -1,50 +1,25 @@
 #pragma once
 
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 #include "pages/input/digital/Ui_DigitalView.h"
 
 // Name tables of the digital page: which form object feeds which record
-// word, switch id and command. Words, ids, commands and label texts are
-// those of the mono input page.
+// word and command; words, ids, commands and label texts are the input
+// family's (InputTables.h).
 namespace digitalview {
 
-using inputview::AuxCount;
-using inputview::LabelWriter;
-using inputview::RouteCount;
+using namespace inputview;
 using Ui = Ui_DigitalView;
+using ValueRow = ValueRowOf<Ui>;
 
-inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
-using SwitchButton = inputview::SwitchButtonOf<Ui>;
-
-// Added to the button group after the routing buttons, in this order; the
-// page has no phantom-power or gate switch.
-inline const SwitchButton switchButtons[] = {
-    {inputview::SwitchEq, &Ui::toolButton_eq_sw},
-    {inputview::SwitchComp, &Ui::toolButton_comp_sw},
-    {inputview::SwitchAux1PrePost, &Ui::toolButton_auxiliary_Fader1},
-    {inputview::SwitchAux2PrePost, &Ui::toolButton_auxiliary_Fader2},
-    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
-    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
-    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
-    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
-};
-constexpr int LastSwitchId = inputview::SwitchLowPeak;
-
-using AuxRow = inputview::AuxRowOf<Ui>;
-inline const auto &auxRows = inputview::auxRowsOf<Ui>;
-
-using ValueRow = inputview::ValueRowOf<Ui>;
-
-enum Row { RowPan, RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio };
-
+// In the order a load shows them.
 inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Pan, inputview::field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan},
-    {&Ui::horizontalSlider_Start_time, inputview::field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, inputview::writeMs},
-    {&Ui::horizontalSlider_release, inputview::field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui::label_release, inputview::writeMs},
-    {&Ui::horizontalSlider_Limiter, inputview::field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, inputview::writeThreshold},
-    {&Ui::horizontalSlider_ratio, inputview::field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, inputview::writeRatio},
+    {&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan, PidPan},
+    {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, writeMs, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &Ui::label_release, writeMs, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, writeThreshold, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, writeRatio, PidCompValues, AfterSwitches},
 };
-
 
 using Caption = inputview::CaptionOf<Ui>;
 

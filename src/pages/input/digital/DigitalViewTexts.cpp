@@ -1,7 +1,6 @@
 #include "pages/input/digital/DigitalView.h"
 
 #include "pages/shared/EqFilterSection.h"
-#include "pages/input/InputSwitches.h"
 #include "pages/input/digital/DigitalViewTables.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
@@ -14,10 +13,7 @@ using namespace digitalview;
 void DigitalView::retranslate()
 {
     if (channel >= 0) {
-        eq().showEqSwitch(false);
-        // Captions through the buttons' one reload path.
-        for (int id : {inputview::SwitchComp, inputview::SwitchAux1PrePost, inputview::SwitchAux2PrePost})
-            switches->show(id);
+        retextSwitches();
     }
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));

@@ -12,15 +12,26 @@
 
 using namespace inputview;
 
+namespace {
+using Ui = Ui_InputView;
+using SwitchRow = SwitchRowOf<Ui>;
+
+// The page's switches, in the order a load shows them: the aux sends with
+// the strip, then the buttons in the order they are filed. The group
+// routing follows only this channel's own echoes.
+constexpr auto switchRows = switchrows::table(auxSendRows<Ui>, routeRows<Ui>(switchrows::OwnChannel), eqRow<Ui>(),
+                                              compRow<Ui>, prePostRows<Ui>, shapeRows<Ui>, phantomRow<Ui>(),
+                                              gateRow<Ui>);
+}
+
 InputView::InputView(Chartview *graph, QWidget *parent)
     : InputEqPage(graph, parent, {MixerChannel::FirstMono, MixerChannel::LastMono}), ui(new Ui_InputView)
 {
     ui->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(ui, inputeq::inputSwitchIds()));
-    setUpValues(ui, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
-                                {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
-    setUpSwitches(ui, switchControlsOf(ui, routeButtons, auxRows, switchButtons), auxRows);
+    setUpInputValues(ui, valueRows);
+    setUpInputSwitches(ui, switchRows);
 
     createCopyMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);
@@ -39,24 +50,10 @@ void InputView::showChannel(int ch)
     if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
         copyActions[channel]->setEnabled(true);
     load(ch, [this] { showTitle(); }, [this] {
-        loadStrip();
-        for (int id = 0; id < RouteCount; ++id)
-            switches->show(id);
-        for (int id = FirstButtonId; id <= LastButtonId; ++id)
-            switches->show(id);
-        values->loadCompressor();
-        values->loadGate();
+        loadRows();
         if (channel < CopyActionCount && copyActions[channel])
             copyActions[channel]->setEnabled(false);
     });
-}
-
-// ---- loading ----------------------------------------------------------------------------
-
-void InputView::loadStrip()
-{
-    values->load({RowGain, RowPan, RowDelay, RowFx1, RowFx2, RowFx3, RowFx4});
-    switches->loadAuxSends();
 }
 
 // ---- switches and echoes ----------------------------------------------------------------
@@ -69,11 +66,4 @@ void InputView::clickSwitch(int id)
                != QMessageBox::Yes)
         return;
     InputEqPage::clickSwitch(id);
-}
-
-void InputView::syncEcho(int param, int ch, int sub)
-{
-    if (param == PidRouteSub && ch != channel)
-        return;
-    InputEqPage::syncEcho(param, ch, sub);
 }

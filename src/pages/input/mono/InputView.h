@@ -18,6 +18,9 @@ public:
     ~InputView() override;
 
 signals:
+    // Relayed by the main page to the main window, which enables or
+    // disables its window with it; kept for that connection, though no
+    // operation of the page emits it.
     void interfaceEnabled(bool enabled);
 
 private slots:
@@ -25,13 +28,10 @@ private slots:
 
 private:
     static constexpr int CopyActionCount = 32;
-    static constexpr int MonoCount = 24;
+    static constexpr int MonoCount = MixerChannel::LastMono + 1;
 
     // Phantom power changes only once the operator confirms.
     void clickSwitch(int id) override;
-    // The group routing follows only this channel's own echoes.
-    void syncEcho(int param, int ch, int sub) override;
-    void loadStrip();
     void createCopyMenu();
     void showChannel(int ch) override;
     void retranslate() override;

@@ -6,37 +6,26 @@
 // Name tables of the mono input page.
 namespace inputview {
 
-inline const auto &routeButtons = routeButtonsOf<Ui_InputView>;
-using SwitchButton = SwitchButtonOf<Ui_InputView>;
-inline const auto &switchButtons = switchButtonsOf<Ui_InputView>;
-using AuxRow = AuxRowOf<Ui_InputView>;
-inline const auto &auxRows = auxRowsOf<Ui_InputView>;
 using ValueRow = ValueRowOf<Ui_InputView>;
+using MonoUi = Ui_InputView;
 
-
-enum Row {
-    RowGain, RowDelay, RowPan,
-    RowFx1, RowFx2, RowFx3, RowFx4,
-    RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio,
-    RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold,
-};
-
+// In the order a load shows them.
 inline const ValueRow valueRows[] = {
-    {&Ui_InputView::horizontalSlider_Gain, field<&InputChannelRecord::gain>(), CmdGain, -1, &Ui_InputView::label_Gain, writeInputGain},
-    {&Ui_InputView::horizontalSlider_Delay, field<&InputChannelRecord::delay>(), CmdDelay, 0, &Ui_InputView::label_Delay, writeDelay},
-    {&Ui_InputView::horizontalSlider_Pan, field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui_InputView::label_PAN, writePan},
-    {&Ui_InputView::horizontalSlider_EFF1_VOL_SEND, field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0, &Ui_InputView::label_EFF_VOL_SEND, writeFader},
-    {&Ui_InputView::horizontalSlider_EFF2_VOL_SEND, field<&InputChannelRecord::fxSend>(1), CmdFxSend, 1, &Ui_InputView::label_EFF2_VOL_SEND, writeFader},
-    {&Ui_InputView::horizontalSlider_EFF3_VOL_SEND, field<&InputChannelRecord::fxSend>(2), CmdFxSend, 2, &Ui_InputView::label_EFF3_VOL_SEND, writeFader},
-    {&Ui_InputView::horizontalSlider_EFF4_VOL_SEND, field<&InputChannelRecord::fxSend>(3), CmdFxSend, 3, &Ui_InputView::label_EFF4_VOL_SEND, writeFader},
-    {&Ui_InputView::horizontalSlider_Start_time, field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui_InputView::label_Start_time_Comp, writeMs},
-    {&Ui_InputView::horizontalSlider_release, field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui_InputView::label_release_Comp, writeMs},
-    {&Ui_InputView::horizontalSlider_Limiter, field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui_InputView::label_Limiter_Comp, writeThreshold},
-    {&Ui_InputView::horizontalSlider_ratio, field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui_InputView::label_ratio_Comp, writeRatio},
-    {&Ui_InputView::horizontalSlider_Start_time_Gate, field<&InputChannelRecord::gateAttack>(), CmdGateValues, -1, &Ui_InputView::label_Start_time_Gate, writeMs},
-    {&Ui_InputView::horizontalSlider_release_Gate, field<&InputChannelRecord::gateRelease>(), CmdGateValues, -1, &Ui_InputView::label_release_Gate, writeMs},
-    {&Ui_InputView::horizontalSlider_Limiter_Gate, field<&InputChannelRecord::gateThreshold>(), CmdGateValues, -1, &Ui_InputView::label_Limiter_Gate, writeGateThreshold},
-    {&Ui_InputView::horizontalSlider_Hold, field<&InputChannelRecord::gateHold>(), CmdGateValues, -1, &Ui_InputView::label_Hold, writeMs},
+    {&MonoUi::horizontalSlider_Gain, field<&Record::gain>(), CmdGain, -1, &MonoUi::label_Gain, writeInputGain, PidGain},
+    {&MonoUi::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &MonoUi::label_PAN, writePan, PidPan},
+    {&MonoUi::horizontalSlider_Delay, field<&Record::delay>(), CmdDelay, 0, &MonoUi::label_Delay, writeDelay, PidDelay},
+    {&MonoUi::horizontalSlider_EFF1_VOL_SEND, field<&Record::fxSend>(0), CmdFxSend, 0, &MonoUi::label_EFF_VOL_SEND, writeFader, PidFxSend},
+    {&MonoUi::horizontalSlider_EFF2_VOL_SEND, field<&Record::fxSend>(1), CmdFxSend, 1, &MonoUi::label_EFF2_VOL_SEND, writeFader, PidFxSend},
+    {&MonoUi::horizontalSlider_EFF3_VOL_SEND, field<&Record::fxSend>(2), CmdFxSend, 2, &MonoUi::label_EFF3_VOL_SEND, writeFader, PidFxSend},
+    {&MonoUi::horizontalSlider_EFF4_VOL_SEND, field<&Record::fxSend>(3), CmdFxSend, 3, &MonoUi::label_EFF4_VOL_SEND, writeFader, PidFxSend},
+    {&MonoUi::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &MonoUi::label_Start_time_Comp, writeMs, PidCompValues, AfterSwitches},
+    {&MonoUi::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &MonoUi::label_release_Comp, writeMs, PidCompValues, AfterSwitches},
+    {&MonoUi::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &MonoUi::label_Limiter_Comp, writeThreshold, PidCompValues, AfterSwitches},
+    {&MonoUi::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &MonoUi::label_ratio_Comp, writeRatio, PidCompValues, AfterSwitches},
+    {&MonoUi::horizontalSlider_Start_time_Gate, field<&Record::gateAttack>(), CmdGateValues, -1, &MonoUi::label_Start_time_Gate, writeMs, PidGateValues, GateTraits | GateAttack},
+    {&MonoUi::horizontalSlider_release_Gate, field<&Record::gateRelease>(), CmdGateValues, -1, &MonoUi::label_release_Gate, writeMs, PidGateValues, GateTraits | GateRelease},
+    {&MonoUi::horizontalSlider_Limiter_Gate, field<&Record::gateThreshold>(), CmdGateValues, -1, &MonoUi::label_Limiter_Gate, writeGateThreshold, PidGateValues, GateTraits},
+    {&MonoUi::horizontalSlider_Hold, field<&Record::gateHold>(), CmdGateValues, -1, &MonoUi::label_Hold, writeMs, PidGateValues, GateTraits},
 };
 
 // Run-time captions, looked up in the "QLabel" context in this order after

@@ -1,7 +1,6 @@
 #include "pages/input/mono/InputView.h"
 
 #include "pages/shared/EqFilterSection.h"
-#include "pages/input/InputSwitches.h"
 #include "pages/input/mono/InputViewTables.h"
 #include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
@@ -69,10 +68,7 @@ void InputView::retranslate()
     if (channel >= 0 && channel < CopyActionCount) {
         if (copyActions[channel])
             copyActions[channel]->setEnabled(false);
-        eq().showEqSwitch(false);
-        // Captions through the buttons' one reload path.
-        for (int id : {SwitchComp, SwitchGate, SwitchAux1PrePost, SwitchAux2PrePost})
-            switches->show(id);
+        retextSwitches();
     }
     ui->toolButton_Copy->setText(QLabel::tr("复制"));
     showTitle();

@@ -8,22 +8,18 @@
 
 namespace {
 using Ui = Ui_Return;
-constexpr int PhaseId = inputview::SwitchReturnPhase;
+using namespace inputview;
+using SwitchRow = SwitchRowOf<Ui>;
 // The return page files its equaliser switch under 108, not 100.
 constexpr int ReturnEqId = 108;
 
-const auto &routeButtons = inputview::routeButtonsOf<Ui>;
-using SwitchButton = inputview::SwitchButtonOf<Ui>;
-
-// Added to the button group after the routing buttons, in this order.
-const SwitchButton switchButtons[] = {
-    {PhaseId, &Ui::toolButton_Phase},
-    {ReturnEqId, &Ui::toolButton_eq_sw},
-    {inputview::SwitchLowShelf, &Ui::toolButton_ls1},
-    {inputview::SwitchHighShelf, &Ui::toolButton_ls5},
-    {inputview::SwitchLowPeak, &Ui::toolButton_pass1},
-    {inputview::SwitchHighPeak, &Ui::toolButton_pass5},
-};
+// The page's switches, in the order a load shows them and they are filed.
+// The phase follows the echoes of the return channel only.
+constexpr auto switchRows = switchrows::table(
+    routeRows<Ui>(),
+    SwitchRow{SwitchReturnPhase, &Ui::toolButton_Phase, field<&Record::phase>(), CmdPhase, -1, PidPhase, phaseLook,
+              switchrows::OwnChannel},
+    eqRow<Ui>(ReturnEqId), shapeRows<Ui>);
 }
 
 Return::Return(Chartview *graph, QWidget *parent)
@@ -34,7 +30,7 @@ Return::Return(Chartview *graph, QWidget *parent)
     EqSwitchIds returnIds = inputeq::inputSwitchIds();
     returnIds.eqOn = ReturnEqId;
     setUpInputEq(inputeq::controlsOf(form, returnIds));
-    setUpSwitches(switchControlsOf(form, routeButtons, switchButtons));
+    setUpInputSwitches(form, switchRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
@@ -48,20 +44,5 @@ Return::~Return()
 
 void Return::showChannel(int ch)
 {
-    load(ch, [this] { form->label_title->setText(labelText("返回通道")); }, [this] {
-        for (int id = 0; id <= PhaseId; ++id)
-            switches->show(id);
-        for (int id : {int(ReturnEqId), int(inputview::SwitchLowShelf), int(inputview::SwitchHighShelf),
-                   int(inputview::SwitchLowPeak)})
-            switches->show(id);
-    });
-}
-
-// ---- echoes ----------------------------------------------------------------------------
-
-void Return::syncEcho(int param, int ch, int sub)
-{
-    InputEqPage::syncEcho(param, ch, sub);
-    if (param == PidPhase && ch == channel)
-        switches->show(inputview::SwitchReturnPhase);
+    load(ch, [this] { form->label_title->setText(labelText("返回通道")); }, [this] { loadRows(); });
 }

@@ -15,8 +15,6 @@ public:
     ~Return() override;
 
 private:
-    // The phase follows the echoes of the return channel only.
-    void syncEcho(int param, int ch, int sub) override;
     void showChannel(int ch) override;
     void retranslate() override;
 

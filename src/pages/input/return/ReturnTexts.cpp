@@ -27,8 +27,7 @@ const Caption captions[] = {
 // The phase, routing and shape buttons keep their texts.
 void Return::retranslate()
 {
-    if (channel >= 0)
-        eq().showEqSwitch(false);
+    retextSwitches();
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));
 }

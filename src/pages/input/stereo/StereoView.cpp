@@ -6,7 +6,25 @@
 #include "share/MixerModel.h"
 
 using namespace stereoview;
-using inputview::SwitchPhantom;
+
+namespace {
+using inputview::auxSendRows;
+using inputview::compRow;
+using inputview::eqRow;
+using inputview::gateRow;
+using inputview::phantomRow;
+using inputview::prePostRows;
+using inputview::routeRows;
+using inputview::shapeRows;
+
+// The page's switches, in the order a load shows them: the aux sends with
+// the strip, then the buttons in the order they are filed. The
+// phantom-power button is hidden on this page and stores nothing, but
+// follows the record.
+constexpr auto switchRows = switchrows::table(auxSendRows<Ui>, routeRows<Ui>(), eqRow<Ui>(), compRow<Ui>,
+                                              prePostRows<Ui>, shapeRows<Ui>,
+                                              phantomRow<Ui>(switchrows::Inert | switchrows::Hidden), gateRow<Ui>);
+}
 
 StereoView::StereoView(Chartview *graph, QWidget *parent)
     : InputEqPage(graph, parent, {MixerChannel::FirstStereo, MixerChannel::LastStereo}), form(new Ui_StereoView)
@@ -14,10 +32,8 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
     form->setupUi(this);
 
     setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
-    setUpValues(form, valueRows, {{RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio},
-                                  {RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold}});
-    // The phantom-power button is hidden on this page and stores nothing.
-    setUpSwitches(form, switchControlsOf(form, routeButtons, auxRows, switchButtons), auxRows, {SwitchPhantom});
+    setUpInputValues(form, valueRows);
+    setUpInputSwitches(form, switchRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);
 }
@@ -31,19 +47,5 @@ StereoView::~StereoView()
 
 void StereoView::showChannel(int ch)
 {
-    const auto own = [this, ch] {
-        form->toolButton_48V->setVisible(ch <= MixerChannel::LastMono);
-        showTitle();
-    };
-    load(ch, own, [this] {
-        switches->show(SwitchPhantom);
-        values->load({RowGain, RowPan});
-        switches->loadAuxSends();
-        for (int id = 0; id < RouteCount; ++id)
-            switches->show(id);
-        for (int id = inputview::FirstButtonId; id <= inputview::LastButtonId; ++id)
-            switches->show(id);
-        values->loadCompressor();
-        values->loadGate();
-    });
+    load(ch, [this] { showTitle(); }, [this] { loadRows(); });
 }

@@ -1,47 +1,30 @@
 #pragma once
 
-#include "pages/input/mono/InputViewTables.h"
+#include "pages/input/InputTables.h"
 #include "pages/input/stereo/Ui_StereoView.h"
 
 // Name tables of the stereo page: which form object feeds which record
-// word, switch id and command. Words, ids, commands and label texts are
-// those of the mono input page.
+// word and command; words, ids, commands and label texts are the input
+// family's (InputTables.h).
 namespace stereoview {
 
-using inputview::AuxCount;
-using inputview::LabelWriter;
-using inputview::RouteCount;
+using namespace inputview;
 using Ui = Ui_StereoView;
+using ValueRow = ValueRowOf<Ui>;
 
-inline const auto &routeButtons = inputview::routeButtonsOf<Ui>;
-using SwitchButton = inputview::SwitchButtonOf<Ui>;
-
-inline const auto &switchButtons = inputview::switchButtonsOf<Ui>;
-
-using AuxRow = inputview::AuxRowOf<Ui>;
-inline const auto &auxRows = inputview::auxRowsOf<Ui>;
-
-using ValueRow = inputview::ValueRowOf<Ui>;
-
-enum Row {
-    RowGain, RowPan,
-    RowCompAttack, RowCompRelease, RowCompThreshold, RowCompRatio,
-    RowGateAttack, RowGateRelease, RowGateThreshold, RowGateHold,
-};
-
+// In the order a load shows them.
 inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Gain, inputview::field<&InputChannelRecord::gain>(), CmdGain, -1, &Ui::label_Gain, inputview::writeInputGain},
-    {&Ui::horizontalSlider_Pan, inputview::field<&InputChannelRecord::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan},
-    {&Ui::horizontalSlider_Start_time, inputview::field<&InputChannelRecord::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, inputview::writeMs},
-    {&Ui::horizontalSlider_release, inputview::field<&InputChannelRecord::compRelease>(), CmdCompValues, -1, &Ui::label_release, inputview::writeMs},
-    {&Ui::horizontalSlider_Limiter, inputview::field<&InputChannelRecord::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, inputview::writeThreshold},
-    {&Ui::horizontalSlider_ratio, inputview::field<&InputChannelRecord::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, inputview::writeRatio},
-    {&Ui::horizontalSlider_Start_time_Gate, inputview::field<&InputChannelRecord::gateAttack>(), CmdGateValues, -1, &Ui::label_Start_time_Gate, inputview::writeMs},
-    {&Ui::horizontalSlider_release_Gate, inputview::field<&InputChannelRecord::gateRelease>(), CmdGateValues, -1, &Ui::label_release_Gate, inputview::writeMs},
-    {&Ui::horizontalSlider_Limiter_Gate, inputview::field<&InputChannelRecord::gateThreshold>(), CmdGateValues, -1, &Ui::label_Limiter_Gate, inputview::writeGateThreshold},
-    {&Ui::horizontalSlider_Hold, inputview::field<&InputChannelRecord::gateHold>(), CmdGateValues, -1, &Ui::label_Hold, inputview::writeMs},
+    {&Ui::horizontalSlider_Gain, field<&Record::gain>(), CmdGain, -1, &Ui::label_Gain, inputview::writeInputGain, PidGain},
+    {&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan, PidPan},
+    {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, writeMs, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &Ui::label_release, writeMs, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, writeThreshold, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, writeRatio, PidCompValues, AfterSwitches},
+    {&Ui::horizontalSlider_Start_time_Gate, field<&Record::gateAttack>(), CmdGateValues, -1, &Ui::label_Start_time_Gate, writeMs, PidGateValues, GateTraits | GateAttack},
+    {&Ui::horizontalSlider_release_Gate, field<&Record::gateRelease>(), CmdGateValues, -1, &Ui::label_release_Gate, writeMs, PidGateValues, GateTraits | GateRelease},
+    {&Ui::horizontalSlider_Limiter_Gate, field<&Record::gateThreshold>(), CmdGateValues, -1, &Ui::label_Limiter_Gate, inputview::writeGateThreshold, PidGateValues, GateTraits},
+    {&Ui::horizontalSlider_Hold, field<&Record::gateHold>(), CmdGateValues, -1, &Ui::label_Hold, writeMs, PidGateValues, GateTraits},
 };
-
 
 using Caption = inputview::CaptionOf<Ui>;
 

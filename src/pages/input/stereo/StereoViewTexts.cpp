@@ -1,7 +1,6 @@
 #include "pages/input/stereo/StereoView.h"
 
 #include "pages/shared/EqFilterSection.h"
-#include "pages/input/InputSwitches.h"
 #include "pages/input/stereo/StereoViewTables.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
@@ -20,11 +19,7 @@ void StereoView::retranslate()
 {
     if (channel >= 0) {
         showTitle();
-        eq().showEqSwitch(false);
-        // Captions through the buttons' one reload path.
-        for (int id : {inputview::SwitchComp, inputview::SwitchGate, inputview::SwitchAux1PrePost,
-                       inputview::SwitchAux2PrePost})
-            switches->show(id);
+        retextSwitches();
     }
     for (const Caption &c : captions)
         (form->*c.label)->setText(labelText(c.source));

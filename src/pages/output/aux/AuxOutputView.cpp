@@ -12,11 +12,11 @@ using Ui = Ui_AuxOutputView;
 using namespace outputview;
 
 // The page's switches, in the order they are filed. The routing buttons are
-// filed but have no function here: the routing words of the aux outputs
-// belong to the overview page.
+// filed but hidden and have no function here: the routing words of the aux
+// outputs belong to the overview page.
 constexpr SwitchRowOf<Ui> switchRows[] = {
-    {SwitchRouteL, &Ui::toolButton_to_L},
-    {SwitchRouteR, &Ui::toolButton_to_R},
+    {SwitchRouteL, &Ui::toolButton_to_L, {}, -1, -1, -1, nullptr, switchrows::Inert | switchrows::Hidden},
+    {SwitchRouteR, &Ui::toolButton_to_R, {}, -1, -1, -1, nullptr, switchrows::Inert | switchrows::Hidden},
     eqSwitchRow<Ui>,
     phaseSwitchRow<Ui>,
 };
@@ -27,12 +27,10 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    setUp(outputpage::withBandColumns(ui, AuxOutputViewForm::bandColumns, switchRows, {}));
+    setUp(ui, outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns), switchRows, {});
 
     createCopyMenu();
-    // No routing and no copy for the aux outputs.
-    ui->toolButton_to_L->hide();
-    ui->toolButton_to_R->hide();
+    // No copy for the aux outputs.
     pagestyle::fitPageScrollBar(ui->scrollArea);
     ui->toolButton_Copy->hide();
 }

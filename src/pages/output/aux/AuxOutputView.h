@@ -21,6 +21,9 @@ public:
     void updateMixLabel();
 
 signals:
+    // Relayed by the main page to the main window, which enables or
+    // disables its window with it; kept for that connection, though no
+    // operation of the page emits it.
     void interfaceEnabled(bool);
 
 private slots:

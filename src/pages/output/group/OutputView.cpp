@@ -26,8 +26,8 @@ constexpr SwitchRowOf<Ui> switchRows[] = {
 };
 
 void writeFreqShift(QLabel *l, int v) { l->setText(freqShiftText(v)); }
-const OutputValueRow freqShiftRow = {controlrows::field<&OutputChannelRecord::freqShift>(), writeFreqShift,
-                                     CmdFreqShift, -1};
+// Kept current but never shown.
+constexpr ValueRow freqShiftRow = {field<&Record::freqShift>(), writeFreqShift, CmdFreqShift, -1, EchoFreqShift};
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
@@ -35,13 +35,14 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    OutputControls c;
-    outputpage::addCompressorControls(c, ui);
-    // The group's one delay is the left delay word; the hidden right-hand
-    // row keeps the second word current.
-    c.delay[0] = {ui->horizontalSlider_Delay, ui->label_Delay};
-    c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    setUp(outputpage::withBandColumns(ui, OutputViewForm::bandColumns, switchRows, c));
+    // The value sliders, in the order a load shows them. The group's one
+    // delay is the left delay word; the hidden right-hand row keeps the
+    // second word current.
+    const QVector<OutputValue> values{{ui->horizontalSlider_Delay, ui->label_Delay, &delayRows[0]},
+                                      {ui->horizontalSlider_Delay_R, ui->label_Delay_R, &delayRows[1]},
+                                      {ui->horizontalSlider_MF, ui->label_MF, &freqShiftRow}};
+    setUp(ui, outputpage::eqControlsOf(ui, OutputViewForm::bandColumns), switchRows,
+          values + outputpage::compressorValues(ui));
     setHighCutFollowsSlider(true);
 
     createCopyMenu();
@@ -68,7 +69,6 @@ void OutputView::showChannel(int ch)
         // A group is never offered as the target of its own copy.
         copyActions[index()]->setEnabled(false);
         updateMixLabel();
-        loadFreqShift();
     });
 }
 
@@ -84,22 +84,15 @@ void OutputView::updateMixLabel()
 // Delay and frequency shift: entries into their rows.
 void OutputView::on_horizontalSlider_Delay_valueChanged(int value)
 {
-    enterDelay(0, value);
+    enterValue(delayRows[0], value);
 }
 
 void OutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    enterDelay(1, value);
+    enterValue(delayRows[1], value);
 }
 
 void OutputView::on_horizontalSlider_MF_valueChanged(int value)
 {
-    enterValue({ui->horizontalSlider_MF, ui->label_MF}, freqShiftRow, value);
-}
-
-void OutputView::loadFreqShift()
-{
-    const int value = freqShiftRow.field.of(MixerModel::output[index()]);
-    ui->horizontalSlider_MF->setValue(value);
-    writeFreqShift(ui->label_MF, value);
+    enterValue(freqShiftRow, value);
 }

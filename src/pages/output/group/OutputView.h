@@ -22,6 +22,9 @@ public:
     void updateMixLabel();
 
 signals:
+    // Relayed by the main page to the main window, which enables or
+    // disables its window with it; kept for that connection, though no
+    // operation of the page emits it.
     void interfaceEnabled(bool);
 
 private slots:
@@ -33,9 +36,6 @@ private slots:
 private:
     static constexpr int GroupCount = 8;
 
-    // The frequency-shift echo.
-    void syncOwnEcho(int param, int sub) override;
-    void loadFreqShift();
     void createCopyMenu();
     void showChannel(int ch) override;
     void retranslate() override;

@@ -20,12 +20,12 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    OutputControls c;
-    outputpage::addCompressorControls(c, ui);
-    c.delay[0] = {ui->horizontalSlider_Delay_L, ui->label_Delay_L};
-    c.delay[1] = {ui->horizontalSlider_Delay_R, ui->label_Delay_R};
-    c.balance = {ui->horizontalSlider_Pan, ui->label_PAN};
-    setUp(outputpage::withBandColumns(ui, MainOutputViewForm::bandColumns, switchRows, c));
+    // The value sliders, in the order a load shows them.
+    const QVector<OutputValue> values{{ui->horizontalSlider_Pan, ui->label_PAN, &balanceRow},
+                                      {ui->horizontalSlider_Delay_L, ui->label_Delay_L, &delayRows[0]},
+                                      {ui->horizontalSlider_Delay_R, ui->label_Delay_R, &delayRows[1]}};
+    setUp(ui, outputpage::eqControlsOf(ui, MainOutputViewForm::bandColumns), switchRows,
+          values + outputpage::compressorValues(ui));
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
@@ -43,17 +43,17 @@ void MainOutputView::showChannel(int ch)
 // Balance and delays: entries into their rows.
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
-    enterBalance(value);
+    enterValue(balanceRow, value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 {
-    enterDelay(0, value);
+    enterValue(delayRows[0], value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    enterDelay(1, value);
+    enterValue(delayRows[1], value);
 }
 
 void MainOutputView::setSynchronized(int param, int ch)

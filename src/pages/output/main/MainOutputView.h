@@ -19,6 +19,8 @@ private slots:
     void on_horizontalSlider_Pan_valueChanged(int value);
     void on_horizontalSlider_Delay_L_valueChanged(int value);
     void on_horizontalSlider_Delay_R_valueChanged(int value);
+    // A named entry kept for callers that reach slots by name (nothing in
+    // the program connects it): an echo with sub-index 0.
     void setSynchronized(int param, int ch);
 
 private:
