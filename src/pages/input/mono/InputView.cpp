@@ -47,11 +47,11 @@ InputView::~InputView()
 void InputView::showChannel(int ch)
 {
     // The channel left is a copy target again.
-    if (channel >= 0 && channel < CopyActionCount && copyActions[channel])
+    if (channel >= 0 && channel < MonoCount && copyActions[channel])
         copyActions[channel]->setEnabled(true);
     load(ch, [this] { showTitle(); }, [this] {
         loadRows();
-        if (channel < CopyActionCount && copyActions[channel])
+        if (channel < MonoCount && copyActions[channel])
             copyActions[channel]->setEnabled(false);
     });
 }

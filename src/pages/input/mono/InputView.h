@@ -27,8 +27,10 @@ private slots:
     void CopyMenu_slot(QAction *action);
 
 private:
+    // The menu has room for 32 actions; the mono inputs use the first ones.
     static constexpr int CopyActionCount = 32;
     static constexpr int MonoCount = MixerChannel::LastMono + 1;
+    static_assert(MonoCount <= CopyActionCount, "a copy action for every mono input");
 
     // Phantom power changes only once the operator confirms.
     void clickSwitch(int id) override;

@@ -65,7 +65,7 @@ void InputView::CopyMenu_slot(QAction *action)
 void InputView::retranslate()
 {
     createCopyMenu();
-    if (channel >= 0 && channel < CopyActionCount) {
+    if (channel >= 0 && channel < MonoCount) {
         if (copyActions[channel])
             copyActions[channel]->setEnabled(false);
         retextSwitches();
