@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 #include <QTranslator>
 
@@ -21,6 +22,18 @@ namespace bench {
 
 // The argument that makes a bench executable run the program instead.
 constexpr char ProgramMode[] = "--program";
+
+inline bool isProgramRun(int argc, char *argv[])
+{
+    return argc > 1 && qstrcmp(argv[1], ProgramMode) == 0;
+}
+
+// Starts this executable as the program, working in dir.
+inline void startProgram(QProcess &program, const QString &dir)
+{
+    program.setWorkingDirectory(dir);
+    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProgramMode)});
+}
 
 // Builds and shows the window as main() does, offers it no serial port, so
 // that its connect action goes to the settings' TCP address, triggers that

@@ -76,6 +76,7 @@ struct Run {
     double linkEndS = -1;   // when the program closed the connection
     QString box;
     double boxS = -1;
+    double floodedMb = 0;
 };
 
 Run runPeer(FakeMixer::Faults faults, int seconds)
@@ -93,7 +94,6 @@ Run runPeer(FakeMixer::Faults faults, int seconds)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(sandbox.path());
     program.setStandardErrorFile(QProcess::nullDevice());
 
     QElapsedTimer clock;
@@ -128,12 +128,13 @@ Run runPeer(FakeMixer::Faults faults, int seconds)
     });
     sampler.start(10);
 
-    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(bench::ProgramMode)});
+    bench::startProgram(program, sandbox.path());
     if (program.waitForStarted() && QTest::qWaitFor([&] { return clock.isValid(); }, 30000)) {
         QTest::qWait(int(seconds * 1000 - clock.elapsed()));
         const double mark = statusMb(program.processId(), "VmHWM");
         run.peakMb = peakReset && mark > 0 ? mark : sampledPeak;
         run.ok = run.startMb > 0 && run.peakMb > 0;
+        run.floodedMb = mixer.floodedBytes() / 1048576.0;
     }
     sampler.stop();
     program.kill();
@@ -145,7 +146,7 @@ Run runPeer(FakeMixer::Faults faults, int seconds)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], bench::ProgramMode) == 0)
+    if (bench::isProgramRun(argc, argv))
         return runProgram(argc, argv);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -185,6 +186,8 @@ int main(int argc, char *argv[])
         const QString box = run.box.isEmpty() ? QStringLiteral("no box")
                                               : QStringLiteral("box after %1 s: %2").arg(run.boxS, 0, 'f', 1).arg(run.box);
         std::printf("  %-22s %s; %s\n", "", qPrintable(closed), qPrintable(box));
+        if (run.floodedMb > 0)
+            std::printf("  %-22s the peer sent %.0f MB\n", "", run.floodedMb);
     }
     return failed ? 1 : 0;
 }

@@ -84,7 +84,7 @@ int freeDisplay()
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], bench::ProgramMode) == 0)
+    if (bench::isProgramRun(argc, argv))
         return runProgram(argc, argv);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -117,10 +117,9 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(sandbox.path());
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(bench::ProgramMode)});
+    bench::startProgram(program, sandbox.path());
     const bool connected = program.waitForStarted()
         && QTest::qWaitFor([&] { return mixer.countBody(QByteArray::fromHex("f57f")) >= 1; }, 20000);
     if (!connected) {

@@ -145,12 +145,12 @@ void FakeMixer::flood()
 {
     if (!(active & (FloodZeros | FloodRandom)) || !client || client->state() != QAbstractSocket::ConnectedState)
         return;
-    constexpr int Chunk = 64 * 1024;
+    constexpr int Chunk = 256 * 1024;
     while (client->bytesToWrite() < FloodBacklog) {
         QByteArray junk(Chunk, '\0');
         if (active & FloodRandom)
             floodBytes.fillRange(reinterpret_cast<quint32 *>(junk.data()), Chunk / 4);
-        client->write(junk);
+        flooded += client->write(junk);
     }
 }
 

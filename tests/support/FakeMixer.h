@@ -47,7 +47,7 @@ public:
     static constexpr int SplitDelayMs = 150;
     static constexpr int StateDumpSize = 2934;
     // A flood keeps at most this much waiting in its own socket.
-    static constexpr int FloodBacklog = 256 * 1024;
+    static constexpr int FloodBacklog = 1024 * 1024;
 
     explicit FakeMixer(QObject *parent = nullptr);
     ~FakeMixer() override;
@@ -86,6 +86,8 @@ public:
     // Sequence numbers of the acknowledgements the program sent.
     QList<int> acks() const { return acksReceived; }
     QByteArray rawReceived() const { return raw; }
+    // Bytes of junk a flood handed to its socket so far.
+    qint64 floodedBytes() const { return flooded; }
     void clearRecord();
 
 signals:
@@ -127,6 +129,7 @@ private:
     QList<QPair<QByteArray, QList<QByteArray>>> replies;
     int sequenceCounter = 0;
     QRandomGenerator floodBytes{47};
+    qint64 flooded = 0;
 
     struct Chunk {
         QByteArray bytes;
