@@ -46,7 +46,7 @@ public:
     static constexpr quint8 DefaultModelByte = 0x47;
     static constexpr int SplitDelayMs = 150;
     static constexpr int StateDumpSize = 2934;
-    // A flood keeps at most this much waiting in its own socket.
+    // A flood keeps about this much waiting in its own socket.
     static constexpr int FloodBacklog = 1024 * 1024;
 
     explicit FakeMixer(QObject *parent = nullptr);
