@@ -8,25 +8,18 @@
 // Goal: the stream under 2 % of one core.
 //   ./bench_meterstream_cpu [seconds per phase, 4 phases; default 10]
 
-#include "app/StartUp.h"
-#include "app/StyleSheetWarnings.h"
-#include "communication/SerialPortLister.h"
-#include "mainwindow/MainWindow.h"
-#include "widgets/helpers/FontSubstitutes.h"
-#include "widgets/helpers/TextFit.h"
+#include "BenchProgram.h"
+
 #include "support/FakeMixer.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/SettingsSandbox.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,32 +27,19 @@
 
 namespace {
 
-const char ProgramMode[] = "--program";
-
-// The program as main() starts it, then connected through its connect
-// action; the connection notice is answered once.
+// The program connected through its connect action; the connection notice
+// is answered once.
 int runProgram(int argc, char *argv[])
 {
-    // The program's own filter: every restyle of an off switch would print one.
-    installStyleSheetWarningFilter();
-    QApplication app(argc, argv);
-    communication::SerialPortLister::setSource([] { return QList<communication::SerialPortEntry>{}; });
-    installFontSubstitutes();
-    textfit::fitEveryWindow();
-    QTranslator translator;
-    MainWindow window;
-    installStoredLanguage(app, window, translator);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 2;
-    auto *boxes = new MessageBoxWatcher;
-    window.findChild<QAction *>(QStringLiteral("action_C"))->trigger();
-    // The watcher polls; it goes once the notice is answered, so that the
-    // idle program runs nothing of the bench's.
-    if (!boxes->waitForBoxes(1, 10000))
-        return 3;
-    delete boxes;
-    return app.exec();
+    return bench::runConnectingProgram(argc, argv, [](QApplication &app) {
+        auto *boxes = new MessageBoxWatcher;
+        // The watcher polls; it goes once the notice is answered, so that the
+        // idle program runs nothing of the bench's.
+        if (!boxes->waitForBoxes(1, 10000))
+            return 3;
+        delete boxes;
+        return app.exec();
+    });
 }
 
 // utime + stime of a process, in seconds.
@@ -104,7 +84,7 @@ int freeDisplay()
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], ProgramMode) == 0)
+    if (bench::isProgramRun(argc, argv))
         return runProgram(argc, argv);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -137,10 +117,9 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(sandbox.path());
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProgramMode)});
+    bench::startProgram(program, sandbox.path());
     const bool connected = program.waitForStarted()
         && QTest::qWaitFor([&] { return mixer.countBody(QByteArray::fromHex("f57f")) >= 1; }, 20000);
     if (!connected) {

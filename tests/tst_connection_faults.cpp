@@ -1,6 +1,6 @@
 // How the real main window ends a network connection attempt or a
-// connection that goes wrong: refused, silent or hung-up, unusable settings,
-// heartbeats left unacknowledged.
+// connection that goes wrong: refused, silent (also while it floods the link)
+// or hung-up, unusable settings, heartbeats left unacknowledged.
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QLineEditIP.h"
@@ -30,6 +30,7 @@ private slots:
     void cleanup() { tearDown(); }
 
     void refusedNetwork();
+    void silence_data();
     void silence();
     void unusableNetworkSettings_data();
     void unusableNetworkSettings();
@@ -53,9 +54,19 @@ void TestConnectionFaults::refusedNetwork()
     QVERIFY(fake->frames().isEmpty());
 }
 
+void TestConnectionFaults::silence_data()
+{
+    QTest::addColumn<int>("flood");
+    QTest::newRow("quiet") << int(FakeMixer::NoFault);
+    // A peer that never answers and floods the link all the while.
+    QTest::newRow("flooding zeros") << int(FakeMixer::FloodZeros);
+    QTest::newRow("flooding random bytes") << int(FakeMixer::FloodRandom);
+}
+
 void TestConnectionFaults::silence()
 {
-    fake->setFaults(FakeMixer::Silence);
+    QFETCH(int, flood);
+    fake->setFaults(FakeMixer::Silence | FakeMixer::Fault(flood));
     connectNow();
     QVERIFY(boxes->waitForBoxes(1, 6000));
     QCOMPARE(boxes->texts(), QStringList{TimeoutText});

@@ -1,4 +1,5 @@
 #include "communication/CommunicationExecute.h"
+#include "communication/DeviceLink.h"
 #include "communication/PendingFrame.h"
 #include "communication/SerialPortLister.h"
 #include "share/CommandEncoder.h"
@@ -10,7 +11,10 @@
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSerialPort>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -77,6 +81,10 @@ private slots:
     void subRoutingBothArrive();
     void receivedStreams_data();
     void receivedStreams();
+    void readBufferIsBounded_data();
+    void readBufferIsBounded();
+    void framesBetweenFloodsArriveWhole_data();
+    void framesBetweenFloodsArriveWhole();
     void ackAndFramesInOneRead_data();
     void ackAndFramesInOneRead();
     void unansweredFrame_data();
@@ -375,6 +383,64 @@ void TestLink::receivedStreams()
     QTest::qWait(250);
     QCOMPARE(bodiesOf(received), bodies);
     QCOMPARE(mixer.acks(), acks);
+}
+
+void TestLink::readBufferIsBounded_data() { addTransports(); }
+
+void TestLink::readBufferIsBounded()
+{
+    QFETCH(bool, serial);
+    QIODevice *device = serial ? static_cast<QIODevice *>(new QSerialPort) : new QTcpSocket;
+    {
+        communication::DeviceLink link;
+        link.attach(serial ? communication::SerialLink : communication::TcpLink, device);
+        const qint64 bound = serial ? static_cast<QSerialPort *>(device)->readBufferSize()
+                                    : static_cast<QTcpSocket *>(device)->readBufferSize();
+        QCOMPARE(bound, communication::DeviceLink::ReadBufferSize);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLink::framesBetweenFloodsArriveWhole_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<bool>("randomJunk");
+    for (bool serial : {false, true}) {
+        QTest::addRow("%s: zeros", serial ? "serial" : "tcp") << serial << false;
+        QTest::addRow("%s: random bytes", serial ? "serial" : "tcp") << serial << true;
+    }
+}
+
+// A peer that floods the link, then sends a state dump and meter reports
+// with more junk between them: the link reads the junk a bounded piece at a
+// time, so the dump comes in pieces, and still delivers every frame whole.
+void TestLink::framesBetweenFloodsArriveWhole()
+{
+    QFETCH(bool, serial);
+    QFETCH(bool, randomJunk);
+    FakeMixer mixer;
+    LinkHarness harness;
+    QVERIFY(connectLink(harness, mixer, serial));
+    QSignalSpy received(&harness, &LinkHarness::body);
+
+    QRandomGenerator random(63);
+    const auto junk = [&](int size) {
+        QByteArray bytes(size, '\0');
+        if (randomJunk)
+            random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+        return bytes;
+    };
+    QByteArray dump = hex("F200");
+    for (int i = 0; i < FakeMixer::StateDumpSize; ++i)
+        dump.append(char(i * 7 + 1));
+    const QByteArray meters[] = {hex("F5") + QByteArray(54, char(40)) + QByteArray(2, '\0'),
+                                 hex("F5") + QByteArray(54, char(90)) + QByteArray(2, '\0')};
+    const int flood = 4 * int(communication::DeviceLink::ReadBufferSize);
+    mixer.sendRaw(junk(flood) + mixer.frameFor(dump, 30) + junk(flood) + mixer.frameFor(meters[0], 31)
+                  + junk(flood / 4 + 3) + mixer.frameFor(meters[1], 32) + junk(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 20000);
+    QCOMPARE(bodiesOf(received), (QList<QByteArray>{dump, meters[0], meters[1]}));
+    QTRY_COMPARE(mixer.acks(), (QList<int>{30, 31, 32}));
 }
 
 void TestLink::ackAndFramesInOneRead_data() { addTransports(); }

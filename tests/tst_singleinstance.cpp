@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 // The test program is itself the first instance (its application object is
@@ -245,6 +246,10 @@ int main(int argc, char *argv[])
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 1;
+    // Qt Test ends its listings (-functions, -datatags) with exit(), past
+    // the application's destructor, which would remove the server entry.
+    static const QString entry = app.serverName();
+    std::atexit([] { QLocalServer::removeServer(entry); });
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSingleInstance test(&app);
     QTEST_SET_MAIN_SOURCE_PATH

@@ -25,19 +25,28 @@ if [ -n "$missing" ]; then
   LOCK_WAIT=300
   echo "k47m.sh: installing$missing; waiting up to $((LOCK_WAIT / 60)) minutes for the package lock if another install holds it"
   # apt-get update takes the lock of the package lists without that wait:
-  # tried again while another update holds it.
+  # tried again while another update holds it. Its output is kept until the
+  # attempt is over, in English for the check below.
   UPDATE_LOG=$(mktemp)
   waited=0
-  until $SUDO apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT update 2>"$UPDATE_LOG"; do
-    cat "$UPDATE_LOG" >&2
+  until $SUDO env LC_ALL=C apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT update >"$UPDATE_LOG" 2>&1; do
+    # apt's own lines only for a real failure: another error, or the lock
+    # still held after the whole wait.
     if ! grep -q "Could not get lock" "$UPDATE_LOG" || [ "$waited" -ge "$LOCK_WAIT" ]; then
+      if [ "$waited" -ge "$LOCK_WAIT" ]; then
+        echo "k47m.sh: the package lock is still held after $((LOCK_WAIT / 60)) minutes" >&2
+      fi
+      cat "$UPDATE_LOG" >&2
       rm -f "$UPDATE_LOG"
       exit 100
+    fi
+    if [ "$waited" -eq 0 ]; then
+      echo "k47m.sh: waiting for the package lock"
     fi
     sleep 5
     waited=$((waited + 5))
   done
-  cat "$UPDATE_LOG" >&2
+  cat "$UPDATE_LOG"
   rm -f "$UPDATE_LOG"
   # Through env: sudo would drop a plain variable assignment.
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT install -y $missing

@@ -22,6 +22,10 @@ void DeviceLink::attach(LinkType linkType, QIODevice *dev)
 {
     type = linkType;
     device = dev;
+    if (type == SerialLink)
+        static_cast<QSerialPort *>(device)->setReadBufferSize(ReadBufferSize);
+    else if (type == TcpLink)
+        static_cast<QTcpSocket *>(device)->setReadBufferSize(ReadBufferSize);
 }
 
 void DeviceLink::close()

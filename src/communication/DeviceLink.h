@@ -3,6 +3,7 @@
 #include "communication/LinkCodes.h"
 
 #include <QString>
+#include <QtGlobal>
 
 class QIODevice;
 
@@ -12,11 +13,17 @@ namespace communication {
 class DeviceLink
 {
 public:
+    // The most the device buffers between two polls of the link. A peer
+    // that sends faster waits in the system's buffers, not in our memory.
+    // The mixer sends a few kilobytes a poll at most (a state dump is 2.9 KB).
+    static constexpr qint64 ReadBufferSize = 256 * 1024;
+
     DeviceLink() = default;
     ~DeviceLink();
     DeviceLink(const DeviceLink &) = delete;
     DeviceLink &operator=(const DeviceLink &) = delete;
 
+    // Bounds the device's read buffer to ReadBufferSize.
     void attach(LinkType linkType, QIODevice *dev);
     void close();
     QByteArray readAll();

@@ -11,6 +11,8 @@
 #include <QMetaObject>
 #include <QTcpServer>
 
+#include <memory>
+
 namespace {
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -36,6 +38,8 @@ protected:
 
 DialogCloser *closer = nullptr;
 MainWindow *window = nullptr;
+// The window is never torn down; its working directory goes at exit.
+std::unique_ptr<SettingsSandbox> sandbox;
 }
 
 namespace fuzzwindow {
@@ -53,7 +57,7 @@ MainWindow *start(int *argc, char ***argv)
     auto *guard = new QTcpServer;
     FUZZ_REQUIRE(guard->listen(QHostAddress::LocalHost));
     QObject::connect(guard, &QTcpServer::newConnection, [] { FUZZ_REQUIRE(!"a connection reached the guard port"); });
-    auto *sandbox = new SettingsSandbox(guard->serverPort());
+    sandbox = std::make_unique<SettingsSandbox>(guard->serverPort());
     FUZZ_REQUIRE(sandbox->isValid());
     window = new MainWindow;
     QObject::connect(window, QOverload<QString, int>::of(&MainWindow::Init),

@@ -22,10 +22,12 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 MainWindow *window = nullptr;
-QTemporaryDir *folder = nullptr;
+// Removed at exit, as the window's own folder.
+std::unique_ptr<QTemporaryDir> folder;
 QList<QByteArray> sent;
 
 // The whole model as the two writers see it.
@@ -38,7 +40,7 @@ QByteArray modelState()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     window = fuzzwindow::start(argc, argv);
-    folder = new QTemporaryDir;
+    folder = std::make_unique<QTemporaryDir>();
     FUZZ_REQUIRE(folder->isValid());
     const QString path = folder->filePath(QStringLiteral("preset.mz"));
     MenuTestAccess::setOpenChooser(*window, [path](QWidget *, const QString &, const QString &,

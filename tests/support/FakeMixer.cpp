@@ -98,6 +98,7 @@ void FakeMixer::setFaults(Faults f)
             client->abort();
         closePty();
     }
+    flood();
 }
 
 void FakeMixer::setReply(const QByteArray &request, const QList<QByteArray> &bodies)
@@ -127,12 +128,29 @@ void FakeMixer::onNewConnection()
         client = next;
         inBuffer.clear();
         connect(client, &QTcpSocket::readyRead, this, &FakeMixer::onSocketData);
+        connect(client, &QTcpSocket::bytesWritten, this, &FakeMixer::flood);
         connect(client, &QTcpSocket::disconnected, this, [this, next] {
             if (client == next)
                 client = nullptr;
             next->deleteLater();
         });
         emit clientConnected();
+    }
+    flood();
+}
+
+// Tops the socket's own buffer up whenever some of it went out, so the link
+// always has more waiting and this process holds only FloodBacklog.
+void FakeMixer::flood()
+{
+    if (!(active & (FloodZeros | FloodRandom)) || !client || client->state() != QAbstractSocket::ConnectedState)
+        return;
+    constexpr int Chunk = 256 * 1024;
+    while (client->bytesToWrite() < FloodBacklog) {
+        QByteArray junk(Chunk, '\0');
+        if (active & FloodRandom)
+            floodBytes.fillRange(reinterpret_cast<quint32 *>(junk.data()), Chunk / 4);
+        flooded += client->write(junk);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
 
 class QSocketNotifier;
@@ -30,6 +31,10 @@ public:
         BadSums = 1 << 4,       // its frames carry a wrong sum
         SplitWrites = 1 << 5,   // every write arrives in two parts, SplitDelayMs apart
         HangUp = 1 << 6,        // hangs up on the next frame it receives
+        // Over TCP: junk as fast as the link takes it, besides any answers,
+        // while a client is connected.
+        FloodZeros = 1 << 7,
+        FloodRandom = 1 << 8,
     };
     Q_DECLARE_FLAGS(Faults, Fault)
 
@@ -41,6 +46,8 @@ public:
     static constexpr quint8 DefaultModelByte = 0x47;
     static constexpr int SplitDelayMs = 150;
     static constexpr int StateDumpSize = 2934;
+    // A flood keeps about this much waiting in its own socket.
+    static constexpr int FloodBacklog = 1024 * 1024;
 
     explicit FakeMixer(QObject *parent = nullptr);
     ~FakeMixer() override;
@@ -79,6 +86,8 @@ public:
     // Sequence numbers of the acknowledgements the program sent.
     QList<int> acks() const { return acksReceived; }
     QByteArray rawReceived() const { return raw; }
+    // Bytes of junk a flood handed to its socket so far.
+    qint64 floodedBytes() const { return flooded; }
     void clearRecord();
 
 signals:
@@ -92,6 +101,7 @@ private slots:
     void onPtyData();
     void onPtyWritable();
     void flushOut();
+    void flood();
 
 private:
     void consume(const QByteArray &bytes);
@@ -118,6 +128,8 @@ private:
     QByteArray stateDump;
     QList<QPair<QByteArray, QList<QByteArray>>> replies;
     int sequenceCounter = 0;
+    QRandomGenerator floodBytes{47};
+    qint64 flooded = 0;
 
     struct Chunk {
         QByteArray bytes;
