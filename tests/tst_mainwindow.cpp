@@ -449,17 +449,16 @@ void TestMainWindowState::notRegularFileAtStart()
     QFETCH(QString, kind);
     QVERIFY(QFile::remove(settingsPath()));
     const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    const QString made = kind == QLatin1String("pipe") ? settingsPath() : node;
+    QVERIFY2(makeSpecialFile(kind, made) != 0, std::strerror(errno));
+    // Unwatched, a start that opened the pipe would wait for ever.
     std::unique_ptr<PipeReaderWatch> pipeWatch;
-    if (kind == QLatin1String("pipe")) {
-        QVERIFY(makeNamedPipe(settingsPath()));
-        // Unwatched, a start that opened the pipe would wait for ever.
+    if (kind == QLatin1String("pipe"))
         pipeWatch = std::make_unique<PipeReaderWatch>(settingsPath());
-    } else {
-        if (::geteuid() != 0)
-            QSKIP("only root makes device nodes");
-        QVERIFY2(makeNullDeviceNode(node), std::strerror(errno));
+    else
         QVERIFY(QFile::link(node, settingsPath()));
-    }
     MessageGuard messages;
     {
         QTranslator translator;

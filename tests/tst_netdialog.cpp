@@ -677,17 +677,16 @@ void TestNetDialog::unwritableSettingsAreReported()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(notIni) == notIni.size());
     }
+    const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
+    if (how == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
     // Unwatched, a dialog that opened the pipe would wait for ever.
     std::unique_ptr<PipeReaderWatch> pipeWatch;
     if (how == QLatin1String("pipe")) {
-        QVERIFY(makeNamedPipe(path));
+        QCOMPARE(makeSpecialFile(how, path), mode_t(S_IFIFO));
         pipeWatch = std::make_unique<PipeReaderWatch>(path);
-    }
-    const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
-    if (how == QLatin1String("device")) {
-        if (::geteuid() != 0)
-            QSKIP("only root makes device nodes");
-        QVERIFY2(makeNullDeviceNode(node), std::strerror(errno));
+    } else if (how == QLatin1String("device")) {
+        QVERIFY2(makeSpecialFile(how, node) == S_IFCHR, std::strerror(errno));
         QVERIFY(QFile::link(node, path));
     }
     if (how == QLatin1String("read-only")) {

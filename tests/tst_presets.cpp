@@ -242,7 +242,8 @@ void TestPresets::savedNameGetsSuffix_data()
     QTest::newRow("dotted folder") << "my.presets/p1" << "my.presets/p1.mz" << true;
 }
 
-// Qt's own dialog on Linux does not add the filter's suffix.
+// A dialog that returns the name as typed (a platform's own may) gets the
+// suffix from the program.
 void TestPresets::savedNameGetsSuffix()
 {
     QFETCH(QString, typed);
@@ -325,8 +326,8 @@ void TestPresets::saveRefusesWhatIsNoFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("throughLink");
-    QTest::newRow("named pipe") << "fifo" << false;
-    QTest::newRow("link to a named pipe") << "fifo" << true;
+    QTest::newRow("named pipe") << "pipe" << false;
+    QTest::newRow("link to a named pipe") << "pipe" << true;
     QTest::newRow("socket") << "socket" << false;
     QTest::newRow("folder") << "folder" << false;
     QTest::newRow("link to a folder") << "folder" << true;
@@ -340,23 +341,11 @@ void TestPresets::saveRefusesWhatIsNoFile()
     QFETCH(QString, kind);
     QFETCH(bool, throughLink);
     const QString target = pathIn(QStringLiteral("target.mz"));
-    mode_t expected = 0;
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(makeNamedPipe(target));
-        expected = S_IFIFO;
-    } else if (kind == QLatin1String("socket")) {
-        QVERIFY(makeSocketFile(target));
-        expected = S_IFSOCK;
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(target));
-        expected = S_IFDIR;
-    } else {
-        if (::geteuid() != 0)
-            QSKIP("only root makes device nodes");
-        // The null device's numbers, in this test's own folder.
-        QVERIFY2(makeNullDeviceNode(target), std::strerror(errno));
-        expected = S_IFCHR;
-    }
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    // A device node only ever in this test's own folder.
+    const mode_t expected = makeSpecialFile(kind, target);
+    QVERIFY2(expected != 0, std::strerror(errno));
     const QString path = throughLink ? pathIn(QStringLiteral("z.mz")) : target;
     if (throughLink)
         QVERIFY(QFile::link(target, path));
@@ -447,7 +436,7 @@ void TestPresets::loadRefusesWrongFiles()
     } else if (size == -2) {
         QVERIFY(QDir().mkpath(path));
     } else if (size == -3) {
-        QVERIFY(makeNamedPipe(path));
+        QCOMPARE(makeSpecialFile(QStringLiteral("pipe"), path), mode_t(S_IFIFO));
         // Unwatched, a window that opens the pipe would wait for ever.
         pipeWatch = std::make_unique<PipeReaderWatch>(path);
     }

@@ -401,22 +401,14 @@ void TestSettings::notRegularFileIsLeftAlone()
     QFETCH(bool, throughLink);
     QVERIFY(QDir().mkpath(QStringLiteral("translations")));
     const QString target = throughLink ? QDir::current().absoluteFilePath(QStringLiteral("target")) : settingsPath();
-    mode_t expected = 0;
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    const mode_t expected = makeSpecialFile(kind, target);
+    QVERIFY2(expected != 0, std::strerror(errno));
+    // Unwatched, a reading that opened the pipe would wait for ever.
     std::unique_ptr<PipeReaderWatch> pipeWatch;
-    if (kind == QLatin1String("pipe")) {
-        QVERIFY(makeNamedPipe(target));
-        // Unwatched, a reading that opened the pipe would wait for ever.
+    if (expected == S_IFIFO)
         pipeWatch = std::make_unique<PipeReaderWatch>(target);
-        expected = S_IFIFO;
-    } else if (kind == QLatin1String("socket")) {
-        QVERIFY(makeSocketFile(target));
-        expected = S_IFSOCK;
-    } else {
-        if (::geteuid() != 0)
-            QSKIP("only root makes device nodes");
-        QVERIFY2(makeNullDeviceNode(target), std::strerror(errno));
-        expected = S_IFCHR;
-    }
     if (throughLink)
         QVERIFY(QFile::link(target, settingsPath()));
 

@@ -44,15 +44,28 @@ inline bool makeSocketFile(const QString &path)
     return bound;
 }
 
-inline bool makeNamedPipe(const QString &path)
+// Device nodes are made only by root; a test of one skips otherwise.
+inline bool mayMakeDeviceNodes()
 {
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return ::geteuid() == 0;
 }
 
-// A node with the null device's numbers; fails unless the process is root.
-inline bool makeNullDeviceNode(const QString &path)
+// Makes a "pipe", "socket", "folder" or "device" (a null device node) at
+// path and returns what lstat then says it is; 0 when it could not be made
+// (errno says why).
+inline mode_t makeSpecialFile(const QString &kind, const QString &path)
 {
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const QByteArray name = QFile::encodeName(path);
+    bool made = false;
+    if (kind == QLatin1String("pipe"))
+        made = ::mkfifo(name.constData(), 0600) == 0;
+    else if (kind == QLatin1String("socket"))
+        made = makeSocketFile(path);
+    else if (kind == QLatin1String("folder"))
+        made = ::mkdir(name.constData(), 0700) == 0;
+    else if (kind == QLatin1String("device"))
+        made = ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    return made ? kindOf(path) : 0;
 }
 
 // Watches a named pipe for a reader: whoever opens it for reading blocks
