@@ -26,8 +26,6 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -686,7 +684,7 @@ void TestNetDialog::unwritableSettingsAreReported()
         QCOMPARE(makeSpecialFile(how, path), mode_t(S_IFIFO));
         pipeWatch = std::make_unique<PipeReaderWatch>(path);
     } else if (how == QLatin1String("device")) {
-        QVERIFY2(makeSpecialFile(how, node) == S_IFCHR, std::strerror(errno));
+        QCOMPARE(makeSpecialFile(how, node), mode_t(S_IFCHR));
         QVERIFY(QFile::link(node, path));
     }
     if (how == QLatin1String("read-only")) {
