@@ -13,6 +13,7 @@
 #include "support/MessageGuard.h"
 #include "support/ModalDialog.h"
 #include "support/NotIniFiles.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 #include "support/TestMainWindow.h"
 #include "widgets/TitelAllLevel.h"
@@ -42,8 +43,10 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -145,6 +148,8 @@ private slots:
     void networkSettings();
     void notIniFileAtStart_data();
     void notIniFileAtStart();
+    void notRegularFileAtStart_data();
+    void notRegularFileAtStart();
     void everyRowIsConnected();
     void crossThreadRowsDeliver();
     void pageSwitching();
@@ -342,6 +347,8 @@ void TestMainWindowState::networkSettings_data()
                                               << def << "9";
     QTest::newRow("both present") << QByteArray("[config]\nIP=127.0.0.1\nPORT=9\n") << false
                                   << "127.0.0.1" << "9" << "127.0.0.1" << "9";
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[config]\r\nIP=127.0.0.1\r\nPORT=9\r\n") << false
+                                     << "127.0.0.1" << "9" << "127.0.0.1" << "9";
     QTest::newRow("values outside the group") << QByteArray("IP=127.0.0.1\nPORT=9\n") << false << def
                                               << "8080" << def << "8080";
     // No file can be written: the defaults hold for this run only.
@@ -393,6 +400,8 @@ void TestMainWindowState::notIniFileAtStart_data()
     QTest::addColumn<QByteArray>("content");
     for (const NotIniFile &file : notIniFiles())
         QTest::newRow(file.name) << file.bytes;
+    QTest::newRow("300 KB of random bytes") << randomWithHeaders(300 * 1024, 63);
+    QTest::newRow("20 MB of random bytes") << randomWithHeaders(20 * 1024 * 1024, 64);
 }
 
 // Start-up over a settings file that is not INI: the console names it once,
@@ -403,8 +412,11 @@ void TestMainWindowState::notIniFileAtStart()
     writeSettings(content);
     MessageGuard messages;
     {
+        // As main() starts: the window, then the stored language.
+        QTranslator translator;
         auto w = makeWindow();
-        QCOMPARE(storedLanguage(), int(LanguageChinese));
+        QCOMPARE(installStoredLanguage(*qApp, *w, translator), int(LanguageChinese));
+        qApp->removeTranslator(&translator);
     }
     const QString def = QString::fromLatin1(MainWindow::DefaultDeviceIp);
     QCOMPARE(MixerModel::deviceIp, def);
@@ -420,6 +432,54 @@ void TestMainWindowState::notIniFileAtStart()
     QCOMPARE(stored, def);
     QVERIFY(readIniValue(settingsPath(), QStringLiteral("PORT"), stored));
     QCOMPARE(stored, QStringLiteral("8080"));
+}
+
+void TestMainWindowState::notRegularFileAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a device node") << "device";
+}
+
+// Start-up over a settings path that leads to no regular file: the window
+// comes up on the defaults, the console names the file once, and the file
+// is left as it is.
+void TestMainWindowState::notRegularFileAtStart()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QFile::remove(settingsPath()));
+    const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    const QString made = kind == QLatin1String("pipe") ? settingsPath() : node;
+    QVERIFY2(makeSpecialFile(kind, made) != 0, std::strerror(errno));
+    // Unwatched, a start that opened the pipe would wait for ever.
+    std::unique_ptr<PipeReaderWatch> pipeWatch;
+    if (kind == QLatin1String("pipe"))
+        pipeWatch = std::make_unique<PipeReaderWatch>(settingsPath());
+    else
+        QVERIFY(QFile::link(node, settingsPath()));
+    MessageGuard messages;
+    {
+        QTranslator translator;
+        auto w = makeWindow();
+        QCOMPARE(installStoredLanguage(*qApp, *w, translator), int(LanguageChinese));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        qApp->removeTranslator(&translator);
+    }
+    QCOMPARE(MixerModel::deviceIp, QString::fromLatin1(MainWindow::DefaultDeviceIp));
+    QCOMPARE(MixerModel::devicePort, QStringLiteral("8080"));
+    const QStringList named = messages.warnings().filter(QFileInfo(settingsPath()).absoluteFilePath());
+    QCOMPARE(named.size(), 1);
+    QVERIFY2(named.first().endsWith(QStringLiteral("not read: not a regular file")), qPrintable(named.first()));
+    if (pipeWatch) {
+        QVERIFY(!pipeWatch->readerCame());
+        QCOMPARE(kindOf(settingsPath()), mode_t(S_IFIFO));
+    } else {
+        QCOMPARE(kindOf(settingsPath()), mode_t(S_IFLNK));
+        QCOMPARE(kindOf(node), mode_t(S_IFCHR));
+    }
 }
 
 void TestMainWindowState::everyRowIsConnected()

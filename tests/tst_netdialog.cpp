@@ -7,6 +7,7 @@
 #include "widgets/helpers/TextFit.h"
 #include "support/FileSizeLimit.h"
 #include "support/NotIniFiles.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -649,6 +650,8 @@ void TestNetDialog::unwritableSettingsAreReported_data()
     QTest::newRow("user.ini is a folder") << "folder";
     QTest::newRow("read-only folder, not INI") << "read-only";
     QTest::newRow("disk full, not INI") << "disk full";
+    QTest::newRow("user.ini is a named pipe") << "pipe";
+    QTest::newRow("user.ini links to a device node") << "device";
 }
 
 void TestNetDialog::unwritableSettingsAreReported()
@@ -666,9 +669,23 @@ void TestNetDialog::unwritableSettingsAreReported()
         } else {
             QVERIFY(QDir().mkpath(path));
         }
+    } else if (how == QLatin1String("pipe") || how == QLatin1String("device")) {
+        QVERIFY(QFile::remove(path));
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(notIni) == notIni.size());
+    }
+    const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
+    if (how == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    // Unwatched, a dialog that opened the pipe would wait for ever.
+    std::unique_ptr<PipeReaderWatch> pipeWatch;
+    if (how == QLatin1String("pipe")) {
+        QCOMPARE(makeSpecialFile(how, path), mode_t(S_IFIFO));
+        pipeWatch = std::make_unique<PipeReaderWatch>(path);
+    } else if (how == QLatin1String("device")) {
+        QCOMPARE(makeSpecialFile(how, node), mode_t(S_IFCHR));
+        QVERIFY(QFile::link(node, path));
     }
     if (how == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
@@ -699,6 +716,14 @@ void TestNetDialog::unwritableSettingsAreReported()
     QCOMPARE(MixerModel::devicePort, QStringLiteral("9000"));
     if (how == QLatin1String("read-only") || how == QLatin1String("disk full"))
         QCOMPARE(settingsContent(), notIni);
+    if (pipeWatch) {
+        QVERIFY(!pipeWatch->readerCame());
+        QCOMPARE(kindOf(path), mode_t(S_IFIFO));
+    }
+    if (how == QLatin1String("device")) {
+        QCOMPARE(kindOf(path), mode_t(S_IFLNK));
+        QCOMPARE(kindOf(node), mode_t(S_IFCHR));
+    }
 }
 
 void TestNetDialog::fieldsLineUp_data()

@@ -12,6 +12,7 @@
 #include "support/MessageGuard.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -26,18 +27,9 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 using A = MenuTestAccess;
 
@@ -80,44 +72,6 @@ void fillDistinctModel()
     MixerModel::geqGain[11][8] = 33;
 }
 
-// Watches a named pipe for a reader: whoever opens it for reading blocks
-// until a writer comes, so the watch opens it for writing (and closes it
-// again) as soon as someone waits, and remembers that someone did.
-class PipeReaderWatch
-{
-public:
-    explicit PipeReaderWatch(const QString &path)
-        : pipe(QFile::encodeName(path))
-        , thread([this] { watch(); })
-    {
-    }
-    ~PipeReaderWatch()
-    {
-        stop = true;
-        thread.join();
-    }
-    bool readerCame() const { return seen; }
-
-private:
-    void watch()
-    {
-        while (!stop) {
-            // Without a reader this fails at once (ENXIO).
-            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                seen = true;
-                ::close(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    const QByteArray pipe;
-    std::atomic<bool> stop {false};
-    std::atomic<bool> seen {false};
-    std::thread thread;
-};
-
 // What reading path gives as the reason, the way the program reads it.
 QString readFailure(const QString &path)
 {
@@ -125,30 +79,6 @@ QString readFailure(const QString &path)
     if (file.open(QIODevice::ReadOnly))
         file.read(PresetImageSize + 1);
     return file.errorString();
-}
-
-// What lstat says path is, without following a link: S_IFREG, S_IFIFO and
-// the rest; 0 when there is nothing.
-mode_t kindOf(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
-}
-
-// A socket file, bound and left behind by a process that is gone.
-bool makeSocketFile(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (name.size() >= int(sizeof address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound;
 }
 
 } // namespace
@@ -312,7 +242,8 @@ void TestPresets::savedNameGetsSuffix_data()
     QTest::newRow("dotted folder") << "my.presets/p1" << "my.presets/p1.mz" << true;
 }
 
-// Qt's own dialog on Linux does not add the filter's suffix.
+// A dialog that returns the name as typed (a platform's own may) gets the
+// suffix from the program.
 void TestPresets::savedNameGetsSuffix()
 {
     QFETCH(QString, typed);
@@ -395,8 +326,8 @@ void TestPresets::saveRefusesWhatIsNoFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("throughLink");
-    QTest::newRow("named pipe") << "fifo" << false;
-    QTest::newRow("link to a named pipe") << "fifo" << true;
+    QTest::newRow("named pipe") << "pipe" << false;
+    QTest::newRow("link to a named pipe") << "pipe" << true;
     QTest::newRow("socket") << "socket" << false;
     QTest::newRow("folder") << "folder" << false;
     QTest::newRow("link to a folder") << "folder" << true;
@@ -410,24 +341,11 @@ void TestPresets::saveRefusesWhatIsNoFile()
     QFETCH(QString, kind);
     QFETCH(bool, throughLink);
     const QString target = pathIn(QStringLiteral("target.mz"));
-    const QByteArray name = QFile::encodeName(target);
-    mode_t expected = 0;
-    if (kind == QLatin1String("fifo")) {
-        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
-        expected = S_IFIFO;
-    } else if (kind == QLatin1String("socket")) {
-        QVERIFY(makeSocketFile(target));
-        expected = S_IFSOCK;
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(target));
-        expected = S_IFDIR;
-    } else {
-        if (::geteuid() != 0)
-            QSKIP("only root makes device nodes");
-        // The null device's numbers, in this test's own folder.
-        QVERIFY2(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0, std::strerror(errno));
-        expected = S_IFCHR;
-    }
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    // A device node only ever in this test's own folder.
+    const mode_t expected = makeSpecialFile(kind, target);
+    QVERIFY2(expected != 0, std::strerror(errno));
     const QString path = throughLink ? pathIn(QStringLiteral("z.mz")) : target;
     if (throughLink)
         QVERIFY(QFile::link(target, path));
@@ -518,7 +436,7 @@ void TestPresets::loadRefusesWrongFiles()
     } else if (size == -2) {
         QVERIFY(QDir().mkpath(path));
     } else if (size == -3) {
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QCOMPARE(makeSpecialFile(QStringLiteral("pipe"), path), mode_t(S_IFIFO));
         // Unwatched, a window that opens the pipe would wait for ever.
         pipeWatch = std::make_unique<PipeReaderWatch>(path);
     }

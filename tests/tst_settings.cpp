@@ -3,6 +3,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/MessageGuard.h"
 #include "support/NotIniFiles.h"
+#include "support/SpecialFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -41,6 +44,10 @@ private slots:
     void notIniFileWriteThatFails();
     void handWrittenValues_data();
     void handWrittenValues();
+    void notRegularFileIsLeftAlone_data();
+    void notRegularFileIsLeftAlone();
+    void byteOrderMarkIsRead_data();
+    void byteOrderMarkIsRead();
 
     void storedLanguage_data();
     void storedLanguage();
@@ -371,6 +378,95 @@ void TestSettings::handWrittenValues()
     QString out;
     QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
     QCOMPARE(out, value);
+    QCOMPARE(messages.warnings(), QStringList());
+}
+
+void TestSettings::notRegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("named pipe") << "pipe" << false;
+    QTest::newRow("link to a named pipe") << "pipe" << true;
+    QTest::newRow("socket") << "socket" << false;
+    QTest::newRow("device node") << "device" << false;
+    QTest::newRow("link to a device node") << "device" << true;
+}
+
+// Neither read nor written: nothing waits on a pipe, a link to a device
+// stays a link. The file is named once as not read; each write fails with
+// its own warning.
+void TestSettings::notRegularFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QVERIFY(QDir().mkpath(QStringLiteral("translations")));
+    const QString target = throughLink ? QDir::current().absoluteFilePath(QStringLiteral("target")) : settingsPath();
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    const mode_t expected = makeSpecialFile(kind, target);
+    QVERIFY2(expected != 0, std::strerror(errno));
+    // Unwatched, a reading that opened the pipe would wait for ever.
+    std::unique_ptr<PipeReaderWatch> pipeWatch;
+    if (expected == S_IFIFO)
+        pipeWatch = std::make_unique<PipeReaderWatch>(target);
+    if (throughLink)
+        QVERIFY(QFile::link(target, settingsPath()));
+
+    MessageGuard messages;
+    for (const char *key : {"IP", "PORT", "language"}) {
+        QString out = QStringLiteral("stale");
+        QVERIFY(readIniValue(settingsPath(), QString::fromLatin1(key), out));
+        QCOMPARE(out, QString());
+    }
+    QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.9")));
+    QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("1")));
+    QString out;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QString());
+
+    QCOMPARE(kindOf(target), expected);
+    if (throughLink)
+        QCOMPARE(QFileInfo(settingsPath()).symLinkTarget(), target);
+    if (pipeWatch)
+        QVERIFY(!pipeWatch->readerCame());
+    const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
+    QCOMPARE(notRead.size(), 1);
+    QVERIFY2(notRead.first().endsWith(QStringLiteral("not read: not a regular file")), qPrintable(notRead.first()));
+    const QStringList notWritten = warningsOn(messages, QStringLiteral("not written:"));
+    QCOMPARE(notWritten.size(), 2);
+    for (const QString &line : notWritten)
+        QVERIFY2(line.endsWith(QStringLiteral(" - not a regular file")), qPrintable(line));
+    QCOMPARE(QDir(QStringLiteral("translations")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("user.ini")});
+}
+
+void TestSettings::byteOrderMarkIsRead_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray mark("\xef\xbb\xbf");
+    QTest::newRow("header after the mark") << mark + "[config]\nIP=10.0.0.5\nPORT=9000\n";
+    QTest::newRow("line ends CR LF") << mark + "[config]\r\nIP=10.0.0.5\r\nPORT=9000\r\n";
+    QTest::newRow("blank line after the mark") << mark + "\n[config]\nIP=10.0.0.5\nPORT=9000\n";
+    QTest::newRow("another group first") << mark + "[other]\nx=1\n[config]\nIP=10.0.0.5\nPORT=9000\n";
+}
+
+// A file an editor saved as UTF-8 with a byte-order mark reads as it was
+// written, without a warning; a write may drop the mark.
+void TestSettings::byteOrderMarkIsRead()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(writeContent(content));
+    MessageGuard messages;
+    QString out;
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QStringLiteral("10.0.0.5"));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("PORT"), out));
+    QCOMPARE(out, QStringLiteral("9000"));
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("1")));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("language"), out));
+    QCOMPARE(out, QStringLiteral("1"));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QStringLiteral("10.0.0.5"));
     QCOMPARE(messages.warnings(), QStringList());
 }
 

@@ -10,6 +10,7 @@
 #include "pages/overview/SelectView.h"
 #include "pages/graphiceq/Tone.h"
 #include "share/DebugLog.h"
+#include "share/FileAccess.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/WindowRaise.h"
 #include "widgets/TitelAllLevel.h"
@@ -201,19 +202,24 @@ void MainWindow::createToneDialog()
 void MainWindow::loadNetworkSettings()
 {
     const QString path = QString::fromLatin1(SettingsFilePath);
+    // An unwritable file keeps the defaults for this run only. A path that
+    // leads to no regular file is named by the read; a write could only
+    // name it again.
+    const bool writeBack = notRegularFile(path).isEmpty();
     QString text;
     readIniValue(path, QStringLiteral("IP"), text);
     if (text.isEmpty()) {
         MixerModel::deviceIp = QString::fromLatin1(DefaultDeviceIp);
-        // An unwritable file keeps the default for this run only.
-        writeIniValue(path, QStringLiteral("IP"), MixerModel::deviceIp);
+        if (writeBack)
+            writeIniValue(path, QStringLiteral("IP"), MixerModel::deviceIp);
     } else {
         MixerModel::deviceIp = text;
     }
     readIniValue(path, QStringLiteral("PORT"), text);
     if (text.isEmpty()) {
         MixerModel::devicePort = QString::fromLatin1(DefaultDevicePort);
-        writeIniValue(path, QStringLiteral("PORT"), MixerModel::devicePort);
+        if (writeBack)
+            writeIniValue(path, QStringLiteral("PORT"), MixerModel::devicePort);
     } else {
         MixerModel::devicePort = text;
     }

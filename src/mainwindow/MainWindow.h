@@ -178,6 +178,8 @@ private:
     void storePreset(int number);
     void recallPreset(int number);
     void presetError(const QString &text);
+    // Asks whether the existing preset file at path may be replaced.
+    bool replaceConfirmed(const QString &path);
 
     // reply handlers
     void handleStatusReply(const QByteArray &body);     // F1

@@ -7,6 +7,7 @@
 #include "pages/overview/SelectView.h"
 #include "share/CommandEncoder.h"
 #include "share/DebugLog.h"
+#include "share/FileAccess.h"
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "widgets/helpers/SmallBox.h"
@@ -51,11 +52,14 @@ const QString &withFolderMade(const QString &dir)
     return dir;
 }
 
-// Qt's own dialog on Linux saves a name as typed; without ".mz" the open
-// dialog's filter would not list the file. A suffix of its own is kept.
+constexpr char PresetSuffix[] = "mz";
+
+// Without ".mz" the open dialog's filter would not list the file; a dialog
+// that does not add it (a platform's own may not) gets it here. A suffix of
+// its own is kept.
 QString withPresetSuffix(const QString &path)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".mz") : path;
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(PresetSuffix) : path;
 }
 
 // A short write is followed by one for the rest, so that a disk that takes
@@ -70,14 +74,6 @@ bool writeWhole(QFileDevice &file, const QByteArray &bytes)
         done += written;
     }
     return true;
-}
-
-// Why path, after its links, is no place for a preset: it exists and is not
-// a regular file (a device, a named pipe, a socket, a folder). Empty when it
-// is a regular file or missing.
-QString notRegularFile(const QFileInfo &info)
-{
-    return info.exists() && !info.isFile() ? QStringLiteral("not a regular file") : QString();
 }
 
 // A named pipe would block the window until another process writes to it,
@@ -109,13 +105,28 @@ bool readPresetFile(const QString &path, QByteArray &image, QString &why)
 QString MainWindow::choosePresetToSave(QWidget *parent, const QString &caption,
                                        const QString &dir, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    // With a default suffix Qt's own dialog, and the platform's, ask about
+    // the name that will be written before they return it.
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QLatin1String(PresetSuffix));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString MainWindow::choosePresetToOpen(QWidget *parent, const QString &caption,
                                        const QString &dir, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+bool MainWindow::replaceConfirmed(const QString &path)
+{
+    const QString text = labelText("%1 已存在。\n要替换它吗？").arg(QFileInfo(path).fileName());
+    return smallbox::question(this, MixerModel::modelTitle, text, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void MainWindow::presetError(const QString &text)
@@ -171,11 +182,15 @@ void MainWindow::savePresetFile()
     };
     // The rename would put a file in place of a device, a named pipe or a
     // socket that the name or its link leads to.
-    const QString refused = notRegularFile(QFileInfo(path));
+    const QString refused = notRegularFile(path);
     if (!refused.isEmpty()) {
         failed(refused);
         return;
     }
+    // The dialog asked, if at all, about the name it returned: a preset that
+    // only the added suffix names is replaced only when the operator says so.
+    if (path != chosen && QFileInfo::exists(path) && !replaceConfirmed(path))
+        return;
     // Written aside and renamed over the old file only when complete, so a
     // failed save never leaves a truncated preset behind. Unbuffered, so
     // that a write the disk cannot take fails here and not unseen inside

@@ -336,6 +336,8 @@ void addSettingsSeeds(Corpus &c)
     // And files in their place that are no INI file at all.
     for (const NotIniFile &file : notIniFiles())
         c.add("settings", "notini", file.bytes);
+    // One as an editor saves it, UTF-8 with a byte-order mark.
+    c.add("settings", "ini", QByteArray("\xef\xbb\xbf[config]\r\nIP=192.168.1.100\r\nPORT=8080\r\nlanguage=1\r\n"));
 }
 
 void addLinkSeeds(Corpus &c)

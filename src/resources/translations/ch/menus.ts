@@ -132,6 +132,12 @@
         <translation>数据保存中，出现未知错误!</translation>
     </message>
     <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
         <source>保存模式完成！</source>
         <translation>保存模式完成！</translation>
     </message>

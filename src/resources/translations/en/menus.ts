@@ -134,6 +134,12 @@
         <translation>Data saved, unknown error!</translation>
     </message>
     <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>保存模式完成！</source>
         <translation>Save Mode Successful!</translation>
     </message>

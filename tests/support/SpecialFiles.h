@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// Files that are not regular files, made where a test wants them: named
+// pipes, sockets, device nodes (root only, and only ever in the test's own
+// folder).
+
+// What lstat says path is, without following a link: S_IFREG, S_IFIFO and
+// the rest; 0 when there is nothing.
+inline mode_t kindOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// A socket file, bound and left behind by a process that is gone.
+inline bool makeSocketFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= int(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+// Device nodes are made only by root; a test of one skips otherwise.
+inline bool mayMakeDeviceNodes()
+{
+    return ::geteuid() == 0;
+}
+
+// Makes a "pipe", "socket", "folder" or "device" (a null device node) at
+// path and returns what lstat then says it is; 0 when it could not be made
+// (errno says why).
+inline mode_t makeSpecialFile(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    bool made = false;
+    if (kind == QLatin1String("pipe"))
+        made = ::mkfifo(name.constData(), 0600) == 0;
+    else if (kind == QLatin1String("socket"))
+        made = makeSocketFile(path);
+    else if (kind == QLatin1String("folder"))
+        made = ::mkdir(name.constData(), 0700) == 0;
+    else if (kind == QLatin1String("device"))
+        made = ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    return made ? kindOf(path) : 0;
+}
+
+// Watches a named pipe for a reader: whoever opens it for reading blocks
+// until a writer comes, so the watch opens it for writing (and closes it
+// again) as soon as someone waits, and remembers that someone did. A test
+// whose code must never open the pipe then fails instead of hanging.
+class PipeReaderWatch
+{
+public:
+    explicit PipeReaderWatch(const QString &path)
+        : pipe(QFile::encodeName(path))
+        , thread([this] { watch(); })
+    {
+    }
+    ~PipeReaderWatch()
+    {
+        stop = true;
+        thread.join();
+    }
+    bool readerCame() const { return seen; }
+
+private:
+    void watch()
+    {
+        while (!stop) {
+            // Without a reader this fails at once (ENXIO).
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                seen = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    const QByteArray pipe;
+    std::atomic<bool> stop {false};
+    std::atomic<bool> seen {false};
+    std::thread thread;
+};
