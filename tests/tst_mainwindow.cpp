@@ -13,7 +13,7 @@
 #include "support/MessageGuard.h"
 #include "support/ModalDialog.h"
 #include "support/NotIniFiles.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestMain.h"
 #include "support/TestMainWindow.h"
 #include "widgets/TitelAllLevel.h"

@@ -7,7 +7,7 @@
 #include "widgets/helpers/TextFit.h"
 #include "support/FileSizeLimit.h"
 #include "support/NotIniFiles.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestMain.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "support/MessageGuard.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestMain.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/MessageGuard.h"
 #include "support/NotIniFiles.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TestMain.h"
 
 #include <QDir>
