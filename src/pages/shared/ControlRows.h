@@ -155,6 +155,24 @@ struct Row
     unsigned traits = Plain;
 };
 
+// Each row an echo of param names to reload(row), but for a row that
+// follows only the page's own channel when the echo is another's (own
+// false); false when no row follows param. A row has `echo` (-1: none) and
+// ownChannelOnly().
+template <class Rows, class Reload>
+bool followEcho(const Rows &rows, int param, bool own, Reload reload)
+{
+    bool follows = false;
+    for (const auto &row : rows) {
+        if (row.echo < 0 || row.echo != param)
+            continue;
+        follows = true;
+        if (own || !row.ownChannelOnly())
+            reload(row);
+    }
+    return follows;
+}
+
 // Every row's control to handler(row, value), or handler(row) for a handler
 // that takes no value, while mayAct(row) holds, in row order. The rows must
 // outlive the connections (a page's static table).

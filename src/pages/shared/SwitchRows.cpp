@@ -57,19 +57,12 @@ void SwitchTable::load()
 
 bool SwitchTable::follow(int param, int sub, bool own)
 {
-    bool follows = false;
-    for (const Switch &row : qAsConst(m_rows)) {
-        if (row.echo != param || row.echo < 0)
-            continue;
-        follows = true;
-        if (row.has(OwnChannel) && !own)
-            continue;
+    return controlrows::followEcho(m_rows, param, own, [this, sub](const Switch &row) {
         if (row.has(Send) && row.word)
             row.slider->setValue(row.word());
         if (row.has(Send) || row.sub < 0 || row.sub == sub)
             show(row);
-    }
-    return follows;
+    });
 }
 
 void SwitchTable::retext()

@@ -113,6 +113,7 @@ struct Switch
     unsigned traits;
 
     bool has(Trait trait) const { return (traits & trait) != 0; }
+    bool ownChannelOnly() const { return has(OwnChannel); }
 };
 
 template <class Form, class Record, class Rows>

@@ -55,17 +55,10 @@ void ValueTable::load(bool afterSwitches)
 
 bool ValueTable::follow(int param, int sub, bool own)
 {
-    bool follows = false;
-    for (const Value &row : qAsConst(m_rows)) {
-        if (row.echo != param || row.echo < 0)
-            continue;
-        follows = true;
-        if (row.has(controlrows::OwnChannel) && !own)
-            continue;
+    return controlrows::followEcho(m_rows, param, own, [this, sub](const Value &row) {
         if (!row.has(controlrows::EchoBySub) || row.sub == sub)
             loadRow(row);
-    }
-    return follows;
+    });
 }
 
 }

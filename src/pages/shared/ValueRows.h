@@ -32,6 +32,7 @@ struct Value
     const void *source; // the table row it stands for
 
     bool has(controlrows::ValueTrait trait) const { return (traits & trait) != 0; }
+    bool ownChannelOnly() const { return has(controlrows::OwnChannel); }
 };
 
 // Resolves a table of rows on the form, its words read through record.
