@@ -21,9 +21,10 @@ foreach(var ENVIRONMENT SPLITS GROUPS)
 endforeach()
 
 function(run_listing option out)
-  # The listing creates the test object only; its leaks do not matter here.
+  # The listing runs in the tests' own environment (Qt's run-time folder
+  # among it), less the leak check: it creates the test object only.
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+    COMMAND ${CMAKE_COMMAND} -E env ${ENVIRONMENT} ASAN_OPTIONS=detect_leaks=0
       ${EXECUTABLE} ${option}
     WORKING_DIRECTORY ${WORKING_DIRECTORY}
     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)

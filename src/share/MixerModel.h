@@ -36,6 +36,8 @@ constexpr bool isOutput(int ch) { return ch >= FirstSub && ch <= Main; }
 
 constexpr int SwitchOn = 127;
 constexpr int SwitchOff = 0;
+// A click's new switch word: any stored value other than 0 counts as on.
+constexpr int toggled(int word) { return word == 0 ? SwitchOn : SwitchOff; }
 constexpr int FaderZeroDb = 190;
 constexpr int FaderMax = 250;
 constexpr int EqGainZero = 120;

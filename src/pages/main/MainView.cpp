@@ -51,8 +51,6 @@ const char PflOnSheet[] =
     "    background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
     "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
 
-int toggled(int word) { return word == 0 ? SwitchOn : SwitchOff; }
-
 } // namespace
 
 MainView::MainView(QWidget *parent)

@@ -30,12 +30,6 @@ QVector<int> stripOrder()
     return order;
 }
 
-// Any stored value other than 0 counts as on.
-int toggled(int value)
-{
-    return value == 0 ? SwitchOn : SwitchOff;
-}
-
 // A slot that takes the channel of the strip whose control acted.
 using ChannelSlot = void (SelectView::*)(int);
 // The strips' sliders by family, each with the slot a move reaches.

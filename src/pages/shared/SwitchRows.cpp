@@ -26,7 +26,7 @@ void SwitchTable::click(int id)
             if (row.has(Send))
                 word = row.slider->value();
             else
-                word = word == 0 ? SwitchOn : SwitchOff;
+                word = toggled(word);
             m_send(row.type, row.sub);
         }
         show(row);
