@@ -20,36 +20,51 @@ for p in $PACKAGES; do
 done
 if [ -n "$missing" ]; then
   if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-  # Another install on the machine holds the package lock for a while; wait
+  # Another install on the machine holds a package lock for a while; wait
   # for it rather than stop at once.
   LOCK_WAIT=300
   echo "k47m.sh: installing$missing; waiting up to $((LOCK_WAIT / 60)) minutes for the package lock if another install holds it"
-  # apt-get update takes the lock of the package lists without that wait:
-  # tried again while another update holds it. Its output is kept until the
-  # attempt is over, in English for the check below.
-  UPDATE_LOG=$(mktemp)
-  waited=0
-  until $SUDO env LC_ALL=C apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT update >"$UPDATE_LOG" 2>&1; do
-    # apt's own lines only for a real failure: another error, or the lock
-    # still held after the whole wait.
-    if ! grep -q "Could not get lock" "$UPDATE_LOG" || [ "$waited" -ge "$LOCK_WAIT" ]; then
-      if [ "$waited" -ge "$LOCK_WAIT" ]; then
-        echo "k47m.sh: the package lock is still held after $((LOCK_WAIT / 60)) minutes" >&2
+  LOCK_SAID=0
+  # apt-get with its arguments, tried again every 5 s while another update
+  # or install holds one of the locks (the package lists', dpkg's front-end
+  # or dpkg's own). apt is told not to wait itself, since it would print its
+  # own line every second. Its error output is kept until the attempt is
+  # over, in English for the check below, and shown for a real failure:
+  # another error, or the lock still held after the whole wait. With
+  # "quiet" its standard output is kept too and shown only then.
+  apt_get() {
+    show=$1
+    shift
+    log=$(mktemp)
+    waited=0
+    while :; do
+      # Through env: sudo would drop a plain variable assignment.
+      if [ "$show" = quiet ]; then
+        $SUDO env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=0 "$@" >"$log" 2>&1 && break
+      else
+        $SUDO env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=0 "$@" 2>"$log" && break
       fi
-      cat "$UPDATE_LOG" >&2
-      rm -f "$UPDATE_LOG"
-      exit 100
-    fi
-    if [ "$waited" -eq 0 ]; then
-      echo "k47m.sh: waiting for the package lock"
-    fi
-    sleep 5
-    waited=$((waited + 5))
-  done
-  cat "$UPDATE_LOG"
-  rm -f "$UPDATE_LOG"
-  # Through env: sudo would drop a plain variable assignment.
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$LOCK_WAIT install -y $missing
+      if ! grep -q "Could not get lock" "$log" || [ "$waited" -ge "$LOCK_WAIT" ]; then
+        if [ "$waited" -ge "$LOCK_WAIT" ]; then
+          echo "k47m.sh: the package lock is still held after $((LOCK_WAIT / 60)) minutes" >&2
+        fi
+        cat "$log" >&2
+        rm -f "$log"
+        exit 100
+      fi
+      if [ "$LOCK_SAID" -eq 0 ]; then
+        echo "k47m.sh: waiting for the package lock"
+        LOCK_SAID=1
+      fi
+      sleep 5
+      waited=$((waited + 5))
+    done
+    # A successful install's warnings (debconf's, for one).
+    [ "$show" = quiet ] || cat "$log" >&2
+    rm -f "$log"
+  }
+  apt_get quiet update
+  apt_get show install -y $missing
 fi
 
 BUILD=${K47M_BUILD_DIR:-build}
