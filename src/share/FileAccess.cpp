@@ -7,9 +7,9 @@ namespace {
 // Linux follows at most 40 links in a path before it gives up (ELOOP).
 constexpr int MaxLinksFollowed = 40;
 
-// A link loop exists no more than a dangling link does; only following the
-// links tells them apart. A chain longer than the system follows counts as
-// a loop, as it does for the system.
+// Qt calls a link loop missing, as it does a dangling link; only following
+// the links tells them apart. A chain longer than the system follows counts
+// as a loop, as it does for the system.
 bool isLinkLoop(const QFileInfo &info)
 {
     if (!info.isSymLink() || info.exists())
