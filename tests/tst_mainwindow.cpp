@@ -150,6 +150,8 @@ private slots:
     void notIniFileAtStart();
     void notRegularFileAtStart_data();
     void notRegularFileAtStart();
+    void tooLargeFileAtStart_data();
+    void tooLargeFileAtStart();
     void everyRowIsConnected();
     void crossThreadRowsDeliver();
     void pageSwitching();
@@ -168,6 +170,7 @@ private slots:
 private:
     void writeSettings(const QByteArray &content);
     std::unique_ptr<MainWindow> makeWindow();
+    void startOnRefusedFile(const QString &reason);
     static QString settingsPath() { return QString::fromLatin1(SettingsFilePath); }
 
     // Access to the window's members for the wiring tables.
@@ -401,7 +404,6 @@ void TestMainWindowState::notIniFileAtStart_data()
     for (const NotIniFile &file : notIniFiles())
         QTest::newRow(file.name) << file.bytes;
     QTest::newRow("300 KB of random bytes") << randomWithHeaders(300 * 1024, 63);
-    QTest::newRow("20 MB of random bytes") << randomWithHeaders(20 * 1024 * 1024, 64);
 }
 
 // Start-up over a settings file that is not INI: the console names it once,
@@ -434,31 +436,12 @@ void TestMainWindowState::notIniFileAtStart()
     QCOMPARE(stored, QStringLiteral("8080"));
 }
 
-void TestMainWindowState::notRegularFileAtStart_data()
+// Start-up as main() runs it over a settings file that is refused: the
+// window comes up on the defaults and the console names the file once, as
+// not read for reason. Each language change then fails with a warning of
+// its own.
+void TestMainWindowState::startOnRefusedFile(const QString &reason)
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe") << "pipe";
-    QTest::newRow("link to a device node") << "device";
-}
-
-// Start-up over a settings path that leads to no regular file: the window
-// comes up on the defaults, the console names the file once, and the file
-// is left as it is.
-void TestMainWindowState::notRegularFileAtStart()
-{
-    QFETCH(QString, kind);
-    QVERIFY(QFile::remove(settingsPath()));
-    const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
-    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
-        QSKIP("only root makes device nodes");
-    const QString made = kind == QLatin1String("pipe") ? settingsPath() : node;
-    QVERIFY2(makeSpecialFile(kind, made) != 0, std::strerror(errno));
-    // Unwatched, a start that opened the pipe would wait for ever.
-    std::unique_ptr<PipeReaderWatch> pipeWatch;
-    if (kind == QLatin1String("pipe"))
-        pipeWatch = std::make_unique<PipeReaderWatch>(settingsPath());
-    else
-        QVERIFY(QFile::link(node, settingsPath()));
     MessageGuard messages;
     {
         QTranslator translator;
@@ -466,20 +449,99 @@ void TestMainWindowState::notRegularFileAtStart()
         QCOMPARE(installStoredLanguage(*qApp, *w, translator), int(LanguageChinese));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(MixerModel::deviceIp, QString::fromLatin1(MainWindow::DefaultDeviceIp));
+        QCOMPARE(MixerModel::devicePort, QStringLiteral("8080"));
+        const QStringList named = messages.warnings().filter(QFileInfo(settingsPath()).absoluteFilePath());
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(named.first().endsWith(QStringLiteral("not read: ") + reason), qPrintable(named.first()));
+        ui(*w)->action_English->trigger();
+        ui(*w)->action_Chinese->trigger();
         qApp->removeTranslator(&translator);
     }
-    QCOMPARE(MixerModel::deviceIp, QString::fromLatin1(MainWindow::DefaultDeviceIp));
-    QCOMPARE(MixerModel::devicePort, QStringLiteral("8080"));
     const QStringList named = messages.warnings().filter(QFileInfo(settingsPath()).absoluteFilePath());
-    QCOMPARE(named.size(), 1);
-    QVERIFY2(named.first().endsWith(QStringLiteral("not read: not a regular file")), qPrintable(named.first()));
+    QCOMPARE(named.size(), 3);
+    QCOMPARE(countEnding(named, QStringLiteral("not written: language - ") + reason), 2);
+}
+
+void TestMainWindowState::notRegularFileAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "pipe" << "not a regular file";
+    QTest::newRow("link to a device node") << "device" << "not a regular file";
+    QTest::newRow("link loop") << "loop" << "a loop of symbolic links";
+}
+
+// Start-up over a settings path that leads to no regular file: the path is
+// left as it is.
+void TestMainWindowState::notRegularFileAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QVERIFY(QFile::remove(settingsPath()));
+    const QString node = QDir::current().absoluteFilePath(QStringLiteral("null-device"));
+    if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
+        QSKIP("only root makes device nodes");
+    // Unwatched, a start that opened the pipe would wait for ever.
+    std::unique_ptr<PipeReaderWatch> pipeWatch;
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(makeSpecialFile(kind, settingsPath()), mode_t(S_IFIFO));
+        pipeWatch = std::make_unique<PipeReaderWatch>(settingsPath());
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY2(makeSpecialFile(kind, node) != 0, std::strerror(errno));
+        QVERIFY(QFile::link(node, settingsPath()));
+    } else {
+        QVERIFY(makeLinkLoop(QStringLiteral("translations"), {QStringLiteral("user.ini"), QStringLiteral("user2.ini")}));
+    }
+    const QStringList before = folderState(QStringLiteral("translations")) + folderState(QStringLiteral("."));
+    startOnRefusedFile(reason);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(folderState(QStringLiteral("translations")) + folderState(QStringLiteral(".")), before);
     if (pipeWatch) {
         QVERIFY(!pipeWatch->readerCame());
         QCOMPARE(kindOf(settingsPath()), mode_t(S_IFIFO));
-    } else {
+    } else if (kind == QLatin1String("device")) {
         QCOMPARE(kindOf(settingsPath()), mode_t(S_IFLNK));
         QCOMPARE(kindOf(node), mode_t(S_IFCHR));
+    } else {
+        QCOMPARE(QFile::symLinkTarget(settingsPath()), QFileInfo(QStringLiteral("translations/user2.ini")).absoluteFilePath());
+        QCOMPARE(QFile::symLinkTarget(QStringLiteral("translations/user2.ini")), QFileInfo(settingsPath()).absoluteFilePath());
     }
+}
+
+void TestMainWindowState::tooLargeFileAtStart_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sparse");
+    QTest::newRow("3 GB, sparse") << 3LL * 1024 * 1024 * 1024 << true;
+    QTest::newRow("20 MB of random bytes") << 20LL * 1024 * 1024 << false;
+}
+
+// Start-up over a settings file far larger than any: it is not read, not
+// replaced by the defaults, and stays as it was.
+void TestMainWindowState::tooLargeFileAtStart()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, sparse);
+    // The fake mixer's address first, which must not be read.
+    const QByteArray head = "[config]\nIP=127.0.0.1\nPORT=" + QByteArray::number(mixer->tcpPort()) + "\nlanguage=1\n";
+    QByteArray content;
+    if (sparse)
+        QVERIFY(makeSparseFile(settingsPath(), head, size));
+    else
+        writeSettings(content = head + randomWithHeaders(int(size) - head.size(), 64));
+    QCOMPARE(QFileInfo(settingsPath()).size(), size);
+    const QStringList before = folderState(QStringLiteral("translations"));
+    startOnRefusedFile(QStringLiteral("too large: %1 bytes, more than %2").arg(size).arg(MaxSettingsFileSize));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(folderState(QStringLiteral("translations")), before);
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(head.size()), head);
+    if (!sparse)
+        QCOMPARE(file.readAll(), content.mid(head.size()));
 }
 
 void TestMainWindowState::everyRowIsConnected()

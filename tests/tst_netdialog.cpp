@@ -6,6 +6,7 @@
 #include "widgets/helpers/FontSubstitutes.h"
 #include "widgets/helpers/TextFit.h"
 #include "support/FileSizeLimit.h"
+#include "support/MessageGuard.h"
 #include "support/NotIniFiles.h"
 #include "support/NonRegularFiles.h"
 #include "support/TestMain.h"
@@ -652,6 +653,8 @@ void TestNetDialog::unwritableSettingsAreReported_data()
     QTest::newRow("disk full, not INI") << "disk full";
     QTest::newRow("user.ini is a named pipe") << "pipe";
     QTest::newRow("user.ini links to a device node") << "device";
+    QTest::newRow("user.ini is a link loop") << "loop";
+    QTest::newRow("user.ini is 3 GB, sparse") << "large";
 }
 
 void TestNetDialog::unwritableSettingsAreReported()
@@ -669,8 +672,10 @@ void TestNetDialog::unwritableSettingsAreReported()
         } else {
             QVERIFY(QDir().mkpath(path));
         }
-    } else if (how == QLatin1String("pipe") || how == QLatin1String("device")) {
+    } else if (how == QLatin1String("pipe") || how == QLatin1String("device") || how == QLatin1String("loop")) {
         QVERIFY(QFile::remove(path));
+    } else if (how == QLatin1String("large")) {
+        QVERIFY(makeSparseFile(path, notIni, 3LL * 1024 * 1024 * 1024));
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(notIni) == notIni.size());
@@ -686,6 +691,8 @@ void TestNetDialog::unwritableSettingsAreReported()
     } else if (how == QLatin1String("device")) {
         QCOMPARE(makeSpecialFile(how, node), mode_t(S_IFCHR));
         QVERIFY(QFile::link(node, path));
+    } else if (how == QLatin1String("loop")) {
+        QVERIFY(makeLinkLoop(QStringLiteral("translations"), {QStringLiteral("user.ini"), QStringLiteral("user2.ini")}));
     }
     if (how == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
@@ -696,10 +703,13 @@ void TestNetDialog::unwritableSettingsAreReported()
         }
     }
 
+    const QStringList before = folderState(QStringLiteral("translations"));
+
     NetWorkDialog *shown = showDialog();
     QVERIFY(shown);
     QSignalSpy accepted(shown, &QDialog::accepted);
     enter(shown, QStringLiteral("10.0.0.7"), QStringLiteral("9000"));
+    MessageGuard messages;
     {
         MessageBoxCloser closer;
         std::unique_ptr<FileSizeLimit> limit;
@@ -723,6 +733,16 @@ void TestNetDialog::unwritableSettingsAreReported()
     if (how == QLatin1String("device")) {
         QCOMPARE(kindOf(path), mode_t(S_IFLNK));
         QCOMPARE(kindOf(node), mode_t(S_IFCHR));
+    }
+    // A path that is refused stays as it was, links and all, and each of
+    // the two writes says why it failed.
+    if (how == QLatin1String("pipe") || how == QLatin1String("device") || how == QLatin1String("loop")
+        || how == QLatin1String("large")) {
+        QCOMPARE(folderState(QStringLiteral("translations")), before);
+        const QStringList notWritten = messages.warnings().filter(QStringLiteral(" not written: "));
+        QCOMPARE(notWritten.size(), 2);
+        QVERIFY2(notWritten.at(0).contains(QStringLiteral(" not written: IP - ")), qPrintable(notWritten.at(0)));
+        QVERIFY2(notWritten.at(1).contains(QStringLiteral(" not written: PORT - ")), qPrintable(notWritten.at(1)));
     }
 }
 

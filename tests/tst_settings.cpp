@@ -46,6 +46,10 @@ private slots:
     void handWrittenValues();
     void notRegularFileIsLeftAlone_data();
     void notRegularFileIsLeftAlone();
+    void danglingLinkIsWrittenThrough_data();
+    void danglingLinkIsWrittenThrough();
+    void tooLargeFileIsLeftAlone_data();
+    void tooLargeFileIsLeftAlone();
     void byteOrderMarkIsRead_data();
     void byteOrderMarkIsRead();
 
@@ -385,32 +389,58 @@ void TestSettings::notRegularFileIsLeftAlone_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("throughLink");
-    QTest::newRow("named pipe") << "pipe" << false;
-    QTest::newRow("link to a named pipe") << "pipe" << true;
-    QTest::newRow("socket") << "socket" << false;
-    QTest::newRow("device node") << "device" << false;
-    QTest::newRow("link to a device node") << "device" << true;
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("not a regular file");
+    const QString loop = QStringLiteral("a loop of symbolic links");
+    QTest::newRow("named pipe") << "pipe" << false << notRegular;
+    QTest::newRow("link to a named pipe") << "pipe" << true << notRegular;
+    QTest::newRow("socket") << "socket" << false << notRegular;
+    QTest::newRow("device node") << "device" << false << notRegular;
+    QTest::newRow("link to a device node") << "device" << true << notRegular;
+    QTest::newRow("link loop") << "loop" << false << loop;
+    QTest::newRow("link to itself") << "self" << false << loop;
+    QTest::newRow("link to a link loop") << "loop" << true << loop;
+    QTest::newRow("41 links to a file") << "chain" << false << loop;
 }
 
 // Neither read nor written: nothing waits on a pipe, a link to a device
-// stays a link. The file is named once as not read; each write fails with
-// its own warning.
+// stays a link, a loop of links stays a loop (a dangling link is written
+// through, below). The file is named once as not read; each write fails
+// with its own warning.
 void TestSettings::notRegularFileIsLeftAlone()
 {
     QFETCH(QString, kind);
     QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
     QVERIFY(QDir().mkpath(QStringLiteral("translations")));
     const QString target = throughLink ? QDir::current().absoluteFilePath(QStringLiteral("target")) : settingsPath();
     if (kind == QLatin1String("device") && !mayMakeDeviceNodes())
         QSKIP("only root makes device nodes");
-    const mode_t expected = makeSpecialFile(kind, target);
-    QVERIFY2(expected != 0, std::strerror(errno));
+    mode_t expected = S_IFLNK;
+    const QFileInfo at(target);
+    if (kind == QLatin1String("loop")) {
+        QVERIFY(makeLinkLoop(at.path(), {at.fileName(), at.fileName() + QLatin1Char('2')}));
+    } else if (kind == QLatin1String("self")) {
+        QVERIFY(makeLinkLoop(at.path(), {at.fileName()}));
+    } else if (kind == QLatin1String("chain")) {
+        // One link more than the system follows, to a real settings file.
+        QVERIFY(writeContent("[config]\nIP=10.0.0.5\n"));
+        QVERIFY(QFile::rename(settingsPath(), QStringLiteral("translations/link41")));
+        for (int n = 40; n >= 0; --n) {
+            const QString link = n == 0 ? settingsPath() : QStringLiteral("translations/link%1").arg(n);
+            QVERIFY(QFile::link(QStringLiteral("link%1").arg(n + 1), link));
+        }
+    } else {
+        expected = makeSpecialFile(kind, target);
+        QVERIFY2(expected != 0, std::strerror(errno));
+    }
     // Unwatched, a reading that opened the pipe would wait for ever.
     std::unique_ptr<PipeReaderWatch> pipeWatch;
     if (expected == S_IFIFO)
         pipeWatch = std::make_unique<PipeReaderWatch>(target);
     if (throughLink)
         QVERIFY(QFile::link(target, settingsPath()));
+    const QStringList before = folderState(QStringLiteral("translations")) + folderState(QStringLiteral("."));
 
     MessageGuard messages;
     for (const char *key : {"IP", "PORT", "language"}) {
@@ -431,13 +461,108 @@ void TestSettings::notRegularFileIsLeftAlone()
         QVERIFY(!pipeWatch->readerCame());
     const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
     QCOMPARE(notRead.size(), 1);
-    QVERIFY2(notRead.first().endsWith(QStringLiteral("not read: not a regular file")), qPrintable(notRead.first()));
+    QVERIFY2(notRead.first().endsWith(QStringLiteral("not read: ") + reason), qPrintable(notRead.first()));
     const QStringList notWritten = warningsOn(messages, QStringLiteral("not written:"));
     QCOMPARE(notWritten.size(), 2);
     for (const QString &line : notWritten)
-        QVERIFY2(line.endsWith(QStringLiteral(" - not a regular file")), qPrintable(line));
-    QCOMPARE(QDir(QStringLiteral("translations")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("user.ini")});
+        QVERIFY2(line.endsWith(QStringLiteral(" - ") + reason), qPrintable(line));
+    // Nothing made beside it, no lock file either, and every link as it was.
+    QCOMPARE(folderState(QStringLiteral("translations")) + folderState(QStringLiteral(".")), before);
+}
+
+void TestSettings::danglingLinkIsWrittenThrough_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::newRow("one link") << 1;
+    QTest::newRow("40 links, as many as the system follows") << 40;
+}
+
+// A link to a file yet to be made reads as a missing file; the write makes
+// the file it names and the link stays.
+void TestSettings::danglingLinkIsWrittenThrough()
+{
+    QFETCH(int, links);
+    QVERIFY(QDir().mkpath(QStringLiteral("translations")));
+    for (int n = links - 1; n >= 0; --n) {
+        const QString link = n == 0 ? settingsPath() : QStringLiteral("translations/link%1").arg(n);
+        QVERIFY(QFile::link(n == links - 1 ? QStringLiteral("made.ini") : QStringLiteral("link%1").arg(n + 1), link));
+    }
+    MessageGuard messages;
+    QString out = QStringLiteral("stale");
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QString());
+    QVERIFY(writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.9")));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QStringLiteral("10.0.0.9"));
+    QCOMPARE(kindOf(settingsPath()), mode_t(S_IFLNK));
+    QCOMPARE(kindOf(QStringLiteral("translations/made.ini")), mode_t(S_IFREG));
+    QVERIFY(fileContent(QStringLiteral("translations/made.ini")).startsWith("[config]"));
+    QCOMPARE(messages.warnings(), QStringList());
+}
+
+void TestSettings::tooLargeFileIsLeftAlone_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("at the bound") << MaxSettingsFileSize << false << false;
+    QTest::newRow("one byte over the bound") << MaxSettingsFileSize + 1 << false << true;
+    QTest::newRow("3 GB, sparse") << 3LL * 1024 * 1024 * 1024 << false << true;
+    QTest::newRow("link to a 3 GB file") << 3LL * 1024 * 1024 * 1024 << true << true;
+}
+
+// A file far larger than any settings file is named once as too large and
+// neither read nor written: the keys it holds read as missing, each write
+// fails with its own warning, and the file stays as it was. Up to the bound
+// it is read as any other file.
+void TestSettings::tooLargeFileIsLeftAlone()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, throughLink);
+    QFETCH(bool, refused);
+    QVERIFY(QDir().mkpath(QStringLiteral("translations")));
+    const QString file = throughLink ? QStringLiteral("big.ini") : settingsPath();
+    // Settings, then a comment up to the bound, then a hole.
+    QByteArray head("[config]\nIP=10.0.0.5\nlanguage=1\n;");
+    const qint64 filled = qMin(size, MaxSettingsFileSize + 1) - 1;
+    head += QByteArray(int(filled - head.size()), 'x') + '\n';
+    QVERIFY(makeSparseFile(file, head, size));
+    if (throughLink)
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(file), settingsPath()));
+    QCOMPARE(QFileInfo(settingsPath()).size(), size);
+    const QStringList before = folderState(QStringLiteral("translations")) + folderState(QStringLiteral("."));
+
+    MessageGuard messages;
+    QString out = QStringLiteral("stale");
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, refused ? QString() : QStringLiteral("10.0.0.5"));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("language"), out));
+    QCOMPARE(out, refused ? QString() : QStringLiteral("1"));
+    if (!refused) {
+        QVERIFY(writeIniValue(settingsPath(), QStringLiteral("PORT"), QStringLiteral("9000")));
+        QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+        QCOMPARE(out, QStringLiteral("10.0.0.5"));
+        QCOMPARE(messages.warnings(), QStringList());
+        return;
+    }
+    QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("IP"), QStringLiteral("10.0.0.9")));
+    QVERIFY(!writeIniValue(settingsPath(), QStringLiteral("language"), QStringLiteral("0")));
+    QVERIFY(readIniValue(settingsPath(), QStringLiteral("IP"), out));
+    QCOMPARE(out, QString());
+
+    const QString reason = QStringLiteral("too large: %1 bytes, more than %2").arg(size).arg(MaxSettingsFileSize);
+    const QStringList notRead = warningsOn(messages, QStringLiteral("not read:"));
+    QCOMPARE(notRead.size(), 1);
+    QVERIFY2(notRead.first().endsWith(QStringLiteral("not read: ") + reason), qPrintable(notRead.first()));
+    const QStringList notWritten = warningsOn(messages, QStringLiteral("not written:"));
+    QCOMPARE(notWritten.size(), 2);
+    for (const QString &line : notWritten)
+        QVERIFY2(line.endsWith(QStringLiteral(" - ") + reason), qPrintable(line));
+    QCOMPARE(messages.warnings().size(), 3);
+    QCOMPARE(folderState(QStringLiteral("translations")) + folderState(QStringLiteral(".")), before);
+    QFile big(file);
+    QVERIFY(big.open(QIODevice::ReadOnly));
+    QCOMPARE(big.read(head.size()), head);
 }
 
 void TestSettings::byteOrderMarkIsRead_data()

@@ -22,14 +22,18 @@ QString shownPath(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// A named pipe would keep the program waiting in QSettings until another
-// process writes to it, and Qt's rename would put a regular file in place
-// of a link to a device: such a file is neither read nor written. A folder
-// fails at once, with its own reason.
+QString tooLarge(const QFileInfo &info)
+{
+    if (!info.isFile() || info.size() <= MaxSettingsFileSize)
+        return QString();
+    return QStringLiteral("too large: %1 bytes, more than %2").arg(info.size()).arg(MaxSettingsFileSize);
+}
+
+// A folder fails at once, with its own reason.
 QString refusedFile(const QString &path)
 {
     const QFileInfo info(path);
-    return info.isDir() ? QString() : notRegularFile(info);
+    return info.isDir() ? QString() : refusedSettingsFile(path);
 }
 
 // QSettings says only that something failed; the file itself says why.
@@ -131,6 +135,17 @@ bool holdsValue(const QString &path, const QString &key, const QString &value)
     (void)check.allKeys();
     return check.status() == QSettings::NoError && check.value(configKey(key)) == value;
 }
+}
+
+// A named pipe would keep the program waiting in QSettings until another
+// process writes to it, and Qt's rename would put a regular file in place
+// of a link to a device or of a link loop. Qt reads a file whole, and one
+// over 2 GiB as empty without an error, which a write would then replace.
+QString refusedSettingsFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString refused = notRegularFile(info);
+    return refused.isEmpty() ? tooLarge(info) : refused;
 }
 
 bool writeIniValue(const QString &path, const QString &key, const QString &value)

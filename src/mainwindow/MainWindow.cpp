@@ -10,7 +10,6 @@
 #include "pages/overview/SelectView.h"
 #include "pages/graphiceq/Tone.h"
 #include "share/DebugLog.h"
-#include "share/FileAccess.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/WindowRaise.h"
 #include "widgets/TitelAllLevel.h"
@@ -202,10 +201,10 @@ void MainWindow::createToneDialog()
 void MainWindow::loadNetworkSettings()
 {
     const QString path = QString::fromLatin1(SettingsFilePath);
-    // An unwritable file keeps the defaults for this run only. A path that
-    // leads to no regular file is named by the read; a write could only
-    // name it again.
-    const bool writeBack = notRegularFile(path).isEmpty();
+    // An unwritable file keeps the defaults for this run only. A file that
+    // is refused (no regular file, far too large) is named by the read; a
+    // write could only name it again.
+    const bool writeBack = refusedSettingsFile(path).isEmpty();
     QString text;
     readIniValue(path, QStringLiteral("IP"), text);
     if (text.isEmpty()) {

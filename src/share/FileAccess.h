@@ -11,7 +11,9 @@ QFile *openFileReadWrite(const QString &path);
 
 // Why a file, after its links, is no place to read from or write to: it
 // exists and is not a regular file (a device, a named pipe, a socket, a
-// folder). Opening a named pipe waits for a writer, and a rename over a
-// link replaces the link. Empty when it is a regular file or missing.
+// folder), or it is a link whose links lead back to themselves. Opening a
+// named pipe waits for a writer, and a rename over a link replaces the
+// link. Empty when it is a regular file or missing, a dangling link
+// included.
 QString notRegularFile(const QFileInfo &info);
 QString notRegularFile(const QString &path);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +20,7 @@
 
 // Files that are not regular files, made where a test wants them: named
 // pipes, sockets, device nodes (root only, and only ever in the test's own
-// folder).
+// folder), loops of links.
 
 // What lstat says path is, without following a link: S_IFREG, S_IFIFO and
 // the rest; 0 when there is nothing.
@@ -26,6 +28,46 @@ inline mode_t kindOf(const QString &path)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// What path is, without following a link, as one text to compare before
+// and after: the kind, and a link's target or a file's size and time of
+// the last change. Empty when there is nothing.
+inline QString pathState(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    QString state = QString::number(info.st_mode & S_IFMT, 8);
+    if (S_ISLNK(info.st_mode))
+        return state + QLatin1String(" -> ") + QFile::symLinkTarget(path);
+    if (S_ISREG(info.st_mode))
+        state += QStringLiteral(" %1 bytes, changed %2.%3").arg(info.st_size).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
+    return state;
+}
+
+// pathState of every entry of folder, by name.
+inline QStringList folderState(const QString &folder)
+{
+    QStringList states;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        states << name + QLatin1String(": ") + pathState(dir.filePath(name));
+    return states;
+}
+
+// Links each of names in folder to the next and the last to the first, by
+// the bare name, as "ln -s" in the folder does: a loop that no system
+// resolves. One name makes a link to itself.
+inline bool makeLinkLoop(const QString &folder, const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray link = QFile::encodeName(QDir(folder).filePath(names.at(i)));
+        const QByteArray next = QFile::encodeName(names.at((i + 1) % names.size()));
+        if (::symlink(next.constData(), link.constData()) != 0)
+            return false;
+    }
+    return !names.isEmpty();
 }
 
 // A socket file, bound and left behind by a process that is gone.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
+#include <QString>
 
 // Settings file contents that are no INI file, as a user may leave them in
 // place of one. Qt flags the broken header as soon as it reads the file;
@@ -44,4 +46,13 @@ inline QByteArray randomWithHeaders(int size, quint32 seed)
         bytes.replace(at, header.size(), header);
     }
     return bytes;
+}
+
+// A file of size bytes that begins with head; what head leaves is a hole,
+// so even gigabytes take no room on the disk.
+inline bool makeSparseFile(const QString &path, const QByteArray &head, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(head) == head.size()
+        && file.resize(size);
 }
