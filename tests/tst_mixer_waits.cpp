@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
+#include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "support/ConnectionTest.h"
@@ -33,7 +34,7 @@ const QString ConnectedText = QStringLiteral("已连接!");
 // The bodies of a first connection, as a mixer that answers at once gets them.
 const QList<QByteArray> FirstConnect = {hex("FFF7"), hex("F70C02"), hex("F07F"), hex("FFF200"), hex("F57F")};
 
-enum Transport { Tcp, Serial, SerialWithNext };
+enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
 
 // The request each stall leaves unanswered, on a link of kind.
 QByteArray stalledRequest(Stall step, int kind)
@@ -162,6 +163,8 @@ void TestMixerWaits::connectStalls_data()
                  {"model reply", Stall::ModelReply},
                  {"acceptance", Stall::Acceptance},
                  {"state dump", Stall::StateDump}};
+    // Acknowledgements of every number, as fast as the link reads them.
+    QTest::newRow("handshake, network, acknowledgements flooded") << int(Stall::Handshake) << int(TcpFloodingAcks);
     for (const auto &step : steps) {
         QTest::addRow("%s, network", step.name) << int(step.step) << int(Tcp);
         QTest::addRow("%s, one bridge", step.name) << int(step.step) << int(Serial);
@@ -177,8 +180,18 @@ void TestMixerWaits::connectStalls()
     QFETCH(int, transport);
     const Stall step = Stall(stall);
     FakeMixer bridge, next;
-    FakeMixer &mixer = transport == Tcp ? *fake : bridge;
-    if (transport != Tcp) {
+    const bool network = transport == Tcp || transport == TcpFloodingAcks;
+    FakeMixer &mixer = network ? *fake : bridge;
+    QTimer flood;
+    connect(&flood, &QTimer::timeout, &flood, [&] {
+        QByteArray acks;
+        for (int n = 1; n <= 250; ++n)
+            acks += frame::ackFor(quint8(n));
+        mixer.sendRaw(acks);
+    });
+    if (transport == TcpFloodingAcks)
+        flood.start(5);
+    if (!network) {
         QVERIFY(bridge.openPty());
         QList<communication::SerialPortEntry> ports = {{bridge.serialPath(), "USB-SERIAL CH340"}};
         if (transport == SerialWithNext) {
@@ -191,7 +204,7 @@ void TestMixerWaits::connectStalls()
     mixer.stallAt(step);
     connectNow();
 
-    const QByteArray request = stalledRequest(step, transport == Tcp ? 2 : 1);
+    const QByteArray request = stalledRequest(step, network ? 2 : 1);
     // Until the mixer accepted, another bridge is still worth a try.
     if (transport == SerialWithNext && step != Stall::StateDump) {
         QVERIFY(QTest::qWaitFor([&] { return next.countBody(hex("F57F")) == 1; }, BoxWaitMs));
@@ -205,12 +218,13 @@ void TestMixerWaits::connectStalls()
         return;
     }
     checkTimedOut();
+    flood.stop();
     QCOMPARE(boxes->texts(), QStringList{TimeoutText});
     // Acknowledged, so sent once; nothing after it.
     QCOMPARE(mixer.countBody(request), 1);
     QCOMPARE(mixer.bodies().last(), request);
     QVERIFY(next.frames().isEmpty());
-    QCOMPARE(tcpClients.count(), transport == Tcp ? 1 : 0);
+    QCOMPARE(tcpClients.count(), network ? 1 : 0);
     checkCleanReconnect(mixer);
 }
 
