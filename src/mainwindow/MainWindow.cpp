@@ -62,6 +62,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     heartbeatTimer = new QTimer(this);
     connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::timeDetectionConnStatus);
+    mixerWaitTimer = new QTimer(this);
+    mixerWaitTimer->setSingleShot(true);
+    connect(mixerWaitTimer, &QTimer::timeout, this, &MainWindow::mixerWaitExpired);
     // The pages' and the strip's echo and meter slots are private or
     // protected to them; they name the window their friend.
     connect(this, &MainWindow::vumeterChange, selectView, &SelectView::UpdateVumeter);

@@ -205,6 +205,19 @@ private:
     // the attempt ends with a message.
     bool connectAttempt = false;
 
+    // What the window waits for while the mixer owes it an answer that no
+    // acknowledgement stands for. Each wait has its bound; at it the
+    // connection ends as at the link's own time-out.
+    enum class MixerWait { None, Handshake, StateDump, DspRestart };
+    void awaitMixer(MixerWait wait);
+    // A DSP restart already waited for keeps its bound.
+    void awaitDspRestart();
+    void endMixerWait();
+    QTimer *mixerWaitTimer = nullptr;
+    MixerWait mixerWait = MixerWait::None;
+    // Tests only: above 0, no wait on the mixer lasts longer than this.
+    static int waitLimitForTestsMs;
+
     // meters
     void showMasterLevel(bool left, int level);
     void showPlayerTime(const PlayerReport &report);
@@ -219,4 +232,5 @@ private:
     QTimer *effectRecallTimer = nullptr;
 private slots:
     void effectRecallExpired();
+    void mixerWaitExpired();
 };

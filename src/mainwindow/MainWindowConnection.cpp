@@ -29,6 +29,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace communication;
 
 namespace {
@@ -44,6 +46,19 @@ constexpr int RequestChannel = 242;
 constexpr int MeterChannel = 245;
 constexpr int HeartbeatChannel = 250;
 
+// The bounds of the waits on the mixer, each far above what a mixer that
+// answers takes. The whole handshake, from each opening of a link: four
+// short exchanges. Above the 2.8 s after which the link gives up on an
+// unacknowledged frame, so a silent bridge is still skipped by the link.
+constexpr int HandshakeWaitMs = 6000;
+// From each dump request: the 2934 bytes take about 255 ms at 115200 baud;
+// a request lost twice (resent 2.2 s apart) still makes it.
+constexpr int StateDumpWaitMs = 6000;
+// From a recall, an upload or the mixer's own report that its DSP restarts
+// until it is ready again. Longer than the effect recall's wait, and than
+// the link needs to give up on an unacknowledged upload.
+constexpr int DspRestartWaitMs = 15000;
+
 QString modelTitle()
 {
     return MixerModel::modelTitle;
@@ -58,6 +73,8 @@ void checkGroupMember(QActionGroup *group, QAction *const *actions, int count, i
     }
 }
 }
+
+int MainWindow::waitLimitForTestsMs = 0;
 
 void MainWindow::sendLinkCommand(int type, int channel, int a, int b)
 {
@@ -103,6 +120,7 @@ void MainWindow::startConnecting()
 void MainWindow::openNextLink()
 {
     if (!serialCandidates.isEmpty()) {
+        awaitMixer(MixerWait::Handshake);
         emit Init(serialCandidates.takeFirst());
         return;
     }
@@ -117,6 +135,7 @@ void MainWindow::openNextLink()
                               labelText("网络地址或端口无效，请在网络设置中修改!"), QMessageBox::Ok);
         return;
     }
+    awaitMixer(MixerWait::Handshake);
     emit Init(ip, port);
 }
 
@@ -126,6 +145,8 @@ void MainWindow::openNextLink()
 void MainWindow::returnToIdle()
 {
     heartbeatTimer->stop();
+    mixerWaitTimer->stop();
+    mixerWait = MixerWait::None;
     if (effectRecallTimer)
         effectRecallTimer->stop();
     connected = 0;
@@ -149,12 +170,16 @@ void MainWindow::CommInitStatus(int status, const QString &reason)
         K47M_DEBUG(lcConnection) << "Serial";
         linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(UsbIcon)));
         linkKind = SerialOpened;
+        if (connectAttempt)
+            awaitMixer(MixerWait::Handshake);
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case TcpConnected:
         K47M_DEBUG(lcConnection) << "network";
         linkIconLabel->setPixmap(QPixmap(QString::fromLatin1(NetworkIcon)));
         linkKind = TcpConnected;
+        if (connectAttempt)
+            awaitMixer(MixerWait::Handshake);
         sendLinkCommand(CmdSystem, HandshakeChannel, 255);
         break;
     case SerialOpenFailed:
@@ -186,6 +211,48 @@ void MainWindow::startHeartbeat()
 void MainWindow::requestStateDump()
 {
     sendLinkCommand(CmdSystem, RequestChannel, 255, 0);
+    awaitMixer(MixerWait::StateDump);
+}
+
+void MainWindow::awaitMixer(MixerWait wait)
+{
+    // Before the acceptance only the handshake's bound runs: nothing a peer
+    // sends before it identified itself stretches the attempt.
+    if (connectAttempt && connected != 1 && wait != MixerWait::Handshake)
+        return;
+    int bound = DspRestartWaitMs;
+    if (wait == MixerWait::Handshake)
+        bound = HandshakeWaitMs;
+    else if (wait == MixerWait::StateDump)
+        bound = StateDumpWaitMs;
+    if (waitLimitForTestsMs > 0)
+        bound = std::min(bound, waitLimitForTestsMs);
+    mixerWait = wait;
+    mixerWaitTimer->start(bound);
+}
+
+void MainWindow::awaitDspRestart()
+{
+    if (mixerWait != MixerWait::DspRestart)
+        awaitMixer(MixerWait::DspRestart);
+}
+
+void MainWindow::endMixerWait()
+{
+    // Only the attempt's own end ends the handshake's bound.
+    if (connectAttempt && connected != 1)
+        return;
+    mixerWaitTimer->stop();
+    mixerWait = MixerWait::None;
+}
+
+void MainWindow::mixerWaitExpired()
+{
+    static const char *const what[] = {"nothing", "the handshake", "the state dump", "the DSP"};
+    K47M_DEBUG(lcConnection) << "no answer from the mixer:" << what[int(mixerWait)];
+    mixerWait = MixerWait::None;
+    // Ends like a link that gave up: the next bridge, or the time-out.
+    CommunicationCheckout(NoAcknowledgement);
 }
 
 void MainWindow::timeDetectionConnStatus()
@@ -210,7 +277,7 @@ void MainWindow::CommunicationCheckout(int error)
     case NoAcknowledgement:
         // A bridge that does not answer the handshake: try the next one.
         if (connected == 0 && !serialCandidates.isEmpty()) {
-            emit Init(serialCandidates.takeFirst());
+            openNextLink();
             return;
         }
         returnToIdle();
@@ -225,7 +292,7 @@ void MainWindow::CommunicationCheckout(int error)
             return;
         // Lost while the handshake was still running: the next bridge.
         if (connected != 1 && !serialCandidates.isEmpty()) {
-            emit Init(serialCandidates.takeFirst());
+            openNextLink();
             return;
         }
         returnToIdle();
@@ -302,6 +369,7 @@ void MainWindow::handleStatusReply(const QByteArray &body)
     if (what == 0x00 && result == 0x00) {
         dspInitialising = true;
         showOverlay(labelText("正在初始化DSP，请稍等。"));
+        awaitDspRestart();
     } else if (what == 0x00 && result == 0x7F) {
         dspRestartDone();
     } else if (what == 0x00 && result == 0x7E) {
@@ -325,6 +393,7 @@ void MainWindow::handleStatusReply(const QByteArray &body)
             smallbox::about(nullptr, modelTitle(), labelText("模式调用失败!"));
         }
     } else if (what == 0xF2 && result == 0x7E) {
+        endMixerWait();
         setEnabled(true);
         hideOverlay();
         smallbox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
@@ -361,6 +430,7 @@ void MainWindow::dspRestartDone()
         // heartbeat, stopped for the upload, come back.
         hideOverlay();
         pcLoadPending = false;
+        endMixerWait();
         if (connected == 1)
             startLiveStream();
     }
@@ -369,10 +439,17 @@ void MainWindow::dspRestartDone()
 
 void MainWindow::handleStateDump(const QByteArray &body)
 {
+    // A peer that has not accepted the session has not said it is a mixer:
+    // its dump is not the mixer's state, and no connection stands.
+    if (connectAttempt && connected != 1) {
+        K47M_DEBUG(lcDecoder) << "state dump before the acceptance ignored";
+        return;
+    }
     QString error;
     if (!parseStateDump(body.mid(2), &error)) {
         // Nothing else would unlock a window that waits for its dump.
         K47M_DEBUG(lcDecoder) << "state dump refused:" << error;
+        endMixerWait();
         setEnabled(true);
         hideOverlay();
         smallbox::warning(nullptr, modelTitle(), labelText("数据更新异常!"), QMessageBox::Ok);
@@ -381,8 +458,10 @@ void MainWindow::handleStateDump(const QByteArray &body)
     applyDeviceState();
     if (dspInitialising) {
         showOverlay(labelText("数据更新完成,正在初始化DSP，请稍等。"));
+        awaitDspRestart();
         return;
     }
+    endMixerWait();
     setEnabled(true);
     hideOverlay();
     startLiveStream();

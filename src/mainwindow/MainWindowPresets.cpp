@@ -228,6 +228,8 @@ void MainWindow::loadPresetFile()
     // request after the mixer's DSP restart.
     pcLoadPending = true;
     sendMenuCommand(CmdPresetUpload, UploadChannel);
+    // The mixer restarts its DSP with the image and says when it is ready.
+    awaitMixer(MixerWait::DspRestart);
     notice(labelText("调用数据完成！"));
 }
 
@@ -245,5 +247,6 @@ void MainWindow::recallPreset(int number)
     MixerModel::currentPreset = number;
     heartbeatTimer->stop();
     sendMenuCommand(CmdPresetRecall, PresetMemoryChannel, number);
+    awaitMixer(MixerWait::DspRestart);
     notice(labelText("调用模式完成！"));
 }

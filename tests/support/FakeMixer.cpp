@@ -20,6 +20,36 @@ bool startsWith(const QByteArray &bytes, const QByteArray &prefix)
 {
     return bytes.size() >= prefix.size() && bytes.left(prefix.size()) == prefix;
 }
+
+bool isRecall(const QByteArray &body)
+{
+    return body.size() == 3 && startsWith(body, QByteArray::fromHex("F301"));
+}
+
+bool isUpload(const QByteArray &body)
+{
+    return body.size() > 2 && startsWith(body, QByteArray::fromHex("F200"));
+}
+
+// Whether body asks for what the mixer stalls at.
+bool asksFor(FakeMixer::Stall step, const QByteArray &body)
+{
+    switch (step) {
+    case FakeMixer::Stall::Handshake:
+        return body == QByteArray::fromHex("FFF7");
+    case FakeMixer::Stall::ModelReply:
+        return startsWith(body, QByteArray::fromHex("F70C"));
+    case FakeMixer::Stall::Acceptance:
+        return body == QByteArray::fromHex("F07F");
+    case FakeMixer::Stall::StateDump:
+        return body == QByteArray::fromHex("FFF200");
+    case FakeMixer::Stall::DspReady:
+        return isRecall(body) || isUpload(body);
+    case FakeMixer::Stall::None:
+        break;
+    }
+    return false;
+}
 }
 
 FakeMixer::FakeMixer(QObject *parent)
@@ -99,6 +129,12 @@ void FakeMixer::setFaults(Faults f)
         closePty();
     }
     flood();
+}
+
+void FakeMixer::stallAt(Stall step)
+{
+    stall = step;
+    stalled = false;
 }
 
 void FakeMixer::setReply(const QByteArray &request, const QList<QByteArray> &bodies)
@@ -240,12 +276,23 @@ void FakeMixer::handleFrame(int sequence, const QByteArray &body)
     }
     if (active & Silence)
         return;
+    if (!earlyDump.isEmpty()) {
+        sendFrame(QByteArray::fromHex("F200") + earlyDump);
+        earlyDump.clear();
+    }
     if (sequence != 0) {
         if (acksToDrop > 0)
             --acksToDrop;
         else if (!(active & DropAcks))
             sendAck(sequence);
     }
+    if (!stalled && asksFor(stall, body)) {
+        stalled = true;
+        if (stall == Stall::DspReady)
+            sendFrame(QByteArray::fromHex("F10000"));
+    }
+    if (stalled)
+        return;
     const QList<QByteArray> answers = answerFor(body);
     for (const QByteArray &answer : answers)
         sendFrame(answer);
@@ -269,6 +316,8 @@ QList<QByteArray> FakeMixer::answerFor(const QByteArray &body) const
         return {QByteArray::fromHex("F1F07F")};
     if (body == QByteArray::fromHex("FFF200"))
         return {QByteArray::fromHex("F200") + stateDump};
+    if (restartsDsp && (isRecall(body) || isUpload(body)))
+        return {QByteArray::fromHex("F10000"), QByteArray::fromHex("F1007F")};
     return {};
 }
 

@@ -38,6 +38,12 @@ public:
     };
     Q_DECLARE_FLAGS(Faults, Fault)
 
+    // The step at which a mixer stops answering while it goes on
+    // acknowledging every frame: from the request of that step on it
+    // answers nothing. DspReady is the recall's or the upload's: the DSP
+    // restarts (F1 00 00) and is never ready.
+    enum class Stall { None, Handshake, ModelReply, Acceptance, StateDump, DspReady };
+
     struct Received {
         int sequence = 0;
         QByteArray body;
@@ -69,6 +75,14 @@ public:
     // Answer frames whose body starts with request with these bodies, in
     // place of the built-in answer.
     void setReply(const QByteArray &request, const QList<QByteArray> &bodies);
+    void stallAt(Stall step);
+    // Answers a preset recall (F3 01 n) and a preset upload (F2 00 image)
+    // as the mixer does: its DSP restarts (F1 00 00) and is ready again
+    // (F1 00 7F).
+    void setRestartsDsp(bool on) { restartsDsp = on; }
+    // Sends this state dump before it answers, or acknowledges, the first
+    // frame it receives.
+    void sendDumpFirst(const QByteArray &dump) { earlyDump = dump; }
 
     // Sending towards the program (faults BadSums and SplitWrites apply).
     void sendFrame(const QByteArray &body, int sequence = -1);
@@ -127,6 +141,10 @@ private:
     quint8 model = DefaultModelByte;
     QByteArray stateDump;
     QList<QPair<QByteArray, QList<QByteArray>>> replies;
+    Stall stall = Stall::None;
+    bool stalled = false;
+    bool restartsDsp = false;
+    QByteArray earlyDump;
     int sequenceCounter = 0;
     QRandomGenerator floodBytes{47};
     qint64 flooded = 0;

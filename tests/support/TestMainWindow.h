@@ -48,9 +48,12 @@ public:
     K47M_WINDOW_MEMBER(playGroup)
     K47M_WINDOW_MEMBER(languageGroup)
     K47M_WINDOW_MEMBER(mixEditGroup)
+    K47M_WINDOW_MEMBER(mixerWaitTimer)
 #undef K47M_WINDOW_MEMBER
 
     static void writeModelStartValues() { MainWindow::writeModelStartValues(); }
+    // Above 0: no wait on the mixer lasts longer (0 restores the bounds).
+    static void limitMixerWaits(int ms) { MainWindow::waitLimitForTestsMs = ms; }
 
     // The echo and meter slots the window connects by member function:
     // private or protected to the pages and the meter strip, which name this

@@ -1,0 +1,402 @@
+// The waits of the real main window on a mixer that acknowledges what it
+// gets and stops answering at some step: each ends as the link's own
+// time-out ends a connection, and the next connect is a clean first one.
+// A mixer that answers sees no change; a state dump that comes before the
+// mixer accepted the session is nobody's state.
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Ui_MainWindow.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "share/PresetImage.h"
+#include "support/ConnectionTest.h"
+#include "support/MenuTestAccess.h"
+#include "support/TestMain.h"
+#include "support/TestMainWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace connectiontest;
+using Stall = FakeMixer::Stall;
+
+namespace {
+// The waits are seconds long; these tests cut each of them to this. Far
+// above what the fake mixer needs for a whole connection.
+constexpr int WaitLimitMs = 3000;
+// Room for a busy machine beyond the limit; only a failing test waits it.
+constexpr int BoxWaitMs = WaitLimitMs + 15000;
+
+const QString ConnectedText = QStringLiteral("已连接!");
+// The bodies of a first connection, as a mixer that answers at once gets them.
+const QList<QByteArray> FirstConnect = {hex("FFF7"), hex("F70C02"), hex("F07F"), hex("FFF200"), hex("F57F")};
+
+enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
+
+// The request each stall leaves unanswered, on a link of kind.
+QByteArray stalledRequest(Stall step, int kind)
+{
+    switch (step) {
+    case Stall::Handshake:
+        return hex("FFF7");
+    case Stall::ModelReply:
+        return hex("F70C") + char(kind);
+    case Stall::Acceptance:
+        return hex("F07F");
+    case Stall::StateDump:
+        return hex("FFF200");
+    default:
+        return QByteArray();
+    }
+}
+
+// What the mixer got, heartbeats left out: they come with the clock.
+QList<QByteArray> bodiesWithoutHeartbeat(const FakeMixer &mixer)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &body : mixer.bodies()) {
+        if (body != hex("FA"))
+            out.append(body);
+    }
+    return out;
+}
+}
+
+// The window names TestMainWindow its friend.
+class TestMixerWaits : public ConnectionTest
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        setUp();
+        TestMainWindow::limitMixerWaits(WaitLimitMs);
+    }
+    void cleanup()
+    {
+        TestMainWindow::limitMixerWaits(0);
+        tearDown();
+    }
+
+    void connectStalls_data();
+    void connectStalls();
+    void sessionStalls_data();
+    void sessionStalls();
+    void answeredInTime_data();
+    void answeredInTime();
+    void dumpBeforeAcceptance_data();
+    void dumpBeforeAcceptance();
+
+private:
+    // Ended as at a link time-out: the box, the window given back.
+    void checkTimedOut();
+    // The next connect on mixer is a first one: the same frames, one notice.
+    void checkCleanReconnect(FakeMixer &mixer);
+    bool connectLive(FakeMixer &mixer);
+    QString presetFile();
+};
+
+void TestMixerWaits::checkTimedOut()
+{
+    QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
+    QCOMPARE(boxes->texts().last(), TimeoutText);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    QVERIFY(!TestMainWindow::connectAttempt(*window));
+    QCOMPARE(window->windowTitle(), Title);
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
+}
+
+void TestMixerWaits::checkCleanReconnect(FakeMixer &mixer)
+{
+    mixer.stallAt(Stall::None);
+    mixer.setRestartsDsp(false);
+    mixer.clearRecord();
+    boxes->clear();
+    MixerModel::currentPreset = 0;
+    mixer.setStateDump(dumpWithState(9, 0, 0, 0, 0, 0));
+    connectNow();
+    QVERIFY(waitLive(mixer));
+    QVERIFY(boxes->waitForBoxes(1));
+    QTest::qWait(200);
+    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
+    QList<QByteArray> expected = FirstConnect;
+    expected[1] = hex("F70C") + char(TestMainWindow::linkKind(*window));
+    QCOMPARE(bodiesWithoutHeartbeat(mixer), expected);
+    QCOMPARE(MixerModel::currentPreset, 9);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QCOMPARE(window->windowTitle(), ConnectedTitle);
+}
+
+bool TestMixerWaits::connectLive(FakeMixer &mixer)
+{
+    connectNow();
+    if (!waitLive(mixer) || !boxes->waitForBoxes(1))
+        return false;
+    boxes->clear();
+    mixer.clearRecord();
+    return true;
+}
+
+QString TestMixerWaits::presetFile()
+{
+    const QString path = sandbox->path() + QStringLiteral("/waits.mz");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(buildPresetImage()) != PresetImageSize)
+        return QString();
+    return path;
+}
+
+void TestMixerWaits::connectStalls_data()
+{
+    QTest::addColumn<int>("stall");
+    QTest::addColumn<int>("transport");
+    const struct {
+        const char *name;
+        Stall step;
+    } steps[] = {{"handshake", Stall::Handshake},
+                 {"model reply", Stall::ModelReply},
+                 {"acceptance", Stall::Acceptance},
+                 {"state dump", Stall::StateDump}};
+    // Acknowledgements of every number, as fast as the link reads them.
+    QTest::newRow("handshake, network, acknowledgements flooded") << int(Stall::Handshake) << int(TcpFloodingAcks);
+    for (const auto &step : steps) {
+        QTest::addRow("%s, network", step.name) << int(step.step) << int(Tcp);
+        QTest::addRow("%s, one bridge", step.name) << int(step.step) << int(Serial);
+        QTest::addRow("%s, another bridge after it", step.name) << int(step.step) << int(SerialWithNext);
+    }
+}
+
+// The mixer acknowledges the request of one step of the connect and never
+// answers it.
+void TestMixerWaits::connectStalls()
+{
+    QFETCH(int, stall);
+    QFETCH(int, transport);
+    const Stall step = Stall(stall);
+    FakeMixer bridge, next;
+    const bool network = transport == Tcp || transport == TcpFloodingAcks;
+    FakeMixer &mixer = network ? *fake : bridge;
+    QTimer flood;
+    connect(&flood, &QTimer::timeout, &flood, [&] {
+        QByteArray acks;
+        for (int n = 1; n <= 250; ++n)
+            acks += frame::ackFor(quint8(n));
+        mixer.sendRaw(acks);
+    });
+    if (transport == TcpFloodingAcks)
+        flood.start(5);
+    if (!network) {
+        QVERIFY(bridge.openPty());
+        QList<communication::SerialPortEntry> ports = {{bridge.serialPath(), "USB-SERIAL CH340"}};
+        if (transport == SerialWithNext) {
+            QVERIFY(next.openPty());
+            ports.append({next.serialPath(), "USB-SERIAL CH340"});
+        }
+        offerPorts(ports);
+    }
+    QSignalSpy tcpClients(fake.get(), &FakeMixer::clientConnected);
+    mixer.stallAt(step);
+    connectNow();
+
+    const QByteArray request = stalledRequest(step, network ? 2 : 1);
+    // Until the mixer accepted, another bridge is still worth a try.
+    if (transport == SerialWithNext && step != Stall::StateDump) {
+        QVERIFY(QTest::qWaitFor([&] { return next.countBody(hex("F57F")) == 1; }, BoxWaitMs));
+        QVERIFY(boxes->waitForBoxes(1));
+        QCOMPARE(boxes->texts(), QStringList{ConnectedText});
+        QCOMPARE(bridge.countBody(request), 1);
+        QCOMPARE(TestMainWindow::connected(*window), 1);
+        QCOMPARE(tcpClients.count(), 0);
+        QVERIFY(window->isEnabled());
+        QVERIFY(!overlayShown());
+        return;
+    }
+    checkTimedOut();
+    flood.stop();
+    QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+    // Acknowledged, so sent once; nothing after it.
+    QCOMPARE(mixer.countBody(request), 1);
+    QCOMPARE(mixer.bodies().last(), request);
+    QVERIFY(next.frames().isEmpty());
+    QCOMPARE(tcpClients.count(), network ? 1 : 0);
+    checkCleanReconnect(mixer);
+}
+
+void TestMixerWaits::sessionStalls_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("stall");
+    QTest::addColumn<bool>("restartsDsp");
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QStringList>("notices");
+    const QStringList recalled = {"调用模式完成！"};
+    const QStringList uploaded = {"调用数据完成！"};
+    QTest::newRow("recall, no DSP report") << "recall" << int(Stall::None) << false << QByteArray() << recalled;
+    QTest::newRow("recall, DSP never ready") << "recall" << int(Stall::DspReady) << true << QByteArray() << recalled;
+    QTest::newRow("recall, no dump after DSP ready")
+        << "recall" << int(Stall::StateDump) << true << QByteArray() << recalled;
+    QTest::newRow("upload, no DSP report") << "upload" << int(Stall::None) << false << QByteArray() << uploaded;
+    QTest::newRow("upload, DSP never ready") << "upload" << int(Stall::DspReady) << true << QByteArray() << uploaded;
+    QTest::newRow("DSP restart reported, never ready")
+        << QString() << int(Stall::None) << false << hex("F10000") << QStringList();
+    QTest::newRow("DSP ready reported, no dump")
+        << QString() << int(Stall::StateDump) << false << hex("F1007F") << QStringList();
+}
+
+// A connected mixer that takes a recall, an upload or restarts its DSP and
+// never says it is done.
+void TestMixerWaits::sessionStalls()
+{
+    QFETCH(QString, action);
+    QFETCH(int, stall);
+    QFETCH(bool, restartsDsp);
+    QFETCH(QByteArray, report);
+    QFETCH(QStringList, notices);
+    QVERIFY(connectLive(*fake));
+    fake->stallAt(Stall(stall));
+    fake->setRestartsDsp(restartsDsp);
+    if (action == QLatin1String("recall")) {
+        TestMainWindow::ui(*window)->action_L[2]->trigger();
+    } else if (action == QLatin1String("upload")) {
+        const QString path = presetFile();
+        QVERIFY(!path.isEmpty());
+        MenuTestAccess::setOpenChooser(*window, [path](QWidget *, const QString &, const QString &,
+                                                       const QString &) { return path; });
+        TestMainWindow::ui(*window)->action_LPC->trigger();
+    } else {
+        fake->sendFrame(report);
+    }
+    QVERIFY(boxes->waitForBoxes(notices.size() + 1, BoxWaitMs));
+    QCOMPARE(boxes->texts(), notices + QStringList{TimeoutText});
+    checkTimedOut();
+    QVERIFY(!TestMainWindow::pcLoadPending(*window));
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
+    QTRY_VERIFY(!fake->hasClient());
+    checkCleanReconnect(*fake);
+}
+
+void TestMixerWaits::answeredInTime_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("connect") << "connect" << FirstConnect << QStringList{ConnectedText};
+    QTest::newRow("recall") << "recall" << QList<QByteArray>{hex("F30103"), hex("FFF200"), hex("F57F")}
+                            << QStringList{"调用模式完成！"};
+    QTest::newRow("upload") << "upload" << QList<QByteArray>{hex("F57F")} << QStringList{"调用数据完成！"};
+    QTest::newRow("DSP restart") << "restart" << QList<QByteArray>{hex("FFF200"), hex("F57F")} << QStringList();
+}
+
+// The waits' own bounds: a mixer that answers ends every wait, sees the
+// frames of today and no box of a time-out.
+void TestMixerWaits::answeredInTime()
+{
+    QFETCH(QString, action);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(QStringList, notices);
+    TestMainWindow::limitMixerWaits(0);
+    fake->setRestartsDsp(true);
+    if (action == QLatin1String("connect")) {
+        connectNow();
+        QVERIFY(waitLive(*fake));
+    } else {
+        QVERIFY(connectLive(*fake));
+        if (action == QLatin1String("recall")) {
+            TestMainWindow::ui(*window)->action_L[2]->trigger();
+        } else if (action == QLatin1String("upload")) {
+            const QString path = presetFile();
+            QVERIFY(!path.isEmpty());
+            MenuTestAccess::setOpenChooser(*window, [path](QWidget *, const QString &, const QString &,
+                                                           const QString &) { return path; });
+            TestMainWindow::ui(*window)->action_LPC->trigger();
+            sent.prepend(hex("F200") + MixerModel::presetImage);
+        } else {
+            fake->sendFrame(hex("F10000"));
+            fake->sendFrame(hex("F1007F"));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return fake->countBody(hex("F57F")) == 1 && window->isEnabled(); }, 5000));
+    }
+    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
+    QVERIFY(boxes->waitForBoxes(notices.size()));
+    QTest::qWait(300);
+    QCOMPARE(bodiesWithoutHeartbeat(*fake), sent);
+    QCOMPARE(boxes->texts(), notices);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+}
+
+void TestMixerWaits::dumpBeforeAcceptance_data()
+{
+    QTest::addColumn<int>("transport");
+    QTest::addColumn<bool>("accepts");
+    QTest::newRow("network") << int(Tcp) << true;
+    QTest::newRow("bridge") << int(Serial) << true;
+    QTest::newRow("network, never accepts") << int(Tcp) << false;
+}
+
+// A peer that sends a state dump before it answered the handshake.
+void TestMixerWaits::dumpBeforeAcceptance()
+{
+    QFETCH(int, transport);
+    QFETCH(bool, accepts);
+    FakeMixer bridge;
+    FakeMixer &mixer = transport == Tcp ? *fake : bridge;
+    if (transport == Serial) {
+        QVERIFY(bridge.openPty());
+        offerPorts({{bridge.serialPath(), "USB-SERIAL CH340"}});
+    }
+    mixer.sendDumpFirst(dumpWithState(7, 0, 0, 0, 0, 0));
+    mixer.setStateDump(dumpWithState(4, 0, 0, 0, 0, 0));
+    if (!accepts)
+        mixer.stallAt(Stall::Acceptance);
+    // How the window stands when its answer to the mixer's identification
+    // goes out: the early dump has been decoded by then.
+    struct Snapshot {
+        bool seen = false;
+        int preset = -1;
+        bool enabled = true;
+        bool overlay = false;
+        int boxes = -1;
+    } atModelAnswer;
+    QObject watching;
+    connect(&mixer, &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
+        if (body != hex("F07F"))
+            return;
+        atModelAnswer = Snapshot{true, MixerModel::currentPreset, window->isEnabled(), overlayShown(),
+                         int(boxes->boxes().size())};
+    });
+    connectNow();
+    if (!accepts) {
+        checkTimedOut();
+        QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+        QCOMPARE(MixerModel::currentPreset, 0);
+        QCOMPARE(mixer.countBody(hex("F57F")), 0);
+        return;
+    }
+    QVERIFY(waitLive(mixer));
+    QVERIFY(atModelAnswer.seen);
+    QCOMPARE(atModelAnswer.preset, 0);
+    QVERIFY(!atModelAnswer.enabled);
+    QVERIFY(atModelAnswer.overlay);
+    QCOMPARE(atModelAnswer.boxes, 0);
+    // The dump the window asked for after the acceptance is the state.
+    QCOMPARE(MixerModel::currentPreset, 4);
+    QVERIFY(boxes->waitForBoxes(1));
+    QTest::qWait(200);
+    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
+    QList<QByteArray> expected = FirstConnect;
+    expected[1] = hex("F70C") + char(TestMainWindow::linkKind(*window));
+    QCOMPARE(bodiesWithoutHeartbeat(mixer), expected);
+    QCOMPARE(window->windowTitle(), ConnectedTitle);
+}
+
+K47M_TEST_MAIN(TestMixerWaits)
+#include "tst_mixer_waits.moc"
