@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 // The test program is itself the first instance (its application object is
 // the single-instance one); the program under test is started beside it as
 // real processes. Every run uses its own server name through
@@ -31,6 +33,13 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 const QByteArray SuffixVariable("K47M_INSTANCE_SUFFIX");
+
+// The server entry of the given user's instance with that suffix, in the
+// temporary folder.
+QString entryName(const QByteArray &suffix, uid_t uid = geteuid())
+{
+    return QStringLiteral("morvaK47M-%1").arg(uid) + QString::fromLatin1(suffix);
+}
 
 // One run of the program, ended at the latest when the test case ends.
 class ProgramRun
@@ -144,7 +153,7 @@ void TestSingleInstance::cleanup()
 {
     // Killed programs leave their server entries behind.
     for (const char *tail : {"-pair", "-stale"})
-        QLocalServer::removeServer(QStringLiteral("morvaK47M") + QString::fromLatin1(ownSuffix() + tail));
+        QLocalServer::removeServer(entryName(ownSuffix() + tail));
 }
 
 void TestSingleInstance::firstStartListens()
@@ -152,7 +161,9 @@ void TestSingleInstance::firstStartListens()
     QVERIFY(!app->isRunning());
     QCOMPARE(app->organizationName(), QStringLiteral("morva"));
     QCOMPARE(app->applicationName(), QStringLiteral("K47M"));
-    QCOMPARE(app->serverName(), QStringLiteral("morvaK47M") + QString::fromLatin1(ownSuffix()));
+    // The user's own name, in the temporary folder.
+    QCOMPARE(app->serverName(), QStringLiteral("morvaK47M-%1").arg(geteuid()) + QString::fromLatin1(ownSuffix()));
+    QVERIFY(QFileInfo(QDir(QDir::tempPath()).filePath(app->serverName())).exists());
 }
 
 void TestSingleInstance::secondStartPassesLastArgument_data()
@@ -217,7 +228,7 @@ void TestSingleInstance::staleServerEntryIsReplaced()
         QVERIFY(crashed.process.waitForFinished(5000));
     }
 #ifdef Q_OS_UNIX
-    const QString entry = QDir(QDir::tempPath()).filePath(QStringLiteral("morvaK47M") + QString::fromLatin1(suffix));
+    const QString entry = QDir(QDir::tempPath()).filePath(entryName(suffix));
     QVERIFY(QFileInfo::exists(entry));
 #endif
 
