@@ -5,21 +5,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The test program is itself the first instance (its application object is
 // the single-instance one); the program under test is started beside it as
 // real processes. Every run uses its own server name through
-// K47M_INSTANCE_SUFFIX, which the processes inherit.
+// K47M_INSTANCE_SUFFIX, which the processes inherit. Run as root, the
+// test also starts the program as the user 'nobody', in a temporary folder
+// of its own that both users share.
 
 namespace {
 QStringList capturedMessages;
@@ -41,15 +52,70 @@ QString entryName(const QByteArray &suffix, uid_t uid = geteuid())
     return QStringLiteral("morvaK47M-%1").arg(uid) + QString::fromLatin1(suffix);
 }
 
+struct User
+{
+    uid_t uid;
+    gid_t gid;
+};
+
+// Takes on the user's identity in the child, before the program starts.
+class UserProcess : public QProcess
+{
+public:
+    void runAs(const User &user) { other = user; asOther = true; }
+
+protected:
+    void setupChildProcess() override
+    {
+        // Never go on as this user.
+        if (asOther && (setgroups(0, nullptr) != 0 || setgid(other.gid) != 0 || setuid(other.uid) != 0))
+            _exit(126);
+    }
+
+private:
+    User other{};
+    bool asOther = false;
+};
+
+// Whether user may use path so (access() modes), tried in a child that has
+// taken on the user's identity.
+bool accessibleAs(const User &user, const QString &path, int mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0
+            && access(name.constData(), mode) == 0;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool makeOwnedFolder(const QString &path, const User &user)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QDir().mkpath(path) && chown(name.constData(), user.uid, user.gid) == 0
+        && chmod(name.constData(), 0700) == 0;
+}
+
+// Whether the other end of a connected local socket is still open: reads
+// nothing, waits for nothing.
+bool peerStillOpen(QLocalSocket &socket)
+{
+    char byte = 0;
+    const ssize_t got = recv(int(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 // One run of the program, ended at the latest when the test case ends.
 class ProgramRun
 {
 public:
     ProgramRun(const QString &workingDir, const QByteArray &suffix)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(SuffixVariable), QString::fromLatin1(suffix));
-        process.setProcessEnvironment(env);
         process.setWorkingDirectory(workingDir);
         QObject::connect(&process, &QProcess::readyReadStandardError,
                          [this] { errors += process.readAllStandardError(); });
@@ -62,8 +128,10 @@ public:
         }
     }
 
+    void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
     void start(const QStringList &args)
     {
+        process.setProcessEnvironment(env);
         process.start(program(), args);
     }
     // The debug lines the program wrote so far.
@@ -77,9 +145,10 @@ public:
         return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/K47M"));
     }
 
-    QProcess process;
+    UserProcess process;
 
 private:
+    QProcessEnvironment env;
     QByteArray errors;
 };
 }
@@ -105,6 +174,11 @@ private slots:
     void secondStartPassesLastArgument();
     void secondProgramRaisesFirst();
     void staleServerEntryIsReplaced();
+    void clientWordIsTakenAsItArrives_data();
+    void clientWordIsTakenAsItArrives();
+    void silentClientsDoNotHoldTheWindow();
+    void eachUserHasItsOwnInstance_data();
+    void eachUserHasItsOwnInstance();
 
 private:
     static bool waitForLog(ProgramRun &run, const QString &line);
@@ -242,6 +316,189 @@ void TestSingleInstance::staleServerEntryIsReplaced()
     QVERIFY(second.process.waitForFinished(15000));
     QCOMPARE(second.process.exitCode(), 0);
     QVERIFY2(waitForLog(first, QStringLiteral("single instance: message [x]")), qPrintable(first.log()));
+}
+
+void TestSingleInstance::clientWordIsTakenAsItArrives_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("word");
+
+    // A client that stays connected has its word taken once the word has
+    // ended; the window does not wait for the client to close.
+    QTest::newRow("word and blank, connected") << QByteArrayList{"abc def"} << false << "abc";
+    QTest::newRow("word, closed") << QByteArrayList{"abc"} << true << "abc";
+    QTest::newRow("nothing, closed") << QByteArrayList{} << true << "";
+    QTest::newRow("blanks, closed") << QByteArrayList{" \n\t "} << true << "";
+    QTest::newRow("blanks first") << QByteArrayList{"  \n bar\n"} << false << "bar";
+    QTest::newRow("word in two writes") << QByteArrayList{"ab", "c d"} << false << "abc";
+    // Past the bound nothing more is read: the word is cut there.
+    QTest::newRow("over the bound, connected")
+        << QByteArrayList{QByteArray(6000, 'x')} << false << QString(4096, QLatin1Char('x'));
+}
+
+void TestSingleInstance::clientWordIsTakenAsItArrives()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(bool, closes);
+    QFETCH(QString, word);
+
+    QSignalSpy activate(app, &QSingleApplication::activateWindow);
+    QLocalSocket client;
+    client.connectToServer(app->serverName());
+    QVERIFY(client.waitForConnected(5000));
+    for (const QByteArray &chunk : chunks) {
+        client.write(chunk);
+        QVERIFY(client.waitForBytesWritten(5000));
+        // A chance for the window to read the first part alone.
+        QTest::qWait(50);
+    }
+    if (closes)
+        client.disconnectFromServer();
+
+    QTRY_COMPARE_WITH_TIMEOUT(activate.count(), 1, 5000);
+    const QString expected = QStringLiteral("single instance: message [%1]").arg(word);
+    QVERIFY2(capturedMessages.filter(expected).size() == 1, qPrintable(capturedMessages.join('\n').left(500)));
+    // The window ended the connection after its word.
+    if (!closes)
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(activate.count(), 1);
+}
+
+void TestSingleInstance::silentClientsDoNotHoldTheWindow()
+{
+    QSignalSpy activate(app, &QSingleApplication::activateWindow);
+    // Connected before the second start, so that they are ahead of it; the
+    // window takes none of them before the start has handed over.
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 10; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(app->serverName());
+        QVERIFY(silent.back()->waitForConnected(5000));
+    }
+    // Whether the window's thread waited on them shows in how many it had
+    // already let go when the word came.
+    int openWhenWord = -1;
+    QObject context;
+    connect(app, &QSingleApplication::activateWindow, &context, [&] {
+        if (openWhenWord >= 0)
+            return;
+        openWhenWord = 0;
+        for (const auto &client : silent)
+            openWhenWord += peerStillOpen(*client) ? 1 : 0;
+    });
+
+    ProgramRun second(dir->path(), ownSuffix());
+    second.start({QStringLiteral("w")});
+    QVERIFY(second.process.waitForFinished(15000));
+    QCOMPARE(second.process.exitCode(), 0);
+
+    // Within a second on an idle machine; the wait is generous, the proof
+    // is that the silent clients were all still there.
+    QTRY_COMPARE_WITH_TIMEOUT(activate.count(), 1, 10000);
+    QVERIFY2(capturedMessages.filter(QStringLiteral("single instance: message [w]")).size() == 1,
+             qPrintable(capturedMessages.join('\n')));
+    QCOMPARE(openWhenWord, 10);
+
+    // They are dropped in the end, and raise nothing.
+    for (const auto &client : silent)
+        QTRY_COMPARE_WITH_TIMEOUT(client->state(), QLocalSocket::UnconnectedState, 15000);
+    QCOMPARE(activate.count(), 1);
+    QCOMPARE(capturedMessages.filter(QStringLiteral("single instance: message [")).size(), 1);
+    QCOMPARE(capturedMessages.filter(QStringLiteral("single instance: dropped a client that sent no word")).size(), 10);
+}
+
+void TestSingleInstance::eachUserHasItsOwnInstance_data()
+{
+    QTest::addColumn<bool>("otherFirst");
+
+    QTest::newRow("the other user first") << true;
+    QTest::newRow("this user first") << false;
+}
+
+void TestSingleInstance::eachUserHasItsOwnInstance()
+{
+    QFETCH(bool, otherFirst);
+
+    if (geteuid() != 0)
+        QSKIP("Starting the program as another user takes root.");
+    const passwd *nobody = getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0)
+        QSKIP("No user 'nobody' on this machine.");
+    const User other{nobody->pw_uid, nobody->pw_gid};
+
+    // A temporary folder of the machine's kind, shared by both users; it
+    // goes, with everything the programs leave in it, when the test ends.
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QVERIFY(chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    if (!accessibleAs(other, shared.path(), W_OK | X_OK))
+        QSKIP("The user 'nobody' cannot reach a folder in the temporary folder.");
+    if (!accessibleAs(other, ProgramRun::program(), X_OK))
+        QSKIP("The user 'nobody' cannot run the program from the build folder.");
+    // The other user's own working, home and run-time folders.
+    const QString home = QDir(shared.path()).filePath(QStringLiteral("home"));
+    QVERIFY(makeOwnedFolder(home, other));
+    QVERIFY(makeOwnedFolder(home + QStringLiteral("/runtime"), other));
+    QVERIFY(makeOwnedFolder(home + QStringLiteral("/translations"), other));
+    {
+        QFile settings(home + QStringLiteral("/translations/user.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[config]\nIP=127.0.0.1\nPORT=9\n");
+    }
+    QVERIFY(chown(QFile::encodeName(home + QStringLiteral("/translations/user.ini")).constData(),
+                  other.uid, other.gid) == 0);
+
+    const QByteArray suffix = ownSuffix() + "-users";
+    const QString tmp = shared.path();
+    const auto otherRun = [&](ProgramRun &run) {
+        run.setVariable(QStringLiteral("TMPDIR"), tmp);
+        run.setVariable(QStringLiteral("HOME"), home);
+        run.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        run.process.runAs(other);
+    };
+    ProgramRun mine(dir->path(), suffix);
+    mine.setVariable(QStringLiteral("TMPDIR"), tmp);
+    ProgramRun theirs(home, suffix);
+    otherRun(theirs);
+
+    const QString listening = QStringLiteral("single instance: listening on ");
+    const QString myEntry = QDir(tmp).filePath(entryName(suffix));
+    const QString theirEntry = QDir(tmp).filePath(entryName(suffix, other.uid));
+    for (ProgramRun *first : otherFirst ? QList<ProgramRun *>{&theirs, &mine} : QList<ProgramRun *>{&mine, &theirs}) {
+        first->start({});
+        QVERIFY2(waitForLog(*first, listening), qPrintable(first->log()));
+    }
+    QVERIFY2(mine.log().contains(listening + myEntry), qPrintable(mine.log()));
+    QVERIFY2(theirs.log().contains(listening + theirEntry), qPrintable(theirs.log()));
+
+    // Each user's second start reaches that user's window, and only that.
+    ProgramRun mySecond(dir->path(), suffix);
+    mySecond.setVariable(QStringLiteral("TMPDIR"), tmp);
+    ProgramRun theirSecond(home, suffix);
+    otherRun(theirSecond);
+    for (ProgramRun *second : {&mySecond, &theirSecond}) {
+        second->start({second == &mySecond ? QStringLiteral("mine") : QStringLiteral("theirs")});
+        QVERIFY(second->process.waitForFinished(15000));
+        QCOMPARE(second->process.exitCode(), 0);
+        QVERIFY2(!second->log().contains(QStringLiteral("listening")), qPrintable(second->log()));
+    }
+    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: message [mine]")), qPrintable(mine.log()));
+    QVERIFY2(waitForLog(theirs, QStringLiteral("single instance: message [theirs]")), qPrintable(theirs.log()));
+
+    // Not even an administrator's client is taken by another user's window.
+    QLocalSocket intruder;
+    intruder.connectToServer(theirEntry);
+    QVERIFY(intruder.waitForConnected(5000));
+    intruder.write("intruder");
+    intruder.disconnectFromServer();
+    QVERIFY2(waitForLog(theirs, QStringLiteral("single instance: refused a client of another user")),
+             qPrintable(theirs.log()));
+
+    QCOMPARE(mine.log().count(QStringLiteral("single instance: message [")), 1);
+    QCOMPARE(theirs.log().count(QStringLiteral("single instance: message [")), 1);
+    QCOMPARE(mine.process.state(), QProcess::Running);
+    QCOMPARE(theirs.process.state(), QProcess::Running);
 }
 
 int main(int argc, char *argv[])
