@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -129,10 +130,10 @@ public:
     }
 
     void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
-    void start(const QStringList &args)
+    void start(const QStringList &args, const QString &executable = program())
     {
         process.setProcessEnvironment(env);
-        process.start(program(), args);
+        process.start(executable, args);
     }
     // The debug lines the program wrote so far.
     QString log()
@@ -151,6 +152,95 @@ private:
     QProcessEnvironment env;
     QByteArray errors;
 };
+
+// A temporary folder of the machine's kind (anyone may write, only the
+// owner may remove) that this user and 'nobody' share, with nobody's own
+// home, run-time folder and settings in it. It goes, with everything the
+// programs leave in it, when the test ends.
+class SharedTempFolder
+{
+public:
+    // False when it could not be made; skip tells why the machine cannot
+    // run the test.
+    bool prepare(QString *skip)
+    {
+        if (geteuid() != 0) {
+            *skip = QStringLiteral("Starting a program as another user takes root.");
+            return true;
+        }
+        const passwd *nobody = getpwnam("nobody");
+        if (!nobody || nobody->pw_uid == 0) {
+            *skip = QStringLiteral("No user 'nobody' on this machine.");
+            return true;
+        }
+        other = User{nobody->pw_uid, nobody->pw_gid};
+        if (!dir.isValid() || chmod(QFile::encodeName(dir.path()).constData(), 01777) != 0)
+            return false;
+        if (!accessibleAs(other, dir.path(), W_OK | X_OK)) {
+            *skip = QStringLiteral("The user 'nobody' cannot reach a folder in the temporary folder.");
+            return true;
+        }
+        for (const QString &executable : {ProgramRun::program(), QCoreApplication::applicationFilePath()}) {
+            if (!accessibleAs(other, executable, X_OK)) {
+                *skip = QStringLiteral("The user 'nobody' cannot run %1.").arg(executable);
+                return true;
+            }
+        }
+        home = QDir(dir.path()).filePath(QStringLiteral("home"));
+        if (!makeOwnedFolder(home, other) || !makeOwnedFolder(home + QStringLiteral("/runtime"), other)
+            || !makeOwnedFolder(home + QStringLiteral("/translations"), other))
+            return false;
+        // The window may only ever be pointed at the loopback address.
+        const QString settingsPath = home + QStringLiteral("/translations/user.ini");
+        QFile settings(settingsPath);
+        return settings.open(QIODevice::WriteOnly) && settings.write("[config]\nIP=127.0.0.1\nPORT=9\n") > 0
+            && settings.flush() && chown(QFile::encodeName(settingsPath).constData(), other.uid, other.gid) == 0;
+    }
+
+    QString path() const { return dir.path(); }
+    // The entry of the server of uid's instance with that suffix.
+    QString entry(const QByteArray &suffix, uid_t uid) const { return QDir(path()).filePath(entryName(suffix, uid)); }
+
+    void runAsMe(ProgramRun &run) const { run.setVariable(QStringLiteral("TMPDIR"), path()); }
+    void runAsOther(ProgramRun &run) const
+    {
+        runAsMe(run);
+        run.setVariable(QStringLiteral("HOME"), home);
+        run.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        run.process.runAs(other);
+    }
+
+    User other{};
+    // Nobody's working folder too.
+    QString home;
+
+private:
+    QTemporaryDir dir;
+};
+
+const char SquatOption[] = "--squat";
+
+// The helper run as another user: a server that anyone may connect to
+// under the given entry, which logs what it reads.
+int squat(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::WorldAccessOption);
+    if (!server.listen(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "squat: not listening: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    QObject::connect(&server, &QLocalServer::newConnection, [&server] {
+        while (QLocalSocket *client = server.nextPendingConnection()) {
+            QObject::connect(client, &QLocalSocket::readyRead, [client] {
+                std::fprintf(stderr, "squat: read [%s]\n", client->readAll().constData());
+            });
+        }
+    });
+    std::fprintf(stderr, "squat: listening\n");
+    return app.exec();
+}
 }
 
 class TestSingleInstance : public QObject
@@ -179,6 +269,7 @@ private slots:
     void silentClientsDoNotHoldTheWindow();
     void eachUserHasItsOwnInstance_data();
     void eachUserHasItsOwnInstance();
+    void otherUsersServerUnderOwnNameIsPassedBy();
 
 private:
     static bool waitForLog(ProgramRun &run, const QString &line);
@@ -420,63 +511,32 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
 {
     QFETCH(bool, otherFirst);
 
-    if (geteuid() != 0)
-        QSKIP("Starting the program as another user takes root.");
-    const passwd *nobody = getpwnam("nobody");
-    if (!nobody || nobody->pw_uid == 0)
-        QSKIP("No user 'nobody' on this machine.");
-    const User other{nobody->pw_uid, nobody->pw_gid};
-
-    // A temporary folder of the machine's kind, shared by both users; it
-    // goes, with everything the programs leave in it, when the test ends.
-    QTemporaryDir shared;
-    QVERIFY(shared.isValid());
-    QVERIFY(chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
-    if (!accessibleAs(other, shared.path(), W_OK | X_OK))
-        QSKIP("The user 'nobody' cannot reach a folder in the temporary folder.");
-    if (!accessibleAs(other, ProgramRun::program(), X_OK))
-        QSKIP("The user 'nobody' cannot run the program from the build folder.");
-    // The other user's own working, home and run-time folders.
-    const QString home = QDir(shared.path()).filePath(QStringLiteral("home"));
-    QVERIFY(makeOwnedFolder(home, other));
-    QVERIFY(makeOwnedFolder(home + QStringLiteral("/runtime"), other));
-    QVERIFY(makeOwnedFolder(home + QStringLiteral("/translations"), other));
-    {
-        QFile settings(home + QStringLiteral("/translations/user.ini"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[config]\nIP=127.0.0.1\nPORT=9\n");
-    }
-    QVERIFY(chown(QFile::encodeName(home + QStringLiteral("/translations/user.ini")).constData(),
-                  other.uid, other.gid) == 0);
+    SharedTempFolder shared;
+    QString skip;
+    QVERIFY(shared.prepare(&skip));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
 
     const QByteArray suffix = ownSuffix() + "-users";
-    const QString tmp = shared.path();
-    const auto otherRun = [&](ProgramRun &run) {
-        run.setVariable(QStringLiteral("TMPDIR"), tmp);
-        run.setVariable(QStringLiteral("HOME"), home);
-        run.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        run.process.runAs(other);
-    };
     ProgramRun mine(dir->path(), suffix);
-    mine.setVariable(QStringLiteral("TMPDIR"), tmp);
-    ProgramRun theirs(home, suffix);
-    otherRun(theirs);
+    shared.runAsMe(mine);
+    ProgramRun theirs(shared.home, suffix);
+    shared.runAsOther(theirs);
 
     const QString listening = QStringLiteral("single instance: listening on ");
-    const QString myEntry = QDir(tmp).filePath(entryName(suffix));
-    const QString theirEntry = QDir(tmp).filePath(entryName(suffix, other.uid));
     for (ProgramRun *first : otherFirst ? QList<ProgramRun *>{&theirs, &mine} : QList<ProgramRun *>{&mine, &theirs}) {
         first->start({});
         QVERIFY2(waitForLog(*first, listening), qPrintable(first->log()));
     }
-    QVERIFY2(mine.log().contains(listening + myEntry), qPrintable(mine.log()));
+    QVERIFY2(mine.log().contains(listening + shared.entry(suffix, geteuid())), qPrintable(mine.log()));
+    const QString theirEntry = shared.entry(suffix, shared.other.uid);
     QVERIFY2(theirs.log().contains(listening + theirEntry), qPrintable(theirs.log()));
 
     // Each user's second start reaches that user's window, and only that.
     ProgramRun mySecond(dir->path(), suffix);
-    mySecond.setVariable(QStringLiteral("TMPDIR"), tmp);
-    ProgramRun theirSecond(home, suffix);
-    otherRun(theirSecond);
+    shared.runAsMe(mySecond);
+    ProgramRun theirSecond(shared.home, suffix);
+    shared.runAsOther(theirSecond);
     for (ProgramRun *second : {&mySecond, &theirSecond}) {
         second->start({second == &mySecond ? QStringLiteral("mine") : QStringLiteral("theirs")});
         QVERIFY(second->process.waitForFinished(15000));
@@ -501,8 +561,44 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
     QCOMPARE(theirs.process.state(), QProcess::Running);
 }
 
+void TestSingleInstance::otherUsersServerUnderOwnNameIsPassedBy()
+{
+    SharedTempFolder shared;
+    QString skip;
+    QVERIFY(shared.prepare(&skip));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+
+    // Another user took this user's name in the shared folder first.
+    const QByteArray suffix = ownSuffix() + "-squat";
+    const QString entry = shared.entry(suffix, geteuid());
+    ProgramRun squatter(shared.home, suffix);
+    shared.runAsOther(squatter);
+    squatter.start({QString::fromLatin1(SquatOption), entry}, QCoreApplication::applicationFilePath());
+    QVERIFY2(waitForLog(squatter, QStringLiteral("squat: listening")), qPrintable(squatter.log()));
+
+    // This user's start hands nothing over to it: it makes its own window,
+    // in place of the other's entry (which an administrator may remove).
+    ProgramRun mine(dir->path(), suffix);
+    shared.runAsMe(mine);
+    mine.start({QStringLiteral("mine")});
+    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: listening on ") + entry), qPrintable(mine.log()));
+    QVERIFY2(mine.log().contains(QStringLiteral("is another user's")), qPrintable(mine.log()));
+    QVERIFY2(mine.log().contains(QStringLiteral("removed a stale server entry")), qPrintable(mine.log()));
+
+    ProgramRun second(dir->path(), suffix);
+    shared.runAsMe(second);
+    second.start({QStringLiteral("again")});
+    QVERIFY(second.process.waitForFinished(15000));
+    QCOMPARE(second.process.exitCode(), 0);
+    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: message [again]")), qPrintable(mine.log()));
+    QVERIFY2(!squatter.log().contains(QStringLiteral("squat: read")), qPrintable(squatter.log()));
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], SquatOption) == 0)
+        return squat(argc, argv);
     // Unique per run, so that parallel runs never see each other.
     const QByteArray suffix = "-test-" + QByteArray::number(QCoreApplication::applicationPid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate(), 16);
