@@ -1,4 +1,5 @@
 #include "app/QSingleApplication.h"
+#include "support/InstanceName.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -45,13 +46,6 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 const QByteArray SuffixVariable("K47M_INSTANCE_SUFFIX");
-
-// The server entry of the given user's instance with that suffix, in the
-// temporary folder.
-QString entryName(const QByteArray &suffix, uid_t uid = geteuid())
-{
-    return QStringLiteral("morvaK47M-%1").arg(uid) + QString::fromLatin1(suffix);
-}
 
 struct User
 {
@@ -199,7 +193,7 @@ public:
 
     QString path() const { return dir.path(); }
     // The entry of the server of uid's instance with that suffix.
-    QString entry(const QByteArray &suffix, uid_t uid) const { return QDir(path()).filePath(entryName(suffix, uid)); }
+    QString entry(const QByteArray &suffix, uid_t uid) const { return QDir(path()).filePath(testsupport::instanceName(QString::fromLatin1(suffix), uid)); }
 
     void runAsMe(ProgramRun &run) const { run.setVariable(QStringLiteral("TMPDIR"), path()); }
     void runAsOther(ProgramRun &run) const
@@ -318,7 +312,7 @@ void TestSingleInstance::cleanup()
 {
     // Killed programs leave their server entries behind.
     for (const char *tail : {"-pair", "-stale"})
-        QLocalServer::removeServer(entryName(ownSuffix() + tail));
+        QLocalServer::removeServer(testsupport::instanceName(QString::fromLatin1(ownSuffix() + tail)));
 }
 
 void TestSingleInstance::firstStartListens()
@@ -328,6 +322,7 @@ void TestSingleInstance::firstStartListens()
     QCOMPARE(app->applicationName(), QStringLiteral("K47M"));
     // The user's own name, in the temporary folder.
     QCOMPARE(app->serverName(), QStringLiteral("morvaK47M-%1").arg(geteuid()) + QString::fromLatin1(ownSuffix()));
+    QCOMPARE(app->serverName(), testsupport::instanceName(QString::fromLatin1(ownSuffix())));
     QVERIFY(QFileInfo(QDir(QDir::tempPath()).filePath(app->serverName())).exists());
 }
 
@@ -393,7 +388,7 @@ void TestSingleInstance::staleServerEntryIsReplaced()
         QVERIFY(crashed.process.waitForFinished(5000));
     }
 #ifdef Q_OS_UNIX
-    const QString entry = QDir(QDir::tempPath()).filePath(entryName(suffix));
+    const QString entry = QDir(QDir::tempPath()).filePath(testsupport::instanceName(QString::fromLatin1(suffix)));
     QVERIFY(QFileInfo::exists(entry));
 #endif
 
