@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "share/DebugLog.h"
 #include "share/MixerModel.h"
+#include "support/InstanceName.h"
 #include "support/MixerSession.h"
 #include "support/TestMain.h"
 
@@ -218,7 +219,7 @@ void TestConsole::programStartsQuietly()
     settings.write("[config]\nIP=127.0.0.1\nPORT=9\n");
     settings.close();
     const QString suffix = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    const QString server = QStringLiteral("morvaK47M") + suffix;
+    const QString server = testsupport::instanceName(suffix);
 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

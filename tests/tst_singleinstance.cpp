@@ -1,23 +1,38 @@
 #include "app/QSingleApplication.h"
+#include "support/InstanceName.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The test program is itself the first instance (its application object is
 // the single-instance one); the program under test is started beside it as
 // real processes. Every run uses its own server name through
-// K47M_INSTANCE_SUFFIX, which the processes inherit.
+// K47M_INSTANCE_SUFFIX, which the processes inherit. Run as root, the
+// test also starts the program as the user 'nobody', in a temporary folder
+// of its own that both users share.
 
 namespace {
 QStringList capturedMessages;
@@ -32,15 +47,70 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 const QByteArray SuffixVariable("K47M_INSTANCE_SUFFIX");
 
+struct User
+{
+    uid_t uid;
+    gid_t gid;
+};
+
+// Takes on the user's identity in the child, before the program starts.
+class UserProcess : public QProcess
+{
+public:
+    void runAs(const User &user) { other = user; asOther = true; }
+
+protected:
+    void setupChildProcess() override
+    {
+        // Never go on as this user.
+        if (asOther && (setgroups(0, nullptr) != 0 || setgid(other.gid) != 0 || setuid(other.uid) != 0))
+            _exit(126);
+    }
+
+private:
+    User other{};
+    bool asOther = false;
+};
+
+// Whether user may use path so (access() modes), tried in a child that has
+// taken on the user's identity.
+bool accessibleAs(const User &user, const QString &path, int mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0
+            && access(name.constData(), mode) == 0;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool makeOwnedFolder(const QString &path, const User &user)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QDir().mkpath(path) && chown(name.constData(), user.uid, user.gid) == 0
+        && chmod(name.constData(), 0700) == 0;
+}
+
+// Whether the other end of a connected local socket is still open: reads
+// nothing, waits for nothing.
+bool peerStillOpen(QLocalSocket &socket)
+{
+    char byte = 0;
+    const ssize_t got = recv(int(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 // One run of the program, ended at the latest when the test case ends.
 class ProgramRun
 {
 public:
     ProgramRun(const QString &workingDir, const QByteArray &suffix)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(SuffixVariable), QString::fromLatin1(suffix));
-        process.setProcessEnvironment(env);
         process.setWorkingDirectory(workingDir);
         QObject::connect(&process, &QProcess::readyReadStandardError,
                          [this] { errors += process.readAllStandardError(); });
@@ -53,9 +123,11 @@ public:
         }
     }
 
-    void start(const QStringList &args)
+    void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
+    void start(const QStringList &args, const QString &executable = program())
     {
-        process.start(program(), args);
+        process.setProcessEnvironment(env);
+        process.start(executable, args);
     }
     // The debug lines the program wrote so far.
     QString log()
@@ -68,11 +140,101 @@ public:
         return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/K47M"));
     }
 
-    QProcess process;
+    UserProcess process;
 
 private:
+    QProcessEnvironment env;
     QByteArray errors;
 };
+
+// A temporary folder of the machine's kind (anyone may write, only the
+// owner may remove) that this user and 'nobody' share, with nobody's own
+// home, run-time folder and settings in it. It goes, with everything the
+// programs leave in it, when the test ends.
+class SharedTempFolder
+{
+public:
+    // False when it could not be made; skip tells why the machine cannot
+    // run the test.
+    bool prepare(QString *skip)
+    {
+        if (geteuid() != 0) {
+            *skip = QStringLiteral("Starting a program as another user takes root.");
+            return true;
+        }
+        const passwd *nobody = getpwnam("nobody");
+        if (!nobody || nobody->pw_uid == 0) {
+            *skip = QStringLiteral("No user 'nobody' on this machine.");
+            return true;
+        }
+        other = User{nobody->pw_uid, nobody->pw_gid};
+        if (!dir.isValid() || chmod(QFile::encodeName(dir.path()).constData(), 01777) != 0)
+            return false;
+        if (!accessibleAs(other, dir.path(), W_OK | X_OK)) {
+            *skip = QStringLiteral("The user 'nobody' cannot reach a folder in the temporary folder.");
+            return true;
+        }
+        for (const QString &executable : {ProgramRun::program(), QCoreApplication::applicationFilePath()}) {
+            if (!accessibleAs(other, executable, X_OK)) {
+                *skip = QStringLiteral("The user 'nobody' cannot run %1.").arg(executable);
+                return true;
+            }
+        }
+        home = QDir(dir.path()).filePath(QStringLiteral("home"));
+        if (!makeOwnedFolder(home, other) || !makeOwnedFolder(home + QStringLiteral("/runtime"), other)
+            || !makeOwnedFolder(home + QStringLiteral("/translations"), other))
+            return false;
+        // The window may only ever be pointed at the loopback address.
+        const QString settingsPath = home + QStringLiteral("/translations/user.ini");
+        QFile settings(settingsPath);
+        return settings.open(QIODevice::WriteOnly) && settings.write("[config]\nIP=127.0.0.1\nPORT=9\n") > 0
+            && settings.flush() && chown(QFile::encodeName(settingsPath).constData(), other.uid, other.gid) == 0;
+    }
+
+    QString path() const { return dir.path(); }
+    // The entry of the server of uid's instance with that suffix.
+    QString entry(const QByteArray &suffix, uid_t uid) const { return QDir(path()).filePath(testsupport::instanceName(QString::fromLatin1(suffix), uid)); }
+
+    void runAsMe(ProgramRun &run) const { run.setVariable(QStringLiteral("TMPDIR"), path()); }
+    void runAsOther(ProgramRun &run) const
+    {
+        runAsMe(run);
+        run.setVariable(QStringLiteral("HOME"), home);
+        run.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        run.process.runAs(other);
+    }
+
+    User other{};
+    // Nobody's working folder too.
+    QString home;
+
+private:
+    QTemporaryDir dir;
+};
+
+const char SquatOption[] = "--squat";
+
+// The helper run as another user: a server that anyone may connect to
+// under the given entry, which logs what it reads.
+int squat(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::WorldAccessOption);
+    if (!server.listen(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "squat: not listening: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    QObject::connect(&server, &QLocalServer::newConnection, [&server] {
+        while (QLocalSocket *client = server.nextPendingConnection()) {
+            QObject::connect(client, &QLocalSocket::readyRead, [client] {
+                std::fprintf(stderr, "squat: read [%s]\n", client->readAll().constData());
+            });
+        }
+    });
+    std::fprintf(stderr, "squat: listening\n");
+    return app.exec();
+}
 }
 
 class TestSingleInstance : public QObject
@@ -96,6 +258,12 @@ private slots:
     void secondStartPassesLastArgument();
     void secondProgramRaisesFirst();
     void staleServerEntryIsReplaced();
+    void clientWordIsTakenAsItArrives_data();
+    void clientWordIsTakenAsItArrives();
+    void silentClientsDoNotHoldTheWindow();
+    void eachUserHasItsOwnInstance_data();
+    void eachUserHasItsOwnInstance();
+    void otherUsersServerUnderOwnNameIsPassedBy();
 
 private:
     static bool waitForLog(ProgramRun &run, const QString &line);
@@ -144,7 +312,7 @@ void TestSingleInstance::cleanup()
 {
     // Killed programs leave their server entries behind.
     for (const char *tail : {"-pair", "-stale"})
-        QLocalServer::removeServer(QStringLiteral("morvaK47M") + QString::fromLatin1(ownSuffix() + tail));
+        QLocalServer::removeServer(testsupport::instanceName(QString::fromLatin1(ownSuffix() + tail)));
 }
 
 void TestSingleInstance::firstStartListens()
@@ -152,7 +320,10 @@ void TestSingleInstance::firstStartListens()
     QVERIFY(!app->isRunning());
     QCOMPARE(app->organizationName(), QStringLiteral("morva"));
     QCOMPARE(app->applicationName(), QStringLiteral("K47M"));
-    QCOMPARE(app->serverName(), QStringLiteral("morvaK47M") + QString::fromLatin1(ownSuffix()));
+    // The user's own name, in the temporary folder.
+    QCOMPARE(app->serverName(), QStringLiteral("morvaK47M-%1").arg(geteuid()) + QString::fromLatin1(ownSuffix()));
+    QCOMPARE(app->serverName(), testsupport::instanceName(QString::fromLatin1(ownSuffix())));
+    QVERIFY(QFileInfo(QDir(QDir::tempPath()).filePath(app->serverName())).exists());
 }
 
 void TestSingleInstance::secondStartPassesLastArgument_data()
@@ -217,7 +388,7 @@ void TestSingleInstance::staleServerEntryIsReplaced()
         QVERIFY(crashed.process.waitForFinished(5000));
     }
 #ifdef Q_OS_UNIX
-    const QString entry = QDir(QDir::tempPath()).filePath(QStringLiteral("morvaK47M") + QString::fromLatin1(suffix));
+    const QString entry = QDir(QDir::tempPath()).filePath(testsupport::instanceName(QString::fromLatin1(suffix)));
     QVERIFY(QFileInfo::exists(entry));
 #endif
 
@@ -233,8 +404,196 @@ void TestSingleInstance::staleServerEntryIsReplaced()
     QVERIFY2(waitForLog(first, QStringLiteral("single instance: message [x]")), qPrintable(first.log()));
 }
 
+void TestSingleInstance::clientWordIsTakenAsItArrives_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("word");
+
+    // A client that stays connected has its word taken once the word has
+    // ended; the window does not wait for the client to close.
+    QTest::newRow("word and blank, connected") << QByteArrayList{"abc def"} << false << "abc";
+    QTest::newRow("word, closed") << QByteArrayList{"abc"} << true << "abc";
+    QTest::newRow("nothing, closed") << QByteArrayList{} << true << "";
+    QTest::newRow("blanks, closed") << QByteArrayList{" \n\t "} << true << "";
+    QTest::newRow("blanks first") << QByteArrayList{"  \n bar\n"} << false << "bar";
+    QTest::newRow("word in two writes") << QByteArrayList{"ab", "c d"} << false << "abc";
+    // Past the bound nothing more is read: the word is cut there.
+    QTest::newRow("over the bound, connected")
+        << QByteArrayList{QByteArray(6000, 'x')} << false << QString(4096, QLatin1Char('x'));
+}
+
+void TestSingleInstance::clientWordIsTakenAsItArrives()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(bool, closes);
+    QFETCH(QString, word);
+
+    QSignalSpy activate(app, &QSingleApplication::activateWindow);
+    QLocalSocket client;
+    client.connectToServer(app->serverName());
+    QVERIFY(client.waitForConnected(5000));
+    for (const QByteArray &chunk : chunks) {
+        client.write(chunk);
+        QVERIFY(client.waitForBytesWritten(5000));
+        // A chance for the window to read the first part alone.
+        QTest::qWait(50);
+    }
+    if (closes)
+        client.disconnectFromServer();
+
+    QTRY_COMPARE_WITH_TIMEOUT(activate.count(), 1, 5000);
+    const QString expected = QStringLiteral("single instance: message [%1]").arg(word);
+    QVERIFY2(capturedMessages.filter(expected).size() == 1, qPrintable(capturedMessages.join('\n').left(500)));
+    // The window ended the connection after its word.
+    if (!closes)
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(activate.count(), 1);
+}
+
+void TestSingleInstance::silentClientsDoNotHoldTheWindow()
+{
+    QSignalSpy activate(app, &QSingleApplication::activateWindow);
+    // Connected before the second start, so that they are ahead of it; the
+    // window takes none of them before the start has handed over.
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 10; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(app->serverName());
+        QVERIFY(silent.back()->waitForConnected(5000));
+    }
+    // Whether the window's thread waited on them shows in how many it had
+    // already let go when the word came.
+    int openWhenWord = -1;
+    QObject context;
+    connect(app, &QSingleApplication::activateWindow, &context, [&] {
+        if (openWhenWord >= 0)
+            return;
+        openWhenWord = 0;
+        for (const auto &client : silent)
+            openWhenWord += peerStillOpen(*client) ? 1 : 0;
+    });
+
+    ProgramRun second(dir->path(), ownSuffix());
+    second.start({QStringLiteral("w")});
+    QVERIFY(second.process.waitForFinished(15000));
+    QCOMPARE(second.process.exitCode(), 0);
+
+    // Within a second on an idle machine; the wait is generous, the proof
+    // is that the silent clients were all still there.
+    QTRY_COMPARE_WITH_TIMEOUT(activate.count(), 1, 10000);
+    QVERIFY2(capturedMessages.filter(QStringLiteral("single instance: message [w]")).size() == 1,
+             qPrintable(capturedMessages.join('\n')));
+    QCOMPARE(openWhenWord, 10);
+
+    // They are dropped in the end, and raise nothing.
+    for (const auto &client : silent)
+        QTRY_COMPARE_WITH_TIMEOUT(client->state(), QLocalSocket::UnconnectedState, 15000);
+    QCOMPARE(activate.count(), 1);
+    QCOMPARE(capturedMessages.filter(QStringLiteral("single instance: message [")).size(), 1);
+    QCOMPARE(capturedMessages.filter(QStringLiteral("single instance: dropped a client that sent no word")).size(), 10);
+}
+
+void TestSingleInstance::eachUserHasItsOwnInstance_data()
+{
+    QTest::addColumn<bool>("otherFirst");
+
+    QTest::newRow("the other user first") << true;
+    QTest::newRow("this user first") << false;
+}
+
+void TestSingleInstance::eachUserHasItsOwnInstance()
+{
+    QFETCH(bool, otherFirst);
+
+    SharedTempFolder shared;
+    QString skip;
+    QVERIFY(shared.prepare(&skip));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+
+    const QByteArray suffix = ownSuffix() + "-users";
+    ProgramRun mine(dir->path(), suffix);
+    shared.runAsMe(mine);
+    ProgramRun theirs(shared.home, suffix);
+    shared.runAsOther(theirs);
+
+    const QString listening = QStringLiteral("single instance: listening on ");
+    for (ProgramRun *first : otherFirst ? QList<ProgramRun *>{&theirs, &mine} : QList<ProgramRun *>{&mine, &theirs}) {
+        first->start({});
+        QVERIFY2(waitForLog(*first, listening), qPrintable(first->log()));
+    }
+    QVERIFY2(mine.log().contains(listening + shared.entry(suffix, geteuid())), qPrintable(mine.log()));
+    const QString theirEntry = shared.entry(suffix, shared.other.uid);
+    QVERIFY2(theirs.log().contains(listening + theirEntry), qPrintable(theirs.log()));
+
+    // Each user's second start reaches that user's window, and only that.
+    ProgramRun mySecond(dir->path(), suffix);
+    shared.runAsMe(mySecond);
+    ProgramRun theirSecond(shared.home, suffix);
+    shared.runAsOther(theirSecond);
+    for (ProgramRun *second : {&mySecond, &theirSecond}) {
+        second->start({second == &mySecond ? QStringLiteral("mine") : QStringLiteral("theirs")});
+        QVERIFY(second->process.waitForFinished(15000));
+        QCOMPARE(second->process.exitCode(), 0);
+        QVERIFY2(!second->log().contains(QStringLiteral("listening")), qPrintable(second->log()));
+    }
+    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: message [mine]")), qPrintable(mine.log()));
+    QVERIFY2(waitForLog(theirs, QStringLiteral("single instance: message [theirs]")), qPrintable(theirs.log()));
+
+    // Not even an administrator's client is taken by another user's window.
+    QLocalSocket intruder;
+    intruder.connectToServer(theirEntry);
+    QVERIFY(intruder.waitForConnected(5000));
+    intruder.write("intruder");
+    intruder.disconnectFromServer();
+    QVERIFY2(waitForLog(theirs, QStringLiteral("single instance: refused a client of another user")),
+             qPrintable(theirs.log()));
+
+    QCOMPARE(mine.log().count(QStringLiteral("single instance: message [")), 1);
+    QCOMPARE(theirs.log().count(QStringLiteral("single instance: message [")), 1);
+    QCOMPARE(mine.process.state(), QProcess::Running);
+    QCOMPARE(theirs.process.state(), QProcess::Running);
+}
+
+void TestSingleInstance::otherUsersServerUnderOwnNameIsPassedBy()
+{
+    SharedTempFolder shared;
+    QString skip;
+    QVERIFY(shared.prepare(&skip));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+
+    // Another user took this user's name in the shared folder first.
+    const QByteArray suffix = ownSuffix() + "-squat";
+    const QString entry = shared.entry(suffix, geteuid());
+    ProgramRun squatter(shared.home, suffix);
+    shared.runAsOther(squatter);
+    squatter.start({QString::fromLatin1(SquatOption), entry}, QCoreApplication::applicationFilePath());
+    QVERIFY2(waitForLog(squatter, QStringLiteral("squat: listening")), qPrintable(squatter.log()));
+
+    // This user's start hands nothing over to it: it makes its own window,
+    // in place of the other's entry (which an administrator may remove).
+    ProgramRun mine(dir->path(), suffix);
+    shared.runAsMe(mine);
+    mine.start({QStringLiteral("mine")});
+    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: listening on ") + entry), qPrintable(mine.log()));
+    QVERIFY2(mine.log().contains(QStringLiteral("is another user's")), qPrintable(mine.log()));
+    QVERIFY2(mine.log().contains(QStringLiteral("removed a stale server entry")), qPrintable(mine.log()));
+
+    ProgramRun second(dir->path(), suffix);
+    shared.runAsMe(second);
+    second.start({QStringLiteral("again")});
+    QVERIFY(second.process.waitForFinished(15000));
+    QCOMPARE(second.process.exitCode(), 0);
+    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: message [again]")), qPrintable(mine.log()));
+    QVERIFY2(!squatter.log().contains(QStringLiteral("squat: read")), qPrintable(squatter.log()));
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], SquatOption) == 0)
+        return squat(argc, argv);
     // Unique per run, so that parallel runs never see each other.
     const QByteArray suffix = "-test-" + QByteArray::number(QCoreApplication::applicationPid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate(), 16);

@@ -1,4 +1,5 @@
 #include "app/StyleSheetWarnings.h"
+#include "support/InstanceName.h"
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ void TestStartUp::init()
 
 void TestStartUp::cleanup()
 {
-    QLocalServer::removeServer(QStringLiteral("morvaK47M") + suffix);
+    QLocalServer::removeServer(testsupport::instanceName(suffix));
     dir.reset();
 }
 

@@ -3,10 +3,13 @@
 #include <QApplication>
 
 class QLocalServer;
+class QLocalSocket;
+class QTimer;
 
 // The application object of a single-instance program: a second start hands
-// its last argument to the running instance over a local socket and reports
-// isRunning(); the running one then emits activateWindow().
+// its last argument to the running instance of the same user over a local
+// socket and reports isRunning(); the running one then emits
+// activateWindow().
 class QSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -16,9 +19,11 @@ public:
 
     bool isRunning() const;
 
-    // The local-server name: organisation name + application name, plus the
+    // The local-server name: organisation name + application name + '-' +
+    // the user's id (the user name where there are no user ids), plus the
     // value of K47M_INSTANCE_SUFFIX when that is set (so that test runs
-    // cannot see each other).
+    // cannot see each other). On Unix the server is the socket of that name
+    // in the temporary folder.
     QString serverName() const;
 
 signals:
@@ -30,6 +35,7 @@ private slots:
 private:
     bool passToRunningInstance(const QString &name);
     void listen(const QString &name);
+    void endClient(QLocalSocket *socket, QTimer *silence);
 
     QLocalServer *server = nullptr;
     bool isRunningFlag = false;
