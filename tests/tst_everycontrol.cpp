@@ -32,13 +32,13 @@
 using namespace MixerModel;
 
 // Every button and slider of each detail page's form, moved as an operator
-// moves it after a load: it sends the frame its row below names, for the
-// channel shown, or it is named as silent with its reason. A control that
-// no page table wires, or wires to another command, fails here.
+// moves it after a load (a button clicked twice, a slider stepped and back):
+// it sends the frame its row below names, for the channel shown, or it is
+// named as silent with its reason. A control that the page wires to nothing
+// or to another command fails here, and so does a control of the form that
+// the table here does not name.
 
 namespace {
-
-constexpr int FirstSeq = 10;
 
 // What a frame says about the control that sent it: the parameter, the
 // channel byte, and the sub-index: the band, bus, send or side for the
@@ -210,15 +210,6 @@ void fillOutput(int ch)
 
 // ---- moving a control --------------------------------------------------------------------
 
-// Closes the menu a click opened, as Escape would, so the click returns.
-void closeMenuSoon()
-{
-    QTimer::singleShot(50, [] {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-}
-
 // A click on the slider's handle, which gives it the focus and leaves its
 // value, then one step by key: up, or down at the top; then, if back, the
 // step back. A slider whose single step is 0 steps by page.
@@ -242,6 +233,66 @@ void moveSlider(QAbstractSlider *slider, bool back)
     QTest::keyClick(slider, atTop ? down : up);
     if (back)
         QTest::keyClick(slider, atTop ? up : down);
+}
+
+// Clicks a button whose menu pops up; the click returns once the menu is
+// closed, as Escape closes it. False when no menu opened.
+bool openAndCloseMenu(QToolButton *button)
+{
+    bool fired = false;
+    bool opened = false;
+    QTimer::singleShot(50, [&fired, &opened] {
+        fired = true;
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = true;
+            popup->close();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return QTest::qWaitFor([&fired] { return fired; }) && opened;
+}
+
+// What the frames of one control's move say: the key they share (mixed when
+// they do not), each body in hexadecimal, and the channels they name.
+struct Reading {
+    Key key;
+    bool mixed = false;
+    QStringList bodies;
+    QSet<int> channels;
+    QString sent() const { return bodies.isEmpty() ? QStringLiteral("nothing") : bodies.join(QLatin1String(", ")); }
+};
+
+Reading read(const QSignalSpy &spy)
+{
+    QList<QByteArray> bodies;
+    for (const QList<QVariant> &args : spy)
+        bodies << bodyOf(args.at(1).toByteArray());
+    Reading reading;
+    QSet<int> movedValues;
+    for (int i = 0; i < bodies.size(); ++i) {
+        const QByteArray &body = bodies.at(i);
+        Key k;
+        k.param = body.isEmpty() ? -1 : quint8(body.at(0));
+        if (carriesSub(k.param) && body.size() > 2)
+            k.sub = quint8(body.at(2));
+        else if (k.param == PidEffectParam && body.size() > 3)
+            k.sub = quint8(body.at(3));
+        if (carriesValues(k.param)) {
+            for (int at = 2; at < body.size() && at < bodies.first().size(); ++at) {
+                if (body.at(at) != bodies.first().at(at))
+                    movedValues.insert(at - 2);
+            }
+        }
+        reading.channels.insert(body.size() > 1 ? quint8(body.at(1)) : -1);
+        if (i == 0)
+            reading.key = k;
+        else if (k.param != reading.key.param || (!carriesValues(k.param) && k.sub != reading.key.sub))
+            reading.mixed = true;
+        reading.bodies << QString::fromLatin1(body.toHex(' '));
+    }
+    if (carriesValues(reading.key.param))
+        reading.key.sub = movedValues.size() == 1 ? *movedValues.begin() : -1;
+    return reading;
 }
 
 // ---- the rows the families share ----------------------------------------------------------
@@ -413,10 +464,10 @@ const QVector<PageCase> &TestEveryControl::pages()
             pageCase<Return>("return", 27, [] { fillInput(27); }, ret, {}),
             // The program decides which parameter sliders are live; the
             // four rows take each slider live once.
-            effectsCase("effects, reverb", 29, 1, {{"horizontalSlider_Rev_colour", 0}, {"horizontalSlider_Rev_Decay", 1}}),
-            effectsCase("effects, delay", 29, 10, {{"horizontalSlider_Echo_Delay", 0}, {"horizontalSlider_Echo_Repeat", 1}}),
-            effectsCase("effects, modulation", 29, 13, {{"horizontalSlider_Frequence", 0}, {"horizontalSlider_Depth", 1}}),
-            effectsCase("effects, FX4 hall", 31, 1,
+            effectsCase("effects reverb", 29, 1, {{"horizontalSlider_Rev_colour", 0}, {"horizontalSlider_Rev_Decay", 1}}),
+            effectsCase("effects delay", 29, 10, {{"horizontalSlider_Echo_Delay", 0}, {"horizontalSlider_Echo_Repeat", 1}}),
+            effectsCase("effects modulation", 29, 13, {{"horizontalSlider_Frequence", 0}, {"horizontalSlider_Depth", 1}}),
+            effectsCase("effects FX4 hall", 31, 1,
                         {{"horizontalSlider_Pre_Delay", 0}, {"horizontalSlider_Rev_Decay", 1}, {"horizontalSlider_Damp", 2}}),
             pageCase<MainOutputView>("main output", 42, [] { fillOutput(42); }, mainOut, {}),
             pageCase<OutputView>("group output", 34, [] { fillOutput(34); }, group,
@@ -460,7 +511,7 @@ void TestEveryControl::everyControl()
     }
     for (const Sends &a : page.sends) {
         for (const Sends &b : page.sends) {
-            if (&a == &b || a.param != b.param || a.sub != b.sub)
+            if (&a == &b || !(Key{a.param, a.sub} == Key{b.param, b.sub}))
                 continue;
             const bool partners = (a.partner && qstrcmp(a.partner, b.control) == 0)
                 || (b.partner && qstrcmp(b.partner, a.control) == 0);
@@ -489,89 +540,60 @@ void TestEveryControl::everyControl()
     }
     QVERIFY(!controls.isEmpty());
 
+    // The phantom power asks first; the operator answers yes.
     MessageBoxWatcher boxes;
     boxes.setAnswer(QMessageBox::Yes);
     QStringList faults;
     QSet<QString> seen;
     for (QWidget *control : controls) {
         const QString name = control->objectName();
+        auto fault = [&faults, &name](const QString &what) { faults << name + QStringLiteral(": ") + what; };
         seen.insert(name);
         const Sends *row = sends.value(name);
         const Silent *quiet = silent.value(name);
         auto *button = qobject_cast<QToolButton *>(control);
-        auto *slider = qobject_cast<QAbstractSlider *>(control);
+        const bool menu = button && button->menu();
+        if (!quiet && !control->isVisible()) {
+            fault(QStringLiteral("hidden, and not named so"));
+            continue;
+        }
         if (quiet && quiet->why == Silence::Hidden) {
             if (control->isVisible())
-                faults << name + QStringLiteral(": shown, but named hidden");
+                fault(QStringLiteral("shown, but named hidden"));
             continue;
         }
         if (quiet && quiet->why == Silence::Disabled && control->isEnabled())
-            faults << name + QStringLiteral(": enabled, but named disabled");
-        if (quiet && quiet->why == Silence::Menu && !(button && button->menu()))
-            faults << name + QStringLiteral(": has no menu, but named a menu");
-        if (!control->isVisible() && !quiet) {
-            faults << name + QStringLiteral(": hidden, and not named so");
-            continue;
-        }
+            fault(QStringLiteral("enabled, but named disabled"));
+        if (quiet && quiet->why == Silence::Menu && !menu)
+            fault(QStringLiteral("has no menu, but named a menu"));
 
         spy->clear();
-        setFrameSequence(FirstSeq - 1);
-        const bool menu = button && button->menu();
-        if (button) {
-            if (menu)
-                closeMenuSoon();
+        if (menu) {
+            if (!openAndCloseMenu(button))
+                fault(QStringLiteral("opened no menu"));
+        } else if (button) {
             QTest::mouseClick(button, Qt::LeftButton);
-            if (!menu && row)
+            if (row)
                 QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            moveSlider(slider, row != nullptr);
+            moveSlider(qobject_cast<QAbstractSlider *>(control), row != nullptr);
         }
-        QTest::qWait(1);
 
-        QList<QByteArray> bodies;
-        for (const QList<QVariant> &args : *spy)
-            bodies << bodyOf(args.at(1).toByteArray());
-        QStringList keys;
-        QSet<int> movedValues;
-        Key key;
-        bool mixed = false;
-        for (int i = 0; i < bodies.size(); ++i) {
-            const QByteArray &body = bodies.at(i);
-            Key k;
-            k.param = body.isEmpty() ? -1 : quint8(body.at(0));
-            if (carriesSub(k.param) && body.size() > 2)
-                k.sub = quint8(body.at(2));
-            else if (k.param == PidEffectParam && body.size() > 3)
-                k.sub = quint8(body.at(3));
-            if (carriesValues(k.param)) {
-                for (int at = 2; at < body.size() && at < bodies.first().size(); ++at) {
-                    if (body.at(at) != bodies.first().at(at))
-                        movedValues.insert(at - 2);
-                }
-            }
-            const int channel = body.size() > 1 ? quint8(body.at(1)) : -1;
+        const Reading reading = read(*spy);
+        for (int channel : reading.channels) {
             if (channel != page.channel)
-                faults << name + QStringLiteral(": a frame for channel %1").arg(channel);
-            if (i == 0)
-                key = k;
-            else if (k.param != key.param || (!carriesValues(k.param) && k.sub != key.sub))
-                mixed = true;
-            keys << QString::fromLatin1(body.toHex(' '));
+                fault(QStringLiteral("a frame for channel %1").arg(channel));
         }
-        if (carriesValues(key.param))
-            key.sub = movedValues.size() == 1 ? *movedValues.begin() : -1;
-        const QString sent = keys.isEmpty() ? QStringLiteral("nothing") : keys.join(QLatin1String(", "));
-
         if (quiet) {
-            if (!bodies.isEmpty())
-                faults << name + QStringLiteral(": named silent (%1), sent %2").arg(QLatin1String(quiet->reason), sent);
+            if (!reading.bodies.isEmpty())
+                fault(QStringLiteral("named silent (%1), sent %2").arg(QLatin1String(quiet->reason), reading.sent()));
         } else if (!row) {
-            faults << name + QStringLiteral(": no row; sent %1 %2").arg(describe(key), sent);
-        } else if (bodies.isEmpty()) {
-            faults << name + QStringLiteral(": sent nothing, its row names %1").arg(describe({row->param, row->sub}));
-        } else if (mixed || !(key == Key{row->param, row->sub})) {
-            faults << name + QStringLiteral(": sent %1 %2, its row names %3")
-                                 .arg(describe(key), sent, describe({row->param, row->sub}));
+            fault(QStringLiteral("no row; sent %1").arg(reading.sent()));
+        } else if (reading.bodies.isEmpty()) {
+            fault(QStringLiteral("sent nothing, its row names %1").arg(describe({row->param, row->sub})));
+        } else if (reading.mixed || !(reading.key == Key{row->param, row->sub})) {
+            fault(QStringLiteral("sent %1 %2, its row names %3")
+                      .arg(describe(reading.key), reading.sent(), describe({row->param, row->sub})));
         }
     }
     for (const Sends &s : page.sends) {
@@ -583,9 +605,9 @@ void TestEveryControl::everyControl()
             faults << QStringLiteral("%1: a row, but no such control in the form").arg(s.control);
     }
     // One line a fault: a failure message would be cut short.
-    for (const QString &fault : faults)
-        qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 controls at fault").arg(faults.size())));
+    for (const QString &f : qAsConst(faults))
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 
 K47M_TEST_MAIN(TestEveryControl)
