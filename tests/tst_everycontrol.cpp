@@ -40,10 +40,10 @@ using namespace MixerModel;
 
 namespace {
 
-// What a frame says about the control that sent it: the parameter, the
-// channel byte, and the sub-index: the band, bus, send or side for the
-// parameters that carry one, the device slot of an effect parameter, and
-// for the compressor's and gate's values the place of the value the
+// What a frame says about the control that sent it, beside its channel
+// byte: the parameter, and the sub-index: the band, bus, send or side for
+// the parameters that carry one, the device slot of an effect parameter,
+// and for the compressor's and gate's values the place of the value the
 // control moved (found by comparing the frames of one move and its way
 // back); -1 for the others.
 struct Key {
@@ -241,13 +241,17 @@ bool openAndCloseMenu(QToolButton *button)
 {
     bool fired = false;
     bool opened = false;
-    QTimer::singleShot(50, [&fired, &opened] {
+    // Dies with the function, so it never fires on a later control.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&fired, &opened] {
         fired = true;
         if (QWidget *popup = QApplication::activePopupWidget()) {
             opened = true;
             popup->close();
         }
     });
+    closer.start(50);
     QTest::mouseClick(button, Qt::LeftButton);
     return QTest::qWaitFor([&fired] { return fired; }) && opened;
 }
