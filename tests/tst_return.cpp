@@ -10,7 +10,7 @@
 #include "support/PageEvents.h"
 #include "support/PageHost.h"
 #include "support/SentFrames.h"
-#include "support/SwitchRows.h"
+#include "support/SwitchClicks.h"
 #include "support/TestMain.h"
 #include "widgets/Chartview.h"
 #include "widgets/MSlider.h"
@@ -175,7 +175,7 @@ void TestDigitalAndReturn::digitalRefusesOtherChannels()
 
 void TestDigitalAndReturn::digitalSwitches_data()
 {
-    switchrows::addColumns();
+    switchclicks::addColumns();
     QTest::newRow("main left off") << "toolButton_to_L" << 51 << 0 << pagestyle::routeOff << "L" << "12 1A 00 00";
     QTest::newRow("sub3 on") << "toolButton_to_SUB3" << 55 << 127 << pagestyle::routeOn << "SUB3" << "13 1A 02 7F";
     QTest::newRow("compressor on") << "toolButton_comp_sw" << 39 << 127 << QString::fromLatin1(OnButtonStyle) << "开" << "0A 1A 7F";
@@ -186,7 +186,7 @@ void TestDigitalAndReturn::digitalSwitches_data()
 
 void TestDigitalAndReturn::digitalSwitches()
 {
-    switchrows::click(m_digital, *m_digitalSpy, Digital, FirstSeq);
+    switchclicks::click(m_digital, *m_digitalSpy, Digital, FirstSeq);
 }
 
 void TestDigitalAndReturn::digitalSliders_data()

@@ -77,13 +77,8 @@ FormTable forms::auxOutputViewForm()
     FormTable t;
     formOf<Ui_AuxOutputView>(t, "AuxOutputView", nullptr);
     probedBy<Ui_AuxOutputView, CutSlotProbe>(t);
-    t.dump = goldenDump();
-    addOutputForm(t, AuxOutputViewFormObjectCount);
-    t.names = AuxOutputViewFormObjectCount - 5;
+    addOutputForm(t, goldenDump(), AuxOutputViewFormObjectCount);
     t.property(t.page, "size", QStringLiteral("880x380"));
-    // The form hides nothing; the page does.
-    for (const char *button : {"toolButton_Copy", "toolButton_to_L", "toolButton_to_R"})
-        t.property(QLatin1String(button), "hidden", QStringLiteral("false"));
     addOutputSlots(t, {"toolButton_Copy", "toolButton_Phase", "toolButton_to_L", "toolButton_to_R", "toolButton_eq_sw"});
     addShown(t);
     return t;

@@ -1,11 +1,15 @@
 #include "forms/OutputFamily.h"
 
+#include <QRegularExpression>
+
 namespace forms {
 
-void addOutputForm(FormTable &t, int objects)
+void addOutputForm(FormTable &t, const QStringList &dump, int objects)
 {
+    t.dump = dump;
     t.dumpSheetKeys = formchecks::outputSheetKeys();
     t.count = objects;
+    t.names = objects - t.dump.filter(QRegularExpression(QStringLiteral("^\\d+ QSpacerItem "))).size();
     t.bandLabels = formchecks::outputBandLabels();
     t.images << ImageRow{QStringLiteral("horizontal handle"), QStringLiteral(":/new/prefix1/image/RUVAD_Fader_H.png"),
                          QSize(32, 16)}

@@ -156,13 +156,8 @@ FormTable forms::outputViewForm()
     FormTable t;
     formOf<Ui_OutputView>(t, "OutputView", nullptr);
     probedBy<Ui_OutputView, SlotProbe>(t);
-    t.dump = goldenDump();
-    addOutputForm(t, OutputViewFormObjectCount);
-    t.names = OutputViewFormObjectCount - 6;
+    addOutputForm(t, goldenDump(), OutputViewFormObjectCount);
     t.property(t.page, "size", QStringLiteral("859x380"));
-    // The form hides nothing; the page does.
-    for (const char *row : {"horizontalSlider_MF", "label_Delay_R"})
-        t.property(QLatin1String(row), "hidden", QStringLiteral("false"));
     addSlots(t);
     addShown(t);
     return t;

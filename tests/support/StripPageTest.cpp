@@ -8,7 +8,7 @@
 #include "widgets/helpers/LabelSetters.h"
 #include "support/CutSliderRows.h"
 #include "support/SentFrames.h"
-#include "support/SwitchRows.h"
+#include "support/SwitchClicks.h"
 #include "widgets/MComboBox.h"
 #include "widgets/MDoubleSpinBox.h"
 #include "widgets/MListView.h"
@@ -700,7 +700,7 @@ void StripPageTest::gateReleaseAboveAttackFallsBack()
 
 void StripPageTest::switches_data()
 {
-    switchrows::addColumns();
+    switchclicks::addColumns();
     const QString keep; // routing buttons keep their text
     QTest::newRow("main left off") << "toolButton_to_L" << 51 << 0 << pagestyle::routeOff << "L" << b("12 %1 00 00");
     QTest::newRow("main right on") << "toolButton_to_R" << 52 << 127 << pagestyle::routeOn << "R" << b("12 %1 01 7F");
@@ -714,7 +714,7 @@ void StripPageTest::switches_data()
 
 void StripPageTest::switches()
 {
-    switchrows::click(m_view, *m_spy, m_ch, FirstSeq);
+    switchclicks::click(m_view, *m_spy, m_ch, FirstSeq);
 }
 
 void StripPageTest::echoes_data()

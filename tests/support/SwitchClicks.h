@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 
-// The switch table of the input-family pages: a click on button stores
-// value in word wordIndex of the channel's input record, gives the button
-// sheet and text, and sends body alone.
-namespace switchrows {
+// Clicks on the switches of the input-family pages, one data row each: a
+// click on button stores value in word wordIndex of the channel's input
+// record, gives the button sheet and text, and sends body alone.
+namespace switchclicks {
 
 inline void addColumns()
 {
@@ -40,4 +40,4 @@ inline void click(QWidget *page, const QSignalSpy &spy, int channel, int firstSe
     QCOMPARE(sentFrames(spy), framesFor({body}, firstSequence));
 }
 
-} // namespace switchrows
+} // namespace switchclicks
