@@ -39,7 +39,7 @@ SelectView::SelectView(QWidget *parent)
         const SelectViewStrip &s = ui->strip(channel);
         for (const SwitchRow &row : Rows::switches) {
             if (QToolButton *button = row.button(s)) {
-                const bool gated = row.toggle.word.any();
+                const bool gated = row.toggles();
                 controlrows::connectControl(this, button, [this, gated] { return sendEnabled || !gated; },
                                             toSlot(row.slot, channel));
             }

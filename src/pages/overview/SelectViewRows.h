@@ -75,6 +75,7 @@ struct SwitchRow
     ButtonOf button;
     ChannelSlot slot;
     Toggle toggle;
+    constexpr bool toggles() const { return toggle.word.any(); }
     // refreshAll shows the rows of each step in turn (0: never): strip by
     // strip, a strip's rows of one step in table order.
     int loadStep;
@@ -122,8 +123,8 @@ constexpr SwitchRow subRoute(ChannelSlot slot)
 // The tables name the page's slots, which the page keeps to itself.
 struct Rows
 {
-    // Captions in the order a language change writes them; the load steps
-    // in the order refreshAll walks them.
+    // In the order a language change writes the captions and a strip shows
+    // its rows of one load step.
     static constexpr SwitchRow switches[] = {
         {button<&SelectViewStrip::mute>, &SelectView::all_Button_mute_slot,
          {{field<&InputChannelRecord::mute>(), field<&FxChannelRecord::mute>(), field<&OutputChannelRecord::mute>()},
@@ -194,7 +195,7 @@ constexpr bool slotsUnique(const Row (&rows)[N])
 // Every row has its control, and a switch that toggles a word its looks.
 constexpr bool complete(const SwitchRow &row)
 {
-    return row.button && (!row.toggle.word.any() || (row.toggle.look.on && row.toggle.look.off));
+    return row.button && (!row.toggles() || (row.toggle.look.on && row.toggle.look.off));
 }
 constexpr bool complete(const SliderRow &row)
 {

@@ -29,7 +29,7 @@ void SelectView::setSynchronized(int param, int channel, int sub)
     }
     for (const SwitchRow &row : Rows::switches) {
         const overviewrows::Toggle &toggle = row.toggle;
-        if (toggle.word.any() && toggle.echo == param && (toggle.sub < 0 || toggle.sub == sub))
+        if (row.toggles() && toggle.echo == param && (toggle.sub < 0 || toggle.sub == sub))
             showSwitch(row, channel);
     }
 }
