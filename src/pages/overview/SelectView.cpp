@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QScrollBar>
 
-#include "pages/shared/EchoGuard.h"
 #include "pages/shared/PageStyles.h"
 #include "pages/overview/SelectViewRows.h"
 #include "pages/overview/SelectViewStyles.h"
@@ -13,9 +12,6 @@
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "share/ModelUtils.h"
-#include "share/Codecs.h"
-#include "widgets/helpers/LabelSetters.h"
-#include "widgets/helpers/StyleSheetSetter.h"
 
 using overviewrows::Rows;
 using overviewrows::SliderRow;
@@ -150,13 +146,52 @@ void SelectView::all_Slider_PAN_slot(int num)
         send(row.type, num);
 }
 
-void SelectView::all_Button_send_L_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_L_slot>, num); }
-void SelectView::all_Button_send_R_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_R_slot>, num); }
-void SelectView::all_Button_send_SUB1_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB1_slot>, num); }
-void SelectView::all_Button_send_SUB2_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB2_slot>, num); }
-void SelectView::all_Button_send_SUB3_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB3_slot>, num); }
-void SelectView::all_Button_send_SUB4_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB4_slot>, num); }
-void SelectView::all_Button_send_SUB5_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB5_slot>, num); }
-void SelectView::all_Button_send_SUB6_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB6_slot>, num); }
-void SelectView::all_Button_send_SUB7_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB7_slot>, num); }
-void SelectView::all_Button_send_SUB8_slot(int num) { toggleSwitch(switchOf<&SelectView::all_Button_send_SUB8_slot>, num); }
+void SelectView::all_Button_send_L_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_L_slot>, num);
+}
+
+void SelectView::all_Button_send_R_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_R_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB1_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB1_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB2_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB2_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB3_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB3_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB4_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB4_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB5_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB5_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB6_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB6_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB7_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB7_slot>, num);
+}
+
+void SelectView::all_Button_send_SUB8_slot(int num)
+{
+    toggleSwitch(switchOf<&SelectView::all_Button_send_SUB8_slot>, num);
+}

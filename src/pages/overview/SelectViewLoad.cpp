@@ -6,11 +6,9 @@
 #include "pages/overview/SelectViewRows.h"
 #include "pages/overview/SelectViewStyles.h"
 #include "pages/overview/Ui_SelectView.h"
-#include "share/Codecs.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/BarValue.h"
-#include "widgets/helpers/LabelSetters.h"
 #include "widgets/helpers/StyleSheetSetter.h"
 
 // Loading the page from the model and the looks every path shares. Sheets
