@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyleOptionSlider>
@@ -131,6 +132,7 @@ private slots:
     void workedExampleFrame();
     void switchClicks_data();
     void switchClicks();
+    void everyControlOfEveryStripActs();
     void faderDragWheelAndDoubleClick();
     void panAndBalance();
     void channelRouting_data();
@@ -410,6 +412,122 @@ void TestSelectView::switchClicks()
     verifyOneFrame(*writes, 41, body);
     const QString &on = param == PidMute ? overviewstyle::muteOn : overviewstyle::pflOn;
     QCOMPARE(button(name)->styleSheet(), now ? on : overviewstyle::switchOff);
+}
+
+// Every button and slider of the page, worked the operator's way on each of
+// the 43 strips, sends the frame of its own command, channel and
+// sub-argument, and shows what it sent; the enter buttons open their channel
+// and the selector sends nothing. Only the hidden routing of the aux buses
+// is left untouched.
+void TestSelectView::everyControlOfEveryStripActs()
+{
+    using Names = SelectViewForm::KindNames;
+    struct Switch
+    {
+        const char *Names::*role;
+        int param;
+        int sub; // -1: none in the frame
+        int groups; // routeSub: eight buttons, sub-argument = group - 1
+    };
+    const Switch switches[] = {
+        {&Names::mute, PidMute, -1, 0},      {&Names::pfl, PidPfl, -1, 0},
+        {&Names::phantom, PidPhantom, -1, 0}, {&Names::routeL, PidRouteMain, 0, 0},
+        {&Names::routeR, PidRouteMain, 1, 0}, {&Names::routeSub, PidRouteSub, 0, 8},
+    };
+    const std::pair<const char *Names::*, int> sliders[] = {{&Names::fader, PidFader}, {&Names::pan, PidPan}};
+
+    page->refreshAll();
+    showActive();
+    QSignalSpy entered(page.get(), &SelectView::enterInterface);
+    MessageBoxWatcher watcher;
+    watcher.setAnswer(QMessageBox::Yes);
+    QSet<QString> worked;
+    QStringList hidden;
+    const auto body = [this] {
+        return writes->count() == 1 ? writes->first().at(1).toByteArray().mid(9).chopped(1).toHex(' ')
+                                    : QByteArray::number(int(writes->count())) + " frames";
+    };
+    for (int channel = 0; channel < MixerChannel::Count; ++channel) {
+        const SelectViewForm::ChannelStrip strip = SelectViewForm::stripOfChannel(channel);
+        if (channel >= MixerChannel::FirstSub) {
+            const QString selector = channel == MixerChannel::Main
+                ? QStringLiteral("toolButton_MAIN_S")
+                : QStringLiteral("toolButton_AUX%1_S").arg(channel - MixerChannel::FirstSub + 1);
+            writes->clear();
+            click(button(selector));
+            QCOMPARE(writes->count(), 0);
+            worked << selector;
+        }
+        for (const Switch &kind : switches) {
+            if (!(strip.names->*kind.role))
+                continue;
+            for (int group = kind.groups ? 1 : 0; group <= kind.groups; ++group) {
+                const QString name = roleName(strip.names->*kind.role, strip.number, group);
+                QToolButton *b = button(name);
+                QVERIFY(b);
+                if (!b->isVisible()) {
+                    hidden << name;
+                    continue;
+                }
+                QByteArray expected;
+                expected.append(char(kind.param)).append(char(channel));
+                if (kind.sub >= 0)
+                    expected.append(char(kind.groups ? group - 1 : kind.sub));
+                QByteArray sent[2];
+                QString looks[2];
+                for (int i = 0; i < 2; ++i) {
+                    writes->clear();
+                    click(b);
+                    QVERIFY2(writes->count() == 1, qPrintable(name + ": " + body()));
+                    sent[i] = writes->first().at(1).toByteArray().mid(9).chopped(1);
+                    looks[i] = b->styleSheet();
+                }
+                QCOMPARE(sent[0].chopped(1).toHex(' '), expected.toHex(' '));
+                QCOMPARE(sent[1].chopped(1).toHex(' '), expected.toHex(' '));
+                // The two clicks send the two states and show them.
+                QCOMPARE(QSet<int>({sent[0].back(), sent[1].back()}), QSet<int>({0, 127}));
+                QVERIFY2(looks[0] != looks[1], qPrintable(name));
+                worked << name;
+            }
+        }
+        for (const auto &kind : sliders) {
+            if (!(strip.names->*kind.first))
+                continue;
+            const QString name = roleName(strip.names->*kind.first, strip.number);
+            MSlider *s = slider(name);
+            QVERIFY(s);
+            writes->clear();
+            wheel(s, s->value() < s->maximum() ? 120 : -120);
+            QVERIFY2(writes->count() == 1, qPrintable(name + ": " + body()));
+            QByteArray expected;
+            expected.append(char(kind.second)).append(char(channel)).append(char(s->value()));
+            QCOMPARE(body(), expected.toHex(' '));
+            worked << name;
+        }
+        const QString enter = roleName(strip.names->enter, strip.number);
+        writes->clear();
+        entered.clear();
+        click(button(enter));
+        QCOMPARE(writes->count(), 0);
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(entered.first().at(0).toInt(), channel);
+        worked << enter;
+    }
+    // Asked before each of the two clicks on the 24 48V buttons.
+    QCOMPARE(watcher.boxes().size(), 48);
+    hidden.sort();
+    QCOMPARE(hidden, QStringList({"toolButton_SUB10_L", "toolButton_SUB10_R", "toolButton_SUB9_L",
+                                  "toolButton_SUB9_R"}));
+    for (const QString &name : qAsConst(hidden))
+        worked << name;
+    QStringList untouched;
+    for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if (!worked.contains(b->objectName()))
+            untouched << b->objectName();
+    for (QAbstractSlider *s : page->findChildren<QAbstractSlider *>())
+        if (!worked.contains(s->objectName()) && !qobject_cast<QScrollBar *>(s))
+            untouched << s->objectName();
+    QCOMPARE(untouched, QStringList());
 }
 
 void TestSelectView::faderDragWheelAndDoubleClick()

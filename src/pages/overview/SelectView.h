@@ -4,22 +4,25 @@
 #include <QWidget>
 
 class QButtonGroup;
-class QLabel;
 class QProgressBar;
-class QToolButton;
-class MSlider;
 class Vumeter2;
 class Ui_SelectView;
 
+struct SelectViewStrip;
+
 namespace overviewrows {
 struct SwitchRow;
+struct SliderRow;
+struct Rows;
+enum class ShowOrder;
 }
 
 // The channel overview page: one strip per channel, the start page of the
-// main window. Every family of strip controls reaches its slot with the
-// strip's channel; the slots write the model through the rows of
-// SelectViewRows and send through CommunicationWrite; the main window feeds
-// it echoes, meters and whole reloads from the model.
+// main window. Every family of strip controls is a row of SelectViewRows
+// that reaches the family's slot with the strip's channel; the slots write
+// the model through their rows and send through CommunicationWrite; the main
+// window feeds it echoes, meters and whole reloads from the model, which the
+// page shows row by row.
 class SelectView : public QWidget
 {
     Q_OBJECT
@@ -71,51 +74,37 @@ private:
     // its test access checks those connections.
     friend class MainWindow;
     friend class TestMainWindow;
+    // The rows name the slots of their families.
+    friend struct overviewrows::Rows;
 
-    // Display operations shared by the loaders, the controls and the echoes.
-    void setMuteButtonStyle(QToolButton *button, int state);
-    void setPflButtonStyle(QToolButton *button, int state);
-    void set48VButtonStyle(QToolButton *button, int state);
-    // target 0 L, 1 R, 2-9 SUB1-SUB8; null where the channel has none.
-    QToolButton *routeButton(int target, int channel) const;
-    void updateBusRouteStyle(int side, int bus);
-    void updateChannelRouteStyle(int target, int channel);
+    // The strip of channel 0-42; null outside.
+    const SelectViewStrip *stripOf(int channel) const;
+    // A switch row on a strip: whether a click may toggle it (the page may
+    // send, the strip has the button and its record the word); toggling it
+    // (store, show, send); showing its word.
+    bool maySwitch(const overviewrows::SwitchRow &row, int channel) const;
+    void toggleSwitch(const overviewrows::SwitchRow &row, int channel);
+    void showSwitch(const overviewrows::SwitchRow &row, int channel);
+    // A slider row on a strip: its move stored in the word and written on
+    // the label (false when it may not act); its word shown on both.
+    bool storeSlider(const overviewrows::SliderRow &row, int channel);
+    void showSlider(const overviewrows::SliderRow &row, int channel, overviewrows::ShowOrder order);
+
     void setBusSelectStyle(int index, bool selected);
     void setLevelBar(int level, QProgressBar *bottom, QProgressBar *middle,
                      QProgressBar *top);
     void setBusFaderTooltips();
 
-    // Lookups by channel (or meter number); null outside their range.
-    QToolButton *muteButton(int channel) const;
-    QToolButton *pflButton(int channel) const;
-    QToolButton *button48V(int channel) const;
-    MSlider *faderSlider(int channel) const;
-    MSlider *panSlider(int channel) const;
-    QLabel *panLabel(int channel) const;
+    // Meters by number; null outside their range.
     Vumeter2 *vumeterInL(int number) const;
     Vumeter2 *vumeterInR(int number) const;
     Vumeter2 *vumeterOutL(int number) const;
 
-    // Model words of the controls, by channel; null where the record has none.
-    static int *muteWord(int channel);
-    static int *pflWord(int channel);
-    static int *faderWord(int channel);
-
-    // A click on a switch: toggle its word, restyle the button and send.
-    void toggleSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int channel);
-    static void showSwitch(const overviewrows::SwitchRow &row, QToolButton *button, int state);
-    void applyFader(int channel);
-    // target 0 L, 1 R, 2-9 SUB1-SUB8.
-    void sendRoute(int target, int num);
     void send(int type, int channel, int a = -1, int b = -1);
 
     void retranslateTexts();
 
     Ui_SelectView *ui;
-    QButtonGroup *enterGroup;
-    QButtonGroup *muteGroup;
-    QButtonGroup *pflGroup;
-    QButtonGroup *phantomGroup;
     QButtonGroup *busSelectGroup;
     int selectedBus = -1;
     // Cleared until the first refreshAll.

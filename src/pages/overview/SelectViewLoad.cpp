@@ -6,22 +6,20 @@
 #include "pages/overview/SelectViewRows.h"
 #include "pages/overview/SelectViewStyles.h"
 #include "pages/overview/Ui_SelectView.h"
-#include "share/Codecs.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/BarValue.h"
-#include "widgets/helpers/LabelSetters.h"
 #include "widgets/helpers/StyleSheetSetter.h"
 
 // Loading the page from the model and the looks every path shares. Sheets
 // go through setStyleSheetIfChanged: a reload repaints only what changed.
 
-namespace {
-const OutputChannelRecord &outputOf(int channel)
-{
-    return MixerModel::output[channel - MixerChannel::FirstSub];
-}
+using overviewrows::Rows;
+using overviewrows::SliderRow;
+using overviewrows::SwitchRow;
+using overviewrows::sliderOf;
 
+namespace {
 // Selector index 0-9 is the bus of channel 32 + index, 10 the main output.
 int channelOfSelector(int index)
 {
@@ -33,35 +31,17 @@ void SelectView::refreshAll()
 {
     {
         const EchoGuard guard(sendEnabled);
-        for (int channel = 0; channel < MixerChannel::Count; ++channel)
-            setPflButtonStyle(pflButton(channel), *pflWord(channel));
-        for (int channel = 0; channel < MixerChannel::Count; ++channel)
-            setMuteButtonStyle(muteButton(channel), *muteWord(channel));
-        for (int channel = 0; channel < MixerChannel::Count; ++channel) {
-            // A word beyond the slider's range stands clamped on the slider,
-            // its label naming the stored value.
-            const SelectViewStrip &s = ui->strip(channel);
-            const int fader = *faderWord(channel);
-            setFaderLevelText(s.faderText, fader);
-            s.fader->setValue(fader);
-        }
-        for (int channel = 0; channel <= MixerChannel::Digital; ++channel) {
-            const SelectViewStrip &s = ui->strip(channel);
-            s.pan->setValue(MixerModel::input[channel].pan);
-            s.panText->setText(panText(MixerModel::input[channel].pan));
-        }
-        const SelectViewStrip &main = ui->strip(MixerChannel::Main);
-        main.pan->setValue(outputOf(MixerChannel::Main).balance);
-        main.panText->setText(panText(outputOf(MixerChannel::Main).balance));
-        for (int channel = 0; channel <= MixerChannel::FxReturn; ++channel) {
-            if (channel <= MixerChannel::LastMono)
-                set48VButtonStyle(button48V(channel), MixerModel::input[channel].phantom48v);
-            for (int target = 0; target < 10; ++target)
-                updateChannelRouteStyle(target, channel);
-        }
-        for (int bus = MixerChannel::FirstSub; bus <= MixerChannel::LastAux; ++bus) {
-            updateBusRouteStyle(0, bus);
-            updateBusRouteStyle(1, bus);
+        for (int step = 1; step <= overviewrows::lastLoadStep; ++step) {
+            for (int channel = 0; channel < MixerChannel::Count; ++channel) {
+                for (const SwitchRow &row : Rows::switches) {
+                    if (row.loadStep == step)
+                        showSwitch(row, channel);
+                }
+                for (const SliderRow &row : Rows::sliders) {
+                    if (row.loadStep == step)
+                        showSlider(row, channel, row.onLoad);
+                }
+            }
         }
         // Re-selecting ends on that bus's page, so page, selection and
         // marked button agree.
@@ -82,10 +62,9 @@ void SelectView::all_Button_allOut_slot(int num)
         selectedBus = num;
         if (num >= 0 && num <= 10) {
             const int channel = channelOfSelector(num);
-            const SelectViewStrip &s = ui->strip(channel);
-            setFaderLevelText(s.faderText, outputOf(channel).fader);
-            s.fader->setValue(outputOf(channel).fader);
-            ui->stackedWidget->setCurrentWidget(s.page);
+            const SliderRow &fader = sliderOf<&SelectView::all_Slider_Fader_slot>;
+            showSlider(fader, channel, fader.onLoad);
+            ui->stackedWidget->setCurrentWidget(ui->strip(channel).page);
         }
     }
     setBusSelectStyle(num, true);
@@ -139,47 +118,31 @@ void SelectView::setLevelBar(int level, QProgressBar *bottom, QProgressBar *midd
     setBarValue(top, level <= 120 ? 120 : level);
 }
 
-void SelectView::setMuteButtonStyle(QToolButton *button, int state)
+void SelectView::showSwitch(const SwitchRow &row, int channel)
 {
-    showSwitch(overviewrows::mute, button, state);
+    const SelectViewStrip *s = stripOf(channel);
+    QToolButton *button = s ? row.button(*s) : nullptr;
+    const overviewrows::Toggle &toggle = row.toggle;
+    const int *word = toggle.word.of(channel);
+    if (button && word)
+        setStyleSheetIfChanged(button, *word ? *toggle.look.on : *toggle.look.off);
 }
 
-void SelectView::setPflButtonStyle(QToolButton *button, int state)
+void SelectView::showSlider(const SliderRow &row, int channel, overviewrows::ShowOrder order)
 {
-    showSwitch(overviewrows::pfl, button, state);
-}
-
-void SelectView::set48VButtonStyle(QToolButton *button, int state)
-{
-    showSwitch(overviewrows::phantom, button, state);
-}
-
-QToolButton *SelectView::routeButton(int target, int channel) const
-{
-    if (channel < 0 || channel >= MixerChannel::Count || target < 0 || target > 9)
-        return nullptr;
-    const SelectViewStrip &s = ui->strip(channel);
-    if (target == 0)
-        return s.routeL;
-    if (target == 1)
-        return s.routeR;
-    return s.routeSub[target - 2];
-}
-
-void SelectView::updateBusRouteStyle(int side, int bus)
-{
-    if (bus < MixerChannel::FirstSub || bus > MixerChannel::LastAux || side < 0 || side > 1)
+    // A word beyond the slider's range stands clamped on the slider, its
+    // label naming the stored value.
+    const SelectViewStrip *s = stripOf(channel);
+    MSlider *slider = s ? s->*row.slider : nullptr;
+    const int *word = row.word.of(channel);
+    if (!slider || !word)
         return;
-    const overviewrows::SwitchRow &row = overviewrows::route[side];
-    showSwitch(row, routeButton(side, bus), *row.word.of(bus));
-}
-
-void SelectView::updateChannelRouteStyle(int target, int channel)
-{
-    if (!MixerChannel::isInput(channel) || target < 0 || target > 9)
-        return;
-    const overviewrows::SwitchRow &row = overviewrows::route[target];
-    showSwitch(row, routeButton(target, channel), *row.word.of(channel));
+    const bool labelFirst = order == overviewrows::ShowOrder::LabelFirst;
+    if (labelFirst)
+        row.write(s->*row.label, *word);
+    slider->setValue(*word);
+    if (!labelFirst)
+        row.write(s->*row.label, *word);
 }
 
 void SelectView::setBusSelectStyle(int index, bool selected)
@@ -191,34 +154,4 @@ void SelectView::setBusSelectStyle(int index, bool selected)
                                              : overviewstyle::selectorSelected)
                                     : (mixed ? overviewstyle::selectorMixed : QString());
     setStyleSheetIfChanged(ui->selectorButtons[index == 10 ? 0 : index + 1], sheet);
-}
-
-QToolButton *SelectView::muteButton(int channel) const
-{
-    return channel >= 0 && channel < MixerChannel::Count ? ui->strip(channel).mute : nullptr;
-}
-
-QToolButton *SelectView::pflButton(int channel) const
-{
-    return channel >= 0 && channel < MixerChannel::Count ? ui->strip(channel).pfl : nullptr;
-}
-
-QToolButton *SelectView::button48V(int channel) const
-{
-    return channel >= 0 && channel <= MixerChannel::LastMono ? ui->strip(channel).phantom : nullptr;
-}
-
-MSlider *SelectView::faderSlider(int channel) const
-{
-    return channel >= 0 && channel < MixerChannel::Main ? ui->strip(channel).fader : nullptr;
-}
-
-MSlider *SelectView::panSlider(int channel) const
-{
-    return channel >= 0 && channel <= MixerChannel::Digital ? ui->strip(channel).pan : nullptr;
-}
-
-QLabel *SelectView::panLabel(int channel) const
-{
-    return channel >= 0 && channel <= MixerChannel::Digital ? ui->strip(channel).panText : nullptr;
 }

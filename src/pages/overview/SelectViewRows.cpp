@@ -1,11 +1,10 @@
 #include "pages/overview/SelectViewRows.h"
 
-#include "pages/overview/SelectViewStyles.h"
-#include "share/CommandEncoder.h"
+#include "share/Codecs.h"
+
+#include <QLabel>
 
 namespace overviewrows {
-
-using controlrows::field;
 
 namespace {
 template <class Record>
@@ -26,36 +25,9 @@ int *StripWord::of(int channel) const
     return nullptr;
 }
 
-const SwitchRow mute{
-    {field<&InputChannelRecord::mute>(), field<&FxChannelRecord::mute>(), field<&OutputChannelRecord::mute>()},
-    CmdMute, -1, &overviewstyle::muteOn, &overviewstyle::switchOff};
-const SwitchRow pfl{
-    {field<&InputChannelRecord::pfl>(), field<&FxChannelRecord::pfl>(), field<&OutputChannelRecord::pfl>()},
-    CmdPfl, -1, &overviewstyle::pflOn, &overviewstyle::switchOff};
-const SwitchRow phantom{
-    {field<&InputChannelRecord::phantom48v>(), {}, {}},
-    CmdPhantom, -1, &overviewstyle::phantomOn, &overviewstyle::switchOff};
-
-namespace {
-SwitchRow subRoute(int group)
+void writePan(QLabel *label, int value)
 {
-    return {{field<&InputChannelRecord::routeSub>(group), {}, {}},
-            CmdRouteSub, group, &overviewstyle::routeOn, &overviewstyle::routeOff};
+    label->setText(panText(value));
 }
-} // namespace
-
-// The buses route to L and R only.
-const SwitchRow route[10] = {
-    {{field<&InputChannelRecord::routeL>(), {}, field<&OutputChannelRecord::routeL>()},
-     CmdRouteL, 0, &overviewstyle::routeOn, &overviewstyle::routeOff},
-    {{field<&InputChannelRecord::routeR>(), {}, field<&OutputChannelRecord::routeR>()},
-     CmdRouteR, 1, &overviewstyle::routeOn, &overviewstyle::routeOff},
-    subRoute(0), subRoute(1), subRoute(2), subRoute(3),
-    subRoute(4), subRoute(5), subRoute(6), subRoute(7),
-};
-
-const StripWord fader{field<&InputChannelRecord::fader>(), field<&FxChannelRecord::fader>(),
-                      field<&OutputChannelRecord::fader>()};
-const StripWord pan{field<&InputChannelRecord::pan>(), {}, field<&OutputChannelRecord::balance>()};
 
 }

@@ -1,7 +1,5 @@
 #include "pages/overview/SelectViewStyles.h"
 
-#include "pages/shared/PageStyles.h"
-
 namespace overviewstyle {
 const QString muteOn = QStringLiteral(
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
@@ -11,10 +9,6 @@ const QString pflOn = QStringLiteral(
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
     "    background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
     "QToolButton:pressed{    background-color: rgb(180, 180, 56);}");
-const QString &phantomOn = pagestyle::switchOn;
-const QString &switchOff = pagestyle::switchOff;
-const QString &routeOn = pagestyle::routeOn;
-const QString &routeOff = pagestyle::routeOff;
 // The full-width comma before the alpha value belongs to these two texts.
 const QString busTitleMixed = QStringLiteral(
     "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/shared/PageStyles.h"
+
 #include <QString>
 
 // State looks that the overview page puts on its buttons, titles and
@@ -7,10 +9,11 @@
 namespace overviewstyle {
 extern const QString muteOn;
 extern const QString pflOn;
-extern const QString &phantomOn;   // the shared switch-on look
-extern const QString &switchOff;   // mute, PFL and 48V off: the shared switch-off look
-extern const QString &routeOn;
-extern const QString &routeOff;
+// The shared looks, bound at compile time so the rows can point to them.
+inline constexpr const QString &phantomOn = pagestyle::switchOn;
+inline constexpr const QString &switchOff = pagestyle::switchOff; // mute, PFL and 48V off
+inline constexpr const QString &routeOn = pagestyle::routeOn;
+inline constexpr const QString &routeOff = pagestyle::routeOff;
 extern const QString busTitleMixed;
 extern const QString busTitleNormal;
 extern const QString selectorSelectedMixed;

@@ -1,64 +1,36 @@
 #include "pages/overview/SelectView.h"
 
 #include "pages/shared/EchoGuard.h"
+#include "pages/overview/SelectViewRows.h"
 #include "pages/overview/Ui_SelectView.h"
-#include "share/Codecs.h"
-#include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
-#include "widgets/helpers/LabelSetters.h"
 
 // Device echoes and meters: the model is already written; the page only
 // shows it, sends nothing and writes no model word.
 
+using overviewrows::Rows;
+using overviewrows::SliderRow;
+using overviewrows::SwitchRow;
+
 void SelectView::setSynchronized(int param, int channel, int sub)
 {
     const EchoGuard guard(sendEnabled);
-    switch (param) {
-    case PidFader:
+    for (const SliderRow &row : Rows::sliders) {
+        if (row.echo != param)
+            continue;
         // A block of all faders: every strip, whatever the channel byte. The
         // linked buses keep the values the mixer reported.
-        for (int c = 0; c < MixerChannel::Count; ++c) {
-            const SelectViewStrip &s = ui->strip(c);
-            s.fader->setValue(*faderWord(c));
-            setFaderLevelText(s.faderText, *faderWord(c));
+        if (row.reach == overviewrows::EchoReach::EveryStrip) {
+            for (int c = 0; c < MixerChannel::Count; ++c)
+                showSlider(row, c, overviewrows::ShowOrder::SliderFirst);
+        } else {
+            showSlider(row, channel, overviewrows::ShowOrder::SliderFirst);
         }
-        break;
-    case PidMute:
-        if (int *mute = muteWord(channel))
-            setMuteButtonStyle(muteButton(channel), *mute);
-        break;
-    case PidPfl:
-        if (int *pfl = pflWord(channel))
-            setPflButtonStyle(pflButton(channel), *pfl);
-        break;
-    case PidPan:
-        if (MSlider *slider = panSlider(channel)) {
-            slider->setValue(MixerModel::input[channel].pan);
-            panLabel(channel)->setText(panText(MixerModel::input[channel].pan));
-        } else if (channel == MixerChannel::Main) {
-            const int balance = MixerModel::output[channel - MixerChannel::FirstSub].balance;
-            ui->strip(channel).pan->setValue(balance);
-            ui->strip(channel).panText->setText(panText(balance));
-        }
-        break;
-    case PidRouteMain:
-        if (sub != 0 && sub != 1)
-            break;
-        if (MixerChannel::isInput(channel))
-            updateChannelRouteStyle(sub, channel);
-        else if (channel >= MixerChannel::FirstSub && channel <= MixerChannel::LastAux)
-            updateBusRouteStyle(sub, channel);
-        break;
-    case PidRouteSub:
-        if (MixerChannel::isInput(channel) && sub >= 0 && sub <= 7)
-            updateChannelRouteStyle(sub + 2, channel);
-        break;
-    case PidPhantom:
-        if (QToolButton *button = button48V(channel))
-            set48VButtonStyle(button, MixerModel::input[channel].phantom48v);
-        break;
-    default:
-        break;
+    }
+    for (const SwitchRow &row : Rows::switches) {
+        const overviewrows::Toggle &toggle = row.toggle;
+        if (row.toggles() && toggle.echo == param && (toggle.sub < 0 || toggle.sub == sub))
+            showSwitch(row, channel);
     }
 }
 

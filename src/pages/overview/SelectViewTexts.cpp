@@ -2,12 +2,14 @@
 
 #include <QEvent>
 
+#include "pages/overview/SelectViewRows.h"
 #include "pages/overview/Ui_SelectView.h"
 #include "share/LabelText.h"
 #include "share/MixerModel.h"
 
 // Captions that follow the language: titles from a translated word and an
-// untranslated number, the selector, and the mute, PFL and enter buttons.
+// untranslated number, the selector, and the buttons whose rows name a
+// caption (mute, PFL, enter).
 
 void SelectView::changeEvent(QEvent *event)
 {
@@ -50,15 +52,15 @@ void SelectView::retranslateTexts()
                                         + QString::number(k <= 8 ? k : k - 8));
     }
 
-    const QString mute = QCoreApplication::translate("QToolButton", "静音");
-    const QString pfl = QCoreApplication::translate("QToolButton", "监听");
-    const QString enter = QCoreApplication::translate("QToolButton", "进入");
-    for (int channel = 0; channel < MixerChannel::Count; ++channel)
-        ui->strip(channel).mute->setText(mute);
-    for (int channel = 0; channel < MixerChannel::Count; ++channel)
-        ui->strip(channel).pfl->setText(pfl);
-    for (int channel = 0; channel < MixerChannel::Count; ++channel)
-        ui->strip(channel).enter->setText(enter);
+    for (const overviewrows::SwitchRow &row : overviewrows::Rows::switches) {
+        if (!row.caption)
+            continue;
+        const QString caption = QCoreApplication::translate("QToolButton", row.caption);
+        for (int channel = 0; channel < MixerChannel::Count; ++channel) {
+            if (QToolButton *button = row.button(ui->strip(channel)))
+                button->setText(caption);
+        }
+    }
     // The mixed buses' fader tooltips follow the language too.
     setBusFaderTooltips();
 }
