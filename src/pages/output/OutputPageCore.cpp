@@ -17,12 +17,13 @@ void OutputPageCore::setUpRows(const EqControls &eq, const QVector<OutputValue> 
 {
     setUpEq(eq, [this] { return eqWordsOf(record()); });
     m_bands = eq.bands;
+    m_outputValues = values;
     QVector<valuerows::Value> rows;
     for (const OutputValue &v : values) {
         const outputview::ValueRow *row = v.row;
         rows.append({v.slider, nullptr, v.label, row->write,
                      [this, row]() -> int & { return row->field.of(record()); }, row->type, row->sub, row->echo,
-                     row->traits, row});
+                     row->traits});
     }
     setUpValues(std::move(rows));
 }
@@ -61,26 +62,28 @@ void OutputPageCore::allButtonSlot_SW(int id)
 
 void OutputPageCore::enterValue(const outputview::ValueRow &row, int value)
 {
-    const valuerows::Value *onPage = values().rowOf(&row);
-    if (onPage && mayActFocused(onPage->slider))
-        changeValue(*onPage, value);
+    for (const OutputValue &v : qAsConst(m_outputValues)) {
+        const valuerows::Value *onPage = v.row == &row ? values().rowOf(v.slider) : nullptr;
+        if (onPage && mayActFocused(onPage->slider))
+            changeValue(*onPage, value);
+    }
 }
 
 // ---- echoes ---------------------------------------------------------------------------
 
-void OutputPageCore::syncEcho(int param, int ch, int sub)
+void OutputPageCore::syncEcho(const controlrows::Echo &echo)
 {
     // What an echo for another output stored shows on its next load.
-    if (ch != channel)
+    if (!echo.own)
         return;
     // Cut filters, equaliser switch and bands (outside 0-14 ignored); the
     // output records have no band shapes, so their echo shows nothing.
-    if (eq().applyEcho(param, true, sub)) {
+    if (eq().applyEcho(echo)) {
         // The label keeps the stored frequency.
-        if (param == PidLpfFreq && m_highCutFollowsSlider)
+        if (echo.param == PidLpfFreq && m_highCutFollowsSlider)
             chart->setCutFromSlider(1, chart->cutSliderValue(1));
         return;
     }
-    if (!followSwitches(param, sub, true))
-        followValues(param, sub, true);
+    if (!followSwitches(echo))
+        followValues(echo);
 }

@@ -58,7 +58,7 @@ protected:
     void enterValue(const outputview::ValueRow &row, int value);
 
     // Echoes of the loaded output only.
-    void syncEcho(int param, int ch, int sub) override;
+    void syncEcho(const controlrows::Echo &echo) override;
 
 private slots:
     // Named entries of the page's interface, kept for callers that reach
@@ -73,6 +73,7 @@ private slots:
 private:
     void setUpRows(const EqControls &eq, const QVector<OutputValue> &values);
 
+    QVector<OutputValue> m_outputValues;
     bool m_highCutFollowsSlider = false;
     QVector<EqBandControls> m_bands;
 };

@@ -28,8 +28,6 @@ EqControls eqControlsOf(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBand
         c.bands.append({ui->*m.slider.ptr, ui->*m.gain.ptr, ui->*m.frequency.ptr, ui->*m.q.ptr});
     c.cut[0] = {ui->comboBox_L, ui->horizontalSlider_LCut, ui->label_LCut};
     c.cut[1] = {ui->comboBox_H, ui->horizontalSlider_HCut, ui->label_HCut};
-    c.eqSwitch = ui->toolButton_eq_sw;
-    c.switchIds.eqOn = outputview::SwitchEq;
     // Focus on the high-cut slider selects nothing on the graph.
     c.highCutFocusSelects = false;
     return c;

@@ -17,17 +17,16 @@ using namespace outputview;
 
 // The page's switches, in the order they are filed: routing to the main L
 // and R buses lights its button and keeps the form's text.
-constexpr SwitchRowOf<Ui> switchRows[] = {
-    {SwitchRouteL, &Ui::toolButton_to_L, field<&Record::routeL>(), CmdRouteL, 0, PidRouteMain, pagestyle::lampLook},
-    {SwitchRouteR, &Ui::toolButton_to_R, field<&Record::routeR>(), CmdRouteR, 1, PidRouteMain, pagestyle::lampLook},
-    eqSwitchRow<Ui>,
-    compSwitchRow<Ui>,
-    phaseSwitchRow<Ui>,
-};
+constexpr auto switchRows = switchrows::table(
+    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, field<&Record::routeL>(), CmdRouteL, Sub(0), PidRouteMain,
+                    pagestyle::lampLook},
+    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, field<&Record::routeR>(), CmdRouteR, Sub(1), PidRouteMain,
+                    pagestyle::lampLook},
+    eqRow<Ui>(), compRow<Ui>(), phaseRow<Ui>());
 
 void writeFreqShift(QLabel *l, int v) { l->setText(freqShiftText(v)); }
 // Kept current but never shown.
-constexpr ValueRow freqShiftRow = {field<&Record::freqShift>(), writeFreqShift, CmdFreqShift, -1, EchoFreqShift};
+constexpr ValueRow freqShiftRow = {field<&Record::freqShift>(), writeFreqShift, CmdFreqShift, NoSub, EchoFreqShift};
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)

@@ -12,7 +12,7 @@ using Ui = Ui_MainOutputView;
 using namespace outputview;
 
 // The page's switches, in the order they are filed.
-constexpr SwitchRowOf<Ui> switchRows[] = {eqSwitchRow<Ui>, compSwitchRow<Ui>, phaseSwitchRow<Ui>};
+constexpr auto switchRows = switchrows::table(eqRow<Ui>(), compRow<Ui>(), phaseRow<Ui>());
 }
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
