@@ -13,19 +13,10 @@ OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange c
 
 OutputPageCore::~OutputPageCore() = default;
 
-void OutputPageCore::setUpRows(const EqControls &eq, const QVector<OutputValue> &values)
+void OutputPageCore::setUpOutputEq(const EqControls &eq)
 {
     setUpEq(eq, [this] { return eqWordsOf(record()); });
     m_bands = eq.bands;
-    m_outputValues = values;
-    QVector<valuerows::Value> rows;
-    for (const OutputValue &v : values) {
-        const outputview::ValueRow *row = v.row;
-        rows.append({v.slider, nullptr, v.label, row->write,
-                     [this, row]() -> int & { return row->field.of(record()); }, row->type, row->sub, row->echo,
-                     row->traits});
-    }
-    setUpValues(std::move(rows));
 }
 
 void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
@@ -60,13 +51,11 @@ void OutputPageCore::allButtonSlot_SW(int id)
     enterSwitch(id);
 }
 
-void OutputPageCore::enterValue(const outputview::ValueRow &row, int value)
+void OutputPageCore::enterValue(const QAbstractSlider *slider, int value)
 {
-    for (const OutputValue &v : qAsConst(m_outputValues)) {
-        const valuerows::Value *onPage = v.row == &row ? values().rowOf(v.slider) : nullptr;
-        if (onPage && mayActFocused(onPage->slider))
-            changeValue(*onPage, value);
-    }
+    const valuerows::Value *row = values().rowOf(slider);
+    if (row && mayActFocused(row->slider))
+        changeValue(*row, value);
 }
 
 // ---- echoes ---------------------------------------------------------------------------

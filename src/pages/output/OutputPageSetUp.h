@@ -33,18 +33,6 @@ EqControls eqControlsOf(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBand
     return c;
 }
 
-// The compressor sliders of a form (main or group output) that has them
-// under the common names, in the order of their rows.
-template <class Ui>
-QVector<OutputValue> compressorValues(Ui *ui)
-{
-    using outputview::compressorRows;
-    return {{ui->horizontalSlider_Start_time, ui->label_Start_time, &compressorRows[0]},
-            {ui->horizontalSlider_release, ui->label_release, &compressorRows[1]},
-            {ui->horizontalSlider_Limiter, ui->label_Limiter, &compressorRows[2]},
-            {ui->horizontalSlider_ratio, ui->label_ratio, &compressorRows[3]}};
-}
-
 // A new copy menu on the button (instant pop-up), one action per text, a
 // chosen action going to chosen; the menu it replaces is deleted. The
 // actions go into actions, in order.

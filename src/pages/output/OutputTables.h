@@ -48,36 +48,39 @@ constexpr SwitchRowOf<Ui> phaseRow()
             pagestyle::phaseLook};
 }
 
-// A value slider of an output page: the word it writes, its label's
-// writer, the command and its sub-argument, the echo that loads it again
-// and its traits. The page pairs it with its slider and label.
-struct ValueRow
-{
-    controlrows::Field<Record> field;
-    controlrows::LabelWriter write;
-    CommandType type;
-    Sub sub;
-    ParamId echo;
-    ValueTrait traits = ValueTrait::Plain;
-};
-
 using labelwriters::writeOutputDelay;
 
-inline constexpr ValueRow balanceRow = {field<&Record::balance>(), labelwriters::writePan, CmdPan, NoSub, PidPan};
-// Left, right (the groups' one delay is the left word); an echo names its side.
-inline constexpr ValueRow delayRows[2] = {
-    {field<&Record::delayL>(), writeOutputDelay, CmdDelay, Sub(0), PidDelay, ValueTrait::LabelFirst},
-    {field<&Record::delayR>(), writeOutputDelay, CmdDelay, Sub(1), PidDelay, ValueTrait::LabelFirst},
-};
-// Attack, release, threshold and ratio, shown after the switches; one
-// frame carries all four values, whichever moved.
-inline constexpr ValueRow compressorRows[4] = {
-    {field<&Record::compAttack>(), labelwriters::writeMs, CmdCompValues, NoSub, PidCompValues, ValueTrait::AfterSwitches},
-    {field<&Record::compRelease>(), labelwriters::writeMs, CmdCompValues, NoSub, PidCompValues, ValueTrait::AfterSwitches},
-    {field<&Record::compThreshold>(), labelwriters::writeThreshold, CmdCompValues, NoSub, PidCompValues,
-     ValueTrait::AfterSwitches},
-    {field<&Record::compRatio>(), labelwriters::writeRatio, CmdCompValues, NoSub, PidCompValues,
-     ValueTrait::AfterSwitches},
-};
+// The left and right delay, on the page's sliders (the group's one delay
+// is the left word); an echo names its side.
+template <class Ui>
+constexpr std::array<ValueRowOf<Ui>, 2> delayRows(controlrows::Slider<Ui> left, QLabel *Ui::*leftLabel,
+                                                  controlrows::Slider<Ui> right, QLabel *Ui::*rightLabel)
+{
+    return {{
+        {left, field<&Record::delayL>(), CmdDelay, Sub(0), leftLabel, writeOutputDelay, PidDelay,
+         ValueTrait::LabelFirst},
+        {right, field<&Record::delayR>(), CmdDelay, Sub(1), rightLabel, writeOutputDelay, PidDelay,
+         ValueTrait::LabelFirst},
+    }};
+}
+
+// Attack, release, threshold and ratio of the main and group outputs,
+// shown after the switches; one frame carries all four values, whichever
+// moved.
+template <class Ui>
+constexpr std::array<ValueRowOf<Ui>, 4> compressorRows()
+{
+    constexpr ValueTrait after = ValueTrait::AfterSwitches;
+    return {{
+        {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, NoSub, &Ui::label_Start_time,
+         labelwriters::writeMs, PidCompValues, after},
+        {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, NoSub, &Ui::label_release,
+         labelwriters::writeMs, PidCompValues, after},
+        {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, NoSub, &Ui::label_Limiter,
+         labelwriters::writeThreshold, PidCompValues, after},
+        {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, NoSub, &Ui::label_ratio,
+         labelwriters::writeRatio, PidCompValues, after},
+    }};
+}
 
 }

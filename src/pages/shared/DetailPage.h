@@ -130,7 +130,6 @@ protected:
     {
         bindValues(valuerows::onForm<Form, Record>(form, rows, record), wiring);
     }
-    void setUpValues(QVector<valuerows::Value> rows) { bindValues(std::move(rows), ValueWiring::NamedSlots); }
     const valuerows::ValueTable &values() const { return m_values; }
     // A value slider's move that passed the gate: the plain change of its
     // row, unless the page has a rule of its own.

@@ -20,6 +20,8 @@ constexpr auto switchRows = switchrows::table(
     SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, {}, CmdSystem, NoSub, controlrows::NoEcho, nullptr, hiddenRoute},
     eqRow<Ui>(), phaseRow<Ui>());
 
+// The page has no value sliders.
+constexpr std::array<ValueRowOf<Ui>, 0> valueRows{};
 }
 
 AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
@@ -27,7 +29,7 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    setUp(ui, outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns), switchRows, {});
+    setUp(ui, outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns), switchRows, valueRows);
 
     createCopyMenu();
     // No copy for the aux outputs.
