@@ -111,8 +111,8 @@ public:
             {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend,
              controlrows::Sub(0), &Ui_Page::label_EFF1, writeFader},
         };
-        setUpValues<Ui_Page, InputChannelRecord>(form, rows,
-                                                 [this]() -> InputChannelRecord & { return MixerModel::input[channel]; });
+        setUpValues<Ui_Page, InputChannelRecord>(
+            form, rows, [this]() -> InputChannelRecord & { return MixerModel::input[channel]; });
     }
     ~RowPage() override { delete form; }
 

@@ -67,7 +67,8 @@ using pagestyle::routeLook;
 template <class Ui>
 constexpr SwitchRowOf<Ui> groupRouteRow(int group, QToolButton *Ui::*button, SwitchTrait traits)
 {
-    return {2 + group, button, field<&Record::routeSub>(group), CmdRouteSub, Sub(group), PidRouteSub, routeLook, traits};
+    return {2 + group, button, field<&Record::routeSub>(group), CmdRouteSub, Sub(group), PidRouteSub, routeLook,
+            traits};
 }
 template <class Ui>
 constexpr std::array<SwitchRowOf<Ui>, RouteCount> routeRows(SwitchTrait groupTraits = SwitchTrait::Toggles)
@@ -163,12 +164,10 @@ inline void writeGateThreshold(QLabel *l, int v)
     l->setText(QString::number(v * GateThresholdStepDb + GateThresholdFloorDb) + QLatin1String("dB"));
 }
 
-// A slider whose value goes straight into one record field, shown in its
-// label, with the echo that loads it again; the compressor and the gate are
-// shown after the switches.
+// The value sliders of the input pages (ControlRows.h); the compressor and
+// the gate are shown after the switches.
 template <class Ui>
 using ValueRowOf = controlrows::Row<Ui, Record>;
-using controlrows::NoEcho;
 using ValueTrait = controlrows::ValueTrait;
 
 // Attack, release, threshold and ratio of the compressor, under the

@@ -15,6 +15,7 @@
 namespace outputview {
 
 using controlrows::field;
+using controlrows::NoEcho;
 using controlrows::NoSub;
 using controlrows::Sub;
 using Record = OutputChannelRecord;

@@ -33,9 +33,9 @@ struct ChannelRange {
 // over) and what every page does alike around its equaliser section: the
 // send flag (its echo guard), the load under the guard, the focus watch and
 // the echo entry. Every control of every page acts through the one gate
-// defined here (mayAct): the rows the families bind, the equaliser bands,
-// the cut filters and the switch buttons; the slots the forms connect by
-// name act through it too.
+// defined here (mayAct): the value and switch rows, the rows a page binds
+// itself, the equaliser bands and the cut filters; the slots the forms
+// connect by name act through it too.
 class DetailPage : public QWidget
 {
     Q_OBJECT

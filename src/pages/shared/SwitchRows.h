@@ -69,10 +69,19 @@ struct Row
     controlrows::LabelWriter write = nullptr;
 };
 
+namespace detail {
+// Called only for an equaliser row that names no button and for a table
+// with an id twice: a constexpr table that reaches one does not compile.
+inline void notAnEqButton() {}
+inline void duplicateSwitchId() {}
+}
+
 // A button of the equaliser section under its id.
 template <class Form, class Record>
 constexpr Row<Form, Record> eqRow(int id, QToolButton *Form::*button, EqButton which)
 {
+    if (which == EqButton::None)
+        detail::notAnEqButton();
     Row<Form, Record> row;
     row.id = id;
     row.button = button;
@@ -81,10 +90,6 @@ constexpr Row<Form, Record> eqRow(int id, QToolButton *Form::*button, EqButton w
 }
 
 namespace detail {
-// Reached only at compile time by a table with two rows under one id,
-// which then does not compile.
-inline void duplicateSwitchId() {}
-
 template <class Row, std::size_t N>
 constexpr bool idsUnique(const std::array<Row, N> &rows)
 {

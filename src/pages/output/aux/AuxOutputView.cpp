@@ -16,8 +16,8 @@ using namespace outputview;
 // outputs belong to the overview page.
 constexpr SwitchTrait hiddenRoute = SwitchTrait::Inert | SwitchTrait::Hidden;
 constexpr auto switchRows = switchrows::table(
-    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, {}, CmdSystem, NoSub, controlrows::NoEcho, nullptr, hiddenRoute},
-    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, {}, CmdSystem, NoSub, controlrows::NoEcho, nullptr, hiddenRoute},
+    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, {}, CmdSystem, NoSub, NoEcho, nullptr, hiddenRoute},
+    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, {}, CmdSystem, NoSub, NoEcho, nullptr, hiddenRoute},
     eqRow<Ui>(), phaseRow<Ui>());
 
 // The page has no value sliders.
