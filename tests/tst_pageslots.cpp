@@ -80,8 +80,8 @@ void countSlot(QObject *receiver, int index, void **)
         ++callsOfSlot;
 }
 
-// A form and page with the row table of ControlRows.h's example, written as
-// the header writes it, so that the example keeps compiling.
+// A form and page with a table of value rows, set up through the page base
+// as the detail pages set up theirs.
 struct Ui_Page
 {
     MSlider *horizontalSlider_Gain;
@@ -106,14 +106,13 @@ public:
         form->horizontalSlider_EFF1->setRange(0, 100);
         form->horizontalSlider_EFF1->move(0, 30);
 
-        static const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
+        static constexpr controlrows::Row<Ui_Page, InputChannelRecord> rows[] = {
             {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain},
-            {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0,
-             &Ui_Page::label_EFF1, writeFader},
+            {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend,
+             controlrows::Sub(0), &Ui_Page::label_EFF1, writeFader},
         };
-        bindRows(form, rows, [this](const auto &row, int value) {
-            changeRow(form, row, MixerModel::input[channel], value);
-        });
+        setUpValues<Ui_Page, InputChannelRecord>(
+            form, rows, [this]() -> InputChannelRecord & { return MixerModel::input[channel]; });
     }
     ~RowPage() override { delete form; }
 
@@ -127,7 +126,7 @@ public:
 
 private:
     void showChannel(int) override {}
-    void syncEcho(int, int, int) override {}
+    void syncEcho(const controlrows::Echo &) override {}
     void retranslate() override {}
 };
 

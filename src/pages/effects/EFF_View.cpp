@@ -28,42 +28,42 @@ constexpr int SwitchLowPeak = 110;
 constexpr int SwitchHighPeak = 111;
 
 using controlrows::field;
-using SwitchRow = switchrows::Row<Ui_EFF_View, FxChannelRecord>;
-using switchrows::EqSection;
+using Record = FxChannelRecord;
+using switchrows::eqRow;
 
 // The page's switches, the equaliser section's, in the order a load shows
 // them and they are filed.
-constexpr SwitchRow switchRows[] = {
-    {SwitchEq, &Ui_EFF_View::toolButton_eq_sw, {}, -1, -1, -1, nullptr, EqSection},
-    {SwitchLowShelf, &Ui_EFF_View::toolButton_ls1, {}, -1, -1, -1, nullptr, EqSection},
-    {SwitchHighShelf, &Ui_EFF_View::toolButton_ls5, {}, -1, -1, -1, nullptr, EqSection},
-    {SwitchLowPeak, &Ui_EFF_View::toolButton_pass1, {}, -1, -1, -1, nullptr, EqSection},
-    {SwitchHighPeak, &Ui_EFF_View::toolButton_pass5, {}, -1, -1, -1, nullptr, EqSection},
-};
+constexpr auto switchRows = switchrows::table(
+    eqRow<Ui_EFF_View, Record>(SwitchEq, &Ui_EFF_View::toolButton_eq_sw, EqButton::Switch),
+    eqRow<Ui_EFF_View, Record>(SwitchLowShelf, &Ui_EFF_View::toolButton_ls1, EqButton::LowShelf),
+    eqRow<Ui_EFF_View, Record>(SwitchHighShelf, &Ui_EFF_View::toolButton_ls5, EqButton::HighShelf),
+    eqRow<Ui_EFF_View, Record>(SwitchLowPeak, &Ui_EFF_View::toolButton_pass1, EqButton::LowPeak),
+    eqRow<Ui_EFF_View, Record>(SwitchHighPeak, &Ui_EFF_View::toolButton_pass5, EqButton::HighPeak));
 
-using LevelSend = controlrows::Row<Ui_EFF_View, MSlider, FxChannelRecord>;
+using LevelSend = controlrows::Row<Ui_EFF_View, Record>;
+using controlrows::Sub;
+using controlrows::ValueTrait;
 
 // What a return level writes, shows and sends, by level id: MAIN,
 // SUB1-SUB8, with the echo that loads it again (the main level's only for
-// the processor shown, a group's for its own sub-index); built once on the
-// form's level table.
+// the processor shown, whatever its sub-index; a group's for its own
+// sub-index); built once on the form's level table.
 const std::array<LevelSend, LevelCount> &levelSends()
 {
     static const std::array<LevelSend, LevelCount> rows = [] {
-        const controlrows::Field<FxChannelRecord> fields[LevelCount] = {
-            field<&FxChannelRecord::mainSend>(),  field<&FxChannelRecord::subSend>(0),
-            field<&FxChannelRecord::subSend>(1), field<&FxChannelRecord::subSend>(2),
-            field<&FxChannelRecord::subSend>(3), field<&FxChannelRecord::subSend>(4),
-            field<&FxChannelRecord::subSend>(5), field<&FxChannelRecord::subSend>(6),
-            field<&FxChannelRecord::subSend>(7),
+        const controlrows::Field<Record> fields[LevelCount] = {
+            field<&Record::mainSend>(),  field<&Record::subSend>(0), field<&Record::subSend>(1),
+            field<&Record::subSend>(2), field<&Record::subSend>(3), field<&Record::subSend>(4),
+            field<&Record::subSend>(5), field<&Record::subSend>(6), field<&Record::subSend>(7),
         };
         std::array<LevelSend, LevelCount> built{};
         for (int id = 0; id < LevelCount; ++id) {
             const EffViewForm::LevelRow &form = levelRow(id);
-            built[id] = {form.slider.ptr, fields[id], id == 0 ? int(CmdRouteL) : int(CmdRouteSub),
-                         id == 0 ? 0 : id - 1, form.value.ptr, setFaderLevelText,
-                         id == 0 ? int(PidRouteMain) : int(PidRouteSub),
-                         id == 0 ? unsigned(controlrows::OwnChannel) : unsigned(controlrows::EchoBySub)};
+            built[id] = id == 0 ? LevelSend{form.slider.ptr, fields[id], CmdRouteL, Sub(0), form.value.ptr,
+                                            setFaderLevelText, PidRouteMain,
+                                            ValueTrait::OwnChannel | ValueTrait::EverySub}
+                                : LevelSend{form.slider.ptr, fields[id], CmdRouteSub, Sub(id - 1), form.value.ptr,
+                                            setFaderLevelText, PidRouteSub};
         }
         return built;
     }();
@@ -81,27 +81,18 @@ EFF_View::EFF_View(Chartview *graph, QWidget *parent)
         controls.bands.append({ui->*b.slider.ptr, ui->*b.gain.ptr, ui->*b.frequency.ptr, ui->*b.q.ptr});
     controls.cut[0] = {ui->comboBox_L, ui->horizontalSlider_LCut, ui->label_LCut};
     controls.cut[1] = {ui->comboBox_H, ui->horizontalSlider_HCut, ui->label_HCut};
-    controls.eqSwitch = ui->toolButton_eq_sw;
-    controls.shape[0] = {ui->toolButton_ls1, ui->toolButton_pass1};
-    controls.shape[1] = {ui->toolButton_ls5, ui->toolButton_pass5};
-    controls.switchIds = {SwitchEq, SwitchLowShelf, SwitchHighShelf, SwitchLowPeak, SwitchHighPeak};
     // Focus on the high-cut slider leaves the graph's selection alone.
     controls.highCutFocusSelects = false;
     // The form connects the band slots by name; they enter the base's bands.
     setUpEq(controls, [this] { return eqWordsOf(MixerModel::fx[fx()]); }, BandWiring::NamedSlots);
 
-    setUpValues<Ui_EFF_View, FxChannelRecord>(ui, levelSends(),
-                                               [this]() -> FxChannelRecord & { return MixerModel::fx[fx()]; });
-    bindRows(ui, levelSends(), [this](const LevelSend &row, int value) {
-        changeRow(ui, row, MixerModel::fx[fx()], value);
-    });
+    setUpValues<Ui_EFF_View, Record>(ui, levelSends(), [this]() -> Record & { return MixerModel::fx[fx()]; });
     bindParams();
 
     MComboBox::installDropDownView(ui->comboBox_effect_mode);
     MComboBox::installDropDownView(ui->comboBox_UserMode);
 
-    setUpSwitches<Ui_EFF_View, FxChannelRecord>(ui, switchRows,
-                                                 [this]() -> FxChannelRecord & { return MixerModel::fx[fx()]; });
+    setUpSwitches<Ui_EFF_View, Record>(ui, switchRows, [this]() -> Record & { return MixerModel::fx[fx()]; });
 
     createSaveMenu();
     pagestyle::fitPageScrollBar(ui->scrollArea);
@@ -137,7 +128,7 @@ void EFF_View::showChannel(int ch)
 void EFF_View::allSliderSlot_Vol(int num)
 {
     if (mayAct() && num >= 0 && num < LevelCount)
-        changeRow(ui, levelSends()[num], MixerModel::fx[fx()], (ui->*levelSends()[num].widget)->value());
+        changeValue(values().at(num), values().at(num).slider->value());
 }
 
 // ---- equaliser ------------------------------------------------------------

@@ -49,7 +49,7 @@ private:
     // Processor 0-3 of the channel shown.
     int fx() const { return channel - MixerChannel::FirstFx; }
     // Level and program-parameter echoes beside the equaliser's.
-    void syncEcho(int param, int ch, int sub) override;
+    void syncEcho(const controlrows::Echo &echo) override;
     // The parameter sliders, bound as rows through the base.
     void bindParams();
     void paramMoved(int n, int value);

@@ -6,12 +6,11 @@
 #include "pages/shared/EqFilterSection.h"
 #include "share/CommandEncoder.h"
 
-void EFF_View::syncEcho(int param, int ch, int sub)
+void EFF_View::syncEcho(const controlrows::Echo &echo)
 {
-    const bool own = ch == channel;
-    if (eq().applyEcho(param, own, sub) || followValues(param, sub, own))
+    if (eq().applyEcho(echo) || followValues(echo))
         return;
-    if (param == PidEffectParam)
+    if (echo.param == PidEffectParam)
         showEffectParams();
 }
 

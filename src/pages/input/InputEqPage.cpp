@@ -1,18 +1,7 @@
 #include "pages/input/InputEqPage.h"
 
-#include "pages/input/InputTables.h"
 #include "share/MixerModel.h"
 
-
-namespace inputeq {
-
-EqSwitchIds inputSwitchIds()
-{
-    return {inputview::SwitchEq, inputview::SwitchLowShelf, inputview::SwitchHighShelf,
-            inputview::SwitchLowPeak, inputview::SwitchHighPeak};
-}
-
-}
 
 InputEqPage::InputEqPage(Chartview *graph, QWidget *parent, ChannelRange channels)
     : DetailPage(graph, parent, channels)
@@ -31,13 +20,18 @@ void InputEqPage::allButtonSlot_SW(int num)
     enterSwitch(num);
 }
 
-void InputEqPage::syncEcho(int param, int ch, int sub)
+void InputEqPage::syncEcho(const controlrows::Echo &echo)
 {
     // A sub-index outside the family it names is ignored, and so is an echo
     // of a control the page lacks.
-    const bool own = ch == channel;
-    if (!eq().applyEcho(param, own, sub) && !followSwitches(param, sub, own))
-        followValues(param, sub, own);
+    if (!eq().applyEcho(echo) && !followSwitches(echo))
+        followValues(echo);
+}
+
+void InputEqPage::valueMoved(const valuerows::Value &row, int value)
+{
+    if (!gate->moved(row, value))
+        DetailPage::valueMoved(row, value);
 }
 
 void InputEqPage::setSynchronized(int param, int channel)

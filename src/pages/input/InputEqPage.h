@@ -17,11 +17,8 @@
 // echoes followed here.
 namespace inputeq {
 
-// The ids under which the input pages file their equaliser switch and shape buttons.
-EqSwitchIds inputSwitchIds();
-
 template <class Form>
-EqControls controlsOf(Form *form, const EqSwitchIds &ids)
+EqControls controlsOf(Form *form)
 {
     EqControls c;
     c.bands = {
@@ -32,10 +29,6 @@ EqControls controlsOf(Form *form, const EqSwitchIds &ids)
     };
     c.cut[0] = {form->comboBox_L, form->horizontalSlider_LCut, form->label_LCut};
     c.cut[1] = {form->comboBox_H, form->horizontalSlider_HCut, form->label_HCut};
-    c.eqSwitch = form->toolButton_eq_sw;
-    c.shape[0] = {form->toolButton_ls1, form->toolButton_pass1};
-    c.shape[1] = {form->toolButton_ls5, form->toolButton_pass5};
-    c.switchIds = ids;
     return c;
 }
 
@@ -55,17 +48,13 @@ protected:
     // The page's value rows over the record of the channel shown, bound
     // through the base: a move is the plain change of its row, but for the
     // gate's attack and release.
-    template <class Form, class Row, std::size_t N>
-    void setUpInputValues(Form *form, const Row (&rows)[N])
+    template <class Form, class Rows>
+    void setUpInputValues(Form *form, const Rows &rows)
     {
         setUpValues<Form, InputChannelRecord>(form, rows, [this]() -> InputChannelRecord & { return record(); });
-        gate = std::make_unique<GateRule>(values().withTrait(controlrows::GateAttack),
-                                          values().withTrait(controlrows::GateRelease),
+        gate = std::make_unique<GateRule>(values().withTrait(controlrows::ValueTrait::GateAttack),
+                                          values().withTrait(controlrows::ValueTrait::GateRelease),
                                           [this](int type, int a) { send(type, a); });
-        bindRows(form, rows, [this, form](const Row &row, int value) {
-            if (!gate->moved(row.traits, value))
-                changeRow(form, row, record(), value);
-        });
     }
     // The page's switch rows over the record of the channel shown.
     template <class Form, class Rows>
@@ -75,7 +64,8 @@ protected:
     }
 
     // Equaliser, switch and value echoes of the input record.
-    void syncEcho(int param, int ch, int sub) override;
+    void syncEcho(const controlrows::Echo &echo) override;
+    void valueMoved(const valuerows::Value &row, int value) override;
 
     InputChannelRecord &record() const { return MixerModel::input[channel]; }
 

@@ -12,13 +12,13 @@ GateRule::GateRule(const valuerows::Value *attack, const valuerows::Value *relea
 {
 }
 
-bool GateRule::moved(unsigned traits, int value)
+bool GateRule::moved(const valuerows::Value &row, int value)
 {
     if (!m_attack || !m_release)
         return false;
-    if ((traits & controlrows::GateAttack) != 0)
+    if (row.has(controlrows::ValueTrait::GateAttack))
         attackMoved(value);
-    else if ((traits & controlrows::GateRelease) != 0)
+    else if (row.has(controlrows::ValueTrait::GateRelease))
         releaseMoved(value);
     else
         return false;
@@ -41,7 +41,7 @@ void GateRule::attackMoved(int value)
         const QSignalBlocker quiet(release.slider);
         release.slider->setValue(release.word());
     }
-    m_send(attack.type, -1);
+    m_send(attack.type, attack.sub.index);
 }
 
 void GateRule::releaseMoved(int value)
@@ -65,5 +65,5 @@ void GateRule::releaseMoved(int value)
         release.word() = value;
         release.write(release.label, value);
     }
-    m_send(release.type, -1);
+    m_send(release.type, release.sub.index);
 }

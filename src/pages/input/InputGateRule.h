@@ -6,7 +6,7 @@
 
 // The gate's rule on the mono and stereo pages: the release never rises
 // above the attack. The attack's and release's value rows are the page's
-// (controlrows::GateAttack, GateRelease); their moves come here instead of
+// (ValueTrait::GateAttack, GateRelease); their moves come here instead of
 // the plain change of the page base.
 class GateRule
 {
@@ -16,9 +16,9 @@ public:
     // A page without a gate passes null rows.
     GateRule(const valuerows::Value *attack, const valuerows::Value *release, Sender send);
 
-    // A move of a row with these traits: true for the gate's attack and
-    // release, which it handled; false for any other row.
-    bool moved(unsigned traits, int value);
+    // A move of a row: true for the gate's attack and release, which it
+    // handled; false for any other row.
+    bool moved(const valuerows::Value &row, int value);
 
 private:
     // A lower attack pulls the release down with it (the release slider's own

@@ -88,7 +88,7 @@ extern const formbuild::RowLook mainCompressorLook;
 // High pass above low pass: only the high-pass box sets its direction and
 // policies, only the low-pass column a bottom margin.
 template <class Ui, const formbuild::RowLook &look>
-inline const formbuild::ValueRow<Ui> cutRows[2] = {
+inline const formbuild::SliderLine<Ui> cutRows[2] = {
     {OUTPUTFORM_M(verticalLayout_16), OUTPUTFORM_M(horizontalLayout_21), OUTPUTFORM_M(label_T_HPF), "高通：",
      OUTPUTFORM_M(label_LCut), "100Hz", OUTPUTFORM_M(horizontalSlider_LCut), formbuild::zeroTo(1000, 0), &look,
      OUTPUTFORM_M(comboBox_L), true},
@@ -167,7 +167,7 @@ inline const Member<Ui, QLabel> compressorCaptions[formbuild::DynamicsRowCount] 
 // The compressor panel of the main and group output forms; rows: its four
 // value rows (formbuild::compressorRows over compressorCaptions).
 template <class Ui>
-formbuild::DynamicsSection<Ui> compressorPanel(const formbuild::ValueRow<Ui> *rows)
+formbuild::DynamicsSection<Ui> compressorPanel(const formbuild::SliderLine<Ui> *rows)
 {
     return {OUTPUTFORM_M(frame_limiter), OUTPUTFORM_M(verticalLayout_23), OUTPUTFORM_M(horizontalLayout_26),
             OUTPUTFORM_M(label_T_COMP), "压限器", OUTPUTFORM_M(toolButton_comp_sw), &Ui::spacer_comp_head,

@@ -13,18 +13,10 @@ OutputPageCore::OutputPageCore(Chartview *graph, QWidget *parent, ChannelRange c
 
 OutputPageCore::~OutputPageCore() = default;
 
-void OutputPageCore::setUpRows(const EqControls &eq, const QVector<OutputValue> &values)
+void OutputPageCore::setUpOutputEq(const EqControls &eq)
 {
     setUpEq(eq, [this] { return eqWordsOf(record()); });
     m_bands = eq.bands;
-    QVector<valuerows::Value> rows;
-    for (const OutputValue &v : values) {
-        const outputview::ValueRow *row = v.row;
-        rows.append({v.slider, nullptr, v.label, row->write,
-                     [this, row]() -> int & { return row->field.of(record()); }, row->type, row->sub, row->echo,
-                     row->traits, row});
-    }
-    setUpValues(std::move(rows));
 }
 
 void OutputPageCore::loadOutput(int ch, const std::function<void()> &pageSteps)
@@ -59,28 +51,28 @@ void OutputPageCore::allButtonSlot_SW(int id)
     enterSwitch(id);
 }
 
-void OutputPageCore::enterValue(const outputview::ValueRow &row, int value)
+void OutputPageCore::enterValue(const QAbstractSlider *slider, int value)
 {
-    const valuerows::Value *onPage = values().rowOf(&row);
-    if (onPage && mayActFocused(onPage->slider))
-        changeValue(*onPage, value);
+    const valuerows::Value *row = values().rowOf(slider);
+    if (row && mayActFocused(row->slider))
+        changeValue(*row, value);
 }
 
 // ---- echoes ---------------------------------------------------------------------------
 
-void OutputPageCore::syncEcho(int param, int ch, int sub)
+void OutputPageCore::syncEcho(const controlrows::Echo &echo)
 {
     // What an echo for another output stored shows on its next load.
-    if (ch != channel)
+    if (!echo.own)
         return;
     // Cut filters, equaliser switch and bands (outside 0-14 ignored); the
     // output records have no band shapes, so their echo shows nothing.
-    if (eq().applyEcho(param, true, sub)) {
+    if (eq().applyEcho(echo)) {
         // The label keeps the stored frequency.
-        if (param == PidLpfFreq && m_highCutFollowsSlider)
+        if (echo.param == PidLpfFreq && m_highCutFollowsSlider)
             chart->setCutFromSlider(1, chart->cutSliderValue(1));
         return;
     }
-    if (!followSwitches(param, sub, true))
-        followValues(param, sub, true);
+    if (!followSwitches(echo))
+        followValues(echo);
 }

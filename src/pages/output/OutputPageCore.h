@@ -11,15 +11,6 @@
 #include <functional>
 
 class QAbstractSlider;
-class QLabel;
-
-// A value slider of an output page on its widgets.
-struct OutputValue
-{
-    QAbstractSlider *slider;
-    QLabel *label;
-    const outputview::ValueRow *row;
-};
 
 // The layer that the main, group and aux output pages share on the page
 // base: which output records the page loads, its switch and value rows, and
@@ -34,13 +25,16 @@ public:
 protected:
     OutputPageCore(Chartview *chart, QWidget *parent, ChannelRange channels);
 
-    // The page's equaliser, switch rows and value sliders (in the order a
-    // load shows them) over the record of the output shown.
-    template <class Ui, class Rows>
-    void setUp(Ui *ui, const EqControls &eq, const Rows &switchRows, const QVector<OutputValue> &values)
+    // The page's equaliser, switch rows and value rows (each in the order a
+    // load shows them) over the record of the output shown; the value
+    // sliders enter their rows through the slots the form connects by name.
+    template <class Ui, class SwitchRows, class ValueRows>
+    void setUp(Ui *ui, const EqControls &eq, const SwitchRows &switchRows, const ValueRows &valueRows)
     {
-        setUpRows(eq, values);
-        setUpSwitches<Ui, OutputChannelRecord>(ui, switchRows, [this]() -> OutputChannelRecord & { return record(); });
+        setUpOutputEq(eq);
+        const auto shown = [this]() -> OutputChannelRecord & { return record(); };
+        setUpValues<Ui, OutputChannelRecord>(ui, valueRows, shown, ValueWiring::NamedSlots);
+        setUpSwitches<Ui, OutputChannelRecord>(ui, switchRows, shown);
     }
 
     int index() const { return channel - MixerChannel::FirstSub; }
@@ -53,12 +47,12 @@ protected:
     void setHighCutFollowsSlider(bool follows) { m_highCutFollowsSlider = follows; }
 
     // A value slider's move, from its slot connected by name: the plain
-    // change of its row, only while the slider holds the focus (the
-    // operator's own move).
-    void enterValue(const outputview::ValueRow &row, int value);
+    // change of the slider's row, only while the slider holds the focus
+    // (the operator's own move).
+    void enterValue(const QAbstractSlider *slider, int value);
 
     // Echoes of the loaded output only.
-    void syncEcho(int param, int ch, int sub) override;
+    void syncEcho(const controlrows::Echo &echo) override;
 
 private slots:
     // Named entries of the page's interface, kept for callers that reach
@@ -71,7 +65,7 @@ private slots:
     void all_DoubleSpinBox_Q_slot(int num);
 
 private:
-    void setUpRows(const EqControls &eq, const QVector<OutputValue> &values);
+    void setUpOutputEq(const EqControls &eq);
 
     bool m_highCutFollowsSlider = false;
     QVector<EqBandControls> m_bands;

@@ -28,23 +28,9 @@ EqControls eqControlsOf(Ui *ui, const outputform::Band<Ui> (&columns)[OutputBand
         c.bands.append({ui->*m.slider.ptr, ui->*m.gain.ptr, ui->*m.frequency.ptr, ui->*m.q.ptr});
     c.cut[0] = {ui->comboBox_L, ui->horizontalSlider_LCut, ui->label_LCut};
     c.cut[1] = {ui->comboBox_H, ui->horizontalSlider_HCut, ui->label_HCut};
-    c.eqSwitch = ui->toolButton_eq_sw;
-    c.switchIds.eqOn = outputview::SwitchEq;
     // Focus on the high-cut slider selects nothing on the graph.
     c.highCutFocusSelects = false;
     return c;
-}
-
-// The compressor sliders of a form (main or group output) that has them
-// under the common names, in the order of their rows.
-template <class Ui>
-QVector<OutputValue> compressorValues(Ui *ui)
-{
-    using outputview::compressorRows;
-    return {{ui->horizontalSlider_Start_time, ui->label_Start_time, &compressorRows[0]},
-            {ui->horizontalSlider_release, ui->label_release, &compressorRows[1]},
-            {ui->horizontalSlider_Limiter, ui->label_Limiter, &compressorRows[2]},
-            {ui->horizontalSlider_ratio, ui->label_ratio, &compressorRows[3]}};
 }
 
 // A new copy menu on the button (instant pop-up), one action per text, a

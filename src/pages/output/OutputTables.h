@@ -6,16 +6,25 @@
 #include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 
+#include <array>
+
 // The switch and value rows of the output pages (main, group and aux
-// output). Each page lists its switches in one table in its own file
-// (SwitchRows.h), and its value sliders with their rows; the rows the
-// pages share are here, under the common names of their forms.
+// output). Each page lists its switches and its value sliders in a table
+// of its own file; the rows the pages share are here, under the common
+// names of their forms.
 namespace outputview {
 
 using controlrows::field;
+using controlrows::NoEcho;
+using controlrows::NoSub;
+using controlrows::Sub;
 using Record = OutputChannelRecord;
 template <class Ui>
 using SwitchRowOf = switchrows::Row<Ui, Record>;
+template <class Ui>
+using ValueRowOf = controlrows::Row<Ui, Record>;
+using SwitchTrait = switchrows::Trait;
+using ValueTrait = controlrows::ValueTrait;
 
 // Button-group ids of the switches.
 enum SwitchId { SwitchRouteL = 0, SwitchRouteR = 1, SwitchEq = 100, SwitchComp = 101, SwitchPhase = 102 };
@@ -23,48 +32,56 @@ enum SwitchId { SwitchRouteL = 0, SwitchRouteR = 1, SwitchEq = 100, SwitchComp =
 // The equaliser switch is the equaliser section's: its word is 0 on, 1
 // off, and the graph follows it.
 template <class Ui>
-inline constexpr SwitchRowOf<Ui> eqSwitchRow = {SwitchEq, &Ui::toolButton_eq_sw, {}, -1, -1, -1, nullptr,
-                                                switchrows::EqSection};
-template <class Ui>
-inline constexpr SwitchRowOf<Ui> compSwitchRow = {
-    SwitchComp, &Ui::toolButton_comp_sw, field<&Record::compOn>(), CmdCompOn, -1, PidCompOn,
-    pagestyle::onOffLook, switchrows::Retexted};
-template <class Ui>
-inline constexpr SwitchRowOf<Ui> phaseSwitchRow = {
-    SwitchPhase, &Ui::toolButton_Phase, field<&Record::phase>(), CmdPhase, -1, PidPhase, pagestyle::phaseLook};
-
-
-// A value slider of an output page: the word it writes, its label's
-// writer, the command and its sub-argument, the echo that loads it again
-// and its traits. The page pairs it with its slider and label.
-struct ValueRow
+constexpr SwitchRowOf<Ui> eqRow()
 {
-    controlrows::Field<Record> field;
-    controlrows::LabelWriter write;
-    int type;
-    int sub;
-    int echo;
-    unsigned traits = controlrows::Plain;
-};
+    return switchrows::eqRow<Ui, Record>(SwitchEq, &Ui::toolButton_eq_sw, EqButton::Switch);
+}
+template <class Ui>
+constexpr SwitchRowOf<Ui> compRow()
+{
+    return {SwitchComp, &Ui::toolButton_comp_sw, field<&Record::compOn>(), CmdCompOn, NoSub, PidCompOn,
+            pagestyle::onOffLook, SwitchTrait::Retexted};
+}
+template <class Ui>
+constexpr SwitchRowOf<Ui> phaseRow()
+{
+    return {SwitchPhase, &Ui::toolButton_Phase, field<&Record::phase>(), CmdPhase, NoSub, PidPhase,
+            pagestyle::phaseLook};
+}
 
-// A delay step is 0.4 ms.
-constexpr double DelayStepMs = 0.4;
-inline void writeDelay(QLabel *l, int v) { l->setText(QString::number(v * DelayStepMs, 'f', 1) + QLatin1String("ms")); }
+using labelwriters::writeOutputDelay;
 
-inline constexpr ValueRow balanceRow = {field<&Record::balance>(), labelwriters::writePan, CmdPan, -1, PidPan};
-// Left, right (the groups' one delay is the left word); an echo names its side.
-inline constexpr ValueRow delayRows[2] = {
-    {field<&Record::delayL>(), writeDelay, CmdDelay, 0, PidDelay, controlrows::EchoBySub | controlrows::LabelFirst},
-    {field<&Record::delayR>(), writeDelay, CmdDelay, 1, PidDelay, controlrows::EchoBySub | controlrows::LabelFirst},
-};
-// Attack, release, threshold and ratio, shown after the switches; one
-// frame carries all four values, whichever moved.
-inline constexpr ValueRow compressorRows[4] = {
-    {field<&Record::compAttack>(), labelwriters::writeMs, CmdCompValues, -1, PidCompValues, controlrows::AfterSwitches},
-    {field<&Record::compRelease>(), labelwriters::writeMs, CmdCompValues, -1, PidCompValues, controlrows::AfterSwitches},
-    {field<&Record::compThreshold>(), labelwriters::writeThreshold, CmdCompValues, -1, PidCompValues,
-     controlrows::AfterSwitches},
-    {field<&Record::compRatio>(), labelwriters::writeRatio, CmdCompValues, -1, PidCompValues, controlrows::AfterSwitches},
-};
+// The left and right delay, on the page's sliders (the group's one delay
+// is the left word); an echo names its side.
+template <class Ui>
+constexpr std::array<ValueRowOf<Ui>, 2> delayRows(controlrows::Slider<Ui> left, QLabel *Ui::*leftLabel,
+                                                  controlrows::Slider<Ui> right, QLabel *Ui::*rightLabel)
+{
+    return {{
+        {left, field<&Record::delayL>(), CmdDelay, Sub(0), leftLabel, writeOutputDelay, PidDelay,
+         ValueTrait::LabelFirst},
+        {right, field<&Record::delayR>(), CmdDelay, Sub(1), rightLabel, writeOutputDelay, PidDelay,
+         ValueTrait::LabelFirst},
+    }};
+}
+
+// Attack, release, threshold and ratio of the main and group outputs,
+// shown after the switches; one frame carries all four values, whichever
+// moved.
+template <class Ui>
+constexpr std::array<ValueRowOf<Ui>, 4> compressorRows()
+{
+    constexpr ValueTrait after = ValueTrait::AfterSwitches;
+    return {{
+        {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, NoSub, &Ui::label_Start_time,
+         labelwriters::writeMs, PidCompValues, after},
+        {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, NoSub, &Ui::label_release,
+         labelwriters::writeMs, PidCompValues, after},
+        {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, NoSub, &Ui::label_Limiter,
+         labelwriters::writeThreshold, PidCompValues, after},
+        {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, NoSub, &Ui::label_ratio,
+         labelwriters::writeRatio, PidCompValues, after},
+    }};
+}
 
 }

@@ -7,32 +7,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QSlider>
 
+#include "share/CommandEncoder.h"
+#include "widgets/MSlider.h"
+
+#include <array>
 #include <cstddef>
 #include <type_traits>
 
-// One way to wire a control to the model and the send step: a table of rows,
-// one per control (the widget as a member of the form, the record's field,
-// the command and its sub-argument, a label and its writer), connected by
-// connectRows behind a gate. A move, click or choice reaches the handler with
-// its row and the signal's value only while the gate lets the row act, so
-// whatever an echo guard writes into the widgets sends nothing back. The
-// detail pages bind their rows through the page base, whose gate is the
-// one of every control (DetailPage::bindRows, DetailPage::changeRow):
-//
-//     static const controlrows::Row<Ui_Page, MSlider, InputChannelRecord> rows[] = {
-//         {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain},
-//         {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend, 0,
-//          &Ui_Page::label_EFF1, writeFader},
-//     };
-//     bindRows(form, rows, [this](const auto &row, int value) {
-//         changeRow(form, row, MixerModel::input[channel], value);
-//     });
-//
-// The value sliders of a page are rows that also name their echo, loaded
-// and echoed by the page base (DetailPage::setUpValues, ValueRows.h); the
-// switches have a row type of their own (SwitchRows.h), and the overview's
-// strips connect their controls with connectControl.
+// Controls wired to the model and the send step behind a gate, so whatever
+// an echo guard writes into the widgets sends nothing back: connectControl
+// for one control, connectRows for a table of rows. A value slider of a
+// detail page is a Row (below), a switch a switchrows::Row; the page base
+// connects, loads and follows both (DetailPage::setUpValues, setUpSwitches).
 namespace controlrows {
 
 // The signal a control is wired by.
@@ -120,17 +108,49 @@ constexpr Field<typename detail::MemberOf<decltype(Member)>::RecordType> field(i
 // How a row's label shows the value it wrote.
 using LabelWriter = void (*)(QLabel *, int);
 
-// What a value row does besides writing, showing and sending its word;
-// or'ed together.
-enum ValueTrait : unsigned {
+// A command's sub-argument (the index of an aux, a group, a side), or none;
+// spelled out in a row, so that a plain number cannot land in it.
+struct Sub
+{
+    constexpr Sub() = default;
+    constexpr explicit Sub(int index) : index(index) {}
+    int index = -1;
+};
+inline constexpr Sub NoSub{};
+// A row that no echo shows again.
+inline constexpr ParamId NoEcho = ParamId(-1);
+
+// An echo of the mixer for the page in front: its parameter and sub-index,
+// and whether it is for the channel shown.
+struct Echo
+{
+    int param;
+    int sub;
+    bool own;
+};
+
+// A set of traits of a scoped enum, or'ed together.
+template <class Trait>
+constexpr Trait combine(Trait a, Trait b)
+{
+    return Trait(unsigned(a) | unsigned(b));
+}
+template <class Trait>
+constexpr bool has(Trait set, Trait trait)
+{
+    return (unsigned(set) & unsigned(trait)) != 0;
+}
+
+// What a value row does besides writing, showing and sending its word.
+enum class ValueTrait : unsigned {
     Plain = 0,
     // Follows only the echoes of the page's own channel.
     OwnChannel = 1u << 0,
     // A load shows it after the switches (the dynamics).
     AfterSwitches = 1u << 1,
-    // An echo with a sub-index loads only the row of that sub-argument;
-    // otherwise an echo loads every row that names it.
-    EchoBySub = 1u << 2,
+    // An echo of any sub-index loads it (a row with a sub-argument follows
+    // only its own otherwise).
+    EverySub = 1u << 2,
     // A load writes the label before the slider.
     LabelFirst = 1u << 3,
     // The gate's attack and release: the release never rises above the
@@ -138,36 +158,95 @@ enum ValueTrait : unsigned {
     GateAttack = 1u << 4,
     GateRelease = 1u << 5,
 };
+constexpr ValueTrait operator|(ValueTrait a, ValueTrait b) { return combine(a, b); }
 
-// The plain row: a control, the word it writes, the command it sends, the
-// label that shows the value (none: no label), and for a value slider the
-// echo that loads it again and its traits.
-template <class Form, class Widget, class Record>
-struct Row
+// A slider of a form, as a member: a plain one or an MSlider.
+template <class Form>
+struct Slider
 {
-    Widget *Form::*widget;
-    Field<Record> field;
-    int type;
-    int sub = -1;
-    QLabel *Form::*label = nullptr;
-    LabelWriter write = nullptr;
-    int echo = -1;
-    unsigned traits = Plain;
+    constexpr Slider() = default;
+    constexpr Slider(QSlider *Form::*plain) : plain(plain) {}
+    constexpr Slider(MSlider *Form::*own) : own(own) {}
+
+    QAbstractSlider *of(Form *form) const
+    {
+        if (own)
+            return form->*own;
+        return form->*plain;
+    }
+
+    QSlider *Form::*plain = nullptr;
+    MSlider *Form::*own = nullptr;
 };
 
-// Each row an echo of param names to reload(row), but for a row that
-// follows only the page's own channel when the echo is another's (own
-// false); false when no row follows param. A row has `echo` (-1: none) and
-// ownChannelOnly().
+// A value slider: the slider, the word it writes, the command it sends with
+// its sub-argument, the label that shows the value with its writer (none:
+// no label), the echo that loads it again and its traits. The page base
+// connects, loads and follows a page's table of them
+// (DetailPage::setUpValues).
+template <class Form, class Record>
+struct Row
+{
+    Slider<Form> slider;
+    Field<Record> field = {};
+    CommandType type = CmdSystem;
+    Sub sub = NoSub;
+    QLabel *Form::*label = nullptr;
+    LabelWriter write = nullptr;
+    ParamId echo = NoEcho;
+    ValueTrait traits = ValueTrait::Plain;
+};
+
+namespace detail {
+template <class Row, std::size_t... N>
+constexpr std::array<Row, (N + ...)> joinParts(const std::array<Row, N> &...parts)
+{
+    std::array<Row, (N + ...)> all{};
+    std::size_t i = 0;
+    (
+        [&] {
+            for (const Row &row : parts)
+                all[i++] = row;
+        }(),
+        ...);
+    return all;
+}
+
+template <class Row>
+constexpr std::array<Row, 1> part(const Row &row)
+{
+    return {{row}};
+}
+template <class Row, std::size_t N>
+constexpr const std::array<Row, N> &part(const std::array<Row, N> &rows)
+{
+    return rows;
+}
+}
+
+// A page's table of rows, of single rows and of the parts its family
+// shares, in order.
+template <class... Parts>
+constexpr auto table(const Parts &...parts)
+{
+    return detail::joinParts(detail::part(parts)...);
+}
+
+// Each row an echo names to reload(row): its echo is the echo's parameter,
+// its sub-argument is the echo's or none (or it follows every sub-index),
+// and the echo is for the channel shown unless the row follows every
+// channel. False when no row names the parameter. A row has echo, sub,
+// ownChannelOnly() and everySub().
 template <class Rows, class Reload>
-bool followEcho(const Rows &rows, int param, bool own, Reload reload)
+bool followEcho(const Rows &rows, const Echo &echo, Reload reload)
 {
     bool follows = false;
     for (const auto &row : rows) {
-        if (row.echo < 0 || row.echo != param)
+        if (row.echo < 0 || row.echo != echo.param)
             continue;
         follows = true;
-        if (own || !row.ownChannelOnly())
+        const bool sub = row.sub.index < 0 || row.everySub() || row.sub.index == echo.sub;
+        if (sub && (echo.own || !row.ownChannelOnly()))
             reload(row);
     }
     return follows;

@@ -15,13 +15,13 @@ namespace formbuild {
 #define K47M_M(name) FORM_MEMBER(Ui, name)
 
 // Inside a detail form's namespace: the aliases its name tables use (Ui,
-// Member<T>, ValueRow, Band, TextButton) and the shared title rules and
+// Member<T>, SliderLine, Band, TextButton) and the shared title rules and
 // routing switches under the form's own names.
 #define K47M_DETAIL_FORM_TYPES(UiClass)                                                     \
     using Ui = UiClass;                                                                     \
     template <class T>                                                                      \
     using Member = ::formbuild::Member<Ui, T>;                                              \
-    using ValueRow = ::formbuild::ValueRow<Ui>;                                             \
+    using SliderLine = ::formbuild::SliderLine<Ui>;                                         \
     using Band = ::formbuild::Band<Ui>;                                                     \
     using TextButton = ::formbuild::TextButton<Ui>;                                         \
     inline const auto &titleLinesLeft = ::formbuild::titleLinesLeft<Ui>;                    \
@@ -96,7 +96,7 @@ Band<Ui> fourthBand(const Member<Ui, QHBoxLayout> &frameLayout, const Member<Ui,
 // whose value labels and sliders carry the plain names (label_Start_time,
 // ...); captions: the form's caption labels in that order.
 template <class Ui>
-std::array<ValueRow<Ui>, DynamicsRowCount>
+std::array<SliderLine<Ui>, DynamicsRowCount>
 compressorRows(const Member<Ui, QLabel> (&captions)[DynamicsRowCount], const RowLook *look)
 {
     return {{

@@ -143,7 +143,7 @@ struct EqSectionNames
     Member<Ui, QHBoxLayout> layout;
     Member<Ui, QHBoxLayout> headRow;
     Member<Ui, QLabel> heading;
-    const ValueRow<Ui> (&cutRows)[2];
+    const SliderLine<Ui> (&cutRows)[2];
     Member<Ui, QHBoxLayout> bandRow;
     Member<Ui, QVBoxLayout> captionColumn;
     const Member<Ui, QLabel> (&captions)[3];
@@ -173,8 +173,8 @@ QFrame *buildEqSection(Ui &ui, const EqSectionNames<Ui, BandRow, BandCount> &nam
     head->addWidget(eqSwitch);
     filters->addLayout(head);
     filters->addItem(makeSpacer(ui, &Ui::spacer_EQ_head, Qt::Vertical, 20, 40));
-    for (const ValueRow<Ui> &row : names.cutRows)
-        addValueRow(ui, row, section, filters);
+    for (const SliderLine<Ui> &row : names.cutRows)
+        addSliderLine(ui, row, section, filters);
     layout->addLayout(filters);
 
     layout->addItem(makeSpacer(ui, &Ui::spacer_EQ_middle, Qt::Horizontal, look.middleSpacerWidth,
@@ -213,7 +213,7 @@ void retranslateEqSection(Ui &ui, const EqSectionNames<Ui, BandRow, BandCount> &
 {
     (ui.*names.heading.ptr)->setText(QCoreApplication::translate(context, "均衡器"));
     ui.toolButton_eq_sw->setText(QCoreApplication::translate(context, "开"));
-    for (const ValueRow<Ui> &row : names.cutRows)
+    for (const SliderLine<Ui> &row : names.cutRows)
         retranslateRow(ui, row, context);
     for (int i = 0; i < 3; ++i)
         (ui.*names.captions[i].ptr)->setText(QCoreApplication::translate(context, captionTexts[i]));
@@ -239,7 +239,7 @@ struct SendSectionNames
 {
     Member<Ui, QVBoxLayout> layout;
     Member<Ui, QLabel> heading;
-    const ValueRow<Ui> (&rows)[2];
+    const SliderLine<Ui> (&rows)[2];
 };
 
 // Heading, spacer, the two aux send rows.
@@ -254,8 +254,8 @@ void buildSendSection(Ui &ui, const SendSectionNames<Ui> &names, QWidget *conten
     styleHeading(heading, QSize(250, 30), headingMaximum);
     layout->addWidget(heading);
     layout->addItem(makeSpacer(ui, &Ui::spacer_send_head, Qt::Vertical, 20, spacerHeight));
-    for (const ValueRow<Ui> &row : names.rows)
-        addValueRow(ui, row, section, layout);
+    for (const SliderLine<Ui> &row : names.rows)
+        addSliderLine(ui, row, section, layout);
     ui.horizontalLayout_24->addWidget(section);
 }
 
@@ -270,7 +270,7 @@ struct DynamicsSection
     const char *headingText;
     Member<Ui, QToolButton> onOff;
     SpacerMember<Ui> headSpacer;
-    const ValueRow<Ui> *rows; // four
+    const SliderLine<Ui> *rows; // four
     SheetText frameSheet = Sheet::PanelWithSliders;
     SheetText headingSheet = Sheet::Heading;
     SheetText onOffSheet = Sheet::GreenButton;
@@ -293,7 +293,7 @@ void buildDynamicsSection(Ui &ui, const DynamicsSection<Ui> &dynamics, QWidget *
     layout->addLayout(head);
     layout->addItem(makeSpacer(ui, dynamics.headSpacer, Qt::Vertical, 20, 54));
     for (int i = 0; i < DynamicsRowCount; ++i)
-        addValueRow(ui, dynamics.rows[i], section, layout);
+        addSliderLine(ui, dynamics.rows[i], section, layout);
     ui.horizontalLayout_24->addWidget(section);
 }
 

@@ -76,9 +76,9 @@ void DetailPage::bindSwitches(QVector<switchrows::Switch> switches)
     for (const switchrows::Switch &row : switches) {
         if (row.button)
             group->addButton(row.button, row.id);
-        if (row.button && row.has(switchrows::Hidden))
+        if (row.button && row.has(switchrows::Trait::Hidden))
             row.button->hide();
-        if (row.slider && row.has(switchrows::Send)) {
+        if (row.slider && row.has(switchrows::Trait::Send)) {
             const int id = row.id;
             controlrows::connectControl(this, row.slider, gate, [this, id] { clickSwitch(id); });
         }
@@ -98,12 +98,23 @@ void DetailPage::clickSwitch(int id)
     m_switches.click(id);
 }
 
+void DetailPage::bindValues(QVector<valuerows::Value> values, ValueWiring wiring)
+{
+    m_values.setUp(std::move(values));
+    if (wiring == ValueWiring::NamedSlots)
+        return;
+    const auto gate = [this] { return mayAct(); };
+    for (int i = 0; i < m_values.size(); ++i)
+        controlrows::connectControl(this, m_values.at(i).slider, gate,
+                                    [this, i](int value) { valueMoved(m_values.at(i), value); });
+}
+
 void DetailPage::changeValue(const valuerows::Value &row, int value)
 {
     row.word() = value;
     if (row.label && row.write)
         row.write(row.label, value);
-    send(row.type, row.sub);
+    send(row.type, row.sub.index);
 }
 
 void DetailPage::loadRows()
@@ -230,7 +241,7 @@ void DetailPage::followEcho(int param, int ch, int sub)
     if (!isShownChannel())
         return;
     EchoGuard guard(sendEnabled);
-    syncEcho(param, ch, sub);
+    syncEcho({param, sub, ch == channel});
 }
 
 void DetailPage::setSynchronized(int param, int ch, int sub)

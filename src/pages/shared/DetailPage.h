@@ -33,9 +33,9 @@ struct ChannelRange {
 // over) and what every page does alike around its equaliser section: the
 // send flag (its echo guard), the load under the guard, the focus watch and
 // the echo entry. Every control of every page acts through the one gate
-// defined here (mayAct): the rows the families bind, the equaliser bands,
-// the cut filters and the switch buttons; the slots the forms connect by
-// name act through it too.
+// defined here (mayAct): the value and switch rows, the rows a page binds
+// itself, the equaliser bands and the cut filters; the slots the forms
+// connect by name act through it too.
 class DetailPage : public QWidget
 {
     Q_OBJECT
@@ -88,22 +88,6 @@ protected:
     {
         controlrows::connectRows(this, form, rows, [this](const auto &) { return mayAct(); }, handler);
     }
-    // The plain change of a row: writes its field of record, then its
-    // label, then sends its command.
-    template <class Form, class Row, class Record>
-    void changeRow(Form *form, const Row &row, Record &record, int value)
-    {
-        changeShownRow(row.label ? form->*row.label : nullptr, row, record, value);
-    }
-    // The same for a row whose label is at hand (none: no label).
-    template <class Row, class Record>
-    void changeShownRow(QLabel *label, const Row &row, Record &record, int value)
-    {
-        row.field.of(record) = value;
-        if (label && row.write)
-            row.write(label, value);
-        send(row.type, row.sub);
-    }
 
     // How the bands reach the section: connected here, or through the
     // slots the form connects by name, which call enterBand.
@@ -134,15 +118,22 @@ protected:
     // Stores and sends the click on id and shows it; ids the page lacks do nothing.
     virtual void clickSwitch(int id);
 
-    // The page's value rows (ValueRows.h) over the record of the channel
-    // shown, in the order a load shows them; the page connects them.
+    // How the value sliders reach their rows: connected here (a move,
+    // behind the gate, is valueMoved), or through the slots the form
+    // connects by name, which find their row by their slider.
+    enum class ValueWiring { Connected, NamedSlots };
+    // The page's value rows (controlrows::Row) over the record of the
+    // channel shown, in the order a load shows them.
     template <class Form, class Record, class Rows>
-    void setUpValues(Form *form, const Rows &rows, std::function<Record &()> record)
+    void setUpValues(Form *form, const Rows &rows, std::function<Record &()> record,
+                     ValueWiring wiring = ValueWiring::Connected)
     {
-        m_values.setUp(valuerows::onForm<Form, Record>(form, rows, record));
+        bindValues(valuerows::onForm<Form, Record>(form, rows, record), wiring);
     }
-    void setUpValues(QVector<valuerows::Value> rows) { m_values.setUp(std::move(rows)); }
     const valuerows::ValueTable &values() const { return m_values; }
+    // A value slider's move that passed the gate: the plain change of its
+    // row, unless the page has a rule of its own.
+    virtual void valueMoved(const valuerows::Value &row, int value) { changeValue(row, value); }
     // The plain change of a value row: writes its word, then its label,
     // then sends its command.
     void changeValue(const valuerows::Value &row, int value);
@@ -150,10 +141,10 @@ protected:
     // give (inside a load): the value rows shown before the switches, the
     // switches, then the value rows shown after them.
     void loadRows();
-    // Loads the value rows an echo names; false when no row follows param.
-    bool followValues(int param, int sub, bool own) { return m_values.follow(param, sub, own); }
-    // Shows the rows an echo names; false when no row follows param.
-    bool followSwitches(int param, int sub, bool own) { return m_switches.follow(param, sub, own); }
+    // Loads the value rows, or shows the switches, the echo names; false
+    // when no row follows its parameter.
+    bool followValues(const controlrows::Echo &echo) { return m_values.follow(echo); }
+    bool followSwitches(const controlrows::Echo &echo) { return m_switches.follow(echo); }
     // The equaliser switch and the retexted rows for a new language, once a
     // channel is loaded.
     void retextSwitches();
@@ -174,7 +165,7 @@ protected:
     // An echo of the mixer, already stored in the model: while the page is
     // in front, syncEcho reloads what it names inside the echo guard.
     void followEcho(int param, int ch, int sub);
-    virtual void syncEcho(int param, int ch, int sub) = 0;
+    virtual void syncEcho(const controlrows::Echo &echo) = 0;
 
     // A language change retranslates the page.
     void changeEvent(QEvent *event) override;
@@ -206,6 +197,7 @@ private:
     // A band control's change that passed the gate.
     void bandChanged(BandControl which, int band, int value);
     void bindSwitches(QVector<switchrows::Switch> switches);
+    void bindValues(QVector<valuerows::Value> values, ValueWiring wiring);
 
     const ChannelRange m_channels;
     std::unique_ptr<EqFilterSection> m_eq;

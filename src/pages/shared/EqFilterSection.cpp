@@ -167,36 +167,40 @@ void EqFilterSection::chooseShape(int which, bool shelf)
     m_send(ShapeCommand[which], -1);
 }
 
-bool EqFilterSection::applySwitch(int id)
+void EqFilterSection::fileButton(EqButton which, QToolButton *button)
 {
-    const EqSwitchIds &ids = m_controls.switchIds;
-    if (id < 0)
-        return false;
-    if (id == ids.eqOn)
-        toggleEq();
-    else if (id == ids.lowShelf || id == ids.lowPeak)
-        chooseShape(0, id == ids.lowShelf);
-    else if (id == ids.highShelf || id == ids.highPeak)
-        chooseShape(1, id == ids.highShelf);
-    else
-        return false;
-    return true;
+    switch (which) {
+    case EqButton::None: break;
+    case EqButton::Switch: m_eqSwitch = button; break;
+    case EqButton::LowShelf: m_shape[0].shelf = button; break;
+    case EqButton::HighShelf: m_shape[1].shelf = button; break;
+    case EqButton::LowPeak: m_shape[0].peak = button; break;
+    case EqButton::HighPeak: m_shape[1].peak = button; break;
+    }
 }
 
-bool EqFilterSection::showSwitch(int id)
+void EqFilterSection::applySwitch(EqButton which)
 {
-    const EqSwitchIds &ids = m_controls.switchIds;
-    if (id < 0)
-        return false;
-    if (id == ids.eqOn)
-        showEqSwitch();
-    else if (id == ids.lowShelf || id == ids.lowPeak)
-        showShape(0, true);
-    else if (id == ids.highShelf || id == ids.highPeak)
-        showShape(1, true);
-    else
-        return false;
-    return true;
+    switch (which) {
+    case EqButton::None: break;
+    case EqButton::Switch: toggleEq(); break;
+    case EqButton::LowShelf: chooseShape(0, true); break;
+    case EqButton::LowPeak: chooseShape(0, false); break;
+    case EqButton::HighShelf: chooseShape(1, true); break;
+    case EqButton::HighPeak: chooseShape(1, false); break;
+    }
+}
+
+void EqFilterSection::showSwitch(EqButton which)
+{
+    switch (which) {
+    case EqButton::None: break;
+    case EqButton::Switch: showEqSwitch(); break;
+    case EqButton::LowShelf:
+    case EqButton::LowPeak: showShape(0, true); break;
+    case EqButton::HighShelf:
+    case EqButton::HighPeak: showShape(1, true); break;
+    }
 }
 
 // ---- displays ----------------------------------------------------------------
@@ -204,7 +208,7 @@ bool EqFilterSection::showSwitch(int id)
 void EqFilterSection::showEqSwitch(bool withGraph)
 {
     const bool on = *m_words().eqOn == 0;
-    QToolButton *button = m_controls.eqSwitch;
+    QToolButton *button = m_eqSwitch;
     setStyleSheetIfChanged(button, on ? pagestyle::switchOn : pagestyle::switchOff);
     button->setText(on ? QLabel::tr("开") : QLabel::tr("关"));
     if (withGraph && m_inFront)
@@ -213,7 +217,7 @@ void EqFilterSection::showEqSwitch(bool withGraph)
 
 void EqFilterSection::styleShape(int which, int shape)
 {
-    const EqShapeButtons &b = m_controls.shape[which];
+    const EqShapeButtons &b = m_shape[which];
     if (!b.shelf || !b.peak)
         return;
     setStyleSheetIfChanged(b.shelf, shape != 0 ? pagestyle::shapeSelected : pagestyle::shapeUnselected);
@@ -356,17 +360,19 @@ void EqFilterSection::watchFocus(const QObject *watched, const QEvent *event)
 
 // ---- echoes --------------------------------------------------------------------
 
-bool EqFilterSection::applyEcho(int param, bool own, int sub)
+bool EqFilterSection::applyEcho(const controlrows::Echo &echo)
 {
-    switch (param) {
+    const bool own = echo.own;
+    const int sub = echo.sub;
+    switch (echo.param) {
     case PidHpfFreq:
     case PidLpfFreq:
         if (own)
-            syncCutFreq(param == PidHpfFreq ? 0 : 1);
+            syncCutFreq(echo.param == PidHpfFreq ? 0 : 1);
         return true;
     case PidHpfType:
     case PidLpfType:
-        syncCutType(param == PidHpfType ? 0 : 1);
+        syncCutType(echo.param == PidHpfType ? 0 : 1);
         return true;
     case PidEqOn:
         showEqSwitch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/shared/ControlRows.h"
 #include "pages/shared/EqGraph.h"
 #include "widgets/Chartview.h"
 
@@ -39,24 +40,15 @@ struct EqShapeButtons
     QToolButton *peak = nullptr;
 };
 
-// Button-group ids under which a page files its equaliser switch and shape
-// buttons; -1 for a button the page does not have.
-struct EqSwitchIds
-{
-    int eqOn = -1;
-    int lowShelf = -1;
-    int highShelf = -1;
-    int lowPeak = -1;
-    int highPeak = -1;
-};
+// The buttons of the equaliser section a page files as switch rows
+// (switchrows::Row::eq): its on/off switch and the shelf and peak buttons
+// of the first and last band.
+enum class EqButton { None, Switch, LowShelf, HighShelf, LowPeak, HighPeak };
 
 struct EqControls
 {
     QVector<EqBandControls> bands;     // 4 or 15
     EqCutControls cut[2];              // 0 low cut (high-pass), 1 high cut (low-pass)
-    QToolButton *eqSwitch = nullptr;
-    EqShapeButtons shape[2];           // 0 band 1, 1 band 4; absent on the output pages
-    EqSwitchIds switchIds;             // for applySwitch and showSwitch
     bool highCutFocusSelects = true;   // focus on the high-cut slider selects its handle
 };
 
@@ -88,15 +80,16 @@ public:
     void cutTypeChosen(int cut, int type);
     void cutSliderMoved(int cut, int position);
     void toggleEq();
-    // A click on the switch or a shape button filed under id in the
-    // controls' switchIds: stores and sends; false for any other id.
-    bool applySwitch(int id);
+    // The switch or a shape button, from the page's switch row.
+    void fileButton(EqButton which, QToolButton *button);
+    // A click on the switch or a shape button: stores and sends.
+    void applySwitch(EqButton which);
 
     // Displays from the model.
     void showEqSwitch(bool withGraph = true);
-    // Shows the switch or shape pair of id from the model, with the graph
-    // (shape ids select their band); false for any other id.
-    bool showSwitch(int id);
+    // Shows the switch or shape pair of a button from the model, with the
+    // graph (a shape button selects its band).
+    void showSwitch(EqButton which);
 
     // Loaders. loadChannel also brings the section to the front: only then
     // does it write into the shared graph.
@@ -119,7 +112,7 @@ public:
     // frequencies, cut types, switch, bands, shapes); own: the echo is for
     // the channel shown (frequencies and bands follow only their own
     // channel). False for any other parameter.
-    bool applyEcho(int param, bool own, int sub);
+    bool applyEcho(const controlrows::Echo &echo);
 
 private:
     // which: 0 band 1, 1 band 4; shelf true stores 127, false 0.
@@ -150,4 +143,6 @@ private:
     WordSource m_words;
     Sender m_send;
     bool m_inFront = false;
+    QToolButton *m_eqSwitch = nullptr;
+    EqShapeButtons m_shape[2]; // 0 band 1, 1 band 4; absent on the output pages
 };

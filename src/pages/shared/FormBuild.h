@@ -196,7 +196,7 @@ constexpr SliderRange attackUpTo(int maximum) { return {maximum, -1, 0, 1}; }
 // Caption, value text and horizontal slider in an outer column, with the
 // cut-filter type or the pre/post switch as third widget of the row.
 template <class Ui>
-struct ValueRow
+struct SliderLine
 {
     Member<Ui, QVBoxLayout> outer;
     Member<Ui, QHBoxLayout> inner;
@@ -218,7 +218,7 @@ struct ValueRow
 
 // Builds the row and adds it to into, when given; returns its outer column.
 template <class Ui>
-QVBoxLayout *addValueRow(Ui &ui, const ValueRow<Ui> &row, QWidget *panel, QBoxLayout *into)
+QVBoxLayout *addSliderLine(Ui &ui, const SliderLine<Ui> &row, QWidget *panel, QBoxLayout *into)
 {
     const RowLook &look = *row.look;
     QVBoxLayout *outer = makeLayout(ui, row.outer);
@@ -278,7 +278,7 @@ QVBoxLayout *addValueRow(Ui &ui, const ValueRow<Ui> &row, QWidget *panel, QBoxLa
 }
 
 template <class Ui>
-void retranslateRow(Ui &ui, const ValueRow<Ui> &row, const char *context)
+void retranslateRow(Ui &ui, const SliderLine<Ui> &row, const char *context)
 {
     if (row.caption.ptr)
         (ui.*row.caption.ptr)->setText(QCoreApplication::translate(context, row.captionText));

@@ -12,6 +12,10 @@ void SwitchTable::setUp(QVector<Switch> rows, EqFilterSection *eq, Sender send)
     m_rows = std::move(rows);
     m_eq = eq;
     m_send = std::move(send);
+    for (const Switch &row : qAsConst(m_rows)) {
+        if (row.eq != EqButton::None)
+            m_eq->fileButton(row.eq, row.button);
+    }
 }
 
 void SwitchTable::click(int id)
@@ -19,15 +23,15 @@ void SwitchTable::click(int id)
     for (const Switch &row : qAsConst(m_rows)) {
         if (row.id != id)
             continue;
-        if (row.has(EqSection)) {
-            m_eq->applySwitch(id);
-        } else if (row.word && !row.has(Inert)) {
+        if (row.eq != EqButton::None) {
+            m_eq->applySwitch(row.eq);
+        } else if (row.word && !row.has(Trait::Inert)) {
             int &word = row.word();
-            if (row.has(Send))
+            if (row.has(Trait::Send))
                 word = row.slider->value();
             else
                 word = toggled(word);
-            m_send(row.type, row.sub);
+            m_send(row.type, row.sub.index);
         }
         show(row);
         return;
@@ -36,11 +40,11 @@ void SwitchTable::click(int id)
 
 void SwitchTable::show(const Switch &row)
 {
-    if (row.has(EqSection))
-        m_eq->showSwitch(row.id);
+    if (row.eq != EqButton::None)
+        m_eq->showSwitch(row.eq);
     else if (!row.word)
         return;
-    else if (row.has(Send))
+    else if (row.has(Trait::Send))
         row.write(row.label, row.word());
     else
         row.look(row.button, row.word());
@@ -49,19 +53,18 @@ void SwitchTable::show(const Switch &row)
 void SwitchTable::load()
 {
     for (const Switch &row : qAsConst(m_rows)) {
-        if (row.has(Send) && row.word)
+        if (row.has(Trait::Send) && row.word)
             row.slider->setValue(row.word());
         show(row);
     }
 }
 
-bool SwitchTable::follow(int param, int sub, bool own)
+bool SwitchTable::follow(const controlrows::Echo &echo)
 {
-    return controlrows::followEcho(m_rows, param, own, [this, sub](const Switch &row) {
-        if (row.has(Send) && row.word)
+    return controlrows::followEcho(m_rows, echo, [this](const Switch &row) {
+        if (row.has(Trait::Send) && row.word)
             row.slider->setValue(row.word());
-        if (row.has(Send) || row.sub < 0 || row.sub == sub)
-            show(row);
+        show(row);
     });
 }
 
@@ -70,7 +73,7 @@ void SwitchTable::retext()
     if (m_eq)
         m_eq->showEqSwitch(false);
     for (const Switch &row : qAsConst(m_rows)) {
-        if (row.has(Retexted))
+        if (row.has(Trait::Retexted))
             show(row);
     }
 }

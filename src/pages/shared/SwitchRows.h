@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/shared/ControlRows.h"
+#include "pages/shared/EqFilterSection.h"
 #include "pages/shared/PageStyles.h"
 #include "widgets/MSlider.h"
 
@@ -13,88 +14,106 @@
 #include <functional>
 #include <utility>
 
-class EqFilterSection;
-
-// The switches of a detail page: one row per switch, in one table at the
-// top of the page's .cpp, in the order a load shows them; the buttons are
-// filed in the page's button group in the same order. A row names its id,
-// its button as a member of the form, the word of the page's record that a
-// click flips between 0 and 127, the command and its sub-argument, the echo
-// that shows it again (an echo with a sub-index names the row of that
-// sub-argument), its look, and what it does besides (its traits). The page
-// base reads the table for every click, load, echo and language change
-// (DetailPage::setUpSwitches), so adding a switch is one row and the
-// form's member.
+// The switches of the detail pages (Row and its table, SwitchTable).
 namespace switchrows {
 
-// What a row does besides toggling its word; or'ed together.
-enum Trait : unsigned {
-    Toggles = 0,
-    // The equaliser section's switch or shape button: the section stores,
-    // sends and shows it under the row's id.
-    EqSection = 1u << 0,
-    // A send slider filed under the id: a move stores the slider's value,
-    // the label shows it, and an echo of the sends reloads every send row
-    // whatever its sub-index.
-    Send = 1u << 1,
-    // Filed and shown, but a click stores and sends nothing.
-    Inert = 1u << 2,
-    // Follows only the echoes of the page's own channel.
-    OwnChannel = 1u << 3,
-    // Never shown on this page.
-    Hidden = 1u << 4,
-    // Shown again on a language change.
-    Retexted = 1u << 5,
-};
+using controlrows::NoEcho;
+using controlrows::NoSub;
+using controlrows::Sub;
 
+// What a switch row does besides toggling its word.
+enum class Trait : unsigned {
+    Toggles = 0,
+    // A send slider filed under the id: a move stores the slider's value
+    // and the label shows it.
+    Send = 1u << 0,
+    // Filed and shown, but a click stores and sends nothing.
+    Inert = 1u << 1,
+    // Follows only the echoes of the page's own channel.
+    OwnChannel = 1u << 2,
+    // Never shown on this page.
+    Hidden = 1u << 3,
+    // Shown again on a language change.
+    Retexted = 1u << 4,
+    // An echo of any sub-index shows it (a row with a sub-argument follows
+    // only its own otherwise).
+    EverySub = 1u << 5,
+};
+constexpr Trait operator|(Trait a, Trait b) { return controlrows::combine(a, b); }
+
+// One switch of a detail page: its id in the page's button group, its
+// button as a member of the form, the word of the page's record a click
+// flips between 0 and 127, the command and its sub-argument, the echo that
+// shows it again, its look and its traits. A row of the equaliser section
+// (eq) has no word: the section stores, sends and shows it. A send row
+// files a slider and its label (with the label's writer) under the id
+// instead of a button. A page lists its rows in one table (table(), at the
+// top of its .cpp) in the order a load shows them and the buttons are
+// filed; the page base reads the table for every click, load, echo and
+// language change (DetailPage::setUpSwitches), so adding a switch is one
+// row and the form's member.
 template <class Form, class Record>
 struct Row
 {
     int id = -1;
     QToolButton *Form::*button = nullptr;
     controlrows::Field<Record> field = {};
-    int type = -1;
-    int sub = -1;
-    int echo = -1;
+    CommandType type = CmdSystem;
+    Sub sub = NoSub;
+    ParamId echo = NoEcho;
     pagestyle::SwitchLook look = nullptr;
-    unsigned traits = Toggles;
-    // A send row's slider, and its label with the label's writer.
+    Trait traits = Trait::Toggles;
+    EqButton eq = EqButton::None;
     MSlider *Form::*slider = nullptr;
     QLabel *Form::*label = nullptr;
     controlrows::LabelWriter write = nullptr;
 };
 
-// One table of several parts (rows the pages of a family share, then the
-// page's own), in order.
-template <class Row, std::size_t... N>
-constexpr std::array<Row, (N + ...)> join(const std::array<Row, N> &...parts)
-{
-    std::array<Row, (N + ...)> all{};
-    std::size_t i = 0;
-    (
-        [&] {
-            for (const Row &row : parts)
-                all[i++] = row;
-        }(),
-        ...);
-    return all;
+namespace detail {
+// Called only for an equaliser row that names no button and for a table
+// with an id twice: a constexpr table that reaches one does not compile.
+inline void notAnEqButton() {}
+inline void duplicateSwitchId() {}
 }
 
-template <class Row>
-constexpr std::array<Row, 1> part(const Row &row)
+// A button of the equaliser section under its id.
+template <class Form, class Record>
+constexpr Row<Form, Record> eqRow(int id, QToolButton *Form::*button, EqButton which)
 {
-    return {{row}};
+    if (which == EqButton::None)
+        detail::notAnEqButton();
+    Row<Form, Record> row;
+    row.id = id;
+    row.button = button;
+    row.eq = which;
+    return row;
 }
+
+namespace detail {
 template <class Row, std::size_t N>
-constexpr const std::array<Row, N> &part(const std::array<Row, N> &rows)
+constexpr bool idsUnique(const std::array<Row, N> &rows)
 {
-    return rows;
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (rows[i].id == rows[j].id)
+                return false;
+        }
+    }
+    return true;
 }
-// A page's table of single rows and of the parts its family shares.
+
+}
+
+// A page's table, of single rows and of the parts its family shares, in
+// order. Every id once: a constexpr table with an id twice does not
+// compile.
 template <class... Parts>
 constexpr auto table(const Parts &...parts)
 {
-    return join(part(parts)...);
+    const auto all = controlrows::table(parts...);
+    if (!detail::idsUnique(all))
+        detail::duplicateSwitchId();
+    return all;
 }
 
 // A row on the page's widgets, reading the record of the channel shown.
@@ -106,14 +125,16 @@ struct Switch
     QLabel *label;
     controlrows::LabelWriter write;
     std::function<int &()> word; // empty: the row has no word of its own
-    int type;
-    int sub;
-    int echo;
+    CommandType type;
+    Sub sub;
+    ParamId echo;
     pagestyle::SwitchLook look;
-    unsigned traits;
+    Trait traits;
+    EqButton eq;
 
-    bool has(Trait trait) const { return (traits & trait) != 0; }
-    bool ownChannelOnly() const { return has(OwnChannel); }
+    bool has(Trait trait) const { return controlrows::has(traits, trait); }
+    bool ownChannelOnly() const { return has(Trait::OwnChannel); }
+    bool everySub() const { return has(Trait::EverySub); }
 };
 
 template <class Form, class Record, class Rows>
@@ -126,7 +147,7 @@ QVector<Switch> onForm(Form *form, const Rows &rows, const std::function<Record 
             word = [record, field = r.field]() -> int & { return field.of(record()); };
         onPage.append({r.id, r.button ? form->*r.button : nullptr, r.slider ? form->*r.slider : nullptr,
                        r.label ? form->*r.label : nullptr, r.write, std::move(word), r.type, r.sub, r.echo,
-                       r.look, r.traits});
+                       r.look, r.traits, r.eq});
     }
     return onPage;
 }
@@ -138,17 +159,16 @@ class SwitchTable
 public:
     using Sender = std::function<void(int type, int sub)>;
 
+    // The rows, their equaliser buttons filed in the section.
     void setUp(QVector<Switch> rows, EqFilterSection *eq, Sender send);
-    const QVector<Switch> &rows() const { return m_rows; }
 
     // Stores and sends the click (or send move) of id, then shows it; an
     // id without a row does nothing.
     void click(int id);
     // Every row from the record, a send's slider with its label.
     void load();
-    // Shows the rows an echo of param names (own: the echo is for the
-    // channel shown); false when no row follows param.
-    bool follow(int param, int sub, bool own);
+    // Shows the rows the echo names; false when no row follows its parameter.
+    bool follow(const controlrows::Echo &echo);
     // The equaliser switch without the graph, then the retexted rows.
     void retext();
 

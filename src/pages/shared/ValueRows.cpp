@@ -6,17 +6,15 @@
 
 namespace valuerows {
 
-using controlrows::ValueTrait;
-
-MSlider *ceilingOf(QAbstractSlider *slider, unsigned traits)
+MSlider *detail::ceilingOf(QAbstractSlider *slider, ValueTrait traits)
 {
-    return (traits & controlrows::GateRelease) != 0 ? qobject_cast<MSlider *>(slider) : nullptr;
+    return controlrows::has(traits, ValueTrait::GateRelease) ? qobject_cast<MSlider *>(slider) : nullptr;
 }
 
-const Value *ValueTable::rowOf(const void *source) const
+const Value *ValueTable::rowOf(const QAbstractSlider *slider) const
 {
     for (const Value &row : m_rows) {
-        if (row.source == source)
+        if (row.slider == slider)
             return &row;
     }
     return nullptr;
@@ -34,10 +32,10 @@ const Value *ValueTable::withTrait(ValueTrait trait) const
 void ValueTable::loadRow(const Value &row)
 {
     const int value = row.word();
-    const Value *attack = row.ceiling ? withTrait(controlrows::GateAttack) : nullptr;
+    const Value *attack = row.ceiling ? withTrait(ValueTrait::GateAttack) : nullptr;
     if (attack)
         row.ceiling->setLimit(attack->word());
-    const bool labelFirst = row.has(controlrows::LabelFirst);
+    const bool labelFirst = row.has(ValueTrait::LabelFirst);
     if (labelFirst && row.label)
         row.write(row.label, value);
     row.slider->setValue(value);
@@ -48,17 +46,14 @@ void ValueTable::loadRow(const Value &row)
 void ValueTable::load(bool afterSwitches)
 {
     for (const Value &row : qAsConst(m_rows)) {
-        if (row.has(controlrows::AfterSwitches) == afterSwitches)
+        if (row.has(ValueTrait::AfterSwitches) == afterSwitches)
             loadRow(row);
     }
 }
 
-bool ValueTable::follow(int param, int sub, bool own)
+bool ValueTable::follow(const controlrows::Echo &echo)
 {
-    return controlrows::followEcho(m_rows, param, own, [this, sub](const Value &row) {
-        if (!row.has(controlrows::EchoBySub) || row.sub == sub)
-            loadRow(row);
-    });
+    return controlrows::followEcho(m_rows, echo, [this](const Value &row) { loadRow(row); });
 }
 
 }

@@ -11,65 +11,71 @@ class MSlider;
 class QAbstractSlider;
 class QLabel;
 
-// The value sliders of a detail page on its widgets: each row of the page's
-// table (controlrows::Row, in the order a load shows them) with its slider,
-// its label and the word of the record of the channel shown. The page base
-// loads them and follows their echoes; a page changes them through its own
-// entries (DetailPage::setUpValues).
 namespace valuerows {
 
+using controlrows::ValueTrait;
+
+// A value row of a page's table (controlrows::Row) on the page's widgets:
+// its slider and label, and its word in the record of the channel shown.
 struct Value
 {
     QAbstractSlider *slider;
-    MSlider *ceiling; // the slider whose ceiling a gate release keeps, or null
+    MSlider *ceiling; // a gate release's slider, whose ceiling is the attack
     QLabel *label;
     controlrows::LabelWriter write;
     std::function<int &()> word;
-    int type;
-    int sub;
-    int echo;
-    unsigned traits;
-    const void *source; // the table row it stands for
+    CommandType type;
+    controlrows::Sub sub;
+    ParamId echo;
+    ValueTrait traits;
 
-    bool has(controlrows::ValueTrait trait) const { return (traits & trait) != 0; }
-    bool ownChannelOnly() const { return has(controlrows::OwnChannel); }
+    bool has(ValueTrait trait) const { return controlrows::has(traits, trait); }
+    bool ownChannelOnly() const { return has(ValueTrait::OwnChannel); }
+    bool everySub() const { return has(ValueTrait::EverySub); }
 };
 
-// Resolves a table of rows on the form, its words read through record.
-MSlider *ceilingOf(QAbstractSlider *slider, unsigned traits);
+namespace detail {
+MSlider *ceilingOf(QAbstractSlider *slider, ValueTrait traits);
+}
+
+// The rows of a table on the form, in table order, their words read
+// through record.
 template <class Form, class Record, class Rows>
 QVector<Value> onForm(Form *form, const Rows &rows, const std::function<Record &()> &record)
 {
     QVector<Value> onPage;
     for (const auto &r : rows) {
-        QAbstractSlider *slider = form->*r.widget;
-        onPage.append({slider, ceilingOf(slider, r.traits), r.label ? form->*r.label : nullptr, r.write,
+        QAbstractSlider *slider = r.slider.of(form);
+        onPage.append({slider, detail::ceilingOf(slider, r.traits), r.label ? form->*r.label : nullptr, r.write,
                        [record, field = r.field]() -> int & { return field.of(record()); }, r.type, r.sub, r.echo,
-                       r.traits, &r});
+                       r.traits});
     }
     return onPage;
 }
 
+// What the page base does with its value rows: loads them in table order
+// and follows their echoes.
 class ValueTable
 {
 public:
     void setUp(QVector<Value> rows) { m_rows = std::move(rows); }
 
-    // The row standing for a table row, or the first row with a trait;
-    // null for none.
-    const Value *rowOf(const void *source) const;
-    const Value *withTrait(controlrows::ValueTrait trait) const;
+    int size() const { return m_rows.size(); }
+    const Value &at(int i) const { return m_rows.at(i); }
+    // The row of a slider, or the first row with a trait; null for none.
+    const Value *rowOf(const QAbstractSlider *slider) const;
+    const Value *withTrait(ValueTrait trait) const;
 
     // The rows shown before the switches, or those after them, in order.
     void load(bool afterSwitches);
-    // Loads the rows an echo of param names (own: the echo is for the
-    // channel shown); false when no row follows param.
-    bool follow(int param, int sub, bool own);
+    // Loads the rows the echo names; false when no row follows its parameter.
+    bool follow(const controlrows::Echo &echo);
+
+private:
     // The slider, then the label (or the other way round); a gate
     // release's ceiling first.
     void loadRow(const Value &row);
 
-private:
     QVector<Value> m_rows;
 };
 

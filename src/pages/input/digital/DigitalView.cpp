@@ -19,8 +19,8 @@ using inputview::shapeRows;
 // The page's switches, in the order a load shows them: the aux sends with
 // the strip, then the buttons in the order they are filed. The page has
 // neither phantom power nor gate.
-constexpr auto switchRows = switchrows::table(auxSendRows<Ui>, routeRows<Ui>(), eqRow<Ui>(), compRow<Ui>,
-                                              prePostRows<Ui>, shapeRows<Ui>);
+constexpr auto switchRows = switchrows::table(auxSendRows<Ui>(), routeRows<Ui>(), eqRow<Ui>(), compRow<Ui>(),
+                                              prePostRows<Ui>(), shapeRows<Ui>());
 }
 
 DigitalView::DigitalView(Chartview *graph, QWidget *parent)
@@ -28,7 +28,7 @@ DigitalView::DigitalView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
+    setUpInputEq(inputeq::controlsOf(form));
     setUpInputValues(form, valueRows);
     setUpInputSwitches(form, switchRows);
 

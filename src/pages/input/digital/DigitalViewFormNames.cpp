@@ -28,10 +28,10 @@ const RowLook compressorLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize
 } // namespace
 
 // The pan block stands in the bar under the title.
-const ValueRow panRow = {M(verticalLayout_11), M(horizontalLayout_27), {}, nullptr,
+const SliderLine panRow = {M(verticalLayout_11), M(horizontalLayout_27), {}, nullptr,
                          M(label_PAN), TR("L"), M(horizontalSlider_Pan), upTo(200, 50), &panLook};
 
-const ValueRow cutRows[2] = {
+const SliderLine cutRows[2] = {
     {M(verticalLayout_16), M(horizontalLayout_21), M(label_HPF_T), TR("高通："),
      M(label_LCut), TR("100Hz"), M(horizontalSlider_LCut), upTo(1000), &cutLook,
      M(comboBox_L), true},
@@ -54,7 +54,7 @@ const Band bands[4] = {
 };
 
 // Pre and post stand the other way round than on the stereo form.
-const ValueRow sendRows[2] = {
+const SliderLine sendRows[2] = {
     {M(verticalLayout_50), M(horizontalLayout_53), M(label_AUX1_T), TR("辅助1："),
      M(label_AUX1_VOL), TR("100Hz"), M(horizontalSlider_AUX1_VOL_SEND), upTo(250), &sendLook,
      {}, false, M(toolButton_auxiliary_Fader1), TR("推子前"), QMargins(-1, -1, 0, -1),
@@ -65,7 +65,7 @@ const ValueRow sendRows[2] = {
      {Preferred, Preferred}, true},
 };
 
-const std::array<ValueRow, CompressorRowCount> compressorRows = formbuild::compressorRows<Ui>(
+const std::array<SliderLine, CompressorRowCount> compressorRows = formbuild::compressorRows<Ui>(
     {M(label_Attack_T), M(label_Release_T), M(label_Limit_T), M(label_Ratio_T)}, &compressorLook);
 
 const formbuild::EqSectionNames<Ui> eqSection{M(horizontalLayout_3), M(horizontalLayout_2), M(label_EQ_T), cutRows, M(horizontalLayout_23),

@@ -14,13 +14,13 @@ K47M_DETAIL_FORM_TYPES(Ui_DigitalView)
 
 constexpr int CompressorRowCount = formbuild::DynamicsRowCount;
 
-extern const ValueRow panRow;
-extern const ValueRow cutRows[2];
+extern const SliderLine panRow;
+extern const SliderLine cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];
 extern const formbuild::EqSectionNames<Ui> eqSection;
-extern const ValueRow sendRows[2];
-extern const std::array<ValueRow, CompressorRowCount> compressorRows;
+extern const SliderLine sendRows[2];
+extern const std::array<SliderLine, CompressorRowCount> compressorRows;
 
 } // namespace DigitalViewForm

@@ -10,16 +10,10 @@ namespace digitalview {
 
 using namespace inputview;
 using Ui = Ui_DigitalView;
-using ValueRow = ValueRowOf<Ui>;
-
 // In the order a load shows them.
-inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan, PidPan},
-    {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, writeMs, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &Ui::label_release, writeMs, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, writeThreshold, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, writeRatio, PidCompValues, AfterSwitches},
-};
+inline constexpr auto valueRows = controlrows::table(
+    ValueRowOf<Ui>{&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, NoSub, &Ui::label_PAN, writePan, PidPan},
+    compressorRows<Ui>(&Ui::label_Start_time, &Ui::label_release, &Ui::label_Limiter, &Ui::label_ratio));
 
 using Caption = inputview::CaptionOf<Ui>;
 

@@ -34,7 +34,7 @@ const formbuild::DynamicsSection<Ui> compressor{M(frame_limiter), M(verticalLayo
 void buildPanAndRoutingBar(Ui &ui, QWidget *page)
 {
     QGridLayout *grid = formbuild::buildBar(ui, page);
-    grid->addLayout(formbuild::addValueRow(ui, panRow, ui.frame, nullptr), 0, 0, 1, 1);
+    grid->addLayout(formbuild::addSliderLine(ui, panRow, ui.frame, nullptr), 0, 0, 1, 1);
     formbuild::finishBar(ui, grid, routingButtons, styleSheet(Sheet::RoutingBar), styleSheet(Sheet::SwitchButton));
     ui.verticalLayout_3->addWidget(ui.frame);
 }

@@ -21,10 +21,10 @@ void Ui_DigitalView::retranslateUi(QWidget *DigitalView)
     formbuild::retranslateRouting(*this, routingButtons, Context);
     formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
     label_SEND_T->setText(text("音量派送"));
-    for (const ValueRow &row : sendRows)
+    for (const SliderLine &row : sendRows)
         formbuild::retranslateRow(*this, row, Context);
     label_COMP_T->setText(text("压限器"));
     toolButton_comp_sw->setText(text("开"));
-    for (const ValueRow &row : compressorRows)
+    for (const SliderLine &row : compressorRows)
         formbuild::retranslateRow(*this, row, Context);
 }

@@ -14,14 +14,13 @@ using namespace inputview;
 
 namespace {
 using Ui = Ui_InputView;
-using SwitchRow = SwitchRowOf<Ui>;
 
 // The page's switches, in the order a load shows them: the aux sends with
 // the strip, then the buttons in the order they are filed. The group
 // routing follows only this channel's own echoes.
-constexpr auto switchRows = switchrows::table(auxSendRows<Ui>, routeRows<Ui>(switchrows::OwnChannel), eqRow<Ui>(),
-                                              compRow<Ui>, prePostRows<Ui>, shapeRows<Ui>, phantomRow<Ui>(),
-                                              gateRow<Ui>);
+constexpr auto switchRows = switchrows::table(auxSendRows<Ui>(), routeRows<Ui>(SwitchTrait::OwnChannel), eqRow<Ui>(),
+                                              compRow<Ui>(), prePostRows<Ui>(), shapeRows<Ui>(), phantomRow<Ui>(),
+                                              gateRow<Ui>());
 }
 
 InputView::InputView(Chartview *graph, QWidget *parent)
@@ -29,7 +28,7 @@ InputView::InputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    setUpInputEq(inputeq::controlsOf(ui, inputeq::inputSwitchIds()));
+    setUpInputEq(inputeq::controlsOf(ui));
     setUpInputValues(ui, valueRows);
     setUpInputSwitches(ui, switchRows);
 

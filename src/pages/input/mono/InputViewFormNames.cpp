@@ -33,7 +33,7 @@ using formbuild::attackUpTo;
 using formbuild::upTo;
 using formbuild::zeroTo;
 
-const ValueRow gateRows[DynamicsRowCount] = {
+const SliderLine gateRows[DynamicsRowCount] = {
     {M(verticalLayout_27), M(horizontalLayout_30), M(label_T_ATTACK), TR("启动时间："),
      M(label_Start_time_Gate), TR("100Hz"), M(horizontalSlider_Start_time_Gate), attackUpTo(127), &dynamicsLook},
     {M(verticalLayout_28), M(horizontalLayout_31), M(label_T_RELEASE), TR("释放时间："),
@@ -44,7 +44,7 @@ const ValueRow gateRows[DynamicsRowCount] = {
      M(label_Hold), TR("100Hz"), M(horizontalSlider_Hold), upTo(127), &dynamicsLook},
 };
 
-const ValueRow compressorRows[DynamicsRowCount] = {
+const SliderLine compressorRows[DynamicsRowCount] = {
     {M(verticalLayout_19), M(horizontalLayout_13), M(label_T_ATTACK_2), TR("启动时间："),
      M(label_Start_time_Comp), TR("100Hz"), M(horizontalSlider_Start_time), attackUpTo(127), &dynamicsLook},
     {M(verticalLayout_20), M(horizontalLayout_14), M(label_T_RELEASE_2), TR("释放时间："),
@@ -56,7 +56,7 @@ const ValueRow compressorRows[DynamicsRowCount] = {
 };
 } // namespace
 
-const ValueRow channelRows[3] = {
+const SliderLine channelRows[3] = {
     {M(verticalLayout), M(horizontalLayout), M(label_T_GAIN_2), TR("增益："),
      M(label_Gain), TR("100dB"), M(horizontalSlider_Gain), upTo(73), &channelLook},
     {M(verticalLayout_5), M(horizontalLayout_9), M(label_T_Delay), TR("延时："),
@@ -66,7 +66,7 @@ const ValueRow channelRows[3] = {
      M(label_PAN), nullptr, M(horizontalSlider_Pan), upTo(200, 50), &panLook},
 };
 
-const ValueRow cutRows[2] = {
+const SliderLine cutRows[2] = {
     {M(verticalLayout_16), M(horizontalLayout_21), M(label_T_HPF), TR("高通："),
      M(label_LCut), TR("100Hz"), M(horizontalSlider_LCut), zeroTo(1000, 0), &cutLook,
      M(comboBox_L), true},
@@ -88,7 +88,7 @@ const Band bands[4] = {
 };
 
 // The first effect send's value label has no digit.
-const ValueRow fxSendRows[4] = {
+const SliderLine fxSendRows[4] = {
     {M(verticalLayout_37), M(horizontalLayout_39), M(label_T_Fx1), TR("效果1："),
      M(label_EFF_VOL_SEND), TR("100Hz"), M(horizontalSlider_EFF1_VOL_SEND), upTo(250), &fxLook},
     {M(verticalLayout_38), M(horizontalLayout_40), M(label_T_Fx2), TR("效果2："),
@@ -99,7 +99,7 @@ const ValueRow fxSendRows[4] = {
      M(label_EFF4_VOL_SEND), TR("100Hz"), M(horizontalSlider_EFF4_VOL_SEND), upTo(250), &fxLook},
 };
 
-const ValueRow auxSendRows[2] = {
+const SliderLine auxSendRows[2] = {
     {M(verticalLayout_39), M(horizontalLayout_41), M(label_T_AUX1), TR("辅助1："),
      M(label_AUX1_VOL), TR("100Hz"), M(horizontalSlider_AUX1_VOL_SEND), upTo(250), &auxLook,
      {}, false, M(toolButton_auxiliary_Fader1), TR("推子前")},

@@ -31,7 +31,7 @@ using formsheet::styleSheet;
 // The row, band and panel types the detail forms share.
 using formbuild::RowLook;
 using formbuild::SliderRange;
-using ValueRow = formbuild::ValueRow<Ui_InputView>;
+using SliderLine = formbuild::SliderLine<Ui_InputView>;
 using ShapeButtonRow = formbuild::ShapeButtonRow<Ui_InputView>;
 using Band = formbuild::Band<Ui_InputView>;
 using TextButton = formbuild::TextButton<Ui_InputView>;
@@ -43,13 +43,13 @@ using formbuild::cutTypeNames;
 inline const auto &titleLinesLeft = formbuild::titleLinesLeft<Ui_InputView>;
 inline const auto &titleLinesRight = formbuild::titleLinesRight<Ui_InputView>;
 inline const auto &routingButtons = formbuild::routingButtons<Ui_InputView>;
-extern const ValueRow channelRows[3];
-extern const ValueRow cutRows[2];
+extern const SliderLine channelRows[3];
+extern const SliderLine cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const Band bands[4];
 extern const formbuild::EqSectionNames<Ui_InputView> eqSection;
-extern const ValueRow fxSendRows[4];
-extern const ValueRow auxSendRows[2];
+extern const SliderLine fxSendRows[4];
+extern const SliderLine auxSendRows[2];
 extern const DynamicsPanel dynamicsPanels[2];
 
 } // namespace InputViewForm

@@ -6,27 +6,28 @@
 // Name tables of the mono input page.
 namespace inputview {
 
-using ValueRow = ValueRowOf<Ui_InputView>;
 using MonoUi = Ui_InputView;
 
-// In the order a load shows them.
-inline const ValueRow valueRows[] = {
-    {&MonoUi::horizontalSlider_Gain, field<&Record::gain>(), CmdGain, -1, &MonoUi::label_Gain, writeInputGain, PidGain},
-    {&MonoUi::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &MonoUi::label_PAN, writePan, PidPan},
-    {&MonoUi::horizontalSlider_Delay, field<&Record::delay>(), CmdDelay, 0, &MonoUi::label_Delay, writeDelay, PidDelay},
-    {&MonoUi::horizontalSlider_EFF1_VOL_SEND, field<&Record::fxSend>(0), CmdFxSend, 0, &MonoUi::label_EFF_VOL_SEND, writeFader, PidFxSend},
-    {&MonoUi::horizontalSlider_EFF2_VOL_SEND, field<&Record::fxSend>(1), CmdFxSend, 1, &MonoUi::label_EFF2_VOL_SEND, writeFader, PidFxSend},
-    {&MonoUi::horizontalSlider_EFF3_VOL_SEND, field<&Record::fxSend>(2), CmdFxSend, 2, &MonoUi::label_EFF3_VOL_SEND, writeFader, PidFxSend},
-    {&MonoUi::horizontalSlider_EFF4_VOL_SEND, field<&Record::fxSend>(3), CmdFxSend, 3, &MonoUi::label_EFF4_VOL_SEND, writeFader, PidFxSend},
-    {&MonoUi::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &MonoUi::label_Start_time_Comp, writeMs, PidCompValues, AfterSwitches},
-    {&MonoUi::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &MonoUi::label_release_Comp, writeMs, PidCompValues, AfterSwitches},
-    {&MonoUi::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &MonoUi::label_Limiter_Comp, writeThreshold, PidCompValues, AfterSwitches},
-    {&MonoUi::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &MonoUi::label_ratio_Comp, writeRatio, PidCompValues, AfterSwitches},
-    {&MonoUi::horizontalSlider_Start_time_Gate, field<&Record::gateAttack>(), CmdGateValues, -1, &MonoUi::label_Start_time_Gate, writeMs, PidGateValues, GateTraits | GateAttack},
-    {&MonoUi::horizontalSlider_release_Gate, field<&Record::gateRelease>(), CmdGateValues, -1, &MonoUi::label_release_Gate, writeMs, PidGateValues, GateTraits | GateRelease},
-    {&MonoUi::horizontalSlider_Limiter_Gate, field<&Record::gateThreshold>(), CmdGateValues, -1, &MonoUi::label_Limiter_Gate, writeGateThreshold, PidGateValues, GateTraits},
-    {&MonoUi::horizontalSlider_Hold, field<&Record::gateHold>(), CmdGateValues, -1, &MonoUi::label_Hold, writeMs, PidGateValues, GateTraits},
-};
+// In the order a load shows them. An echo of the delay or the effect sends
+// reloads every row of its parameter.
+inline constexpr auto valueRows = controlrows::table(
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_Gain, field<&Record::gain>(), CmdGain, NoSub, &MonoUi::label_Gain,
+                       writeInputGain, PidGain},
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, NoSub, &MonoUi::label_PAN,
+                       writePan, PidPan},
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_Delay, field<&Record::delay>(), CmdDelay, Sub(0),
+                       &MonoUi::label_Delay, writeInputDelay, PidDelay, ValueTrait::EverySub},
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_EFF1_VOL_SEND, field<&Record::fxSend>(0), CmdFxSend, Sub(0),
+                       &MonoUi::label_EFF_VOL_SEND, writeFader, PidFxSend, ValueTrait::EverySub},
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_EFF2_VOL_SEND, field<&Record::fxSend>(1), CmdFxSend, Sub(1),
+                       &MonoUi::label_EFF2_VOL_SEND, writeFader, PidFxSend, ValueTrait::EverySub},
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_EFF3_VOL_SEND, field<&Record::fxSend>(2), CmdFxSend, Sub(2),
+                       &MonoUi::label_EFF3_VOL_SEND, writeFader, PidFxSend, ValueTrait::EverySub},
+    ValueRowOf<MonoUi>{&MonoUi::horizontalSlider_EFF4_VOL_SEND, field<&Record::fxSend>(3), CmdFxSend, Sub(3),
+                       &MonoUi::label_EFF4_VOL_SEND, writeFader, PidFxSend, ValueTrait::EverySub},
+    compressorRows<MonoUi>(&MonoUi::label_Start_time_Comp, &MonoUi::label_release_Comp, &MonoUi::label_Limiter_Comp,
+                           &MonoUi::label_ratio_Comp),
+    gateRows<MonoUi>());
 
 // Run-time captions, looked up in the "QLabel" context in this order after
 // the copy button and the title.

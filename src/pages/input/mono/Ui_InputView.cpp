@@ -46,8 +46,8 @@ void buildChannelPanel(Ui_InputView &ui, QWidget *content)
     QVBoxLayout *layout = makeSection(ui, M(frame_CH), M(verticalLayout_3), content,
                                       QSize(230, 275), QSize(230, 275), Sheet::Panel);
     layout->addItem(makeSpacer(ui, &Ui_InputView::spacer_CH, Qt::Vertical, 20, 74));
-    for (const ValueRow &row : channelRows)
-        formbuild::addValueRow(ui, row, ui.frame_CH, layout);
+    for (const SliderLine &row : channelRows)
+        formbuild::addSliderLine(ui, row, ui.frame_CH, layout);
     ui.horizontalLayout_24->addWidget(ui.frame_CH);
 }
 
@@ -74,14 +74,14 @@ void buildSendPanel(Ui_InputView &ui, QWidget *content)
 
     QHBoxLayout *columns = makeLayout(ui, M(horizontalLayout_2));
     QVBoxLayout *fx = makeLayout(ui, M(verticalLayout_36));
-    for (const ValueRow &row : fxSendRows)
-        formbuild::addValueRow(ui, row, panel, fx);
+    for (const SliderLine &row : fxSendRows)
+        formbuild::addSliderLine(ui, row, panel, fx);
     columns->addLayout(fx);
 
     QVBoxLayout *aux = makeLayout(ui, M(verticalLayout_2));
     aux->addItem(makeSpacer(ui, &Ui_InputView::spacer_aux_top, Qt::Vertical, 20, 40));
-    for (const ValueRow &row : auxSendRows)
-        formbuild::addValueRow(ui, row, panel, aux);
+    for (const SliderLine &row : auxSendRows)
+        formbuild::addSliderLine(ui, row, panel, aux);
     columns->addLayout(aux);
     layout->addLayout(columns);
 

@@ -14,7 +14,7 @@ QString text(const char *source)
 
 constexpr const char *Context = "InputView";
 
-void retranslateRow(Ui_InputView &ui, const ValueRow &row)
+void retranslateRow(Ui_InputView &ui, const SliderLine &row)
 {
     formbuild::retranslateRow(ui, row, Context);
 }
@@ -29,16 +29,16 @@ void Ui_InputView::retranslateUi(QWidget *InputView)
     for (const TextButton &routing : routingButtons)
         (this->*routing.button.ptr)->setText(text(routing.text));
 
-    for (const ValueRow &row : channelRows)
+    for (const SliderLine &row : channelRows)
         retranslateRow(*this, row);
 
     const char *const bandCaptionTexts[3] = {"增益（dB）：", "频率（Hz）：", "Q值："};
     formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
 
     label_T_SEND->setText(text("音量派送"));
-    for (const ValueRow &row : fxSendRows)
+    for (const SliderLine &row : fxSendRows)
         retranslateRow(*this, row);
-    for (const ValueRow &row : auxSendRows)
+    for (const SliderLine &row : auxSendRows)
         retranslateRow(*this, row);
 
     for (const DynamicsPanel &panel : dynamicsPanels) {

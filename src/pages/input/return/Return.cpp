@@ -9,7 +9,6 @@
 namespace {
 using Ui = Ui_Return;
 using namespace inputview;
-using SwitchRow = SwitchRowOf<Ui>;
 // The return page files its equaliser switch under 108, not 100.
 constexpr int ReturnEqId = 108;
 
@@ -17,9 +16,9 @@ constexpr int ReturnEqId = 108;
 // The phase follows the echoes of the return channel only.
 constexpr auto switchRows = switchrows::table(
     routeRows<Ui>(),
-    SwitchRow{SwitchReturnPhase, &Ui::toolButton_Phase, field<&Record::phase>(), CmdPhase, -1, PidPhase, phaseLook,
-              switchrows::OwnChannel},
-    eqRow<Ui>(ReturnEqId), shapeRows<Ui>);
+    SwitchRowOf<Ui>{SwitchReturnPhase, &Ui::toolButton_Phase, field<&Record::phase>(), CmdPhase, NoSub, PidPhase,
+                    phaseLook, SwitchTrait::OwnChannel},
+    eqRow<Ui>(ReturnEqId), shapeRows<Ui>());
 }
 
 Return::Return(Chartview *graph, QWidget *parent)
@@ -27,9 +26,7 @@ Return::Return(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    EqSwitchIds returnIds = inputeq::inputSwitchIds();
-    returnIds.eqOn = ReturnEqId;
-    setUpInputEq(inputeq::controlsOf(form, returnIds));
+    setUpInputEq(inputeq::controlsOf(form));
     setUpInputSwitches(form, switchRows);
 
     pagestyle::fitPageScrollBar(form->scrollArea);

@@ -19,7 +19,7 @@ const RowLook cutLook{1, QSize(40, 0), QSize(40, 20), Unset, Unset, false,
                       QSize(225, 20), QSize(225, 20), Sheet::ValueLabel, Sheet::ReturnHorizontalFader, false};
 } // namespace
 
-const ValueRow cutRows[2] = {
+const SliderLine cutRows[2] = {
     {M(verticalLayout_16), M(horizontalLayout_21), M(label_HPF_T), TR("高通："),
      M(label_LCut), TR("100Hz"), M(horizontalSlider_LCut), upTo(1000, 0), &cutLook,
      M(comboBox_L), false},

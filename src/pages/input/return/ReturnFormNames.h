@@ -11,7 +11,7 @@ namespace ReturnForm {
 
 K47M_DETAIL_FORM_TYPES(Ui_Return)
 
-extern const ValueRow cutRows[2];
+extern const SliderLine cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];

@@ -21,9 +21,9 @@ using inputview::shapeRows;
 // the strip, then the buttons in the order they are filed. The
 // phantom-power button is hidden on this page and stores nothing, but
 // follows the record.
-constexpr auto switchRows = switchrows::table(auxSendRows<Ui>, routeRows<Ui>(), eqRow<Ui>(), compRow<Ui>,
-                                              prePostRows<Ui>, shapeRows<Ui>,
-                                              phantomRow<Ui>(switchrows::Inert | switchrows::Hidden), gateRow<Ui>);
+constexpr auto switchRows = switchrows::table(auxSendRows<Ui>(), routeRows<Ui>(), eqRow<Ui>(), compRow<Ui>(),
+                                              prePostRows<Ui>(), shapeRows<Ui>(),
+                                              phantomRow<Ui>(SwitchTrait::Inert | SwitchTrait::Hidden), gateRow<Ui>());
 }
 
 StereoView::StereoView(Chartview *graph, QWidget *parent)
@@ -31,7 +31,7 @@ StereoView::StereoView(Chartview *graph, QWidget *parent)
 {
     form->setupUi(this);
 
-    setUpInputEq(inputeq::controlsOf(form, inputeq::inputSwitchIds()));
+    setUpInputEq(inputeq::controlsOf(form));
     setUpInputValues(form, valueRows);
     setUpInputSwitches(form, switchRows);
 

@@ -27,7 +27,7 @@ const RowLook sendLook{0, QSize(80, 0), QSize(80, 20), QSize(20, 20), QSize(110,
 const RowLook dynamicsLook{1, QSize(80, 0), QSize(80, 20), QSize(0, 20), QSize(Unlimited, 20), false,
                            QSize(250, 20), QSize(300, 20), Sheet::None, Sheet::None, true};
 
-const ValueRow gateRows[DynamicsRowCount] = {
+const SliderLine gateRows[DynamicsRowCount] = {
     {M(verticalLayout_34), M(horizontalLayout_32), M(label_T_ATTACK_2), TR("启动时间："),
      M(label_Start_time_Gate), TR("100Hz"), M(horizontalSlider_Start_time_Gate), attackUpTo(127), &dynamicsLook},
     {M(verticalLayout_36), M(horizontalLayout_36), M(label_T_RELEASE_2), TR("释放时间："),
@@ -38,11 +38,11 @@ const ValueRow gateRows[DynamicsRowCount] = {
      M(label_Hold), TR("100Hz"), M(horizontalSlider_Hold), upTo(127), &dynamicsLook},
 };
 
-const std::array<ValueRow, DynamicsRowCount> compressorRows = formbuild::compressorRows<Ui>(
+const std::array<SliderLine, DynamicsRowCount> compressorRows = formbuild::compressorRows<Ui>(
     {M(label_T_ATTACK), M(label_T_RELEASE), M(label_T_LIMIT), M(label_T_RATIO)}, &dynamicsLook);
 } // namespace
 
-const ValueRow inputRows[2] = {
+const SliderLine inputRows[2] = {
     {M(verticalLayout), M(horizontalLayout), M(label_T_GAIN_2), TR("增益："),
      M(label_Gain), TR("100dB"), M(horizontalSlider_Gain), upTo(63), &gainLook},
     // The pan row has no caption; its value label stands alone.
@@ -50,7 +50,7 @@ const ValueRow inputRows[2] = {
      M(label_PAN), TR("L"), M(horizontalSlider_Pan), upTo(200, 50), &panLook},
 };
 
-const ValueRow cutRows[2] = {
+const SliderLine cutRows[2] = {
     {M(verticalLayout_16), M(horizontalLayout_21), M(label_T_HPF), TR("高通："),
      M(label_LCut), TR("100Hz"), M(horizontalSlider_LCut), upTo(1000), &cutLook,
      M(comboBox_L), true},
@@ -72,7 +72,7 @@ const Band bands[4] = {
 };
 
 // The second send slider alone carries its slider's size policy.
-const ValueRow sendRows[2] = {
+const SliderLine sendRows[2] = {
     {M(verticalLayout_4), M(horizontalLayout_46), M(label_T_AUX1), TR("辅助1："),
      M(label_AUX1_VOL), TR("100Hz"), M(horizontalSlider_AUX1_VOL_SEND), upTo(250), &sendLook,
      {}, false, M(toolButton_auxiliary_Fader1), TR("推子后")},

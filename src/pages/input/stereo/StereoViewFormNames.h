@@ -14,13 +14,13 @@ K47M_DETAIL_FORM_TYPES(Ui_StereoView)
 using DynamicsSection = formbuild::DynamicsSection<Ui>;
 using formbuild::DynamicsRowCount;
 
-extern const ValueRow inputRows[2];   // gain, pan
-extern const ValueRow cutRows[2];
+extern const SliderLine inputRows[2];   // gain, pan
+extern const SliderLine cutRows[2];
 extern const Member<QLabel> bandCaptions[3];
 extern const char *const bandCaptionTexts[3];
 extern const Band bands[4];
 extern const formbuild::EqSectionNames<Ui> eqSection;
-extern const ValueRow sendRows[2];
+extern const SliderLine sendRows[2];
 extern const DynamicsSection dynamicsSections[2]; // gate, compressor
 
 } // namespace StereoViewForm

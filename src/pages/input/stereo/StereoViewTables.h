@@ -10,21 +10,13 @@ namespace stereoview {
 
 using namespace inputview;
 using Ui = Ui_StereoView;
-using ValueRow = ValueRowOf<Ui>;
-
 // In the order a load shows them.
-inline const ValueRow valueRows[] = {
-    {&Ui::horizontalSlider_Gain, field<&Record::gain>(), CmdGain, -1, &Ui::label_Gain, inputview::writeInputGain, PidGain},
-    {&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, -1, &Ui::label_PAN, inputview::writePan, PidPan},
-    {&Ui::horizontalSlider_Start_time, field<&Record::compAttack>(), CmdCompValues, -1, &Ui::label_Start_time, writeMs, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_release, field<&Record::compRelease>(), CmdCompValues, -1, &Ui::label_release, writeMs, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_Limiter, field<&Record::compThreshold>(), CmdCompValues, -1, &Ui::label_Limiter, writeThreshold, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_ratio, field<&Record::compRatio>(), CmdCompValues, -1, &Ui::label_ratio, writeRatio, PidCompValues, AfterSwitches},
-    {&Ui::horizontalSlider_Start_time_Gate, field<&Record::gateAttack>(), CmdGateValues, -1, &Ui::label_Start_time_Gate, writeMs, PidGateValues, GateTraits | GateAttack},
-    {&Ui::horizontalSlider_release_Gate, field<&Record::gateRelease>(), CmdGateValues, -1, &Ui::label_release_Gate, writeMs, PidGateValues, GateTraits | GateRelease},
-    {&Ui::horizontalSlider_Limiter_Gate, field<&Record::gateThreshold>(), CmdGateValues, -1, &Ui::label_Limiter_Gate, inputview::writeGateThreshold, PidGateValues, GateTraits},
-    {&Ui::horizontalSlider_Hold, field<&Record::gateHold>(), CmdGateValues, -1, &Ui::label_Hold, writeMs, PidGateValues, GateTraits},
-};
+inline constexpr auto valueRows = controlrows::table(
+    ValueRowOf<Ui>{&Ui::horizontalSlider_Gain, field<&Record::gain>(), CmdGain, NoSub, &Ui::label_Gain,
+                   writeInputGain, PidGain},
+    ValueRowOf<Ui>{&Ui::horizontalSlider_Pan, field<&Record::pan>(), CmdPan, NoSub, &Ui::label_PAN, writePan, PidPan},
+    compressorRows<Ui>(&Ui::label_Start_time, &Ui::label_release, &Ui::label_Limiter, &Ui::label_ratio),
+    gateRows<Ui>());
 
 using Caption = inputview::CaptionOf<Ui>;
 

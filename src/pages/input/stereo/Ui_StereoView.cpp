@@ -39,8 +39,8 @@ void buildInputSection(Ui &ui, QWidget *content)
                                                  QSize(230, 275), QSize(230, 275), Sheet::Panel);
     QWidget *section = ui.frame_CH;
     layout->addItem(formbuild::makeSpacer(ui, &Ui::spacer_CH, Qt::Vertical, 20, 74));
-    for (const ValueRow &row : inputRows)
-        formbuild::addValueRow(ui, row, section, layout);
+    for (const SliderLine &row : inputRows)
+        formbuild::addSliderLine(ui, row, section, layout);
     ui.horizontalLayout_24->addWidget(section);
 }
 

@@ -20,13 +20,13 @@ void Ui_StereoView::retranslateUi(QWidget *StereoView)
     label_title->setText(text("立体声"));
     toolButton_48V->setText(text("48V"));
     formbuild::retranslateRouting(*this, routingButtons, Context);
-    for (const ValueRow &row : inputRows)
+    for (const SliderLine &row : inputRows)
         formbuild::retranslateRow(*this, row, Context);
 
     formbuild::retranslateEqSection(*this, eqSection, bandCaptionTexts, Context);
 
     label_T_SEND->setText(text("音量派送"));
-    for (const ValueRow &row : sendRows)
+    for (const SliderLine &row : sendRows)
         formbuild::retranslateRow(*this, row, Context);
 
     for (const DynamicsSection &section : dynamicsSections)

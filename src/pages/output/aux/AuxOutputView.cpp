@@ -14,12 +14,14 @@ using namespace outputview;
 // The page's switches, in the order they are filed. The routing buttons are
 // filed but hidden and have no function here: the routing words of the aux
 // outputs belong to the overview page.
-constexpr SwitchRowOf<Ui> switchRows[] = {
-    {SwitchRouteL, &Ui::toolButton_to_L, {}, -1, -1, -1, nullptr, switchrows::Inert | switchrows::Hidden},
-    {SwitchRouteR, &Ui::toolButton_to_R, {}, -1, -1, -1, nullptr, switchrows::Inert | switchrows::Hidden},
-    eqSwitchRow<Ui>,
-    phaseSwitchRow<Ui>,
-};
+constexpr SwitchTrait hiddenRoute = SwitchTrait::Inert | SwitchTrait::Hidden;
+constexpr auto switchRows = switchrows::table(
+    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, {}, CmdSystem, NoSub, NoEcho, nullptr, hiddenRoute},
+    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, {}, CmdSystem, NoSub, NoEcho, nullptr, hiddenRoute},
+    eqRow<Ui>(), phaseRow<Ui>());
+
+// The page has no value sliders.
+constexpr std::array<ValueRowOf<Ui>, 0> valueRows{};
 }
 
 AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
@@ -27,7 +29,7 @@ AuxOutputView::AuxOutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    setUp(ui, outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns), switchRows, {});
+    setUp(ui, outputpage::eqControlsOf(ui, AuxOutputViewForm::bandColumns), switchRows, valueRows);
 
     createCopyMenu();
     // No copy for the aux outputs.

@@ -17,17 +17,23 @@ using namespace outputview;
 
 // The page's switches, in the order they are filed: routing to the main L
 // and R buses lights its button and keeps the form's text.
-constexpr SwitchRowOf<Ui> switchRows[] = {
-    {SwitchRouteL, &Ui::toolButton_to_L, field<&Record::routeL>(), CmdRouteL, 0, PidRouteMain, pagestyle::lampLook},
-    {SwitchRouteR, &Ui::toolButton_to_R, field<&Record::routeR>(), CmdRouteR, 1, PidRouteMain, pagestyle::lampLook},
-    eqSwitchRow<Ui>,
-    compSwitchRow<Ui>,
-    phaseSwitchRow<Ui>,
-};
+constexpr auto switchRows = switchrows::table(
+    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, field<&Record::routeL>(), CmdRouteL, Sub(0), PidRouteMain,
+                    pagestyle::lampLook},
+    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, field<&Record::routeR>(), CmdRouteR, Sub(1), PidRouteMain,
+                    pagestyle::lampLook},
+    eqRow<Ui>(), compRow<Ui>(), phaseRow<Ui>());
 
 void writeFreqShift(QLabel *l, int v) { l->setText(freqShiftText(v)); }
-// Kept current but never shown.
-constexpr ValueRow freqShiftRow = {field<&Record::freqShift>(), writeFreqShift, CmdFreqShift, -1, EchoFreqShift};
+
+// The value sliders, in the order a load shows them. The group's one delay
+// is the left delay word; the hidden right-hand row keeps the second word
+// current, and so does the frequency-shift row, never shown.
+constexpr auto valueRows = controlrows::table(
+    delayRows<Ui>(&Ui::horizontalSlider_Delay, &Ui::label_Delay, &Ui::horizontalSlider_Delay_R, &Ui::label_Delay_R),
+    ValueRowOf<Ui>{&Ui::horizontalSlider_MF, field<&Record::freqShift>(), CmdFreqShift, NoSub, &Ui::label_MF,
+                   writeFreqShift, EchoFreqShift},
+    compressorRows<Ui>());
 }
 
 OutputView::OutputView(Chartview *graph, QWidget *parent)
@@ -35,14 +41,7 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    // The value sliders, in the order a load shows them. The group's one
-    // delay is the left delay word; the hidden right-hand row keeps the
-    // second word current.
-    const QVector<OutputValue> values{{ui->horizontalSlider_Delay, ui->label_Delay, &delayRows[0]},
-                                      {ui->horizontalSlider_Delay_R, ui->label_Delay_R, &delayRows[1]},
-                                      {ui->horizontalSlider_MF, ui->label_MF, &freqShiftRow}};
-    setUp(ui, outputpage::eqControlsOf(ui, OutputViewForm::bandColumns), switchRows,
-          values + outputpage::compressorValues(ui));
+    setUp(ui, outputpage::eqControlsOf(ui, OutputViewForm::bandColumns), switchRows, valueRows);
     setHighCutFollowsSlider(true);
 
     createCopyMenu();
@@ -84,15 +83,15 @@ void OutputView::updateMixLabel()
 // Delay and frequency shift: entries into their rows.
 void OutputView::on_horizontalSlider_Delay_valueChanged(int value)
 {
-    enterValue(delayRows[0], value);
+    enterValue(ui->horizontalSlider_Delay, value);
 }
 
 void OutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    enterValue(delayRows[1], value);
+    enterValue(ui->horizontalSlider_Delay_R, value);
 }
 
 void OutputView::on_horizontalSlider_MF_valueChanged(int value)
 {
-    enterValue(freqShiftRow, value);
+    enterValue(ui->horizontalSlider_MF, value);
 }

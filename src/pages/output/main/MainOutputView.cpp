@@ -12,7 +12,15 @@ using Ui = Ui_MainOutputView;
 using namespace outputview;
 
 // The page's switches, in the order they are filed.
-constexpr SwitchRowOf<Ui> switchRows[] = {eqSwitchRow<Ui>, compSwitchRow<Ui>, phaseSwitchRow<Ui>};
+constexpr auto switchRows = switchrows::table(eqRow<Ui>(), compRow<Ui>(), phaseRow<Ui>());
+
+// The value sliders, in the order a load shows them.
+constexpr auto valueRows = controlrows::table(
+    ValueRowOf<Ui>{&Ui::horizontalSlider_Pan, field<&Record::balance>(), CmdPan, NoSub, &Ui::label_PAN,
+                   labelwriters::writePan, PidPan},
+    delayRows<Ui>(&Ui::horizontalSlider_Delay_L, &Ui::label_Delay_L, &Ui::horizontalSlider_Delay_R,
+                  &Ui::label_Delay_R),
+    compressorRows<Ui>());
 }
 
 MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
@@ -20,12 +28,7 @@ MainOutputView::MainOutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    // The value sliders, in the order a load shows them.
-    const QVector<OutputValue> values{{ui->horizontalSlider_Pan, ui->label_PAN, &balanceRow},
-                                      {ui->horizontalSlider_Delay_L, ui->label_Delay_L, &delayRows[0]},
-                                      {ui->horizontalSlider_Delay_R, ui->label_Delay_R, &delayRows[1]}};
-    setUp(ui, outputpage::eqControlsOf(ui, MainOutputViewForm::bandColumns), switchRows,
-          values + outputpage::compressorValues(ui));
+    setUp(ui, outputpage::eqControlsOf(ui, MainOutputViewForm::bandColumns), switchRows, valueRows);
 
     pagestyle::fitPageScrollBar(ui->scrollArea);
 }
@@ -43,17 +46,17 @@ void MainOutputView::showChannel(int ch)
 // Balance and delays: entries into their rows.
 void MainOutputView::on_horizontalSlider_Pan_valueChanged(int value)
 {
-    enterValue(balanceRow, value);
+    enterValue(ui->horizontalSlider_Pan, value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_L_valueChanged(int value)
 {
-    enterValue(delayRows[0], value);
+    enterValue(ui->horizontalSlider_Delay_L, value);
 }
 
 void MainOutputView::on_horizontalSlider_Delay_R_valueChanged(int value)
 {
-    enterValue(delayRows[1], value);
+    enterValue(ui->horizontalSlider_Delay_R, value);
 }
 
 void MainOutputView::setSynchronized(int param, int ch)
