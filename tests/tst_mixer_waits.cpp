@@ -97,6 +97,9 @@ private:
     void checkCleanReconnect(FakeMixer &mixer);
     bool connectLive(FakeMixer &mixer);
     QString presetFile();
+    // A recall of memory 3 ("recall") or the upload of a preset file
+    // ("upload") from the menus; false when the file could not be made.
+    bool startDspRestart(const QString &action);
 };
 
 void TestMixerWaits::checkTimedOut()
@@ -150,6 +153,21 @@ QString TestMixerWaits::presetFile()
     if (!file.open(QIODevice::WriteOnly) || file.write(buildPresetImage()) != PresetImageSize)
         return QString();
     return path;
+}
+
+bool TestMixerWaits::startDspRestart(const QString &action)
+{
+    if (action == QLatin1String("recall")) {
+        TestMainWindow::ui(*window)->action_L[2]->trigger();
+        return true;
+    }
+    const QString path = presetFile();
+    if (path.isEmpty())
+        return false;
+    MenuTestAccess::setOpenChooser(*window, [path](QWidget *, const QString &, const QString &,
+                                                   const QString &) { return path; });
+    TestMainWindow::ui(*window)->action_LPC->trigger();
+    return true;
 }
 
 void TestMixerWaits::connectStalls_data()
@@ -261,17 +279,10 @@ void TestMixerWaits::sessionStalls()
     QVERIFY(connectLive(*fake));
     fake->stallAt(Stall(stall));
     fake->setRestartsDsp(restartsDsp);
-    if (action == QLatin1String("recall")) {
-        TestMainWindow::ui(*window)->action_L[2]->trigger();
-    } else if (action == QLatin1String("upload")) {
-        const QString path = presetFile();
-        QVERIFY(!path.isEmpty());
-        MenuTestAccess::setOpenChooser(*window, [path](QWidget *, const QString &, const QString &,
-                                                       const QString &) { return path; });
-        TestMainWindow::ui(*window)->action_LPC->trigger();
-    } else {
+    if (action == QLatin1String("recall") || action == QLatin1String("upload"))
+        QVERIFY(startDspRestart(action));
+    else
         fake->sendFrame(report);
-    }
     QVERIFY(boxes->waitForBoxes(notices.size() + 1, BoxWaitMs));
     QCOMPARE(boxes->texts(), notices + QStringList{TimeoutText});
     checkTimedOut();
@@ -307,15 +318,10 @@ void TestMixerWaits::answeredInTime()
         QVERIFY(waitLive(*fake));
     } else {
         QVERIFY(connectLive(*fake));
-        if (action == QLatin1String("recall")) {
-            TestMainWindow::ui(*window)->action_L[2]->trigger();
-        } else if (action == QLatin1String("upload")) {
-            const QString path = presetFile();
-            QVERIFY(!path.isEmpty());
-            MenuTestAccess::setOpenChooser(*window, [path](QWidget *, const QString &, const QString &,
-                                                           const QString &) { return path; });
-            TestMainWindow::ui(*window)->action_LPC->trigger();
-            sent.prepend(hex("F200") + MixerModel::presetImage);
+        if (action == QLatin1String("recall") || action == QLatin1String("upload")) {
+            QVERIFY(startDspRestart(action));
+            if (action == QLatin1String("upload"))
+                sent.prepend(hex("F200") + MixerModel::presetImage);
         } else {
             fake->sendFrame(hex("F10000"));
             fake->sendFrame(hex("F1007F"));
