@@ -95,6 +95,8 @@ private:
     void checkTimedOut();
     // The next connect on mixer is a first one: the same frames, one notice.
     void checkCleanReconnect(FakeMixer &mixer);
+    // One "已连接!" and the frames of a first connect on mixer.
+    void checkFirstConnect(FakeMixer &mixer);
     bool connectLive(FakeMixer &mixer);
     QString presetFile();
     // A recall of memory 3 ("recall") or the upload of a preset file
@@ -115,6 +117,16 @@ void TestMixerWaits::checkTimedOut()
     QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
 }
 
+void TestMixerWaits::checkFirstConnect(FakeMixer &mixer)
+{
+    QVERIFY(boxes->waitForBoxes(1));
+    QTest::qWait(200);
+    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
+    QList<QByteArray> expected = FirstConnect;
+    expected[1] = hex("F70C") + char(TestMainWindow::linkKind(*window));
+    QCOMPARE(bodiesWithoutHeartbeat(mixer), expected);
+}
+
 void TestMixerWaits::checkCleanReconnect(FakeMixer &mixer)
 {
     mixer.stallAt(Stall::None);
@@ -125,12 +137,9 @@ void TestMixerWaits::checkCleanReconnect(FakeMixer &mixer)
     mixer.setStateDump(dumpWithState(9, 0, 0, 0, 0, 0));
     connectNow();
     QVERIFY(waitLive(mixer));
-    QVERIFY(boxes->waitForBoxes(1));
-    QTest::qWait(200);
-    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
-    QList<QByteArray> expected = FirstConnect;
-    expected[1] = hex("F70C") + char(TestMainWindow::linkKind(*window));
-    QCOMPARE(bodiesWithoutHeartbeat(mixer), expected);
+    checkFirstConnect(mixer);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(MixerModel::currentPreset, 9);
     QCOMPARE(TestMainWindow::connected(*window), 1);
     QCOMPARE(window->windowTitle(), ConnectedTitle);
@@ -395,12 +404,9 @@ void TestMixerWaits::dumpBeforeAcceptance()
     QCOMPARE(atModelAnswer.boxes, 0);
     // The dump the window asked for after the acceptance is the state.
     QCOMPARE(MixerModel::currentPreset, 4);
-    QVERIFY(boxes->waitForBoxes(1));
-    QTest::qWait(200);
-    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
-    QList<QByteArray> expected = FirstConnect;
-    expected[1] = hex("F70C") + char(TestMainWindow::linkKind(*window));
-    QCOMPARE(bodiesWithoutHeartbeat(mixer), expected);
+    checkFirstConnect(mixer);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(window->windowTitle(), ConnectedTitle);
 }
 
