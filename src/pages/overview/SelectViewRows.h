@@ -83,7 +83,7 @@ struct SwitchRow
     const char *caption;
 };
 
-using LabelWriter = void (*)(QLabel *, int);
+using controlrows::LabelWriter;
 void writePan(QLabel *label, int value);
 
 // Which strips an echo of a slider row reloads.
