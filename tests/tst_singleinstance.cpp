@@ -1,5 +1,6 @@
 #include "app/QSingleApplication.h"
 #include "support/InstanceName.h"
+#include "support/OtherUser.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -19,12 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // The test program is itself the first instance (its application object is
@@ -46,53 +43,6 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 const QByteArray SuffixVariable("K47M_INSTANCE_SUFFIX");
-
-struct User
-{
-    uid_t uid;
-    gid_t gid;
-};
-
-// Takes on the user's identity in the child, before the program starts.
-class UserProcess : public QProcess
-{
-public:
-    void runAs(const User &user) { other = user; asOther = true; }
-
-protected:
-    void setupChildProcess() override
-    {
-        // Never go on as this user.
-        if (asOther && (setgroups(0, nullptr) != 0 || setgid(other.gid) != 0 || setuid(other.uid) != 0))
-            _exit(126);
-    }
-
-private:
-    User other{};
-    bool asOther = false;
-};
-
-// Whether user may use path so (access() modes), tried in a child that has
-// taken on the user's identity.
-bool accessibleAs(const User &user, const QString &path, int mode)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool ok = setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0
-            && access(name.constData(), mode) == 0;
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool makeOwnedFolder(const QString &path, const User &user)
-{
-    const QByteArray name = QFile::encodeName(path);
-    return QDir().mkpath(path) && chown(name.constData(), user.uid, user.gid) == 0
-        && chmod(name.constData(), 0700) == 0;
-}
 
 // Whether the other end of a connected local socket is still open: reads
 // nothing, waits for nothing.
@@ -123,7 +73,6 @@ public:
         }
     }
 
-    void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
     void start(const QStringList &args, const QString &executable = program())
     {
         process.setProcessEnvironment(env);
@@ -140,77 +89,21 @@ public:
         return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/K47M"));
     }
 
-    UserProcess process;
+    void runAsMe(const otheruser::SharedTempFolder &shared) { shared.runAsMe(env); }
+    void runAsOther(const otheruser::SharedTempFolder &shared) { shared.runAsOther(env, process); }
+
+    otheruser::UserProcess process;
 
 private:
     QProcessEnvironment env;
     QByteArray errors;
 };
 
-// A temporary folder of the machine's kind (anyone may write, only the
-// owner may remove) that this user and 'nobody' share, with nobody's own
-// home, run-time folder and settings in it. It goes, with everything the
-// programs leave in it, when the test ends.
-class SharedTempFolder
+// The entry of the server of uid's instance with that suffix.
+QString serverEntry(const otheruser::SharedTempFolder &shared, const QByteArray &suffix, uid_t uid)
 {
-public:
-    // False when it could not be made; skip tells why the machine cannot
-    // run the test.
-    bool prepare(QString *skip)
-    {
-        if (geteuid() != 0) {
-            *skip = QStringLiteral("Starting a program as another user takes root.");
-            return true;
-        }
-        const passwd *nobody = getpwnam("nobody");
-        if (!nobody || nobody->pw_uid == 0) {
-            *skip = QStringLiteral("No user 'nobody' on this machine.");
-            return true;
-        }
-        other = User{nobody->pw_uid, nobody->pw_gid};
-        if (!dir.isValid() || chmod(QFile::encodeName(dir.path()).constData(), 01777) != 0)
-            return false;
-        if (!accessibleAs(other, dir.path(), W_OK | X_OK)) {
-            *skip = QStringLiteral("The user 'nobody' cannot reach a folder in the temporary folder.");
-            return true;
-        }
-        for (const QString &executable : {ProgramRun::program(), QCoreApplication::applicationFilePath()}) {
-            if (!accessibleAs(other, executable, X_OK)) {
-                *skip = QStringLiteral("The user 'nobody' cannot run %1.").arg(executable);
-                return true;
-            }
-        }
-        home = QDir(dir.path()).filePath(QStringLiteral("home"));
-        if (!makeOwnedFolder(home, other) || !makeOwnedFolder(home + QStringLiteral("/runtime"), other)
-            || !makeOwnedFolder(home + QStringLiteral("/translations"), other))
-            return false;
-        // The window may only ever be pointed at the loopback address.
-        const QString settingsPath = home + QStringLiteral("/translations/user.ini");
-        QFile settings(settingsPath);
-        return settings.open(QIODevice::WriteOnly) && settings.write("[config]\nIP=127.0.0.1\nPORT=9\n") > 0
-            && settings.flush() && chown(QFile::encodeName(settingsPath).constData(), other.uid, other.gid) == 0;
-    }
-
-    QString path() const { return dir.path(); }
-    // The entry of the server of uid's instance with that suffix.
-    QString entry(const QByteArray &suffix, uid_t uid) const { return QDir(path()).filePath(testsupport::instanceName(QString::fromLatin1(suffix), uid)); }
-
-    void runAsMe(ProgramRun &run) const { run.setVariable(QStringLiteral("TMPDIR"), path()); }
-    void runAsOther(ProgramRun &run) const
-    {
-        runAsMe(run);
-        run.setVariable(QStringLiteral("HOME"), home);
-        run.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        run.process.runAs(other);
-    }
-
-    User other{};
-    // Nobody's working folder too.
-    QString home;
-
-private:
-    QTemporaryDir dir;
-};
+    return QDir(shared.path()).filePath(testsupport::instanceName(QString::fromLatin1(suffix), uid));
+}
 
 const char SquatOption[] = "--squat";
 
@@ -506,32 +399,32 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
 {
     QFETCH(bool, otherFirst);
 
-    SharedTempFolder shared;
+    otheruser::SharedTempFolder shared;
     QString skip;
-    QVERIFY(shared.prepare(&skip));
+    QVERIFY(shared.prepare(&skip, {ProgramRun::program(), QCoreApplication::applicationFilePath()}));
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
 
     const QByteArray suffix = ownSuffix() + "-users";
     ProgramRun mine(dir->path(), suffix);
-    shared.runAsMe(mine);
+    mine.runAsMe(shared);
     ProgramRun theirs(shared.home, suffix);
-    shared.runAsOther(theirs);
+    theirs.runAsOther(shared);
 
     const QString listening = QStringLiteral("single instance: listening on ");
     for (ProgramRun *first : otherFirst ? QList<ProgramRun *>{&theirs, &mine} : QList<ProgramRun *>{&mine, &theirs}) {
         first->start({});
         QVERIFY2(waitForLog(*first, listening), qPrintable(first->log()));
     }
-    QVERIFY2(mine.log().contains(listening + shared.entry(suffix, geteuid())), qPrintable(mine.log()));
-    const QString theirEntry = shared.entry(suffix, shared.other.uid);
+    QVERIFY2(mine.log().contains(listening + serverEntry(shared, suffix, geteuid())), qPrintable(mine.log()));
+    const QString theirEntry = serverEntry(shared, suffix, shared.other.uid);
     QVERIFY2(theirs.log().contains(listening + theirEntry), qPrintable(theirs.log()));
 
     // Each user's second start reaches that user's window, and only that.
     ProgramRun mySecond(dir->path(), suffix);
-    shared.runAsMe(mySecond);
+    mySecond.runAsMe(shared);
     ProgramRun theirSecond(shared.home, suffix);
-    shared.runAsOther(theirSecond);
+    theirSecond.runAsOther(shared);
     for (ProgramRun *second : {&mySecond, &theirSecond}) {
         second->start({second == &mySecond ? QStringLiteral("mine") : QStringLiteral("theirs")});
         QVERIFY(second->process.waitForFinished(15000));
@@ -558,31 +451,31 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
 
 void TestSingleInstance::otherUsersServerUnderOwnNameIsPassedBy()
 {
-    SharedTempFolder shared;
+    otheruser::SharedTempFolder shared;
     QString skip;
-    QVERIFY(shared.prepare(&skip));
+    QVERIFY(shared.prepare(&skip, {ProgramRun::program(), QCoreApplication::applicationFilePath()}));
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
 
     // Another user took this user's name in the shared folder first.
     const QByteArray suffix = ownSuffix() + "-squat";
-    const QString entry = shared.entry(suffix, geteuid());
+    const QString entry = serverEntry(shared, suffix, geteuid());
     ProgramRun squatter(shared.home, suffix);
-    shared.runAsOther(squatter);
+    squatter.runAsOther(shared);
     squatter.start({QString::fromLatin1(SquatOption), entry}, QCoreApplication::applicationFilePath());
     QVERIFY2(waitForLog(squatter, QStringLiteral("squat: listening")), qPrintable(squatter.log()));
 
     // This user's start hands nothing over to it: it makes its own window,
     // in place of the other's entry (which an administrator may remove).
     ProgramRun mine(dir->path(), suffix);
-    shared.runAsMe(mine);
+    mine.runAsMe(shared);
     mine.start({QStringLiteral("mine")});
     QVERIFY2(waitForLog(mine, QStringLiteral("single instance: listening on ") + entry), qPrintable(mine.log()));
     QVERIFY2(mine.log().contains(QStringLiteral("is another user's")), qPrintable(mine.log()));
     QVERIFY2(mine.log().contains(QStringLiteral("removed a stale server entry")), qPrintable(mine.log()));
 
     ProgramRun second(dir->path(), suffix);
-    shared.runAsMe(second);
+    second.runAsMe(shared);
     second.start({QStringLiteral("again")});
     QVERIFY(second.process.waitForFinished(15000));
     QCOMPARE(second.process.exitCode(), 0);

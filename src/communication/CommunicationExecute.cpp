@@ -279,6 +279,9 @@ void CommunicationExecute::init(QString port)
     if (!openSerialPort(*serial)) {
         const QString reason = serial->errorString();
         delete serial;
+        // Only the mixer's bridges come here. Without this line a port the
+        // user may not open (not in the port's group) is passed over unseen.
+        qCWarning(lcLink).noquote() << "mixer's serial port" << port << "not opened:" << reason;
         emit InitStatus(SerialOpenFailed, reason);
         return;
     }

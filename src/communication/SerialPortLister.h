@@ -4,13 +4,30 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace communication {
 
-struct SerialPortEntry {
-    QString name;           // what init (port) takes
-    QString description;    // the bridge's own text, e.g. "USB-SERIAL CH340"
+struct UsbIds {
+    quint16 vendor = 0;
+    quint16 product = 0;
 };
+
+struct SerialPortEntry {
+    SerialPortEntry() = default;
+    SerialPortEntry(QString name, QString description, std::optional<UsbIds> usb = std::nullopt)
+        : name(std::move(name)), description(std::move(description)), usb(usb)
+    {
+    }
+
+    QString name;           // what init (port) takes
+    QString description;    // what the driver calls the port, e.g. "USB-SERIAL CH340"
+    std::optional<UsbIds> usb;  // only ports on a USB device have them
+};
+
+// Whether the port is the mixer's USB bridge.
+bool isMixerBridge(const SerialPortEntry &port);
 
 // The serial ports of the machine in enumeration order. Tests replace the
 // source to offer ports of their own.

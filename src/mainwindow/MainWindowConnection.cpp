@@ -37,7 +37,6 @@ namespace {
 constexpr int HeartbeatMs = 3000;
 constexpr char UsbIcon[] = ":/new/prefix1/image/ic_usb.png";
 constexpr char NetworkIcon[] = ":/new/prefix1/image/Wifi-128.png";
-constexpr char BridgeDescription[] = "CH340";
 
 // System channels of the handshake frames.
 constexpr int HandshakeChannel = 247;
@@ -111,7 +110,7 @@ void MainWindow::startConnecting()
     serialCandidates.clear();
     const QList<SerialPortEntry> ports = SerialPortLister::ports();
     for (const SerialPortEntry &port : ports) {
-        if (port.description.contains(QLatin1String(BridgeDescription)))
+        if (isMixerBridge(port))
             serialCandidates.append(port.name);
     }
     openNextLink();
