@@ -219,7 +219,7 @@ void TestConsole::programStartsQuietly()
     settings.write("[config]\nIP=127.0.0.1\nPORT=9\n");
     settings.close();
     const QString suffix = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    const QString server = testsupport::instanceName(suffix);
+    const QString server = testsupport::instanceServer(suffix);
 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,19 +18,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 // The test program is itself the first instance (its application object is
 // the single-instance one); the program under test is started beside it as
 // real processes. Every run uses its own server name through
-// K47M_INSTANCE_SUFFIX, which the processes inherit. Run as root, the
-// test also starts the program as the user 'nobody', in a temporary folder
-// of its own that both users share.
+// K47M_INSTANCE_SUFFIX, which the processes inherit, and a short run-time
+// folder of its own. Run as root, the test also starts the program as the
+// user 'nobody', in a temporary folder of its own that both users share.
 
 namespace {
 QStringList capturedMessages;
@@ -53,6 +56,21 @@ bool peerStillOpen(QLocalSocket &socket)
     return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
+// Whether path itself (not what a link leads to) is of that type (S_IFLNK,
+// S_IFDIR, ...) and owner.
+bool entryIs(const QString &path, mode_t type, uid_t owner)
+{
+    struct stat entry {};
+    return lstat(QFile::encodeName(path).constData(), &entry) == 0 && (entry.st_mode & S_IFMT) == type
+        && entry.st_uid == owner;
+}
+
+// The warnings of the program's own categories in a log of a ProgramRun.
+QStringList programWarnings(const QString &log)
+{
+    return log.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^warning k47m\\.")));
+}
+
 // One run of the program, ended at the latest when the test case ends.
 class ProgramRun
 {
@@ -61,6 +79,8 @@ public:
     {
         env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(SuffixVariable), QString::fromLatin1(suffix));
+        // Tells warnings from debug lines, and names their categories.
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
         process.setWorkingDirectory(workingDir);
         QObject::connect(&process, &QProcess::readyReadStandardError,
                          [this] { errors += process.readAllStandardError(); });
@@ -73,6 +93,7 @@ public:
         }
     }
 
+    void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
     void start(const QStringList &args, const QString &executable = program())
     {
         process.setProcessEnvironment(env);
@@ -84,6 +105,13 @@ public:
         errors += process.readAllStandardError();
         return QString::fromUtf8(errors);
     }
+    // Everything it wrote, once it has ended.
+    QString stop()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+        return log();
+    }
     static QString program()
     {
         return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/K47M"));
@@ -91,6 +119,17 @@ public:
 
     void runAsMe(const otheruser::SharedTempFolder &shared) { shared.runAsMe(env); }
     void runAsOther(const otheruser::SharedTempFolder &shared) { shared.runAsOther(env, process); }
+    // Either user's start, with that user's own run-time folder or without
+    // any.
+    void runAs(const otheruser::SharedTempFolder &shared, bool asOther, bool runtimeFolder)
+    {
+        if (asOther)
+            runAsOther(shared);
+        else
+            runAsMe(shared);
+        if (!runtimeFolder)
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    }
 
     otheruser::UserProcess process;
 
@@ -104,6 +143,52 @@ QString serverEntry(const otheruser::SharedTempFolder &shared, const QByteArray 
 {
     return QDir(shared.path()).filePath(testsupport::instanceName(QString::fromLatin1(suffix), uid));
 }
+
+// Where the server of either user's start (ProgramRun::runAs) belongs.
+QString serverOf(const otheruser::SharedTempFolder &shared, const QByteArray &suffix, bool asOther,
+                 bool runtimeFolder)
+{
+    const uid_t uid = asOther ? shared.other.uid : geteuid();
+    if (!runtimeFolder)
+        return serverEntry(shared, suffix, uid);
+    const QString runtime = asOther ? shared.otherRuntime() : qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir(runtime).filePath(testsupport::instanceName(QString::fromLatin1(suffix), uid));
+}
+
+// A run-time folder of a kind, and whether the server goes in it.
+struct RuntimeFolderCase
+{
+    enum Link { NoLink, OwnLink, OthersLink };
+    enum Special { None, File, Missing, Relative, Empty, Length };
+    const char *tag;
+    mode_t mode;  // of the folder made, 0 for none
+    bool folderOfOther;
+    Link link;  // XDG_RUNTIME_DIR names a link to the folder
+    Special special;
+    int length;  // bytes of the server's path
+    bool used;
+};
+
+const RuntimeFolderCase RuntimeFolderCases[] = {
+    {"own, 0700", 0700, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::None, 0, true},
+    {"own, others may read", 0755, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::None, 0, true},
+    {"own, the group may write", 0770, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::None, 0, false},
+    {"own, others may write", 0703, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::None, 0, false},
+    {"another user's", 0700, true, RuntimeFolderCase::NoLink, RuntimeFolderCase::None, 0, false},
+    {"own link to an own folder", 0700, false, RuntimeFolderCase::OwnLink, RuntimeFolderCase::None, 0, true},
+    {"another user's link to an own folder", 0700, false, RuntimeFolderCase::OthersLink, RuntimeFolderCase::None, 0,
+     false},
+    {"own link to another user's folder", 0700, true, RuntimeFolderCase::OwnLink, RuntimeFolderCase::None, 0, false},
+    {"own link to nothing", 0, false, RuntimeFolderCase::OwnLink, RuntimeFolderCase::None, 0, false},
+    {"a file", 0, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::File, 0, false},
+    {"missing", 0, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::Missing, 0, false},
+    {"relative", 0700, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::Relative, 0, false},
+    {"empty", 0, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::Empty, 0, false},
+    // A socket address holds 107 bytes of path.
+    {"socket path of 107 bytes", 0700, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::Length, 107, true},
+    {"socket path of 108 bytes", 0700, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::Length, 108, false},
+};
+
 
 const char SquatOption[] = "--squat";
 
@@ -147,6 +232,10 @@ private slots:
     void cleanup();
 
     void firstStartListens();
+    void runtimeFolderQualifies_data();
+    void runtimeFolderQualifies();
+    void unusableRuntimeFolderFallsBack_data();
+    void unusableRuntimeFolderFallsBack();
     void secondStartPassesLastArgument_data();
     void secondStartPassesLastArgument();
     void secondProgramRaisesFirst();
@@ -156,11 +245,13 @@ private slots:
     void silentClientsDoNotHoldTheWindow();
     void eachUserHasItsOwnInstance_data();
     void eachUserHasItsOwnInstance();
-    void otherUsersServerUnderOwnNameIsPassedBy();
+    void entryPlantedUnderOwnName_data();
+    void entryPlantedUnderOwnName();
 
 private:
     static bool waitForLog(ProgramRun &run, const QString &line);
     static QByteArray ownSuffix() { return qgetenv(SuffixVariable.constData()); }
+    QString ownServer() const { return instanceServerPath(app->serverName()); }
 
     QSingleApplication *app;
     std::unique_ptr<QTemporaryDir> dir;
@@ -205,7 +296,7 @@ void TestSingleInstance::cleanup()
 {
     // Killed programs leave their server entries behind.
     for (const char *tail : {"-pair", "-stale"})
-        QLocalServer::removeServer(testsupport::instanceName(QString::fromLatin1(ownSuffix() + tail)));
+        QLocalServer::removeServer(testsupport::instanceServer(QString::fromLatin1(ownSuffix() + tail)));
 }
 
 void TestSingleInstance::firstStartListens()
@@ -213,10 +304,128 @@ void TestSingleInstance::firstStartListens()
     QVERIFY(!app->isRunning());
     QCOMPARE(app->organizationName(), QStringLiteral("morva"));
     QCOMPARE(app->applicationName(), QStringLiteral("K47M"));
-    // The user's own name, in the temporary folder.
+    // The user's own name, in the user's own run-time folder; nothing in the
+    // shared temporary folder.
     QCOMPARE(app->serverName(), QStringLiteral("morvaK47M-%1").arg(geteuid()) + QString::fromLatin1(ownSuffix()));
     QCOMPARE(app->serverName(), testsupport::instanceName(QString::fromLatin1(ownSuffix())));
-    QVERIFY(QFileInfo(QDir(QDir::tempPath()).filePath(app->serverName())).exists());
+    const QString server = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(app->serverName());
+    QCOMPARE(ownServer(), server);
+    QVERIFY(entryIs(server, S_IFSOCK, geteuid()));
+    QVERIFY(!QFileInfo::exists(QDir(QDir::tempPath()).filePath(app->serverName())));
+}
+
+void TestSingleInstance::runtimeFolderQualifies_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(RuntimeFolderCases)); ++i)
+        QTest::newRow(RuntimeFolderCases[i].tag) << i;
+}
+
+// The place of the server as both ends find it, for each kind of run-time
+// folder that XDG_RUNTIME_DIR may name.
+void TestSingleInstance::runtimeFolderQualifies()
+{
+    QFETCH(int, index);
+    const RuntimeFolderCase &row = RuntimeFolderCases[index];
+
+    otheruser::User other{};
+    const QString noOther = otheruser::findOther(&other);
+    if ((row.folderOfOther || row.link == RuntimeFolderCase::OthersLink) && !noOther.isEmpty())
+        QSKIP(qPrintable(noOther));
+    const QString name = app->serverName();
+    const QDir base(dir->path());
+    const QString workingDir = QDir::currentPath();
+    QString folder = base.filePath(QStringLiteral("runtime"));
+    switch (row.special) {
+    case RuntimeFolderCase::None:
+        break;
+    case RuntimeFolderCase::File: {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        break;
+    }
+    case RuntimeFolderCase::Missing:
+        break;
+    case RuntimeFolderCase::Relative:
+        QVERIFY(QDir::setCurrent(dir->path()));
+        folder = QStringLiteral("runtime");
+        break;
+    case RuntimeFolderCase::Empty:
+        folder.clear();
+        break;
+    case RuntimeFolderCase::Length: {
+        // A folder whose path, with '/' and the name, takes that many bytes.
+        const int filler = row.length - int(QFile::encodeName(base.filePath(name)).size()) - 1;
+        if (filler < 1)
+            QSKIP("The temporary folder's path is too long for this row.");
+        folder = base.filePath(QString(filler, QLatin1Char('r')));
+        break;
+    }
+    }
+    const QByteArray link = QFile::encodeName(folder);
+    const QByteArray made =
+        row.link == RuntimeFolderCase::NoLink ? link : QFile::encodeName(base.filePath(QStringLiteral("target")));
+    if (row.mode != 0) {
+        QVERIFY(mkdir(made.constData(), 0700) == 0 && chmod(made.constData(), row.mode) == 0);
+        if (row.folderOfOther)
+            QVERIFY(chown(made.constData(), other.uid, other.gid) == 0);
+    }
+    if (row.link != RuntimeFolderCase::NoLink) {
+        QVERIFY(symlink(made.constData(), link.constData()) == 0);
+        if (row.link == RuntimeFolderCase::OthersLink)
+            QVERIFY(lchown(link.constData(), other.uid, other.gid) == 0);
+    }
+    if (row.special == RuntimeFolderCase::Length)
+        QCOMPARE(QFile::encodeName(QDir(folder).filePath(name)).size(), row.length);
+
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    const QString path = instanceServerPath(name);
+    qputenv("XDG_RUNTIME_DIR", saved);
+    QVERIFY(QDir::setCurrent(workingDir));
+    QCOMPARE(path, row.used ? QDir(folder).filePath(name) : QDir(QDir::tempPath()).filePath(name));
+}
+
+void TestSingleInstance::unusableRuntimeFolderFallsBack_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("too long for a socket address") << "long";
+    QTest::newRow("the group may write") << "0770";
+}
+
+// Both starts pass by the run-time folder the same way, to the temporary
+// folder, and meet there.
+void TestSingleInstance::unusableRuntimeFolderFallsBack()
+{
+    QFETCH(QString, kind);
+
+    const QByteArray suffix = ownSuffix() + "-fallback";
+    const QString name = testsupport::instanceName(QString::fromLatin1(suffix));
+    const QString temp = dir->filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkdir(temp));
+    QString runtime = dir->filePath(QStringLiteral("runtime"));
+    if (kind == QStringLiteral("long"))
+        runtime += QLatin1Char('/') + QString(120, QLatin1Char('r'));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(chmod(QFile::encodeName(runtime).constData(), kind == QStringLiteral("long") ? 0700 : 0770) == 0);
+
+    ProgramRun first(dir->path(), suffix);
+    ProgramRun second(dir->path(), suffix);
+    for (ProgramRun *run : {&first, &second}) {
+        run->setVariable(QStringLiteral("TMPDIR"), temp);
+        run->setVariable(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
+    first.start({});
+    const QString server = QDir(temp).filePath(name);
+    QVERIFY2(waitForLog(first, QStringLiteral("single instance: listening on ") + server), qPrintable(first.log()));
+    QVERIFY2(first.log().contains(QStringLiteral("the run-time folder")), qPrintable(first.log()));
+    QVERIFY(!QFileInfo::exists(QDir(runtime).filePath(name)));
+
+    second.start({QStringLiteral("again")});
+    QVERIFY(second.process.waitForFinished(15000));
+    QCOMPARE(second.process.exitCode(), 0);
+    QVERIFY2(waitForLog(first, QStringLiteral("single instance: message [again]")), qPrintable(first.log()));
 }
 
 void TestSingleInstance::secondStartPassesLastArgument_data()
@@ -281,7 +490,7 @@ void TestSingleInstance::staleServerEntryIsReplaced()
         QVERIFY(crashed.process.waitForFinished(5000));
     }
 #ifdef Q_OS_UNIX
-    const QString entry = QDir(QDir::tempPath()).filePath(testsupport::instanceName(QString::fromLatin1(suffix)));
+    const QString entry = testsupport::instanceServer(QString::fromLatin1(suffix));
     QVERIFY(QFileInfo::exists(entry));
 #endif
 
@@ -324,7 +533,7 @@ void TestSingleInstance::clientWordIsTakenAsItArrives()
 
     QSignalSpy activate(app, &QSingleApplication::activateWindow);
     QLocalSocket client;
-    client.connectToServer(app->serverName());
+    client.connectToServer(ownServer());
     QVERIFY(client.waitForConnected(5000));
     for (const QByteArray &chunk : chunks) {
         client.write(chunk);
@@ -352,7 +561,7 @@ void TestSingleInstance::silentClientsDoNotHoldTheWindow()
     std::vector<std::unique_ptr<QLocalSocket>> silent;
     for (int i = 0; i < 10; ++i) {
         silent.push_back(std::make_unique<QLocalSocket>());
-        silent.back()->connectToServer(app->serverName());
+        silent.back()->connectToServer(ownServer());
         QVERIFY(silent.back()->waitForConnected(5000));
     }
     // Whether the window's thread waited on them shows in how many it had
@@ -390,14 +599,18 @@ void TestSingleInstance::silentClientsDoNotHoldTheWindow()
 void TestSingleInstance::eachUserHasItsOwnInstance_data()
 {
     QTest::addColumn<bool>("otherFirst");
+    QTest::addColumn<bool>("runtimeFolders");
 
-    QTest::newRow("the other user first") << true;
-    QTest::newRow("this user first") << false;
+    QTest::newRow("the other user first, in the shared folder") << true << false;
+    QTest::newRow("this user first, in the shared folder") << false << false;
+    QTest::newRow("the other user first, in their run-time folders") << true << true;
+    QTest::newRow("this user first, in their run-time folders") << false << true;
 }
 
 void TestSingleInstance::eachUserHasItsOwnInstance()
 {
     QFETCH(bool, otherFirst);
+    QFETCH(bool, runtimeFolders);
 
     otheruser::SharedTempFolder shared;
     QString skip;
@@ -407,24 +620,24 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
 
     const QByteArray suffix = ownSuffix() + "-users";
     ProgramRun mine(dir->path(), suffix);
-    mine.runAsMe(shared);
+    mine.runAs(shared, false, runtimeFolders);
     ProgramRun theirs(shared.home, suffix);
-    theirs.runAsOther(shared);
+    theirs.runAs(shared, true, runtimeFolders);
 
     const QString listening = QStringLiteral("single instance: listening on ");
     for (ProgramRun *first : otherFirst ? QList<ProgramRun *>{&theirs, &mine} : QList<ProgramRun *>{&mine, &theirs}) {
         first->start({});
         QVERIFY2(waitForLog(*first, listening), qPrintable(first->log()));
     }
-    QVERIFY2(mine.log().contains(listening + serverEntry(shared, suffix, geteuid())), qPrintable(mine.log()));
-    const QString theirEntry = serverEntry(shared, suffix, shared.other.uid);
+    QVERIFY2(mine.log().contains(listening + serverOf(shared, suffix, false, runtimeFolders)), qPrintable(mine.log()));
+    const QString theirEntry = serverOf(shared, suffix, true, runtimeFolders);
     QVERIFY2(theirs.log().contains(listening + theirEntry), qPrintable(theirs.log()));
 
     // Each user's second start reaches that user's window, and only that.
     ProgramRun mySecond(dir->path(), suffix);
-    mySecond.runAsMe(shared);
+    mySecond.runAs(shared, false, runtimeFolders);
     ProgramRun theirSecond(shared.home, suffix);
-    theirSecond.runAsOther(shared);
+    theirSecond.runAs(shared, true, runtimeFolders);
     for (ProgramRun *second : {&mySecond, &theirSecond}) {
         second->start({second == &mySecond ? QStringLiteral("mine") : QStringLiteral("theirs")});
         QVERIFY(second->process.waitForFinished(15000));
@@ -449,38 +662,111 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
     QCOMPARE(theirs.process.state(), QProcess::Running);
 }
 
-void TestSingleInstance::otherUsersServerUnderOwnNameIsPassedBy()
+void TestSingleInstance::entryPlantedUnderOwnName_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("otherStarts");
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::addColumn<bool>("reaches");
+
+    // One user plants an entry under the other's name in the shared folder;
+    // the other starts twice. Root may remove anything there, 'nobody'
+    // nothing of root's; a folder is never removed.
+    const struct
+    {
+        const char *what;
+        int type;
+    } entries[] = {{"dangling link", S_IFLNK}, {"folder", S_IFDIR}, {"socket", S_IFSOCK}};
+    for (const auto &entry : entries) {
+        for (const bool otherStarts : {false, true}) {
+            for (const bool runtimeFolder : {true, false}) {
+                const bool reaches = runtimeFolder || (!otherStarts && entry.type != S_IFDIR);
+                QTest::addRow("%s's %s, %s starts, %s", otherStarts ? "root" : "nobody", entry.what,
+                              otherStarts ? "nobody" : "root",
+                              runtimeFolder ? "own run-time folder" : "no run-time folder")
+                    << entry.type << otherStarts << runtimeFolder << reaches;
+            }
+        }
+    }
+}
+
+void TestSingleInstance::entryPlantedUnderOwnName()
+{
+    QFETCH(int, type);
+    QFETCH(bool, otherStarts);
+    QFETCH(bool, runtimeFolder);
+    QFETCH(bool, reaches);
+
     otheruser::SharedTempFolder shared;
     QString skip;
     QVERIFY(shared.prepare(&skip, {ProgramRun::program(), QCoreApplication::applicationFilePath()}));
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
 
-    // Another user took this user's name in the shared folder first.
-    const QByteArray suffix = ownSuffix() + "-squat";
-    const QString entry = serverEntry(shared, suffix, geteuid());
+    const QByteArray suffix = ownSuffix() + "-planted";
+    const otheruser::User me{geteuid(), getegid()};
+    const otheruser::User starter = otherStarts ? shared.other : me;
+    const otheruser::User planter = otherStarts ? me : shared.other;
+    const QString entry = serverEntry(shared, suffix, starter.uid);
+    const QByteArray native = QFile::encodeName(entry);
+    const QByteArray nowhere = QFile::encodeName(QDir(shared.path()).filePath(QStringLiteral("nowhere")));
+    const QString workingDir = otherStarts ? shared.home : dir->path();
+
     ProgramRun squatter(shared.home, suffix);
-    squatter.runAsOther(shared);
-    squatter.start({QString::fromLatin1(SquatOption), entry}, QCoreApplication::applicationFilePath());
-    QVERIFY2(waitForLog(squatter, QStringLiteral("squat: listening")), qPrintable(squatter.log()));
+    if (type == S_IFSOCK) {
+        if (!otherStarts)
+            squatter.runAsOther(shared);
+        squatter.start({QString::fromLatin1(SquatOption), entry}, QCoreApplication::applicationFilePath());
+        QVERIFY2(waitForLog(squatter, QStringLiteral("squat: listening")), qPrintable(squatter.log()));
+    } else {
+        QVERIFY(otheruser::doneAs(planter, [&] {
+            return type == S_IFLNK ? symlink(nowhere.constData(), native.constData()) == 0
+                                   : mkdir(native.constData(), 0755) == 0;
+        }));
+    }
+    QVERIFY(entryIs(entry, mode_t(type), planter.uid));
 
-    // This user's start hands nothing over to it: it makes its own window,
-    // in place of the other's entry (which an administrator may remove).
-    ProgramRun mine(dir->path(), suffix);
-    mine.runAsMe(shared);
-    mine.start({QStringLiteral("mine")});
-    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: listening on ") + entry), qPrintable(mine.log()));
-    QVERIFY2(mine.log().contains(QStringLiteral("is another user's")), qPrintable(mine.log()));
-    QVERIFY2(mine.log().contains(QStringLiteral("removed a stale server entry")), qPrintable(mine.log()));
+    ProgramRun first(workingDir, suffix);
+    first.runAs(shared, otherStarts, runtimeFolder);
+    first.start({QStringLiteral("first")});
+    const QString server = serverOf(shared, suffix, otherStarts, runtimeFolder);
+    if (!reaches) {
+        // Named once, in a warning; the window runs without a server.
+        QVERIFY2(waitForLog(first, QStringLiteral("single instance: no server at ") + entry + QLatin1Char(':')),
+                 qPrintable(first.log()));
+        QCOMPARE(first.process.state(), QProcess::Running);
+        const QString log = first.stop();
+        QVERIFY2(programWarnings(log).size() == 1, qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("removed a stale server entry")), qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("listening on")), qPrintable(log));
+        QVERIFY(entryIs(entry, mode_t(type), planter.uid));
+        return;
+    }
+    QVERIFY2(waitForLog(first, QStringLiteral("single instance: listening on ") + server), qPrintable(first.log()));
+    if (runtimeFolder) {
+        // The shared folder is not even looked at.
+        QVERIFY(entryIs(entry, mode_t(type), planter.uid));
+        QVERIFY2(!first.log().contains(QStringLiteral("is another user's")), qPrintable(first.log()));
+    } else {
+        // Passed by and replaced; what a link led to was not touched.
+        QVERIFY2(first.log().contains(QStringLiteral("removed a stale server entry ") + entry),
+                 qPrintable(first.log()));
+        QCOMPARE(first.log().contains(QStringLiteral("is another user's")), type == S_IFSOCK);
+        QVERIFY(entryIs(entry, S_IFSOCK, starter.uid));
+    }
 
-    ProgramRun second(dir->path(), suffix);
-    second.runAsMe(shared);
+    ProgramRun second(workingDir, suffix);
+    second.runAs(shared, otherStarts, runtimeFolder);
     second.start({QStringLiteral("again")});
     QVERIFY(second.process.waitForFinished(15000));
     QCOMPARE(second.process.exitCode(), 0);
-    QVERIFY2(waitForLog(mine, QStringLiteral("single instance: message [again]")), qPrintable(mine.log()));
-    QVERIFY2(!squatter.log().contains(QStringLiteral("squat: read")), qPrintable(squatter.log()));
+    QVERIFY2(!second.log().contains(QStringLiteral("listening")), qPrintable(second.log()));
+    QVERIFY2(waitForLog(first, QStringLiteral("single instance: message [again]")), qPrintable(first.log()));
+    QVERIFY2(programWarnings(first.log()).isEmpty(), qPrintable(first.log()));
+    if (type == S_IFSOCK)
+        QVERIFY2(!squatter.log().contains(QStringLiteral("squat: read")), qPrintable(squatter.log()));
+    if (type == S_IFLNK)
+        QVERIFY(!QFileInfo::exists(QFile::decodeName(nowhere)));
 }
 
 int main(int argc, char *argv[])
@@ -491,6 +777,12 @@ int main(int argc, char *argv[])
     const QByteArray suffix = "-test-" + QByteArray::number(QCoreApplication::applicationPid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate(), 16);
     qputenv(SuffixVariable.constData(), suffix);
+    // A run-time folder of its own (mode 0700), short enough for a socket
+    // address wherever the build tree is; it goes at exit.
+    static QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/k47m-runtime-XXXXXX"));
+    if (!runtime.isValid())
+        return 1;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     // The instance's debug lines are what the checks read, here and in the
     // started programs.
     qputenv("QT_LOGGING_RULES", "k47m.*.debug=true");
@@ -500,7 +792,7 @@ int main(int argc, char *argv[])
         return 1;
     // Qt Test ends its listings (-functions, -datatags) with exit(), past
     // the application's destructor, which would remove the server entry.
-    static const QString entry = app.serverName();
+    static const QString entry = instanceServerPath(app.serverName());
     std::atexit([] { QLocalServer::removeServer(entry); });
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSingleInstance test(&app);

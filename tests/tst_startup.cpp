@@ -98,7 +98,7 @@ void TestStartUp::init()
 
 void TestStartUp::cleanup()
 {
-    QLocalServer::removeServer(testsupport::instanceName(suffix));
+    QLocalServer::removeServer(testsupport::instanceServer(suffix));
     dir.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "app/QSingleApplication.h"
 
+#include "app/InstanceServerPath.h"
 #include "share/DebugLog.h"
 
 #include <QLocalServer>
@@ -34,8 +35,8 @@ QString instanceOwner()
 #endif
 }
 
-// The temporary folder is shared: anyone may have made a server under this
-// user's name, and anyone may connect to one.
+// Anyone may have made a server under this user's name in the shared
+// temporary folder, and root may connect to any server.
 bool peerIsThisUser(qintptr descriptor)
 {
 #if defined(Q_OS_LINUX)
@@ -77,12 +78,12 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
 {
     setOrganizationName(QStringLiteral("morva"));
     setApplicationName(QStringLiteral("K47M"));
-    const QString name = serverName();
-    if (passToRunningInstance(name)) {
+    const QString path = instanceServerPath(serverName());
+    if (passToRunningInstance(path)) {
         isRunningFlag = true;
         return;
     }
-    listen(name);
+    listen(path);
 }
 
 bool QSingleApplication::isRunning() const
@@ -98,10 +99,10 @@ QString QSingleApplication::serverName() const
     return name;
 }
 
-bool QSingleApplication::passToRunningInstance(const QString &name)
+bool QSingleApplication::passToRunningInstance(const QString &path)
 {
     QLocalSocket socket;
-    socket.connectToServer(name, QIODevice::ReadWrite);
+    socket.connectToServer(path, QIODevice::ReadWrite);
     if (!socket.waitForConnected(ConnectWaitMs))
         return false;
     if (!peerIsThisUser(socket.socketDescriptor())) {
@@ -116,25 +117,37 @@ bool QSingleApplication::passToRunningInstance(const QString &name)
     return true;
 }
 
-void QSingleApplication::listen(const QString &name)
+void QSingleApplication::listen(const QString &path)
 {
     server = new QLocalServer(this);
     connect(server, &QLocalServer::newConnection, this, &QSingleApplication::newLocalConnection);
-    if (server->listen(name)) {
+    if (!server->listen(path) && server->serverError() == QAbstractSocket::AddressInUseError) {
+        // Nobody of this user answered there: the entry is left over from an
+        // instance that ended without closing its server, or another user's.
+        QString why;
+        switch (removeEntryInTheWay(path, &why)) {
+        case EntryInTheWay::Removed:
+            K47M_DEBUG(lcApp) << "single instance: removed a stale server entry" << path;
+            break;
+        case EntryInTheWay::Gone:
+            break;
+        case EntryInTheWay::Stays:
+            warnNotListening(path, why);
+            return;
+        }
+        server->listen(path);
+    }
+    if (server->isListening()) {
         K47M_DEBUG(lcApp) << "single instance: listening on" << server->fullServerName();
         return;
     }
-    // Nobody of this user answered, so an entry of that name is left over
-    // from an instance that ended without closing its server (or another
-    // user's, which only an administrator may remove).
-    if (server->serverError() == QAbstractSocket::AddressInUseError
-        && QLocalServer::removeServer(name)) {
-        K47M_DEBUG(lcApp) << "single instance: removed a stale server entry" << name;
-        if (server->listen(name))
-            K47M_DEBUG(lcApp) << "single instance: listening on" << server->fullServerName();
-        return;
-    }
-    K47M_DEBUG(lcApp) << "single instance: not listening:" << server->errorString();
+    warnNotListening(path, server->errorString());
+}
+
+void QSingleApplication::warnNotListening(const QString &path, const QString &why)
+{
+    const QString text = QStringLiteral("single instance: no server at %1: %2; a later start opens a window of its own");
+    qCWarning(lcApp).noquote() << text.arg(path, why);
 }
 
 void QSingleApplication::newLocalConnection()

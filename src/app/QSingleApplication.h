@@ -22,8 +22,8 @@ public:
     // The local-server name: organisation name + application name + '-' +
     // the user's id (the user name where there are no user ids), plus the
     // value of K47M_INSTANCE_SUFFIX when that is set (so that test runs
-    // cannot see each other). On Unix the server is the socket of that name
-    // in the temporary folder.
+    // cannot see each other). Where the server of that name lives:
+    // instanceServerPath().
     QString serverName() const;
 
 signals:
@@ -33,8 +33,10 @@ private slots:
     void newLocalConnection();
 
 private:
-    bool passToRunningInstance(const QString &name);
-    void listen(const QString &name);
+    bool passToRunningInstance(const QString &path);
+    // A server that cannot listen is named in one warning.
+    void listen(const QString &path);
+    static void warnNotListening(const QString &path, const QString &why);
     void endClient(QLocalSocket *socket, QTimer *silence);
 
     QLocalServer *server = nullptr;

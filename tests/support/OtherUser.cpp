@@ -27,31 +27,39 @@ void UserProcess::setupChildProcess()
         _exit(126);
 }
 
-bool accessibleAs(const User &user, const QString &path, int mode)
+QString findOther(User *user)
 {
-    const QByteArray name = QFile::encodeName(path);
+    if (geteuid() != 0)
+        return QStringLiteral("Acting as another user takes root.");
+    const passwd *nobody = getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0)
+        return QStringLiteral("No user 'nobody' on this machine.");
+    *user = User{nobody->pw_uid, nobody->pw_gid};
+    return QString();
+}
+
+bool doneAs(const User &user, const std::function<bool()> &what)
+{
     const pid_t child = fork();
     if (child == 0) {
-        const bool ok = setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0
-            && access(name.constData(), mode) == 0;
+        const bool ok = setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0 && what();
         _exit(ok ? 0 : 1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool accessibleAs(const User &user, const QString &path, int mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return doneAs(user, [&name, mode] { return access(name.constData(), mode) == 0; });
+}
+
 bool SharedTempFolder::prepare(QString *skip, const QStringList &executables)
 {
-    if (geteuid() != 0) {
-        *skip = QStringLiteral("Starting a program as another user takes root.");
+    *skip = findOther(&other);
+    if (!skip->isEmpty())
         return true;
-    }
-    const passwd *nobody = getpwnam("nobody");
-    if (!nobody || nobody->pw_uid == 0) {
-        *skip = QStringLiteral("No user 'nobody' on this machine.");
-        return true;
-    }
-    other = User{nobody->pw_uid, nobody->pw_gid};
     if (!dir.isValid() || chmod(QFile::encodeName(dir.path()).constData(), 01777) != 0)
         return false;
     if (!accessibleAs(other, dir.path(), W_OK | X_OK)) {
@@ -65,7 +73,7 @@ bool SharedTempFolder::prepare(QString *skip, const QStringList &executables)
         }
     }
     home = QDir(dir.path()).filePath(QStringLiteral("home"));
-    if (!makeOwnedFolder(home, other) || !makeOwnedFolder(home + QStringLiteral("/runtime"), other)
+    if (!makeOwnedFolder(home, other) || !makeOwnedFolder(otherRuntime(), other)
         || !makeOwnedFolder(home + QStringLiteral("/translations"), other))
         return false;
     // A window may only ever be pointed at the loopback address.
@@ -84,7 +92,7 @@ void SharedTempFolder::runAsOther(QProcessEnvironment &env, UserProcess &process
 {
     runAsMe(env);
     env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime());
     process.runAs(other);
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/types.h>
 
 // Processes of a test run as the user 'nobody', for tests that run as root.
@@ -31,6 +33,14 @@ private:
     bool asOther = false;
 };
 
+// The user 'nobody' into *user, or why the test cannot act as another user.
+QString findOther(User *user);
+
+// Whether what() succeeded in a child that has taken on the user's
+// identity. The child is a fork of a threaded process: what() only makes
+// system calls.
+bool doneAs(const User &user, const std::function<bool()> &what);
+
 // Whether user may use path so (access() modes), tried in a child that has
 // taken on the user's identity.
 bool accessibleAs(const User &user, const QString &path, int mode);
@@ -47,6 +57,8 @@ public:
     bool prepare(QString *skip, const QStringList &executables);
 
     QString path() const { return dir.path(); }
+    // Nobody's own run-time folder, which runAsOther() names.
+    QString otherRuntime() const { return home + QStringLiteral("/runtime"); }
     void runAsMe(QProcessEnvironment &env) const;
     void runAsOther(QProcessEnvironment &env, UserProcess &process) const;
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Where the single-instance server of that name lives, the same for the
+// server and for a start that looks for it. On Unix a socket: in the user's
+// own run-time folder (XDG_RUNTIME_DIR, when that is a folder of this user's
+// that nobody else may write, reached through no link of anyone else's),
+// where nobody else can put anything under the name; otherwise, or when the
+// socket's path would not fit a socket address, in the shared temporary
+// folder. Elsewhere the name itself.
+QString instanceServerPath(const QString &name);
+
+// What became of an entry that stood in the way of a server.
+enum class EntryInTheWay {
+    Removed,
+    Gone,  // nothing stood there any more
+    Stays,
+};
+
+// Clears path for a server: removes the entry that stands there, the entry
+// itself and never what a link points to. A folder stays: no server leaves
+// one behind, and what it holds is someone's. Why an entry stays goes to
+// *why.
+EntryInTheWay removeEntryInTheWay(const QString &path, QString *why);
