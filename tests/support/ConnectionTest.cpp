@@ -3,6 +3,7 @@
 #include "mainwindow/Ui_MainWindow.h"
 #include "share/MixerModel.h"
 #include "support/MenuTestAccess.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,12 +16,25 @@ using communication::SerialPortLister;
 const QString connectiontest::Title = QStringLiteral("K47M-Mixer Control V1.1");
 const QString connectiontest::ConnectedTitle = Title + QStringLiteral(" (Connect)");
 const QString connectiontest::TimeoutText = QStringLiteral("通信超时，请检查相应的接口!");
+const QString connectiontest::ConnectedText = QStringLiteral("已连接!");
+const QList<QByteArray> connectiontest::FirstConnect = {hex("FFF7"), hex("F70C02"), hex("F07F"), hex("FFF200"),
+                                                        hex("F57F")};
 
 QStringList connectiontest::wire(const FakeMixer &fake)
 {
     QStringList out;
     for (const FakeMixer::Received &r : fake.frames())
         out.append(QStringLiteral("%1:%2").arg(r.sequence).arg(QString::fromLatin1(r.body.toHex())));
+    return out;
+}
+
+QList<QByteArray> connectiontest::bodiesWithoutHeartbeat(const FakeMixer &mixer)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &body : mixer.bodies()) {
+        if (body != hex("FA"))
+            out.append(body);
+    }
     return out;
 }
 
@@ -88,4 +102,32 @@ bool ConnectionTest::overlayShown() const
 QString ConnectionTest::overlayText() const
 {
     return MenuTestAccess::overlay(*window)->text();
+}
+
+void ConnectionTest::checkFirstConnect(FakeMixer &mixer)
+{
+    QVERIFY(boxes->waitForBoxes(1));
+    QTest::qWait(200);
+    QCOMPARE(boxes->texts(), QStringList{connectiontest::ConnectedText});
+    QList<QByteArray> expected = connectiontest::FirstConnect;
+    expected[1] = connectiontest::hex("F70C") + char(TestMainWindow::linkKind(*window));
+    QCOMPARE(connectiontest::bodiesWithoutHeartbeat(mixer), expected);
+}
+
+void ConnectionTest::checkCleanReconnect(FakeMixer &mixer)
+{
+    mixer.stallAt(FakeMixer::Stall::None);
+    mixer.setRestartsDsp(false);
+    mixer.clearRecord();
+    boxes->clear();
+    MixerModel::currentPreset = 0;
+    mixer.setStateDump(connectiontest::dumpWithState(9, 0, 0, 0, 0, 0));
+    connectNow();
+    QVERIFY(waitLive(mixer));
+    checkFirstConnect(mixer);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(MixerModel::currentPreset, 9);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QCOMPARE(window->windowTitle(), connectiontest::ConnectedTitle);
 }
