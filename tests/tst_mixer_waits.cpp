@@ -436,9 +436,9 @@ void TestMixerWaits::ownDspRestart()
 
     // Past twice the bound of a recall's restart, heartbeats answered.
     QTest::qWait(2 * MainWindow::DspRestartWaitMs / divisor + 500);
-    QTRY_VERIFY(fake->countBody(hex("FA")) >= 1);
     QCOMPARE(boxes->texts(), QStringList());
     QCOMPARE(TestMainWindow::connected(*window), 1);
+    QTRY_VERIFY(fake->countBody(hex("FA")) >= 1);
     QVERIFY(overlayShown());
     QVERIFY(fake->hasClient());
     if (ready) {

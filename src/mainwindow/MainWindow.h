@@ -269,7 +269,8 @@ private:
 
     // What the window waits for while the mixer owes it an answer that no
     // acknowledgement stands for. Each wait has its bound; at it the
-    // connection ends as at the link's own time-out.
+    // connection ends as at the link's own time-out, or, for the mixer's
+    // own DSP restart, as at its DSP failure.
     enum class MixerWait { None, Handshake, StateDump, DspRestart, OwnDspRestart };
     void awaitMixer(MixerWait wait);
     // A DSP restart already waited for keeps its bound.

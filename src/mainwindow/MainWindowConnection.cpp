@@ -249,8 +249,9 @@ void MainWindow::awaitDspRestart()
 {
     if (mixerWait == MixerWait::DspRestart || mixerWait == MixerWait::OwnDspRestart)
         return;
-    // Only a recall, an upload or an effect recall stops the heartbeat;
-    // while it runs, the restart is the mixer's own.
+    // The heartbeat runs only while live and not stopped for a recall, an
+    // upload or an effect recall: a restart it sees is the mixer's own, and
+    // it watches the link meanwhile.
     awaitMixer(heartbeatTimer->isActive() ? MixerWait::OwnDspRestart : MixerWait::DspRestart);
 }
 
@@ -265,7 +266,8 @@ void MainWindow::endMixerWait()
 
 void MainWindow::mixerWaitExpired()
 {
-    static const char *const what[] = {"nothing", "the handshake", "the state dump", "the DSP", "the DSP"};
+    static const char *const what[] = {"nothing", "the handshake", "the state dump", "the DSP",
+                                       "the DSP of its own restart"};
     K47M_DEBUG(lcConnection) << "no answer from the mixer:" << what[int(mixerWait)];
     const MixerWait expired = mixerWait;
     mixerWait = MixerWait::None;
