@@ -84,16 +84,8 @@ class TestLateDeliveries : public ConnectionTest
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        setUp();
-        TestMainWindow::shortenMixerWaits(WaitDivisor);
-    }
-    void cleanup()
-    {
-        TestMainWindow::shortenMixerWaits(1);
-        tearDown();
-    }
+    void init() { setUp(WaitDivisor); }
+    void cleanup() { tearDown(); }
 
     void afterTheEnd_data();
     void afterTheEnd();
@@ -108,14 +100,9 @@ void TestLateDeliveries::checkNothingApplied(const QStringList &endBoxes)
     // A box a late reply opened would be answered within a poll.
     QTest::qWait(100);
     QCOMPARE(boxes->texts(), endBoxes);
-    QCOMPARE(TestMainWindow::connected(*window), 0);
-    QVERIFY(!TestMainWindow::connectAttempt(*window));
-    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
-    QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(window->isEnabled());
-    QVERIFY(!overlayShown());
-    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
-    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    checkIdle();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(MixerModel::currentPreset, 0);
     QCOMPARE(MixerModel::input[5].fader, 0);
 }

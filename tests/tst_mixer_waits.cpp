@@ -58,16 +58,8 @@ class TestMixerWaits : public ConnectionTest
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        setUp();
-        TestMainWindow::shortenMixerWaits(WaitDivisor);
-    }
-    void cleanup()
-    {
-        TestMainWindow::shortenMixerWaits(1);
-        tearDown();
-    }
+    void init() { setUp(WaitDivisor); }
+    void cleanup() { tearDown(); }
 
     void connectStalls_data();
     void connectStalls();
@@ -81,10 +73,10 @@ private slots:
     void ownDspRestart();
 
 private:
-    // Ended as at a link time-out: the box, the window given back.
-    void checkTimedOut();
-    // Ended as at the mixer's report that its DSP failed.
-    void checkDspFailed();
+    // Ended with the box of text, the window given back.
+    void checkEnded(const QString &text);
+    // Ended as at a link time-out.
+    void checkTimedOut() { checkEnded(TimeoutText); }
     bool connectLive(FakeMixer &mixer);
     QString presetFile();
     // A recall of memory 3 ("recall") or the upload of a preset file
@@ -92,30 +84,11 @@ private:
     bool startDspRestart(const QString &action);
 };
 
-void TestMixerWaits::checkTimedOut()
+void TestMixerWaits::checkEnded(const QString &text)
 {
     QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
-    QCOMPARE(boxes->texts().last(), TimeoutText);
-    QVERIFY(window->isEnabled());
-    QVERIFY(!overlayShown());
-    QCOMPARE(TestMainWindow::connected(*window), 0);
-    QVERIFY(!TestMainWindow::connectAttempt(*window));
-    QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
-    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
-}
-
-void TestMixerWaits::checkDspFailed()
-{
-    QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
-    QCOMPARE(boxes->texts(), QStringList{DspFailureText});
-    QVERIFY(window->isEnabled());
-    QVERIFY(!overlayShown());
-    QCOMPARE(TestMainWindow::connected(*window), 0);
-    QVERIFY(!TestMainWindow::dspInitialising(*window));
-    QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
-    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
+    QCOMPARE(boxes->texts().last(), text);
+    checkIdle();
 }
 
 bool TestMixerWaits::connectLive(FakeMixer &mixer)
@@ -453,7 +426,9 @@ void TestMixerWaits::ownDspRestart()
         QCOMPARE(window->windowTitle(), ConnectedTitle);
         return;
     }
-    checkDspFailed();
+    // As at the mixer's report that its DSP failed.
+    checkEnded(DspFailureText);
+    QCOMPARE(boxes->texts(), QStringList{DspFailureText});
     // As after the mixer's own failure report the link stays open; the
     // next connect replaces it.
     QVERIFY(fake->hasClient());

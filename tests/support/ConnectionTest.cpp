@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using communication::SerialPortEntry;
 using communication::SerialPortLister;
@@ -52,8 +53,9 @@ QByteArray connectiontest::dumpWithState(int preset, int foot1, int foot2, int p
     return dump;
 }
 
-void ConnectionTest::setUp()
+void ConnectionTest::setUp(int waitDivisor)
 {
+    TestMainWindow::shortenMixerWaits(waitDivisor);
     qApp->setQuitOnLastWindowClosed(false);
     MixerModel::clear();
     // No test ever sees the machine's own serial ports.
@@ -68,6 +70,7 @@ void ConnectionTest::setUp()
 
 void ConnectionTest::tearDown()
 {
+    TestMainWindow::shortenMixerWaits(1);
     window.reset();
     boxes.reset();
     fake.reset();
@@ -130,4 +133,17 @@ void ConnectionTest::checkCleanReconnect(FakeMixer &mixer)
     QCOMPARE(MixerModel::currentPreset, 9);
     QCOMPARE(TestMainWindow::connected(*window), 1);
     QCOMPARE(window->windowTitle(), connectiontest::ConnectedTitle);
+}
+
+void ConnectionTest::checkIdle()
+{
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    QVERIFY(!TestMainWindow::connectAttempt(*window));
+    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
+    QCOMPARE(window->windowTitle(), connectiontest::Title);
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
 }

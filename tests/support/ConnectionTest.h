@@ -22,13 +22,18 @@
 class ConnectionTest : public QObject
 {
 protected:
-    void setUp();
+    // Above 1, the window's waits on the mixer last their bounds divided
+    // by waitDivisor until tearDown().
+    void setUp(int waitDivisor = 1);
     void tearDown();
     // A new window in place of the old one, on the sandbox's address.
     void makeWindow();
     void connectNow();
     // Live: the meter stream was started after the first dump.
     bool waitLive(FakeMixer &mixer);
+    // The window as after start-up: enabled and uncovered, no attempt, no
+    // connection, no wait on the mixer, the plain title.
+    void checkIdle();
     bool overlayShown() const;
     QString overlayText() const;
     // One "已连接!" and the frames of a first connect on mixer.
