@@ -223,10 +223,12 @@ private:
     //                  (StateDumpWaitMs), from each request.
     //   live           connected 1, heartbeatTimer running, no wait: the
     //                  link's time-out of an unacknowledged heartbeat ends it.
-    //   DSP restart    dspInitialising from F1 00 00 to F1 00 7F. After a
-    //                  recall (window disabled) or an upload (pcLoadPending)
-    //                  the heartbeat is stopped from the command on: wait
-    //                  DspRestart (DspRestartWaitMs), the link's only watch.
+    //   DSP restart    dspInitialising from F1 00 00 to F1 00 7F. A recall
+    //                  (window disabled) or an upload (pcLoadPending) stops
+    //                  the heartbeat and arms wait DspRestart
+    //                  (DspRestartWaitMs) from the command on; a restart
+    //                  reported while no heartbeat runs (those, or before
+    //                  the first dump) waits the same: the link's only watch.
     //                  The mixer's own restart while live keeps the
     //                  heartbeat: wait OwnDspRestart (OwnDspRestartWaitMs),
     //                  which ends as the mixer's DSP failure does.
