@@ -30,6 +30,8 @@ private slots:
     void shortDumpRefused();
     void statusReports_data();
     void statusReports();
+    void reportsAroundAcceptance_data();
+    void reportsAroundAcceptance();
 
     // Mends.
     void dspFailureUnlocksWindow_data();
@@ -155,6 +157,90 @@ void TestConnectionStatus::statusReports()
     if (box.isEmpty())
         QVERIFY(boxes->boxes().isEmpty());
     QCOMPARE(TestMainWindow::connected(*window), 1);
+}
+
+void TestConnectionStatus::reportsAroundAcceptance_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<QStringList>("notices");
+    const QByteArray ready = hex("F1007F");
+    const QByteArray updateError = hex("F1F27E");
+    QTest::newRow("DSP ready, before the acceptance") << ready << false << QList<QByteArray>() << QStringList();
+    QTest::newRow("update error, before the acceptance")
+        << updateError << false << QList<QByteArray>() << QStringList();
+    QTest::newRow("DSP restart, before the acceptance")
+        << hex("F10000") << false << QList<QByteArray>() << QStringList();
+    QTest::newRow("effect recall taken, before the acceptance")
+        << hex("F11F1C7F") << false << QList<QByteArray>() << QStringList();
+    QTest::newRow("effect recall failed, before the acceptance")
+        << hex("F11F1C7E") << false << QList<QByteArray>() << QStringList();
+    QTest::newRow("effect block, before the acceptance")
+        << hex("F2A0001C050A112233") << false << QList<QByteArray>() << QStringList();
+    QTest::newRow("DSP ready, after the acceptance")
+        << ready << true << QList<QByteArray>{hex("FFF200"), hex("F57F")} << QStringList();
+    QTest::newRow("update error, after the acceptance")
+        << updateError << true << QList<QByteArray>() << QStringList{"数据更新异常!"};
+}
+
+// A peer that reports before it accepted the session has not said it is a
+// mixer: the attempt goes on as if it had said nothing.
+void TestConnectionStatus::reportsAroundAcceptance()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(bool, accepted);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(QStringList, notices);
+    MixerModel::fx[0].effectType = 1;
+    if (accepted) {
+        connectNow();
+        QVERIFY(waitLive(*fake));
+        QVERIFY(boxes->waitForBoxes(1));
+        boxes->clear();
+        fake->clearRecord();
+        fake->sendFrame(report);
+        QVERIFY(boxes->waitForBoxes(notices.size()));
+        QTRY_VERIFY(window->isEnabled() && !overlayShown());
+        QTRY_COMPARE(bodiesWithoutHeartbeat(*fake), sent);
+        QTest::qWait(200);
+        QCOMPARE(bodiesWithoutHeartbeat(*fake), sent);
+        QCOMPARE(boxes->texts(), notices);
+        QCOMPARE(TestMainWindow::connected(*window), 1);
+        return;
+    }
+    // The report comes ahead of the peer's handshake request; the window's
+    // answer to that shows how the report left it.
+    fake->setReply(hex("FFF7"), {report, hex("FFF7")});
+    struct {
+        bool seen = false;
+        bool enabled = true;
+        QString overlay;
+        int boxes = -1;
+        int bound = 0;
+        bool heartbeat = true;
+        int effectType = -1;
+    } atAnswer;
+    QObject watching;
+    connect(fake.get(), &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
+        if (atAnswer.seen || !body.startsWith(hex("F70C")))
+            return;
+        atAnswer = {true, window->isEnabled(), overlayShown() ? overlayText() : QString(),
+                    int(boxes->boxes().size()), TestMainWindow::mixerWaitTimer(*window)->interval(),
+                    TestMainWindow::heartbeatTimer(*window)->isActive(), MixerModel::fx[0].effectType};
+    });
+    connectNow();
+    QVERIFY(waitLive(*fake));
+    QVERIFY(atAnswer.seen);
+    QVERIFY(!atAnswer.enabled);
+    QCOMPARE(atAnswer.overlay, QStringLiteral("正在连接中，请稍后！"));
+    QCOMPARE(atAnswer.boxes, 0);
+    QCOMPARE(atAnswer.bound, MainWindow::HandshakeWaitMs);
+    QVERIFY(!atAnswer.heartbeat);
+    QCOMPARE(atAnswer.effectType, 1);
+    // Nothing but the frames and the one notice of a first connect.
+    checkFirstConnect(*fake);
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
 }
 
 void TestConnectionStatus::dspFailureUnlocksWindow_data()

@@ -362,6 +362,8 @@ void TestDecoderWindow::effectRecallWithoutBlockGivesTheWindowBack()
     // An unacknowledged block request is the link's to report: it gives up
     // after four sendings 2.2 s apart, before the watch ends.
     QVERIFY(window->effectRecallTimer->interval() > 4 * 2200);
+    // And the watch is not cut short by a coarse timer.
+    QCOMPARE(window->effectRecallTimer->timerType(), Qt::PreciseTimer);
 
     window->effectRecallTimer->start(10);
     QTRY_VERIFY(window->isEnabled());
@@ -379,6 +381,8 @@ void TestDecoderWindow::effectRecallWatchEndsWithTheConnection()
     QTRY_COMPARE(closer.texts.size(), 1);
     QVERIFY(window->isEnabled());
 
+    // Connecting again, as the connect action leaves the window.
+    window->connectAttempt = true;
     window->setEnabled(false);
     window->onResponseHandle(hex("f1f07f"));
     QCOMPARE(window->connected, 1);
@@ -431,9 +435,13 @@ void TestDecoderWindow::echoFromTheMixerMovesThePageInFront()
     QSignalSpy connectedSpy(mixer.get(), SIGNAL(clientConnected()));
     // The handshake is acknowledged but left unanswered.
     mixer->setReply(hex("fff7"), {});
+    // As the connect action leaves the window: what the link delivers applies.
+    window->connectAttempt = true;
     emit window->Init(QStringLiteral("127.0.0.1"), int(mixer->tcpPort()));
     QTRY_VERIFY(mixer->hasClient());
     QTRY_COMPARE(mixer->countBody(hex("fff7")), 1);
+    // And as the acceptance leaves it.
+    window->connectAttempt = false;
     window->connected = 1;
     window->enterInterface(5);
     QCOMPARE(current(), static_cast<QWidget *>(window->mainView));

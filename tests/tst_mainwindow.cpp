@@ -599,9 +599,10 @@ void TestMainWindowState::everyRowIsConnected()
         {21, byMember(&m, qOverload<QString, int>(&MainWindow::Init), link,
                       qOverload<QString, int>(&CommunicationExecute::init))},
         {22, byMember(&m, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite))},
-        {23, byMember(link, &CommunicationExecute::InitStatus, &m, &MainWindow::CommInitStatus)},
-        {24, byMember(link, &CommunicationExecute::response, &m, &MainWindow::onResponseHandle)},
-        {25, byMember(link, &CommunicationExecute::exception_signals, &m, &MainWindow::CommunicationCheckout)},
+        // Through the slots that drop what a link given up still delivers.
+        {23, byMember(link, &CommunicationExecute::InitStatus, &m, TestMainWindow::linkStatusSlot())},
+        {24, byMember(link, &CommunicationExecute::response, &m, TestMainWindow::linkResponseSlot())},
+        {25, byMember(link, &CommunicationExecute::exception_signals, &m, TestMainWindow::linkErrorSlot())},
         {26, byMember(TestMainWindow::heartbeatTimer(m), &QTimer::timeout, &m, &MainWindow::timeDetectionConnStatus)},
         {27, byMember(&m, meters, TestMainWindow::selectView(m), TestMainWindow::meterSlot<SelectView>())},
         {28, byMember(&m, meters, TestMainWindow::mainView(m), TestMainWindow::meterSlot<MainView>())},
@@ -689,7 +690,7 @@ void TestMainWindowState::crossThreadRowsDeliver()
     // Without their connection nothing arrives.
     using communication::CommunicationExecute;
     auto *typedLink = static_cast<CommunicationExecute *>(link);
-    QVERIFY(QObject::disconnect(typedLink, &CommunicationExecute::response, &m, &MainWindow::onResponseHandle));
+    QVERIFY(QObject::disconnect(typedLink, &CommunicationExecute::response, &m, TestMainWindow::linkResponseSlot()));
     fake.sendFrame(hex("f1f07f"));
     QTest::qWait(400);
     QCOMPARE(calls.count, before + 3);

@@ -24,15 +24,14 @@ using namespace connectiontest;
 using Stall = FakeMixer::Stall;
 
 namespace {
-// The waits are seconds long; these tests cut each of them to this. Far
-// above what the fake mixer needs for a whole connection.
-constexpr int WaitLimitMs = 3000;
-// Room for a busy machine beyond the limit; only a failing test waits it.
-constexpr int BoxWaitMs = WaitLimitMs + 15000;
-
-const QString ConnectedText = QStringLiteral("已连接!");
-// The bodies of a first connection, as a mixer that answers at once gets them.
-const QList<QByteArray> FirstConnect = {hex("FFF7"), hex("F70C02"), hex("F07F"), hex("FFF200"), hex("F57F")};
+// The waits are seconds long; these tests run each at this fraction: the
+// handshake's and the dump's 3 s are far above what the fake mixer needs
+// for a whole connection.
+constexpr int WaitDivisor = 2;
+// Room for a busy machine beyond the longest of them; only a failing test
+// waits it.
+constexpr int BoxWaitMs = MainWindow::DspRestartWaitMs / WaitDivisor + 15000;
+const QString DspFailureText = QStringLiteral("DSP初始化出错!");
 
 enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
 
@@ -52,17 +51,6 @@ QByteArray stalledRequest(Stall step, int kind)
         return QByteArray();
     }
 }
-
-// What the mixer got, heartbeats left out: they come with the clock.
-QList<QByteArray> bodiesWithoutHeartbeat(const FakeMixer &mixer)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &body : mixer.bodies()) {
-        if (body != hex("FA"))
-            out.append(body);
-    }
-    return out;
-}
 }
 
 // The window names TestMainWindow its friend.
@@ -70,16 +58,8 @@ class TestMixerWaits : public ConnectionTest
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        setUp();
-        TestMainWindow::limitMixerWaits(WaitLimitMs);
-    }
-    void cleanup()
-    {
-        TestMainWindow::limitMixerWaits(0);
-        tearDown();
-    }
+    void init() { setUp(WaitDivisor); }
+    void cleanup() { tearDown(); }
 
     void connectStalls_data();
     void connectStalls();
@@ -89,14 +69,14 @@ private slots:
     void answeredInTime();
     void dumpBeforeAcceptance_data();
     void dumpBeforeAcceptance();
+    void ownDspRestart_data();
+    void ownDspRestart();
 
 private:
-    // Ended as at a link time-out: the box, the window given back.
-    void checkTimedOut();
-    // The next connect on mixer is a first one: the same frames, one notice.
-    void checkCleanReconnect(FakeMixer &mixer);
-    // One "已连接!" and the frames of a first connect on mixer.
-    void checkFirstConnect(FakeMixer &mixer);
+    // Ended with the box of text, the window given back.
+    void checkEnded(const QString &text);
+    // Ended as at a link time-out.
+    void checkTimedOut() { checkEnded(TimeoutText); }
     bool connectLive(FakeMixer &mixer);
     QString presetFile();
     // A recall of memory 3 ("recall") or the upload of a preset file
@@ -104,45 +84,11 @@ private:
     bool startDspRestart(const QString &action);
 };
 
-void TestMixerWaits::checkTimedOut()
+void TestMixerWaits::checkEnded(const QString &text)
 {
     QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
-    QCOMPARE(boxes->texts().last(), TimeoutText);
-    QVERIFY(window->isEnabled());
-    QVERIFY(!overlayShown());
-    QCOMPARE(TestMainWindow::connected(*window), 0);
-    QVERIFY(!TestMainWindow::connectAttempt(*window));
-    QCOMPARE(window->windowTitle(), Title);
-    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
-    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
-}
-
-void TestMixerWaits::checkFirstConnect(FakeMixer &mixer)
-{
-    QVERIFY(boxes->waitForBoxes(1));
-    QTest::qWait(200);
-    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
-    QList<QByteArray> expected = FirstConnect;
-    expected[1] = hex("F70C") + char(TestMainWindow::linkKind(*window));
-    QCOMPARE(bodiesWithoutHeartbeat(mixer), expected);
-}
-
-void TestMixerWaits::checkCleanReconnect(FakeMixer &mixer)
-{
-    mixer.stallAt(Stall::None);
-    mixer.setRestartsDsp(false);
-    mixer.clearRecord();
-    boxes->clear();
-    MixerModel::currentPreset = 0;
-    mixer.setStateDump(dumpWithState(9, 0, 0, 0, 0, 0));
-    connectNow();
-    QVERIFY(waitLive(mixer));
-    checkFirstConnect(mixer);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(MixerModel::currentPreset, 9);
-    QCOMPARE(TestMainWindow::connected(*window), 1);
-    QCOMPARE(window->windowTitle(), ConnectedTitle);
+    QCOMPARE(boxes->texts().last(), text);
+    checkIdle();
 }
 
 bool TestMixerWaits::connectLive(FakeMixer &mixer)
@@ -262,18 +208,23 @@ void TestMixerWaits::sessionStalls_data()
     QTest::addColumn<bool>("restartsDsp");
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<int>("bound");
     const QStringList recalled = {"调用模式完成！"};
     const QStringList uploaded = {"调用数据完成！"};
-    QTest::newRow("recall, no DSP report") << "recall" << int(Stall::None) << false << QByteArray() << recalled;
-    QTest::newRow("recall, DSP never ready") << "recall" << int(Stall::DspReady) << true << QByteArray() << recalled;
+    const int dsp = MainWindow::DspRestartWaitMs;
+    const int dump = MainWindow::StateDumpWaitMs;
+    // The heartbeat is stopped from the recall or the upload on: their DSP
+    // restart keeps its own bound, whatever the mixer reports.
+    QTest::newRow("recall, no DSP report") << "recall" << int(Stall::None) << false << QByteArray() << recalled << dsp;
+    QTest::newRow("recall, DSP never ready")
+        << "recall" << int(Stall::DspReady) << true << QByteArray() << recalled << dsp;
     QTest::newRow("recall, no dump after DSP ready")
-        << "recall" << int(Stall::StateDump) << true << QByteArray() << recalled;
-    QTest::newRow("upload, no DSP report") << "upload" << int(Stall::None) << false << QByteArray() << uploaded;
-    QTest::newRow("upload, DSP never ready") << "upload" << int(Stall::DspReady) << true << QByteArray() << uploaded;
-    QTest::newRow("DSP restart reported, never ready")
-        << QString() << int(Stall::None) << false << hex("F10000") << QStringList();
+        << "recall" << int(Stall::StateDump) << true << QByteArray() << recalled << dump;
+    QTest::newRow("upload, no DSP report") << "upload" << int(Stall::None) << false << QByteArray() << uploaded << dsp;
+    QTest::newRow("upload, DSP never ready")
+        << "upload" << int(Stall::DspReady) << true << QByteArray() << uploaded << dsp;
     QTest::newRow("DSP ready reported, no dump")
-        << QString() << int(Stall::StateDump) << false << hex("F1007F") << QStringList();
+        << QString() << int(Stall::StateDump) << false << hex("F1007F") << QStringList() << dump;
 }
 
 // A connected mixer that takes a recall, an upload or restarts its DSP and
@@ -285,7 +236,13 @@ void TestMixerWaits::sessionStalls()
     QFETCH(bool, restartsDsp);
     QFETCH(QByteArray, report);
     QFETCH(QStringList, notices);
+    QFETCH(int, bound);
     QVERIFY(connectLive(*fake));
+    // The bound of the wait that runs out, read as it does.
+    QTimer *wait = TestMainWindow::mixerWaitTimer(*window);
+    int expired = 0;
+    QObject watching;
+    connect(wait, &QTimer::timeout, &watching, [&] { expired = wait->interval(); });
     fake->stallAt(Stall(stall));
     fake->setRestartsDsp(restartsDsp);
     if (action == QLatin1String("recall") || action == QLatin1String("upload"))
@@ -295,6 +252,7 @@ void TestMixerWaits::sessionStalls()
     QVERIFY(boxes->waitForBoxes(notices.size() + 1, BoxWaitMs));
     QCOMPARE(boxes->texts(), notices + QStringList{TimeoutText});
     checkTimedOut();
+    QTRY_COMPARE(expired, bound / WaitDivisor);
     QVERIFY(!TestMainWindow::pcLoadPending(*window));
     QVERIFY(!TestMainWindow::dspInitialising(*window));
     QTRY_VERIFY(!fake->hasClient());
@@ -320,7 +278,7 @@ void TestMixerWaits::answeredInTime()
     QFETCH(QString, action);
     QFETCH(QList<QByteArray>, sent);
     QFETCH(QStringList, notices);
-    TestMainWindow::limitMixerWaits(0);
+    TestMainWindow::shortenMixerWaits(1);
     fake->setRestartsDsp(true);
     if (action == QLatin1String("connect")) {
         connectNow();
@@ -408,6 +366,73 @@ void TestMixerWaits::dumpBeforeAcceptance()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(window->windowTitle(), ConnectedTitle);
+}
+
+void TestMixerWaits::ownDspRestart_data()
+{
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("ready");
+    // A tenth: the 15 s and 30 s marks pass in 3 s, the DSP's own bound in 6.
+    QTest::newRow("ready after the 30 s mark") << 10 << false << true;
+    QTest::newRow("never ready") << 10 << false << false;
+    // The whole bounds: the heartbeat alone ends a dead link.
+    QTest::newRow("mixer silent during the restart") << 1 << true << false;
+}
+
+// The mixer restarts its DSP on its own while live; the heartbeat goes on.
+void TestMixerWaits::ownDspRestart()
+{
+    QFETCH(int, divisor);
+    QFETCH(bool, silent);
+    QFETCH(bool, ready);
+    QVERIFY(connectLive(*fake));
+    QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+    TestMainWindow::shortenMixerWaits(divisor);
+    fake->sendFrame(hex("F10000"));
+    QTRY_VERIFY(TestMainWindow::dspInitialising(*window));
+    QCOMPARE(overlayText(), QStringLiteral("正在初始化DSP，请稍等。"));
+    QTimer *wait = TestMainWindow::mixerWaitTimer(*window);
+    QCOMPARE(wait->interval(), MainWindow::OwnDspRestartWaitMs / divisor);
+    QCOMPARE(wait->timerType(), Qt::PreciseTimer);
+    // What follows the restart waits as the other tests do.
+    TestMainWindow::shortenMixerWaits(WaitDivisor);
+    if (silent) {
+        fake->setFaults(FakeMixer::Silence);
+        checkTimedOut();
+        QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+        QTRY_VERIFY(!fake->hasClient());
+        fake->setFaults(FakeMixer::NoFault);
+        checkCleanReconnect(*fake);
+        return;
+    }
+
+    // Past twice the bound of a recall's restart, heartbeats answered.
+    QTest::qWait(2 * MainWindow::DspRestartWaitMs / divisor + 500);
+    QCOMPARE(boxes->texts(), QStringList());
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QTRY_VERIFY(fake->countBody(hex("FA")) >= 1);
+    QVERIFY(overlayShown());
+    QVERIFY(fake->hasClient());
+    if (ready) {
+        fake->sendFrame(hex("F1007F"));
+        QVERIFY(waitLive(*fake));
+        QTest::qWait(200);
+        QCOMPARE(bodiesWithoutHeartbeat(*fake), (QList<QByteArray>{hex("FFF200"), hex("F57F")}));
+        QCOMPARE(boxes->texts(), QStringList());
+        QVERIFY(!overlayShown());
+        QVERIFY(!wait->isActive());
+        QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+        QCOMPARE(window->windowTitle(), ConnectedTitle);
+        return;
+    }
+    // As at the mixer's report that its DSP failed.
+    checkEnded(DspFailureText);
+    QCOMPARE(boxes->texts(), QStringList{DspFailureText});
+    // As after the mixer's own failure report the link stays open; the
+    // next connect replaces it.
+    QVERIFY(fake->hasClient());
+    checkCleanReconnect(*fake);
 }
 
 K47M_TEST_MAIN(TestMixerWaits)

@@ -63,6 +63,8 @@ signals:
     void sigCheck(QByteArray data);
     void exception_signals(int error);
     // A LinkStatus; with a failure, the reason the port or socket gave.
+    // Exactly one for each init until shut down, once the link before it is
+    // closed: the window tells by it what an earlier link still delivered.
     void InitStatus(int status, QString reason);
 
 public slots:

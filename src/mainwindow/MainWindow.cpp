@@ -64,6 +64,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::timeDetectionConnStatus);
     mixerWaitTimer = new QTimer(this);
     mixerWaitTimer->setSingleShot(true);
+    // A coarse timer may fire 5 % early: a bound is never cut short.
+    mixerWaitTimer->setTimerType(Qt::PreciseTimer);
     connect(mixerWaitTimer, &QTimer::timeout, this, &MainWindow::mixerWaitExpired);
     // The pages' and the strip's echo and meter slots are private or
     // protected to them; they name the window their friend.
@@ -176,9 +178,9 @@ void MainWindow::createLink()
     connect(this, qOverload<QString, int>(&MainWindow::Init), link,
             qOverload<QString, int>(&CommunicationExecute::init));
     connect(this, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite));
-    connect(link, &CommunicationExecute::InitStatus, this, &MainWindow::CommInitStatus);
-    connect(link, &CommunicationExecute::response, this, &MainWindow::onResponseHandle);
-    connect(link, &CommunicationExecute::exception_signals, this, &MainWindow::CommunicationCheckout);
+    connect(link, &CommunicationExecute::InitStatus, this, &MainWindow::linkStatus);
+    connect(link, &CommunicationExecute::response, this, &MainWindow::linkResponse);
+    connect(link, &CommunicationExecute::exception_signals, this, &MainWindow::linkError);
 }
 
 // The two pages: the echoes they follow, their requests to the window and

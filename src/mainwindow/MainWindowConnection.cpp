@@ -29,8 +29,6 @@
 #include <QStackedLayout>
 #include <QTimer>
 
-#include <algorithm>
-
 using namespace communication;
 
 namespace {
@@ -44,19 +42,6 @@ constexpr int SessionChannel = 240;
 constexpr int RequestChannel = 242;
 constexpr int MeterChannel = 245;
 constexpr int HeartbeatChannel = 250;
-
-// The bounds of the waits on the mixer, each far above what a mixer that
-// answers takes. The whole handshake, from each opening of a link: four
-// short exchanges. Above the 2.8 s after which the link gives up on an
-// unacknowledged frame, so a silent bridge is still skipped by the link.
-constexpr int HandshakeWaitMs = 6000;
-// From each dump request: the 2934 bytes take about 255 ms at 115200 baud;
-// a request lost twice (resent 2.2 s apart) still makes it.
-constexpr int StateDumpWaitMs = 6000;
-// From a recall, an upload or the mixer's own report that its DSP restarts
-// until it is ready again. Longer than the effect recall's wait, and than
-// the link needs to give up on an unacknowledged upload.
-constexpr int DspRestartWaitMs = 15000;
 
 QString modelTitle()
 {
@@ -73,7 +58,7 @@ void checkGroupMember(QActionGroup *group, QAction *const *actions, int count, i
 }
 }
 
-int MainWindow::waitLimitForTestsMs = 0;
+int MainWindow::waitDivisorForTests = 1;
 
 void MainWindow::sendLinkCommand(int type, int channel, int a, int b)
 {
@@ -120,6 +105,7 @@ void MainWindow::openNextLink()
 {
     if (!serialCandidates.isEmpty()) {
         awaitMixer(MixerWait::Handshake);
+        ++initsUnanswered;
         emit Init(serialCandidates.takeFirst());
         return;
     }
@@ -135,6 +121,7 @@ void MainWindow::openNextLink()
         return;
     }
     awaitMixer(MixerWait::Handshake);
+    ++initsUnanswered;
     emit Init(ip, port);
 }
 
@@ -160,6 +147,29 @@ void MainWindow::returnToIdle()
     applyConnectionTitle();
     setEnabled(true);
     hideOverlay();
+}
+
+void MainWindow::linkStatus(int status, const QString &reason)
+{
+    // The answer to an Init given up since: a later one is on its way.
+    if (initsUnanswered > 0 && --initsUnanswered > 0)
+        return;
+    if (linkDeliveryApplies())
+        CommInitStatus(status, reason);
+}
+
+void MainWindow::linkResponse(QByteArray body)
+{
+    if (linkDeliveryApplies())
+        onResponseHandle(body);
+    else
+        K47M_DEBUG(lcConnection) << "delivery of a link given up dropped";
+}
+
+void MainWindow::linkError(int error)
+{
+    if (linkDeliveryApplies())
+        CommunicationCheckout(error);
 }
 
 void MainWindow::CommInitStatus(int status, const QString &reason)
@@ -215,31 +225,39 @@ void MainWindow::requestStateDump()
 
 void MainWindow::awaitMixer(MixerWait wait)
 {
+    if (!connectAttempt && connected != 1)
+        return;
     // Before the acceptance only the handshake's bound runs: nothing a peer
     // sends before it identified itself stretches the attempt.
-    if (connectAttempt && connected != 1 && wait != MixerWait::Handshake)
+    if (awaitingAcceptance() && wait != MixerWait::Handshake)
         return;
     int bound = DspRestartWaitMs;
     if (wait == MixerWait::Handshake)
         bound = HandshakeWaitMs;
     else if (wait == MixerWait::StateDump)
         bound = StateDumpWaitMs;
-    if (waitLimitForTestsMs > 0)
-        bound = std::min(bound, waitLimitForTestsMs);
+    else if (wait == MixerWait::OwnDspRestart)
+        bound = OwnDspRestartWaitMs;
+    if (waitDivisorForTests > 1)
+        bound /= waitDivisorForTests;
     mixerWait = wait;
     mixerWaitTimer->start(bound);
 }
 
 void MainWindow::awaitDspRestart()
 {
-    if (mixerWait != MixerWait::DspRestart)
-        awaitMixer(MixerWait::DspRestart);
+    if (mixerWait == MixerWait::DspRestart || mixerWait == MixerWait::OwnDspRestart)
+        return;
+    // The heartbeat runs only while live and not stopped for a recall, an
+    // upload or an effect recall: a restart it sees is the mixer's own, and
+    // it watches the link meanwhile.
+    awaitMixer(heartbeatTimer->isActive() ? MixerWait::OwnDspRestart : MixerWait::DspRestart);
 }
 
 void MainWindow::endMixerWait()
 {
     // Only the attempt's own end ends the handshake's bound.
-    if (connectAttempt && connected != 1)
+    if (awaitingAcceptance())
         return;
     mixerWaitTimer->stop();
     mixerWait = MixerWait::None;
@@ -247,11 +265,25 @@ void MainWindow::endMixerWait()
 
 void MainWindow::mixerWaitExpired()
 {
-    static const char *const what[] = {"nothing", "the handshake", "the state dump", "the DSP"};
+    static const char *const what[] = {"nothing", "the handshake", "the state dump", "the DSP",
+                                       "the DSP of its own restart"};
     K47M_DEBUG(lcConnection) << "no answer from the mixer:" << what[int(mixerWait)];
+    const MixerWait expired = mixerWait;
     mixerWait = MixerWait::None;
+    // A link that answered all along: only the DSP did not get ready.
+    if (expired == MixerWait::OwnDspRestart) {
+        endAtDspFailure();
+        return;
+    }
     // Ends like a link that gave up: the next bridge, or the time-out.
     CommunicationCheckout(NoAcknowledgement);
+}
+
+void MainWindow::endAtDspFailure()
+{
+    // The link stays open, but the connection and any attempt are over.
+    returnToIdle();
+    smallbox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
 }
 
 void MainWindow::timeDetectionConnStatus()
@@ -365,22 +397,32 @@ void MainWindow::handleStatusReply(const QByteArray &body)
         return;
     const int what = quint8(body[1]);
     const int result = quint8(body[2]);
+    if (what == 0xF0 && result == 0x7F) {
+        connectionAccepted();
+        return;
+    }
+    if (what == 0xF0 && result == 0x7E) {
+        returnToIdle();
+        emit commclose();
+        smallbox::about(nullptr, modelTitle(), labelText("联机失败!"));
+        return;
+    }
+    if (what == 0x00 && result == 0x7E) {
+        endAtDspFailure();
+        return;
+    }
+    // Before the acceptance nothing else a peer reports changes the
+    // window or makes it send.
+    if (awaitingAcceptance()) {
+        K47M_DEBUG(lcConnection) << "status before the acceptance ignored";
+        return;
+    }
     if (what == 0x00 && result == 0x00) {
         dspInitialising = true;
         showOverlay(labelText("正在初始化DSP，请稍等。"));
         awaitDspRestart();
     } else if (what == 0x00 && result == 0x7F) {
         dspRestartDone();
-    } else if (what == 0x00 && result == 0x7E) {
-        // The link stays open, but the connection and any attempt are over.
-        returnToIdle();
-        smallbox::about(nullptr, modelTitle(), labelText("DSP初始化出错!"));
-    } else if (what == 0xF0 && result == 0x7F) {
-        connectionAccepted();
-    } else if (what == 0xF0 && result == 0x7E) {
-        returnToIdle();
-        emit commclose();
-        smallbox::about(nullptr, modelTitle(), labelText("联机失败!"));
     } else if (what == 0x1F) {
         if (body.size() < 4)
             return;
@@ -401,7 +443,8 @@ void MainWindow::handleStatusReply(const QByteArray &body)
 
 void MainWindow::connectionAccepted()
 {
-    if (connected == 1)
+    // Once, and only for an attempt that runs.
+    if (!awaitingAcceptance())
         return;
     connected = 1;
     connectAttempt = false;
@@ -440,7 +483,7 @@ void MainWindow::handleStateDump(const QByteArray &body)
 {
     // A peer that has not accepted the session has not said it is a mixer:
     // its dump is not the mixer's state, and no connection stands.
-    if (connectAttempt && connected != 1) {
+    if (awaitingAcceptance()) {
         K47M_DEBUG(lcDecoder) << "state dump before the acceptance ignored";
         return;
     }

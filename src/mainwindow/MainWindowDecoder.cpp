@@ -79,6 +79,9 @@ void MainWindow::onResponseHandle(QByteArray body)
     default:
         break;
     }
+    // The effect block too: it would unlock the window and start the stream.
+    if (awaitingAcceptance())
+        return;
     applyEchoOutcome(EchoStore::store(body, connected == 1));
 }
 
@@ -138,9 +141,12 @@ void MainWindow::watchEffectRecall(const QByteArray &body)
 {
     if (body.size() < 4 || quint8(body.at(1)) != StatusEffectRecall || quint8(body.at(3)) != StatusDone)
         return;
+    if (awaitingAcceptance())
+        return;
     if (!effectRecallTimer) {
         effectRecallTimer = new QTimer(this);
         effectRecallTimer->setSingleShot(true);
+        effectRecallTimer->setTimerType(Qt::PreciseTimer);
         connect(effectRecallTimer, &QTimer::timeout, this, &MainWindow::effectRecallExpired);
     }
     effectRecallTimer->start(EffectRecallWaitMs);

@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "share/MixerModel.h"
 #include "support/SettingsSandbox.h"
+#include "support/TestMainWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,8 +77,13 @@ bool connected()
 
 void setConnected(bool on)
 {
-    if (on != connected())
+    if (on != connected()) {
+        // The acceptance counts only for an attempt, as the connect action
+        // starts one.
+        if (on)
+            TestMainWindow::connectAttempt(*window) = true;
         window->onResponseHandle(QByteArray::fromHex(on ? "F1F07F" : "F1F07E"));
+    }
     FUZZ_REQUIRE(connected() == on);
     window->hideOverlay();
     window->setEnabled(true);

@@ -3,11 +3,13 @@
 #include "mainwindow/Ui_MainWindow.h"
 #include "share/MixerModel.h"
 #include "support/MenuTestAccess.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using communication::SerialPortEntry;
 using communication::SerialPortLister;
@@ -15,12 +17,25 @@ using communication::SerialPortLister;
 const QString connectiontest::Title = QStringLiteral("K47M-Mixer Control V1.1");
 const QString connectiontest::ConnectedTitle = Title + QStringLiteral(" (Connect)");
 const QString connectiontest::TimeoutText = QStringLiteral("通信超时，请检查相应的接口!");
+const QString connectiontest::ConnectedText = QStringLiteral("已连接!");
+const QList<QByteArray> connectiontest::FirstConnect = {hex("FFF7"), hex("F70C02"), hex("F07F"), hex("FFF200"),
+                                                        hex("F57F")};
 
 QStringList connectiontest::wire(const FakeMixer &fake)
 {
     QStringList out;
     for (const FakeMixer::Received &r : fake.frames())
         out.append(QStringLiteral("%1:%2").arg(r.sequence).arg(QString::fromLatin1(r.body.toHex())));
+    return out;
+}
+
+QList<QByteArray> connectiontest::bodiesWithoutHeartbeat(const FakeMixer &mixer)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &body : mixer.bodies()) {
+        if (body != hex("FA"))
+            out.append(body);
+    }
     return out;
 }
 
@@ -38,8 +53,9 @@ QByteArray connectiontest::dumpWithState(int preset, int foot1, int foot2, int p
     return dump;
 }
 
-void ConnectionTest::setUp()
+void ConnectionTest::setUp(int waitDivisor)
 {
+    TestMainWindow::shortenMixerWaits(waitDivisor);
     qApp->setQuitOnLastWindowClosed(false);
     MixerModel::clear();
     // No test ever sees the machine's own serial ports.
@@ -54,6 +70,7 @@ void ConnectionTest::setUp()
 
 void ConnectionTest::tearDown()
 {
+    TestMainWindow::shortenMixerWaits(1);
     window.reset();
     boxes.reset();
     fake.reset();
@@ -88,4 +105,45 @@ bool ConnectionTest::overlayShown() const
 QString ConnectionTest::overlayText() const
 {
     return MenuTestAccess::overlay(*window)->text();
+}
+
+void ConnectionTest::checkFirstConnect(FakeMixer &mixer)
+{
+    QVERIFY(boxes->waitForBoxes(1));
+    QTest::qWait(200);
+    QCOMPARE(boxes->texts(), QStringList{connectiontest::ConnectedText});
+    QList<QByteArray> expected = connectiontest::FirstConnect;
+    expected[1] = connectiontest::hex("F70C") + char(TestMainWindow::linkKind(*window));
+    QCOMPARE(connectiontest::bodiesWithoutHeartbeat(mixer), expected);
+}
+
+void ConnectionTest::checkCleanReconnect(FakeMixer &mixer)
+{
+    mixer.stallAt(FakeMixer::Stall::None);
+    mixer.setRestartsDsp(false);
+    mixer.clearRecord();
+    boxes->clear();
+    MixerModel::currentPreset = 0;
+    mixer.setStateDump(connectiontest::dumpWithState(9, 0, 0, 0, 0, 0));
+    connectNow();
+    QVERIFY(waitLive(mixer));
+    checkFirstConnect(mixer);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(MixerModel::currentPreset, 9);
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QCOMPARE(window->windowTitle(), connectiontest::ConnectedTitle);
+}
+
+void ConnectionTest::checkIdle()
+{
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    QVERIFY(!TestMainWindow::connectAttempt(*window));
+    QVERIFY(!TestMainWindow::connectNoticeShown(*window));
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
+    QCOMPARE(window->windowTitle(), connectiontest::Title);
+    QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
+    QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
 }

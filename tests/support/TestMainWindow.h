@@ -52,8 +52,14 @@ public:
 #undef K47M_WINDOW_MEMBER
 
     static void writeModelStartValues() { MainWindow::writeModelStartValues(); }
-    // Above 0: no wait on the mixer lasts longer (0 restores the bounds).
-    static void limitMixerWaits(int ms) { MainWindow::waitLimitForTestsMs = ms; }
+    // Above 1: every wait on the mixer lasts its bound divided by this (1
+    // restores the bounds).
+    static void shortenMixerWaits(int divisor) { MainWindow::waitDivisorForTests = divisor; }
+
+    // The slots that take what the link delivers.
+    static auto linkStatusSlot() { return &MainWindow::linkStatus; }
+    static auto linkResponseSlot() { return &MainWindow::linkResponse; }
+    static auto linkErrorSlot() { return &MainWindow::linkError; }
 
     // The echo and meter slots the window connects by member function:
     // private or protected to the pages and the meter strip, which name this
