@@ -273,6 +273,7 @@ private:
     // acknowledgement stands for. Each wait has its bound; at it the
     // connection ends as at the link's own time-out, or, for the mixer's
     // own DSP restart, as at its DSP failure.
+    // MainWindowConnection.cpp names each and its bound in this order.
     enum class MixerWait { None, Handshake, StateDump, DspRestart, OwnDspRestart };
     void awaitMixer(MixerWait wait);
     // A DSP restart already waited for keeps its bound.

@@ -29,6 +29,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <iterator>
+
 using namespace communication;
 
 namespace {
@@ -42,6 +44,19 @@ constexpr int SessionChannel = 240;
 constexpr int RequestChannel = 242;
 constexpr int MeterChannel = 245;
 constexpr int HeartbeatChannel = 250;
+
+// What each MixerWait waits for and its bound, in the enum's order.
+struct MixerWaitRow {
+    const char *what;
+    int boundMs;
+};
+constexpr MixerWaitRow MixerWaitRows[] = {
+    {"nothing", 0},
+    {"the handshake", MainWindow::HandshakeWaitMs},
+    {"the state dump", MainWindow::StateDumpWaitMs},
+    {"the DSP", MainWindow::DspRestartWaitMs},
+    {"the DSP of its own restart", MainWindow::OwnDspRestartWaitMs},
+};
 
 QString modelTitle()
 {
@@ -231,13 +246,9 @@ void MainWindow::awaitMixer(MixerWait wait)
     // sends before it identified itself stretches the attempt.
     if (awaitingAcceptance() && wait != MixerWait::Handshake)
         return;
-    int bound = DspRestartWaitMs;
-    if (wait == MixerWait::Handshake)
-        bound = HandshakeWaitMs;
-    else if (wait == MixerWait::StateDump)
-        bound = StateDumpWaitMs;
-    else if (wait == MixerWait::OwnDspRestart)
-        bound = OwnDspRestartWaitMs;
+    static_assert(std::size(MixerWaitRows) == int(MixerWait::OwnDspRestart) + 1,
+                  "a row for each wait");
+    int bound = MixerWaitRows[int(wait)].boundMs;
     if (waitDivisorForTests > 1)
         bound /= waitDivisorForTests;
     mixerWait = wait;
@@ -265,9 +276,7 @@ void MainWindow::endMixerWait()
 
 void MainWindow::mixerWaitExpired()
 {
-    static const char *const what[] = {"nothing", "the handshake", "the state dump", "the DSP",
-                                       "the DSP of its own restart"};
-    K47M_DEBUG(lcConnection) << "no answer from the mixer:" << what[int(mixerWait)];
+    K47M_DEBUG(lcConnection) << "no answer from the mixer:" << MixerWaitRows[int(mixerWait)].what;
     const MixerWait expired = mixerWait;
     mixerWait = MixerWait::None;
     // A link that answered all along: only the DSP did not get ready.

@@ -18,12 +18,18 @@ bool makeOwnedFolder(const QString &path, const User &user)
     return QDir().mkpath(path) && chown(name.constData(), user.uid, user.gid) == 0
         && chmod(name.constData(), 0700) == 0;
 }
+
+// In a child: the user's identity, its groups dropped first.
+bool become(const User &user)
+{
+    return setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0;
+}
 }
 
 void UserProcess::setupChildProcess()
 {
     // Never go on as this user.
-    if (asOther && (setgroups(0, nullptr) != 0 || setgid(other.gid) != 0 || setuid(other.uid) != 0))
+    if (asOther && !become(other))
         _exit(126);
 }
 
@@ -42,7 +48,7 @@ bool doneAs(const User &user, const std::function<bool()> &what)
 {
     const pid_t child = fork();
     if (child == 0) {
-        const bool ok = setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0 && what();
+        const bool ok = become(user) && what();
         _exit(ok ? 0 : 1);
     }
     int status = 0;
