@@ -204,7 +204,7 @@ void TestConnection::disconnectWithHeartbeatInFlight()
     QTest::qWait(50);
     fake->clearRecord();
     fake->dropNextAcks(1);
-    window->timeDetectionConnStatus();
+    TestMainWindow::connection(*window).timeDetectionConnStatus();
     QTRY_COMPARE(fake->countBody(hex("FA")), 1);
 
     TestMainWindow::ui(*window)->action_D->trigger();

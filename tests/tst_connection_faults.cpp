@@ -216,7 +216,7 @@ void TestConnectionFaults::timeoutWhileConnected()
     boxes->clear();
     MixerModel::fx[1].meterL = 50;
     fake->setFaults(FakeMixer::DropAcks);
-    window->timeDetectionConnStatus();
+    TestMainWindow::connection(*window).timeDetectionConnStatus();
     QVERIFY(boxes->waitForBoxes(1, 5000));
     QCOMPARE(boxes->texts(), QStringList{TimeoutText});
     QCOMPARE(fake->countBody(hex("FA")), 4);

@@ -140,7 +140,7 @@ void TestConnectionSerial::serialLostWhileConnected()
     QVERIFY(waitLive(serial));
     QVERIFY(boxes->waitForBoxes(1));
     boxes->clear();
-    TestMainWindow::pcLoadPending(*window) = true;
+    TestMainWindow::setPcLoadPending(*window, true);
     MixerModel::input[25].meterR = 80;
 
     serial.hangUp();
@@ -158,7 +158,7 @@ void TestConnectionSerial::serialLostWhileConnected()
 
 void TestConnectionSerial::serialLostWhileIdleIgnored()
 {
-    window->CommunicationCheckout(-3);
+    TestMainWindow::connection(*window).CommunicationCheckout(-3);
     QTest::qWait(100);
     QVERIFY(boxes->boxes().isEmpty());
     QVERIFY(window->isEnabled());

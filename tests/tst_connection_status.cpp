@@ -235,7 +235,7 @@ void TestConnectionStatus::reportsAroundAcceptance()
     QVERIFY(!atAnswer.enabled);
     QCOMPARE(atAnswer.overlay, QStringLiteral("正在连接中，请稍后！"));
     QCOMPARE(atAnswer.boxes, 0);
-    QCOMPARE(atAnswer.bound, MainWindow::HandshakeWaitMs);
+    QCOMPARE(atAnswer.bound, communication::MixerConnection::HandshakeWaitMs);
     QVERIFY(!atAnswer.heartbeat);
     QCOMPARE(atAnswer.effectType, 1);
     // Nothing but the frames and the one notice of a first connect.
@@ -264,11 +264,11 @@ void TestConnectionStatus::dspFailureUnlocksWindow()
     QCOMPARE(window->windowTitle(), Title);
     QVERIFY(!TestMainWindow::heartbeatTimer(*window)->isActive());
     // No heartbeat while the link stays open unconnected.
-    window->timeDetectionConnStatus();
+    TestMainWindow::connection(*window).timeDetectionConnStatus();
     QTest::qWait(300);
     QCOMPARE(fake->countBody(hex("FA")), 0);
     // The attempt is over: a later link error of an idle window is ignored.
-    window->CommunicationCheckout(-3);
+    TestMainWindow::connection(*window).CommunicationCheckout(-3);
     QCOMPARE(boxes->texts(), QStringList{"DSP初始化出错!"});
 }
 
@@ -298,7 +298,7 @@ void TestConnectionStatus::presetUploadRestartsStream()
     QVERIFY(waitLive(*fake));
     QVERIFY(boxes->waitForBoxes(1));
     // As the upload leaves it: pending, heartbeat stopped.
-    TestMainWindow::pcLoadPending(*window) = true;
+    TestMainWindow::setPcLoadPending(*window, true);
     TestMainWindow::heartbeatTimer(*window)->stop();
     fake->clearRecord();
     fake->sendFrame(hex("F10000"));

@@ -9,6 +9,7 @@
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -143,7 +144,7 @@ void TestDecoderWindow::init()
 {
     window = std::make_unique<MainWindow>();
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
-    window->connected = 1;
+    TestMainWindow::setConnected(*window, 1);
     announced = std::make_unique<QSignalSpy>(window.get(), SIGNAL(Synchronized_sign(int,int,int)));
     sent.clear();
     const char *write = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
@@ -210,7 +211,7 @@ void TestDecoderWindow::echoesAnnounceAndSendNothing()
 
 void TestDecoderWindow::nothingWhileDisconnected()
 {
-    window->connected = 0;
+    TestMainWindow::setConnected(*window, 0);
     const int before = MixerModel::input[5].fader;
     window->onResponseHandle(hex("0105c8"));
     window->onResponseHandle(hex("f2090500"));
@@ -322,7 +323,7 @@ void TestDecoderWindow::effectBlockRestoresTheWindow()
     QFETCH(QByteArray, body);
     QFETCH(int, connected);
     QFETCH(bool, stored);
-    window->connected = connected;
+    TestMainWindow::setConnected(*window, connected);
     MixerModel::selectedChannel = 28;
     MixerModel::fx[0].effectType = 1;
     window->setEnabled(false);
@@ -332,8 +333,8 @@ void TestDecoderWindow::effectBlockRestoresTheWindow()
 
     QCOMPARE(raw.count(), 1);
     QCOMPARE(raw.at(0).at(0).toByteArray(), frame::wrap(0, hex("f57f")));
-    QVERIFY(window->heartbeatTimer->isActive());
-    QCOMPARE(window->heartbeatTimer->interval(), 3000);
+    QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+    QCOMPARE(TestMainWindow::heartbeatTimer(*window)->interval(), 3000);
     QVERIFY(window->isEnabled());
     QCOMPARE(MixerModel::fx[0].effectType, stored ? 10 : 1);
     QCOMPARE(current(), stored ? static_cast<QWidget *>(window->mainView) : static_cast<QWidget *>(window->selectView));
@@ -353,21 +354,21 @@ void TestDecoderWindow::effectRecallWithoutBlockGivesTheWindowBack()
 {
     QFETCH(int, connected);
     QFETCH(bool, heartbeat);
-    window->connected = connected;
+    TestMainWindow::setConnected(*window, connected);
     BoxCloser closer;
     // The status handler disables the window and stops the heartbeat.
     window->onResponseHandle(hex("f11f1c7f"));
     QVERIFY(!window->isEnabled());
-    QVERIFY(window->effectRecallTimer->isActive());
+    QVERIFY(TestMainWindow::effectRecallWatched(*window));
     // An unacknowledged block request is the link's to report: it gives up
     // after four sendings 2.2 s apart, before the watch ends.
-    QVERIFY(window->effectRecallTimer->interval() > 4 * 2200);
+    QVERIFY(TestMainWindow::mixerWaitTimer(*window)->interval() > 4 * 2200);
     // And the watch is not cut short by a coarse timer.
-    QCOMPARE(window->effectRecallTimer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(TestMainWindow::mixerWaitTimer(*window)->timerType(), Qt::PreciseTimer);
 
-    window->effectRecallTimer->start(10);
+    TestMainWindow::mixerWaitTimer(*window)->start(10);
     QTRY_VERIFY(window->isEnabled());
-    QCOMPARE(window->heartbeatTimer->isActive(), heartbeat);
+    QCOMPARE(TestMainWindow::heartbeatTimer(*window)->isActive(), heartbeat);
     QTRY_COMPARE(closer.texts, QStringList{QStringLiteral("模式调用失败!")});
 }
 
@@ -377,16 +378,16 @@ void TestDecoderWindow::effectRecallWatchEndsWithTheConnection()
 {
     BoxCloser closer;
     window->onResponseHandle(hex("f11f1c7f"));
-    window->CommunicationCheckout(-2);
+    TestMainWindow::connection(*window).CommunicationCheckout(-2);
     QTRY_COMPARE(closer.texts.size(), 1);
     QVERIFY(window->isEnabled());
 
     // Connecting again, as the connect action leaves the window.
-    window->connectAttempt = true;
+    TestMainWindow::startAttempt(*window);
     window->setEnabled(false);
     window->onResponseHandle(hex("f1f07f"));
-    QCOMPARE(window->connected, 1);
-    QVERIFY(!window->effectRecallTimer->isActive());
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QVERIFY(!TestMainWindow::effectRecallWatched(*window));
     QVERIFY(!window->isEnabled());
     QCOMPARE(closer.texts.size(), 1);
 }
@@ -395,9 +396,9 @@ void TestDecoderWindow::effectRecallAnsweredInTime()
 {
     window->setEnabled(false);
     window->onResponseHandle(hex("f11f1c7f"));
-    QVERIFY(window->effectRecallTimer && window->effectRecallTimer->isActive());
+    QVERIFY(TestMainWindow::effectRecallWatched(*window));
     window->onResponseHandle(hex("f2a0001c050a112233"));
-    QVERIFY(!window->effectRecallTimer->isActive());
+    QVERIFY(!TestMainWindow::effectRecallWatched(*window));
     QVERIFY(window->isEnabled());
 
     // A recall refused by the mixer is not watched; its box is answered.
@@ -406,7 +407,7 @@ void TestDecoderWindow::effectRecallAnsweredInTime()
             box->accept();
     });
     window->onResponseHandle(hex("f11f1c7e"));
-    QVERIFY(!window->effectRecallTimer->isActive());
+    QVERIFY(!TestMainWindow::effectRecallWatched(*window));
 }
 
 void TestDecoderWindow::bodiesAreLoggedExceptMeters()
@@ -436,13 +437,12 @@ void TestDecoderWindow::echoFromTheMixerMovesThePageInFront()
     // The handshake is acknowledged but left unanswered.
     mixer->setReply(hex("fff7"), {});
     // As the connect action leaves the window: what the link delivers applies.
-    window->connectAttempt = true;
+    TestMainWindow::setState(*window, MixerConnectionAccess::State::Opening);
     emit window->Init(QStringLiteral("127.0.0.1"), int(mixer->tcpPort()));
     QTRY_VERIFY(mixer->hasClient());
     QTRY_COMPARE(mixer->countBody(hex("fff7")), 1);
     // And as the acceptance leaves it.
-    window->connectAttempt = false;
-    window->connected = 1;
+    TestMainWindow::setConnected(*window, 1);
     window->enterInterface(5);
     QCOMPARE(current(), static_cast<QWidget *>(window->mainView));
     mixer->clearRecord();

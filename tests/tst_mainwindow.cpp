@@ -551,6 +551,8 @@ void TestMainWindowState::everyRowIsConnected()
     Ui_MainWindow *form = ui(m);
     using communication::CommunicationExecute;
     auto *link = static_cast<CommunicationExecute *>(linkOf(m));
+    // What the link delivers goes to the connection's gate.
+    communication::MixerConnection *connection = &TestMainWindow::connection(m);
     // A disconnect succeeds only for an existing connection of exactly this
     // sender, signal, receiver and slot, by member function; the pages' and
     // the strip's private or protected slots through the test access.
@@ -600,10 +602,11 @@ void TestMainWindowState::everyRowIsConnected()
                       qOverload<QString, int>(&CommunicationExecute::init))},
         {22, byMember(&m, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite))},
         // Through the slots that drop what a link given up still delivers.
-        {23, byMember(link, &CommunicationExecute::InitStatus, &m, TestMainWindow::linkStatusSlot())},
-        {24, byMember(link, &CommunicationExecute::response, &m, TestMainWindow::linkResponseSlot())},
-        {25, byMember(link, &CommunicationExecute::exception_signals, &m, TestMainWindow::linkErrorSlot())},
-        {26, byMember(TestMainWindow::heartbeatTimer(m), &QTimer::timeout, &m, &MainWindow::timeDetectionConnStatus)},
+        {23, byMember(link, &CommunicationExecute::InitStatus, connection, TestMainWindow::linkStatusSlot())},
+        {24, byMember(link, &CommunicationExecute::response, connection, TestMainWindow::linkResponseSlot())},
+        {25, byMember(link, &CommunicationExecute::exception_signals, connection, TestMainWindow::linkErrorSlot())},
+        {26, byMember(TestMainWindow::heartbeatTimer(m), &QTimer::timeout, connection,
+                      &communication::MixerConnection::timeDetectionConnStatus)},
         {27, byMember(&m, meters, TestMainWindow::selectView(m), TestMainWindow::meterSlot<SelectView>())},
         {28, byMember(&m, meters, TestMainWindow::mainView(m), TestMainWindow::meterSlot<MainView>())},
         {29, byMember(form->widget_titelLevel, &TitelAllLevel::enterInterface, &m, &MainWindow::enterInterface)},
@@ -629,13 +632,14 @@ void TestMainWindowState::crossThreadRowsDeliver()
     auto w = makeWindow();
     MainWindow &m = *w;
     QObject *link = linkOf(m);
-    MetaCallCounter calls(&m);
+    // The link's deliveries arrive at the window's connection.
+    MetaCallCounter calls(&TestMainWindow::connection(m));
     FakeMixer &fake = *mixer;
     // The handshake is acknowledged but not answered, so the connection
     // procedure adds no calls of its own.
     fake.setReply(hex("fff7"), {});
 
-    // Row 21, then row 23 back into the window.
+    // Row 21, then row 23 back into the window's connection.
     emit m.Init(QStringLiteral("127.0.0.1"), int(fake.tcpPort()));
     QTRY_VERIFY(fake.hasClient());
     QTRY_COMPARE(calls.count, 1);
@@ -690,7 +694,8 @@ void TestMainWindowState::crossThreadRowsDeliver()
     // Without their connection nothing arrives.
     using communication::CommunicationExecute;
     auto *typedLink = static_cast<CommunicationExecute *>(link);
-    QVERIFY(QObject::disconnect(typedLink, &CommunicationExecute::response, &m, TestMainWindow::linkResponseSlot()));
+    QVERIFY(QObject::disconnect(typedLink, &CommunicationExecute::response, &TestMainWindow::connection(m),
+                                TestMainWindow::linkResponseSlot()));
     fake.sendFrame(hex("f1f07f"));
     QTest::qWait(400);
     QCOMPARE(calls.count, before + 3);
@@ -741,7 +746,7 @@ void TestMainWindowState::interfaceEnabledNeedsConnection()
     auto w = makeWindow();
     emit mainViewOf(*w)->interfaceEnabled(false);
     QVERIFY(w->isEnabled());
-    TestMainWindow::connected(*w) = 1;
+    TestMainWindow::setConnected(*w, 1);
     emit mainViewOf(*w)->interfaceEnabled(false);
     QVERIFY(!w->isEnabled());
     emit mainViewOf(*w)->interfaceEnabled(true);

@@ -126,7 +126,7 @@ void TestMeterStatus::init()
     window.reset(new MainWindow);
     QCOMPARE(MixerModel::deviceIp, QStringLiteral("127.0.0.1"));
     // As the mixer leaves it when it accepts a connection.
-    TestMainWindow::connected(*window) = 1;
+    TestMainWindow::setConnected(*window, 1);
     TestMainWindow::playerPresent(*window) = -1;
     TestMainWindow::playerStatus(*window) = -1;
 }
@@ -185,7 +185,7 @@ void TestMeterStatus::shortOrUnconnectedIgnored()
 {
     QFETCH(int, size);
     QFETCH(int, connected);
-    TestMainWindow::connected(*window) = connected;
+    TestMainWindow::setConnected(*window, connected);
     QSignalSpy meters(window.get(), SIGNAL(vumeterChange()));
     deliver(meterPart().left(size));
     QCOMPARE(meters.count(), 0);
@@ -410,7 +410,7 @@ void TestMeterStatus::truncatedPlayerPart()
 
 void TestMeterStatus::reportFromTheMixerReachesStrip()
 {
-    TestMainWindow::connected(*window) = 0;
+    TestMainWindow::setConnected(*window, 0);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     TestMainWindow::ui(*window)->action_C->trigger();

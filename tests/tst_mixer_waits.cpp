@@ -30,7 +30,7 @@ namespace {
 constexpr int WaitDivisor = 2;
 // Room for a busy machine beyond the longest of them; only a failing test
 // waits it.
-constexpr int BoxWaitMs = MainWindow::DspRestartWaitMs / WaitDivisor + 15000;
+constexpr int BoxWaitMs = communication::MixerConnection::DspRestartWaitMs / WaitDivisor + 15000;
 const QString DspFailureText = QStringLiteral("DSP初始化出错!");
 
 enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
@@ -211,8 +211,8 @@ void TestMixerWaits::sessionStalls_data()
     QTest::addColumn<int>("bound");
     const QStringList recalled = {"调用模式完成！"};
     const QStringList uploaded = {"调用数据完成！"};
-    const int dsp = MainWindow::DspRestartWaitMs;
-    const int dump = MainWindow::StateDumpWaitMs;
+    const int dsp = communication::MixerConnection::DspRestartWaitMs;
+    const int dump = communication::MixerConnection::StateDumpWaitMs;
     // The heartbeat is stopped from the recall or the upload on: their DSP
     // restart keeps its own bound, whatever the mixer reports.
     QTest::newRow("recall, no DSP report") << "recall" << int(Stall::None) << false << QByteArray() << recalled << dsp;
@@ -393,7 +393,7 @@ void TestMixerWaits::ownDspRestart()
     QTRY_VERIFY(TestMainWindow::dspInitialising(*window));
     QCOMPARE(overlayText(), QStringLiteral("正在初始化DSP，请稍等。"));
     QTimer *wait = TestMainWindow::mixerWaitTimer(*window);
-    QCOMPARE(wait->interval(), MainWindow::OwnDspRestartWaitMs / divisor);
+    QCOMPARE(wait->interval(), communication::MixerConnection::OwnDspRestartWaitMs / divisor);
     QCOMPARE(wait->timerType(), Qt::PreciseTimer);
     // What follows the restart waits as the other tests do.
     TestMainWindow::shortenMixerWaits(WaitDivisor);
@@ -408,7 +408,7 @@ void TestMixerWaits::ownDspRestart()
     }
 
     // Past twice the bound of a recall's restart, heartbeats answered.
-    QTest::qWait(2 * MainWindow::DspRestartWaitMs / divisor + 500);
+    QTest::qWait(2 * communication::MixerConnection::DspRestartWaitMs / divisor + 500);
     QCOMPARE(boxes->texts(), QStringList());
     QCOMPARE(TestMainWindow::connected(*window), 1);
     QTRY_VERIFY(fake->countBody(hex("FA")) >= 1);

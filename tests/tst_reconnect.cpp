@@ -14,6 +14,7 @@
 #include "support/PtyNeighbour.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -206,7 +207,7 @@ void TestReconnect::connectsAfterEveryLoss()
         break;
     case TimeOut:
         mixer.setFaults(FakeMixer::DropAcks);
-        window->timeDetectionConnStatus();
+        TestMainWindow::connection(*window).timeDetectionConnStatus();
         break;
     case WrongModel:
         mixer.sendFrame(hex("F70F00"));

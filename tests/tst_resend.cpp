@@ -8,6 +8,7 @@
 #include "support/LinkHarness.h"
 #include "support/MixerSession.h"
 #include "support/TestMain.h"
+#include "support/TestMainWindow.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -82,7 +83,7 @@ void TestResend::resentReportsAppliedOnce()
     QCOMPARE(MixerModel::currentPreset, 7);
     // Each dump applied starts the meter stream; a heartbeat sent now goes
     // out behind whatever the dumps sent.
-    connected.window->timeDetectionConnStatus();
+    TestMainWindow::connection(*connected.window).timeDetectionConnStatus();
     QTRY_VERIFY(mixer.countBody(hex("FA")) >= 1);
     QCOMPARE(mixer.countBody(hex("F57F")), 1);
     // Every sending was acknowledged, the resent ones again.
@@ -127,7 +128,7 @@ void TestResend::resentDspReadyRequestsStateOnce()
     // has gone out before the heartbeat does.
     mixer.sendFrame(hex("0106C8"), 91);
     QTRY_COMPARE(MixerModel::input[6].fader, 200);
-    connected.window->timeDetectionConnStatus();
+    TestMainWindow::connection(*connected.window).timeDetectionConnStatus();
     QTRY_VERIFY(mixer.countBody(hex("FA")) >= 1);
     QCOMPARE(mixer.countBody(hex("FFF200")), 1);
     QCOMPARE(mixer.countBody(hex("F57F")), 1);

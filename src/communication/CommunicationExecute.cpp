@@ -175,7 +175,7 @@ void CommunicationExecute::closeWhenSent()
         return;
     }
     // One resend period: the ticks after which the frame would go again.
-    closeTicksLeft = ShortWait + 2;
+    closeTicksLeft = resendPeriodTicks(ShortWait);
     if (pending.isIdle())
         startNext();
 }

@@ -30,6 +30,10 @@ public:
     static constexpr int ShortWait = 5;
     static constexpr int LongWait = 20;
     static constexpr int MaxSendings = 4;
+    // A frame waiting for its acknowledgement is sent again on the tick
+    // after its wait has passed.
+    static constexpr int resendPeriodTicks(int waitTicks) { return waitTicks + 2; }
+    static constexpr int resendPeriodMs(int waitTicks) { return resendPeriodTicks(waitTicks) * TickMs; }
     static constexpr int ConnectTimeoutMs = 2000;
     // A port held by another program, or whose lock file outlives the last
     // user's close by a moment, is tried again for this long.

@@ -55,18 +55,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     createActionGroups();
     createPages();
-    connected = 0;
     createLink();
+    createConnection();
     wirePages();
     createToneDialog();
 
-    heartbeatTimer = new QTimer(this);
-    connect(heartbeatTimer, &QTimer::timeout, this, &MainWindow::timeDetectionConnStatus);
-    mixerWaitTimer = new QTimer(this);
-    mixerWaitTimer->setSingleShot(true);
-    // A coarse timer may fire 5 % early: a bound is never cut short.
-    mixerWaitTimer->setTimerType(Qt::PreciseTimer);
-    connect(mixerWaitTimer, &QTimer::timeout, this, &MainWindow::mixerWaitExpired);
     // The pages' and the strip's echo and meter slots are private or
     // protected to them; they name the window their friend.
     connect(this, &MainWindow::vumeterChange, selectView, &SelectView::UpdateVumeter);
@@ -80,8 +73,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     createOverlay();
     createPlayerControls();
-    pcLoadPending = false;
-    connectNoticeShown = false;
     mp3ButtonGroup = new QButtonGroup(this);
     mp3ButtonGroup->addButton(prevButton, 0);
     mp3ButtonGroup->addButton(playButton, 1);
@@ -166,7 +157,8 @@ void MainWindow::createPages()
     connect(selectView, &SelectView::enterInterface, this, &MainWindow::enterInterface);
 }
 
-// The link object, with the window's requests to it and its reports back.
+// The link object, with the window's requests to it; its reports go to
+// the connection (createConnection).
 void MainWindow::createLink()
 {
     link = new communication::CommunicationExecute;
@@ -178,9 +170,6 @@ void MainWindow::createLink()
     connect(this, qOverload<QString, int>(&MainWindow::Init), link,
             qOverload<QString, int>(&CommunicationExecute::init));
     connect(this, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite));
-    connect(link, &CommunicationExecute::InitStatus, this, &MainWindow::linkStatus);
-    connect(link, &CommunicationExecute::response, this, &MainWindow::linkResponse);
-    connect(link, &CommunicationExecute::exception_signals, this, &MainWindow::linkError);
 }
 
 // The two pages: the echoes they follow, their requests to the window and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "communication/MixerConnection.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
@@ -25,6 +27,7 @@ class Ui_MainWindow;
 
 namespace communication {
 class CommunicationExecute;
+class MixerConnection;
 }
 
 // The program's one window: the meter strip over the two pages (channel
@@ -39,24 +42,6 @@ public:
     static constexpr char DefaultDeviceIp[] = "192.168.1.100";
     static constexpr char DefaultDevicePort[] = "8080";
 
-    // The bounds of the waits on the mixer, each far above what a mixer
-    // that answers takes. The whole handshake, from each opening of a link:
-    // four short exchanges. Above the 2.8 s after which the link gives up
-    // on an unacknowledged frame, so a silent bridge is still skipped by
-    // the link.
-    static constexpr int HandshakeWaitMs = 6000;
-    // From each dump request: the 2934 bytes take about 255 ms at 115200
-    // baud; a request lost twice (resent 2.2 s apart) still makes it.
-    static constexpr int StateDumpWaitMs = 6000;
-    // From a recall or an upload, or the mixer's report that its DSP
-    // restarts while the heartbeat is stopped, until it is ready again.
-    // Longer than the effect recall's wait, and than the link needs to give
-    // up on an unacknowledged upload.
-    static constexpr int DspRestartWaitMs = 15000;
-    // The mixer's own DSP restart while the heartbeat runs: the heartbeat
-    // watches the link, so this bound only ends a DSP that never gets ready.
-    static constexpr int OwnDspRestartWaitMs = 60000;
-
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -67,7 +52,7 @@ public:
     void showOverlay(const QString &text);
 
     // Whether the mixer accepted the handshake and the link is up.
-    bool isConnected() const { return connected == 1; }
+    bool isConnected() const;
     void hideOverlay();
 
 signals:
@@ -88,7 +73,6 @@ public slots:
     void About();
     void interfaceMenu(QAction *action);
     void enterInterface(int channel);
-    void CommunicationCheckout(int error);
     void onResponseHandle(QByteArray body);
     void action_Load(QAction *action);
     void action_Save(QAction *action);
@@ -104,9 +88,7 @@ public slots:
     void Mp3CurrentStatus(int status);
     QAction *FindAction_load(int n);
     void enterSelectWindow();
-    void CommInitStatus(int status, const QString &reason = QString());
     void enterMain();
-    void timeDetectionConnStatus();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -137,12 +119,11 @@ private:
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;
     int language = 0;
-    int linkKind = 0;
     MainView *mainView = nullptr;
     SelectView *selectView = nullptr;
     Tone *tone = nullptr;
     communication::CommunicationExecute *link = nullptr;
-    QTimer *heartbeatTimer = nullptr;
+    communication::MixerConnection *connection = nullptr;
     QStackedLayout *pageStack = nullptr;
     QLabel *timeLabel = nullptr;
     QLabel *fileCountLabel = nullptr;
@@ -156,11 +137,9 @@ private:
     QToolButton *nextButton = nullptr;
     QToolButton *modeButton = nullptr;
     QToolButton *recordButton = nullptr;
-    QStringList serialCandidates;
     int playerPresent = 0;
     int playerStatus = 0;
     QString dataDir;
-    bool dspInitialising = false;
     QActionGroup *loadGroup = nullptr;
     QActionGroup *saveGroup = nullptr;
     QActionGroup *footSwitch1Group = nullptr;
@@ -169,9 +148,6 @@ private:
     QActionGroup *playGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
     QActionGroup *mixEditGroup = nullptr;
-    int connected = 0;
-    bool connectNoticeShown = false;
-    bool pcLoadPending = false;
 
     // menus, presets and player
     friend class MenuTestAccess;
@@ -199,93 +175,16 @@ private:
     // Asks whether the existing preset file at path may be replaced.
     bool replaceConfirmed(const QString &path);
 
-    // reply handlers
-    void handleStatusReply(const QByteArray &body);     // F1
-    void handleIdentification(const QByteArray &body);  // F7
-    void handleSystemReply(const QByteArray &body);     // FF
-    void handleStateDump(const QByteArray &body);       // F2 00: whole body, the dump from offset 2
-    void handleMeterStatus(const QByteArray &body);     // F5: payload after the code byte, only while connected
+    // F5: payload after the code byte, only while connected
+    void handleMeterStatus(const QByteArray &body);
 
-    // connection
-    //
-    // The connection's state is no member of its own; the members say it:
-    //
-    //   idle           connectAttempt false, connected 0, window enabled.
-    //                  No wait runs. The link may still be open (after the
-    //                  mixer's DSP failure); nothing it delivers applies.
-    //   opening        connectAttempt, window disabled under "正在连接中"; an
-    //                  Init not answered yet (initsUnanswered above 0).
-    //                  Wait Handshake (HandshakeWaitMs), from the Init.
-    //   handshaking    awaitingAcceptance(): the link reported it is open,
-    //                  the mixer has not accepted. Wait Handshake, again
-    //                  from the link's report; nothing else arms a wait.
-    //   synchronising  connected 1, a dump requested: wait StateDump
-    //                  (StateDumpWaitMs), from each request.
-    //   live           connected 1, heartbeatTimer running, no wait: the
-    //                  link's time-out of an unacknowledged heartbeat ends it.
-    //   DSP restart    dspInitialising from F1 00 00 to F1 00 7F. A recall
-    //                  (window disabled) or an upload (pcLoadPending) stops
-    //                  the heartbeat and arms wait DspRestart
-    //                  (DspRestartWaitMs) from the command on; a restart
-    //                  reported while no heartbeat runs (those, or before
-    //                  the first dump) waits the same: the link's only watch.
-    //                  The mixer's own restart while live keeps the
-    //                  heartbeat: wait OwnDspRestart (OwnDspRestartWaitMs),
-    //                  which ends as the mixer's DSP failure does.
-    //   effect recall  connected 1 after F1 1F ch 7F, window disabled,
-    //                  heartbeat stopped until the block F2 A0: the
-    //                  effectRecallTimer (EffectRecallWaitMs) runs.
-    //
-    // Every end comes through returnToIdle.
+    // The connection with the mixer lives in communication::MixerConnection;
+    // the window shows what it reports and asks it for the menus' actions.
+    void createConnection();
+    void showConnection(const communication::MixerConnection::Change &change);
+    void showConnectionBox(communication::MixerConnection::Box box);
     void applyDeviceState();
-    void startConnecting();
-    void openNextLink();
-    void disconnectFromMixer();
-    void returnToIdle();
-    void connectionAccepted();
-    void dspRestartDone();
-    void startLiveStream();
-    void startHeartbeat();
-    void requestStateDump();
-    void sendLinkCommand(int type, int channel, int a = 0, int b = 0);
     void applyConnectionTitle();
-    // An attempt runs from the connect action until the mixer accepts or
-    // the attempt ends with a message.
-    bool connectAttempt = false;
-    // The peer has not accepted the session yet: it has not said it is a
-    // mixer, so nothing it reports but the handshake steers the window.
-    bool awaitingAcceptance() const { return connectAttempt && connected != 1; }
-
-    // The link's deliveries cross from its thread queued, in the order it
-    // emitted them; what it read before it closed or replaced a link may
-    // still arrive after the window gave that link up. Each Init is
-    // answered by exactly one InitStatus, after the link before it has
-    // closed: until the last Init is answered, everything delivered comes
-    // from a link given up. Without an attempt or a connection nothing
-    // applies either.
-    int initsUnanswered = 0;
-    bool linkDeliveryApplies() const
-    {
-        return initsUnanswered == 0 && (connectAttempt || connected == 1);
-    }
-
-    // What the window waits for while the mixer owes it an answer that no
-    // acknowledgement stands for. Each wait has its bound; at it the
-    // connection ends as at the link's own time-out, or, for the mixer's
-    // own DSP restart, as at its DSP failure.
-    // MainWindowConnection.cpp names each and its bound in this order.
-    enum class MixerWait { None, Handshake, StateDump, DspRestart, OwnDspRestart };
-    void awaitMixer(MixerWait wait);
-    // A DSP restart already waited for keeps its bound.
-    void awaitDspRestart();
-    void endMixerWait();
-    // As at the mixer's own report that its DSP failed.
-    void endAtDspFailure();
-    QTimer *mixerWaitTimer = nullptr;
-    MixerWait mixerWait = MixerWait::None;
-    // Tests only: above 1, every wait on the mixer lasts its bound divided
-    // by this.
-    static int waitDivisorForTests;
 
     // meters
     void showMasterLevel(bool left, int level);
@@ -296,14 +195,4 @@ private:
     void applyEchoOutcome(const EchoOutcome &outcome);
     void applyMenuMarks(const EchoOutcome &outcome);
     void refreshAfterCopy(int target);
-    void restoreAfterEffectBlock(bool stored);
-    void watchEffectRecall(const QByteArray &body);
-    QTimer *effectRecallTimer = nullptr;
-private slots:
-    void effectRecallExpired();
-    void mixerWaitExpired();
-    // What the link delivers, to the handlers above while it applies.
-    void linkStatus(int status, const QString &reason);
-    void linkResponse(QByteArray body);
-    void linkError(int error);
 };

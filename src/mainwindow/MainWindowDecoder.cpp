@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStackedLayout>
-#include <QTimer>
 
 #include <initializer_list>
 
@@ -29,13 +28,7 @@ constexpr int ReplyMeters = 0xF5;
 constexpr int ReplyIdentification = 0xF7;
 constexpr int ReplySystem = 0xFF;
 constexpr int BlockStateDump = 0x00;
-constexpr int StatusEffectRecall = 0x1F;
-constexpr int StatusDone = 0x7F;
-// An acknowledged effect recall whose block never comes must not leave the
-// window disabled. Longer than the link needs to give up on the block
-// request (four sendings 2.2 s apart), so an unanswered request ends with
-// the link's time-out alone.
-constexpr int EffectRecallWaitMs = 10000;
+constexpr int BlockEffect = 0xA0;
 
 // The check mark of a model value 1..N; other values leave the marks alone.
 void markChoice(std::initializer_list<QAction *> actions, int value)
@@ -55,34 +48,36 @@ void MainWindow::onResponseHandle(QByteArray body)
         K47M_DEBUG(lcDecoder) << "buf" << QStringLiteral("\"%1\"").arg(QString::fromLatin1(body.toHex()))
                               << body.size();
 
+    // The connection's own reports go to it; what its state does not take
+    // it refuses.
     switch (code) {
     case ReplyStatus:
-        handleStatusReply(body);
-        watchEffectRecall(body);
+        connection->statusReport(body);
         return;
     case ReplyIdentification:
-        handleIdentification(body);
+        connection->identification(body);
         return;
     case ReplySystem:
-        handleSystemReply(body);
+        connection->systemRequest(body);
         return;
     case ReplyMeters:
-        if (connected == 1)
+        if (connection->isConnected())
             handleMeterStatus(body.mid(1));
         return;
     case ReplyBlock:
         if (body.size() >= 2 && quint8(body.at(1)) == BlockStateDump) {
-            handleStateDump(body);
+            connection->stateDump(body);
+            return;
+        }
+        if (body.size() >= 2 && quint8(body.at(1)) == BlockEffect) {
+            connection->effectBlock(body);
             return;
         }
         break;
     default:
         break;
     }
-    // The effect block too: it would unlock the window and start the stream.
-    if (awaitingAcceptance())
-        return;
-    applyEchoOutcome(EchoStore::store(body, connected == 1));
+    applyEchoOutcome(EchoStore::store(body, connection->isConnected()));
 }
 
 void MainWindow::applyEchoOutcome(const EchoOutcome &outcome)
@@ -94,8 +89,6 @@ void MainWindow::applyEchoOutcome(const EchoOutcome &outcome)
         Mp3PlayMode(MixerModel::mp3PlayMode);
     if (outcome.has(EchoOutcome::EqReset) && pageStack->currentWidget() == mainView)
         mainView->updateChart(outcome.channel);
-    if (outcome.has(EchoOutcome::EffectBlock))
-        restoreAfterEffectBlock(outcome.stored);
     if (outcome.has(EchoOutcome::ChannelCopied))
         refreshAfterCopy(outcome.channel);
 }
@@ -124,44 +117,4 @@ void MainWindow::refreshAfterCopy(int target)
     else if (pageStack->currentWidget() == selectView)
         selectView->refreshAll();
     smallbox::about(nullptr, MixerModel::modelTitle, labelText("复制完成! "));
-}
-
-void MainWindow::restoreAfterEffectBlock(bool stored)
-{
-    if (effectRecallTimer)
-        effectRecallTimer->stop();
-    startLiveStream();
-    if (stored)
-        enterInterface(MixerModel::selectedChannel);
-    setEnabled(true);
-}
-
-// F1 1F ch 7F: the recall was taken and the window waits for the block.
-void MainWindow::watchEffectRecall(const QByteArray &body)
-{
-    if (body.size() < 4 || quint8(body.at(1)) != StatusEffectRecall || quint8(body.at(3)) != StatusDone)
-        return;
-    if (awaitingAcceptance())
-        return;
-    if (!effectRecallTimer) {
-        effectRecallTimer = new QTimer(this);
-        effectRecallTimer->setSingleShot(true);
-        effectRecallTimer->setTimerType(Qt::PreciseTimer);
-        connect(effectRecallTimer, &QTimer::timeout, this, &MainWindow::effectRecallExpired);
-    }
-    effectRecallTimer->start(EffectRecallWaitMs);
-}
-
-void MainWindow::effectRecallExpired()
-{
-    // A new connection attempt owns the window now.
-    if (connectAttempt)
-        return;
-    if (connected == 1)
-        startHeartbeat();
-    // Given back already: a lost connection has said why.
-    if (isEnabled())
-        return;
-    setEnabled(true);
-    smallbox::about(nullptr, MixerModel::modelTitle, labelText("模式调用失败!"));
 }

@@ -192,7 +192,7 @@ void MainWindow::enterMain()
 
 void MainWindow::interfaceEnabled(bool enabled)
 {
-    if (connected)
+    if (connection->isConnected())
         setEnabled(enabled);
 }
 

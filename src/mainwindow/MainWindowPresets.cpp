@@ -26,7 +26,6 @@
 namespace {
 
 // The channel byte of the upload (F2) and of the memory commands (F3).
-constexpr int UploadChannel = 242;
 constexpr int PresetMemoryChannel = 243;
 
 // Number 1-12 of a memory item, 0 for any other action.
@@ -136,7 +135,7 @@ void MainWindow::presetError(const QString &text)
 
 void MainWindow::action_Save(QAction *action)
 {
-    if (!connected)
+    if (!connection->isConnected())
         return;
     if (action == ui->action_SPC) {
         savePresetFile();
@@ -149,7 +148,7 @@ void MainWindow::action_Save(QAction *action)
 
 void MainWindow::action_Load(QAction *action)
 {
-    if (!connected) {
+    if (!connection->isConnected()) {
         // The click has already moved the check mark; put back the model's.
         if (QAction *recalled = FindAction_load(MixerModel::currentPreset))
             recalled->setChecked(true);
@@ -222,14 +221,8 @@ void MainWindow::loadPresetFile()
     }
 
     refreshPageInFront();
-    heartbeatTimer->stop();
     MixerModel::presetImage = image;
-    // Set only now that an upload goes out: the decoder then skips the dump
-    // request after the mixer's DSP restart.
-    pcLoadPending = true;
-    sendMenuCommand(CmdPresetUpload, UploadChannel);
-    // The mixer restarts its DSP with the image and says when it is ready.
-    awaitMixer(MixerWait::DspRestart);
+    connection->uploadPreset();
     notice(labelText("调用数据完成！"));
 }
 
@@ -241,12 +234,6 @@ void MainWindow::storePreset(int number)
 
 void MainWindow::recallPreset(int number)
 {
-    pcLoadPending = false;
-    // Enabled again by the decoder when the mixer reports its DSP ready.
-    setEnabled(false);
-    MixerModel::currentPreset = number;
-    heartbeatTimer->stop();
-    sendMenuCommand(CmdPresetRecall, PresetMemoryChannel, number);
-    awaitMixer(MixerWait::DspRestart);
+    connection->recallPreset(number);
     notice(labelText("调用模式完成！"));
 }

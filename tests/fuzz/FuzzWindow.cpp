@@ -81,7 +81,7 @@ void setConnected(bool on)
         // The acceptance counts only for an attempt, as the connect action
         // starts one.
         if (on)
-            TestMainWindow::connectAttempt(*window) = true;
+            TestMainWindow::startAttempt(*window);
         window->onResponseHandle(QByteArray::fromHex(on ? "F1F07F" : "F1F07E"));
     }
     FUZZ_REQUIRE(connected() == on);

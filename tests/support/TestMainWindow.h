@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "support/MixerConnectionAccess.h"
 #include "widgets/TitelAllLevel.h"
 
 // The main window's members that the connection, window and meter tests
@@ -13,14 +14,7 @@ public:
     static auto &name(MainWindow &w) { return w.name; }
     K47M_WINDOW_MEMBER(ui)
     K47M_WINDOW_MEMBER(language)
-    K47M_WINDOW_MEMBER(linkKind)
     K47M_WINDOW_MEMBER(link)
-    K47M_WINDOW_MEMBER(connected)
-    K47M_WINDOW_MEMBER(connectAttempt)
-    K47M_WINDOW_MEMBER(connectNoticeShown)
-    K47M_WINDOW_MEMBER(dspInitialising)
-    K47M_WINDOW_MEMBER(pcLoadPending)
-    K47M_WINDOW_MEMBER(heartbeatTimer)
     K47M_WINDOW_MEMBER(dataDir)
     K47M_WINDOW_MEMBER(mainView)
     K47M_WINDOW_MEMBER(selectView)
@@ -48,18 +42,40 @@ public:
     K47M_WINDOW_MEMBER(playGroup)
     K47M_WINDOW_MEMBER(languageGroup)
     K47M_WINDOW_MEMBER(mixEditGroup)
-    K47M_WINDOW_MEMBER(mixerWaitTimer)
 #undef K47M_WINDOW_MEMBER
+
+    // The window's connection, and what the tests read and set of it.
+    using Access = MixerConnectionAccess;
+    static communication::MixerConnection &connection(MainWindow &w) { return *w.connection; }
+    static int linkKind(MainWindow &w) { return w.connection->linkKind(); }
+    static int connected(MainWindow &w) { return w.connection->connected(); }
+    static bool connectAttempt(MainWindow &w) { return w.connection->connectAttempt(); }
+    static bool connectNoticeShown(MainWindow &w) { return w.connection->connectNoticeShown(); }
+    static bool dspInitialising(MainWindow &w) { return w.connection->dspInitialising(); }
+    static bool pcLoadPending(MainWindow &w) { return w.connection->pcLoadPending(); }
+    static void setPcLoadPending(MainWindow &w, bool pending) { Access::setPcLoadPending(*w.connection, pending); }
+    static QTimer *heartbeatTimer(MainWindow &w) { return Access::heartbeatTimer(*w.connection); }
+    static QTimer *mixerWaitTimer(MainWindow &w) { return Access::waitTimer(*w.connection); }
+    static bool effectRecallWatched(MainWindow &w) { return Access::effectRecallWatched(*w.connection); }
+    // Without a link: connected as after the first dump (1), or idle (0).
+    static void setConnected(MainWindow &w, int on)
+    {
+        Access::setState(*w.connection, on ? Access::State::Live : Access::State::Idle);
+    }
+    // Without a link: an attempt whose link opened, as the connect action
+    // and the link's report leave it.
+    static void startAttempt(MainWindow &w) { setState(w, Access::State::Handshaking); }
+    static void setState(MainWindow &w, Access::State state) { Access::setState(*w.connection, state); }
 
     static void writeModelStartValues() { MainWindow::writeModelStartValues(); }
     // Above 1: every wait on the mixer lasts its bound divided by this (1
     // restores the bounds).
-    static void shortenMixerWaits(int divisor) { MainWindow::waitDivisorForTests = divisor; }
+    static void shortenMixerWaits(int divisor) { Access::shortenWaits(divisor); }
 
     // The slots that take what the link delivers.
-    static auto linkStatusSlot() { return &MainWindow::linkStatus; }
-    static auto linkResponseSlot() { return &MainWindow::linkResponse; }
-    static auto linkErrorSlot() { return &MainWindow::linkError; }
+    static auto linkStatusSlot() { return &communication::MixerConnection::linkStatus; }
+    static auto linkResponseSlot() { return &communication::MixerConnection::linkResponse; }
+    static auto linkErrorSlot() { return &communication::MixerConnection::linkError; }
 
     // The echo and meter slots the window connects by member function:
     // private or protected to the pages and the meter strip, which name this

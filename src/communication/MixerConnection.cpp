@@ -1,0 +1,537 @@
+// The connection's transitions, one handler per trigger, in the order of the
+// drawing in the header.
+
+#include "communication/MixerConnection.h"
+
+#include "communication/LinkCodes.h"
+#include "communication/SerialPortLister.h"
+#include "share/CommandEncoder.h"
+#include "share/CommandSender.h"
+#include "share/DebugLog.h"
+#include "share/EchoStore.h"
+#include "share/MixerIdentity.h"
+#include "share/MixerModel.h"
+#include "share/NetworkAddress.h"
+#include "share/StateDump.h"
+
+#include <QTimer>
+
+namespace communication {
+
+namespace {
+// System channels of the connection's frames.
+constexpr int HandshakeChannel = 247;
+constexpr int SessionChannel = 240;
+constexpr int RequestChannel = 242;
+constexpr int UploadChannel = 242;
+constexpr int PresetMemoryChannel = 243;
+constexpr int MeterChannel = 245;
+constexpr int HeartbeatChannel = 250;
+constexpr int EffectBlockRequest = 0xA0;
+}
+
+int MixerConnection::waitDivisorForTests = 1;
+
+MixerConnection::MixerConnection(QObject *parent)
+    : QObject(parent)
+{
+    heartbeatTimer = new QTimer(this);
+    connect(heartbeatTimer, &QTimer::timeout, this, &MixerConnection::timeDetectionConnStatus);
+    waitTimer = new QTimer(this);
+    waitTimer->setSingleShot(true);
+    // A coarse timer may fire 5 % early: a bound is never cut short.
+    waitTimer->setTimerType(Qt::PreciseTimer);
+    connect(waitTimer, &QTimer::timeout, this, &MixerConnection::waitExpired);
+}
+
+bool MixerConnection::isConnected() const
+{
+    switch (current) {
+    case State::Synchronising:
+    case State::Live:
+    case State::Unsynchronised:
+    case State::DspRestart:
+    case State::PresetLoad:
+    case State::EffectRecall:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char *MixerConnection::stateName(State state)
+{
+    static const char *const names[] = {"idle", "opening", "handshaking", "identified", "synchronising",
+                                        "live", "unsynchronised", "DSP restart", "preset load", "effect recall"};
+    static_assert(std::size(names) == std::size_t(State::EffectRecall) + 1, "a name for each state");
+    return names[int(state)];
+}
+
+void MixerConnection::enter(State next)
+{
+    if (next != current)
+        K47M_DEBUG(lcConnection) << "connection:" << stateName(current) << "->" << stateName(next);
+    current = next;
+}
+
+void MixerConnection::show(Enable enable, Overlay overlay, Box box)
+{
+    Change change;
+    change.state = current;
+    change.enable = enable;
+    change.overlay = overlay;
+    change.box = box;
+    change.ended = endedNow;
+    change.accepted = acceptedNow;
+    endedNow = false;
+    acceptedNow = false;
+    emit changed(change);
+}
+
+void MixerConnection::send(int type, int channel, int a, int b)
+{
+    emitCommand(this, &MixerConnection::CommunicationWrite, type, channel, a, b);
+}
+
+void MixerConnection::await(Wait wait)
+{
+    int bound = mixerwaits::boundMs(wait);
+    if (waitDivisorForTests > 1)
+        bound /= waitDivisorForTests;
+    waiting = wait;
+    waitTimer->start(bound);
+}
+
+void MixerConnection::endWait()
+{
+    waitTimer->stop();
+    waiting = Wait::None;
+}
+
+void MixerConnection::startHeartbeat()
+{
+    if (!heartbeatTimer->isActive())
+        heartbeatTimer->start(HeartbeatMs);
+}
+
+void MixerConnection::startLiveStream()
+{
+    emit IoWrite(encodeCommand(CmdMeterStart, MeterChannel, 127));
+    startHeartbeat();
+}
+
+void MixerConnection::requestStateDump()
+{
+    send(CmdSystem, RequestChannel, 255, 0);
+    await(Wait::StateDump);
+}
+
+// Every way a connection or an attempt ends comes here: nothing of it is
+// left to act on the next one. The caller closes the link and says why.
+void MixerConnection::returnToIdle()
+{
+    heartbeatTimer->stop();
+    endWait();
+    enter(State::Idle);
+    serialCandidates.clear();
+    noticeShown = false;
+    uploadPending = false;
+    endedNow = true;
+}
+
+void MixerConnection::endIn(Box box, bool closeLink)
+{
+    returnToIdle();
+    if (closeLink)
+        emit commclose();
+    show(Enable::Enable, Overlay::Hide, box);
+}
+
+// The gate.
+
+void MixerConnection::linkStatus(int status, const QString &reason)
+{
+    // The answer to an Init given up since: a later one is on its way.
+    if (initsUnanswered > 0 && --initsUnanswered > 0)
+        return;
+    if (linkDeliveryApplies())
+        CommInitStatus(status, reason);
+}
+
+void MixerConnection::linkResponse(QByteArray body)
+{
+    if (linkDeliveryApplies())
+        emit response(body);
+    else
+        K47M_DEBUG(lcConnection) << "delivery of a link given up dropped";
+}
+
+void MixerConnection::linkError(int error)
+{
+    if (linkDeliveryApplies())
+        CommunicationCheckout(error);
+}
+
+// Idle -> Opening.
+
+void MixerConnection::connectToMixer()
+{
+    if (isConnected()) {
+        K47M_DEBUG(lcConnection) << "connected";
+        return;
+    }
+    enter(State::Opening);
+    show(Enable::Disable, Overlay::Connecting);
+    serialCandidates.clear();
+    const QList<SerialPortEntry> ports = SerialPortLister::ports();
+    for (const SerialPortEntry &port : ports) {
+        if (isMixerBridge(port))
+            serialCandidates.append(port.name);
+    }
+    openNextLink();
+}
+
+void MixerConnection::openNextLink()
+{
+    if (!serialCandidates.isEmpty()) {
+        enter(State::Opening);
+        await(Wait::Handshake);
+        ++initsUnanswered;
+        emit Init(serialCandidates.takeFirst());
+        return;
+    }
+    // A hand-edited settings file can hold anything; the link must not be
+    // asked to connect to it.
+    const QString ip = storedIpv4(MixerModel::deviceIp);
+    const int port = parseTcpPort(MixerModel::devicePort);
+    if (ip.isEmpty() || port == 0) {
+        K47M_DEBUG(lcConnection) << "unusable network address" << MixerModel::deviceIp << MixerModel::devicePort;
+        endIn(Box::BadAddress, false);
+        return;
+    }
+    enter(State::Opening);
+    await(Wait::Handshake);
+    ++initsUnanswered;
+    emit Init(ip, port);
+}
+
+// Opening: the link's answer to the Init.
+
+void MixerConnection::CommInitStatus(int status, const QString &reason)
+{
+    if (current != State::Opening)
+        return;
+    switch (status) {
+    case SerialOpened:
+    case TcpConnected:
+        K47M_DEBUG(lcConnection) << (status == SerialOpened ? "Serial" : "network");
+        kind = status;
+        enter(State::Handshaking);
+        await(Wait::Handshake);
+        send(CmdSystem, HandshakeChannel, 255);
+        break;
+    case SerialOpenFailed:
+        K47M_DEBUG(lcConnection) << "network err" << reason;
+        openNextLink();
+        break;
+    case TcpConnectFailed:
+        K47M_DEBUG(lcConnection) << "-2-2-2-2-2-2-2" << reason;
+        endIn(Box::ConnectFailed, false);
+        break;
+    default:
+        break;
+    }
+}
+
+// Handshaking: the mixer's requests and answers.
+
+void MixerConnection::systemRequest(const QByteArray &body)
+{
+    if (body.size() >= 2 && quint8(body[1]) == 0xF7)
+        send(CmdLinkType, kind);
+}
+
+void MixerConnection::identification(const QByteArray &body)
+{
+    if (body.size() < 3 || quint8(body[1]) != 0x0F || quint8(body[2]) != AcceptedModelByte) {
+        CommunicationCheckout(WrongModel);
+        return;
+    }
+    send(CmdSystem, SessionChannel, 127);
+    if (current == State::Handshaking)
+        enter(State::Identified);
+}
+
+void MixerConnection::accept()
+{
+    // Once, and only for an attempt whose link is open.
+    if (current != State::Handshaking && current != State::Identified)
+        return;
+    // Bridges left over would be tried on a later time-out of this link.
+    serialCandidates.clear();
+    acceptedNow = true;
+    enter(State::Synchronising);
+    requestStateDump();
+    show(Enable::Keep);
+}
+
+void MixerConnection::statusReport(const QByteArray &body)
+{
+    if (body.size() < 3)
+        return;
+    const int what = quint8(body[1]);
+    const int result = quint8(body[2]);
+    if (what == 0xF0 && result == 0x7F) {
+        accept();
+        return;
+    }
+    if (what == 0xF0 && result == 0x7E) {
+        endIn(Box::Refused, true);
+        return;
+    }
+    if (what == 0x00 && result == 0x7E) {
+        // The link stays open, but the connection and any attempt are over.
+        endIn(Box::DspFailed, false);
+        return;
+    }
+    if (awaitingAcceptance()) {
+        // A mixer switched on with the computer may restart its DSP before
+        // it accepts: from a peer that identified itself, the attempt waits
+        // as long as a restart takes. Nothing else of the report acts.
+        if (current == State::Identified && what == 0x00 && result == 0x00) {
+            K47M_DEBUG(lcConnection) << "DSP restart before the acceptance";
+            await(Wait::DspRestart);
+            return;
+        }
+        K47M_DEBUG(lcConnection) << "status before the acceptance ignored";
+        return;
+    }
+    if (what == 0x00 && result == 0x00) {
+        if (!isConnected())
+            return;
+        // A restart already waited for keeps its bound. The heartbeat runs
+        // only while nothing stopped it for a recall or an upload: a restart
+        // it sees is the mixer's own, and it watches the link meanwhile.
+        if (waiting != Wait::DspRestart && waiting != Wait::OwnDspRestart)
+            await(heartbeatTimer->isActive() ? Wait::OwnDspRestart : Wait::DspRestart);
+        enter(State::DspRestart);
+        show(Enable::Keep, Overlay::DspStarting);
+    } else if (what == 0x00 && result == 0x7F) {
+        if (isConnected())
+            dspReady();
+    } else if (what == 0x1F) {
+        if (body.size() < 4)
+            return;
+        if (quint8(body[3]) == 0x7F) {
+            // Watched until the block comes; in Idle too, as the decoder asks.
+            heartbeatTimer->stop();
+            if (isConnected())
+                enter(State::EffectRecall);
+            send(CmdSystem, RequestChannel, result, EffectBlockRequest);
+            await(Wait::EffectRecall);
+            show(Enable::Disable);
+        } else if (quint8(body[3]) == 0x7E) {
+            show(Enable::Keep, Overlay::Keep, Box::RecallFailed);
+        }
+    } else if (what == 0xF2 && result == 0x7E) {
+        if (current == State::Live)
+            show(Enable::Enable, Overlay::Hide, Box::DumpError);
+        else
+            dumpRefused();
+    }
+}
+
+// Synchronising, and every later dump.
+
+void MixerConnection::stateDump(const QByteArray &body)
+{
+    // A peer that has not accepted the session has not said it is a mixer:
+    // its dump is not the mixer's state.
+    if (awaitingAcceptance()) {
+        K47M_DEBUG(lcDecoder) << "state dump before the acceptance ignored";
+        return;
+    }
+    QString error;
+    if (!parseStateDump(body.mid(2), &error)) {
+        K47M_DEBUG(lcDecoder) << "state dump refused:" << error;
+        dumpRefused();
+        return;
+    }
+    emit stateDumpApplied();
+    if (current == State::DspRestart) {
+        show(Enable::Keep, Overlay::DumpDoneDspStarting);
+        return;
+    }
+    if (current == State::Idle) {
+        show(Enable::Enable, Overlay::Hide);
+        return;
+    }
+    endWait();
+    enter(State::Live);
+    startLiveStream();
+    Box box = Box::None;
+    if (!noticeShown) {
+        noticeShown = true;
+        box = Box::Connected;
+    }
+    show(Enable::Enable, Overlay::Hide, box);
+}
+
+void MixerConnection::dumpRefused()
+{
+    // A connection that stands is watched: without its dump by the heartbeat.
+    if (isConnected()) {
+        endWait();
+        enter(State::Unsynchronised);
+        startHeartbeat();
+    }
+    show(Enable::Enable, Overlay::Hide, Box::DumpError);
+}
+
+// DSP restart.
+
+void MixerConnection::dspReady()
+{
+    if (!uploadPending) {
+        enter(State::Synchronising);
+        requestStateDump();
+        show(Enable::Enable, Overlay::DspReady);
+        return;
+    }
+    // The uploaded preset is the state already; only the stream and the
+    // heartbeat, stopped for the upload, come back.
+    uploadPending = false;
+    endWait();
+    enter(State::Live);
+    startLiveStream();
+    show(Enable::Enable, Overlay::Hide);
+}
+
+// Live: the window's recall and upload.
+
+void MixerConnection::recallPreset(int number)
+{
+    if (!isConnected())
+        return;
+    uploadPending = false;
+    MixerModel::currentPreset = number;
+    heartbeatTimer->stop();
+    enter(State::PresetLoad);
+    // Enabled again when the mixer reports its DSP ready.
+    show(Enable::Disable);
+    send(CmdPresetRecall, PresetMemoryChannel, number);
+    await(Wait::DspRestart);
+}
+
+void MixerConnection::uploadPreset()
+{
+    if (!isConnected())
+        return;
+    heartbeatTimer->stop();
+    // Set only now that an upload goes out: the DSP's ready report then
+    // asks for no dump.
+    uploadPending = true;
+    enter(State::PresetLoad);
+    send(CmdPresetUpload, UploadChannel);
+    // The mixer restarts its DSP with the image and says when it is ready.
+    await(Wait::DspRestart);
+}
+
+// Effect recall.
+
+void MixerConnection::effectBlock(const QByteArray &body)
+{
+    // It would unlock the window and start the stream.
+    if (awaitingAcceptance()) {
+        K47M_DEBUG(lcDecoder) << "effect block before the acceptance ignored";
+        return;
+    }
+    const EchoOutcome outcome = EchoStore::store(body, isConnected());
+    if (!outcome.has(EchoOutcome::EffectBlock))
+        return;
+    if (waiting == Wait::EffectRecall)
+        endWait();
+    if (current == State::EffectRecall)
+        enter(State::Live);
+    startLiveStream();
+    emit effectBlockApplied(outcome.stored);
+    show(Enable::Enable);
+}
+
+// Every end.
+
+void MixerConnection::disconnectFromMixer()
+{
+    if (!isConnected())
+        return;
+    send(CmdSystem, SessionChannel, 0);
+    returnToIdle();
+    // Queued behind the notice; the link closes once the notice is out.
+    emit commcloseWhenSent();
+    show(Enable::Enable, Overlay::Hide);
+}
+
+void MixerConnection::CommunicationCheckout(int error)
+{
+    switch (error) {
+    case NoAcknowledgement:
+        // A bridge that does not answer the handshake: try the next one.
+        if (awaitingAcceptance() && !serialCandidates.isEmpty()) {
+            openNextLink();
+            return;
+        }
+        endIn(Box::Timeout, true);
+        break;
+    case SerialPortLost:
+    case SocketLost:
+        if (current == State::Idle)
+            return;
+        // Lost while the handshake was still running: the next bridge.
+        if (awaitingAcceptance() && !serialCandidates.isEmpty()) {
+            openNextLink();
+            return;
+        }
+        endIn(error == SocketLost ? Box::NetworkLost : Box::UsbLost, true);
+        break;
+    case WrongModel:
+        endIn(Box::WrongModel, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MixerConnection::timeDetectionConnStatus()
+{
+    if (isConnected())
+        send(CmdHeartbeat, HeartbeatChannel);
+}
+
+void MixerConnection::waitExpired()
+{
+    const Wait expired = waiting;
+    waiting = Wait::None;
+    K47M_DEBUG(lcConnection) << "no answer from the mixer:" << MixerWaitRows[std::size_t(expired)].what;
+    switch (MixerWaitRows[std::size_t(expired)].end) {
+    case WaitEnd::AsLinkTimeout:
+        // Ends like a link that gave up: the next bridge, or the time-out.
+        CommunicationCheckout(NoAcknowledgement);
+        break;
+    case WaitEnd::AsDspFailure:
+        // A link that answered all along: only the DSP did not get ready.
+        endIn(Box::DspFailed, false);
+        break;
+    case WaitEnd::AsRecallFailure:
+        if (isConnected()) {
+            enter(State::Live);
+            startHeartbeat();
+        }
+        show(Enable::Enable, Overlay::Keep, Box::RecallFailed);
+        break;
+    case WaitEnd::Nothing:
+    case WaitEnd::ByTheLink:
+        break;
+    }
+}
+
+}

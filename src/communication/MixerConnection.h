@@ -1,0 +1,343 @@
+#pragma once
+
+#include "communication/CommunicationExecute.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+class QTimer;
+class MixerConnectionAccess;
+
+namespace communication {
+
+// What the connection waits for while the mixer owes it an answer that no
+// acknowledgement stands for, and how each wait ends at its bound.
+enum class MixerWait { None, Handshake, StateDump, DspRestart, OwnDspRestart, EffectRecall, Heartbeat, Count };
+enum class MixerWaitEnd { Nothing, AsLinkTimeout, AsDspFailure, AsRecallFailure, ByTheLink };
+struct MixerWaitRow {
+    MixerWait wait;
+    const char *what;
+    int boundMs;
+    MixerWaitEnd end;
+};
+
+namespace mixerwaits {
+// The link gives up on a frame after its last sending's resend period.
+constexpr int linkGiveUpMs(int waitTicks)
+{
+    return CommunicationExecute::MaxSendings * CommunicationExecute::resendPeriodMs(waitTicks);
+}
+constexpr int ShortGiveUpMs = linkGiveUpMs(CommunicationExecute::ShortWait);
+constexpr int LongGiveUpMs = linkGiveUpMs(CommunicationExecute::LongWait);
+constexpr int LongResendMs = CommunicationExecute::resendPeriodMs(CommunicationExecute::LongWait);
+
+// The bounds, each far above what a mixer that answers takes.
+// Four short exchanges from each opening of a link.
+constexpr int HandshakeWaitMs = 6000;
+// The 2934 bytes take about 255 ms at 115200 baud.
+constexpr int StateDumpWaitMs = 6000;
+// From a recall or an upload, or a restart while the heartbeat is stopped,
+// until the DSP is ready again.
+constexpr int DspRestartWaitMs = 15000;
+// The mixer's own restart: the heartbeat watches the link meanwhile.
+constexpr int OwnDspRestartWaitMs = 60000;
+// An acknowledged effect recall whose block never comes.
+constexpr int EffectRecallWaitMs = 10000;
+// The heartbeat's period.
+constexpr int HeartbeatMs = 3000;
+}
+
+constexpr MixerWaitRow MixerWaitRows[] = {
+    {MixerWait::None, "nothing", 0, MixerWaitEnd::Nothing},
+    {MixerWait::Handshake, "the handshake", mixerwaits::HandshakeWaitMs, MixerWaitEnd::AsLinkTimeout},
+    {MixerWait::StateDump, "the state dump", mixerwaits::StateDumpWaitMs, MixerWaitEnd::AsLinkTimeout},
+    {MixerWait::DspRestart, "the DSP", mixerwaits::DspRestartWaitMs, MixerWaitEnd::AsLinkTimeout},
+    {MixerWait::OwnDspRestart, "the DSP of its own restart", mixerwaits::OwnDspRestartWaitMs,
+     MixerWaitEnd::AsDspFailure},
+    {MixerWait::EffectRecall, "the effect block", mixerwaits::EffectRecallWaitMs, MixerWaitEnd::AsRecallFailure},
+    // Not armed: a heartbeat the mixer does not acknowledge is given up by
+    // the link, which reports -2 within a period and its time-out.
+    {MixerWait::Heartbeat, "the heartbeat", mixerwaits::HeartbeatMs + mixerwaits::ShortGiveUpMs,
+     MixerWaitEnd::ByTheLink},
+};
+
+namespace mixerwaits {
+constexpr int boundMs(MixerWait wait)
+{
+    return MixerWaitRows[std::size_t(wait)].boundMs;
+}
+constexpr bool rowsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(MixerWaitRows); ++i) {
+        if (MixerWaitRows[i].wait != MixerWait(i))
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(MixerWaitRows) == std::size_t(MixerWait::Count), "a row for each wait");
+static_assert(rowsInOrder(), "the rows in the order of the waits");
+// A silent bridge is skipped by the link's own time-out first.
+static_assert(boundMs(MixerWait::Handshake) > ShortGiveUpMs, "the handshake outlasts the link's time-out");
+// A dump request lost twice still makes it.
+static_assert(boundMs(MixerWait::StateDump) > 2 * LongResendMs + 300, "the dump outlasts two lost requests");
+// An unanswered block request is the link's to report.
+static_assert(boundMs(MixerWait::EffectRecall) > LongGiveUpMs, "the effect recall outlasts the link's time-out");
+// And so is an unacknowledged upload.
+static_assert(boundMs(MixerWait::DspRestart) > boundMs(MixerWait::EffectRecall)
+                  && boundMs(MixerWait::DspRestart) > LongGiveUpMs,
+              "the DSP restart outlasts the effect recall and an unacknowledged upload");
+static_assert(boundMs(MixerWait::OwnDspRestart) > boundMs(MixerWait::DspRestart),
+              "the mixer's own restart waits longest");
+// One heartbeat is decided before the next goes out.
+static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the next");
+}
+
+// The connection with one mixer: the attempt over the bridges and the
+// network, the handshake, the first synchronisation, the live connection
+// with its heartbeat, the DSP restarts, the recalls and every end. It owns
+// the connection's state, its waits and the heartbeat; the window shows what
+// it reports and asks it to connect, disconnect, recall and upload.
+//
+// What the link delivers comes in through linkStatus, linkResponse and
+// linkError, the one gate: a delivery of a link given up, or one while idle,
+// goes no further. A report that passes reaches the window's decoder, which
+// hands the connection's reports back to the handlers below; what a state
+// does not take is refused there.
+//
+// The states (one value, state()); "connected" is every state from
+// Synchronising on, and in each of them a wait or the heartbeat watches the
+// link:
+//
+//   Idle            no attempt, no connection; the link may still be open
+//                   (after F1 00 7E); nothing it delivers passes the gate
+//   Opening         an Init not answered yet              wait Handshake
+//   Handshaking     the link opened, FF F7 sent           wait Handshake
+//   Identified      the model accepted, F0 7F sent        wait Handshake
+//                   (DspRestart once the mixer reported its DSP restarting)
+//   Synchronising   accepted, FF F2 00 sent               wait StateDump
+//   Live            the dump arrived, F5 7F sent          heartbeat
+//   Unsynchronised  the dump was refused                  heartbeat
+//   DspRestart      F1 00 00 until F1 00 7F               heartbeat and wait
+//                   OwnDspRestart (the mixer's own), else wait DspRestart
+//   PresetLoad      a recall or an upload sent            wait DspRestart
+//   EffectRecall    F1 1F ch 7F until the block F2 A0     wait EffectRecall
+//
+// The edges, one handler a trigger, in this order in the source. "conn."
+// is any connected state, "attempt" Opening, Handshaking and Identified;
+// what goes out and the box in brackets:
+//
+//   from            trigger                        to
+//   --------------  -----------------------------  ---------------------------
+//   not conn.       connect action                 Opening (Init: the next
+//                                                  bridge, else the network)
+//                                                  or Idle [BadAddress]
+//   Opening         link opened (1 or 2)           Handshaking [FF F7]
+//   Opening         bridge not opened (-1)         Opening, as the connect
+//   Opening         network refused (-2)           Idle [ConnectFailed]
+//   any             FF F7                          same [F7 0C kind]
+//   any             F7 0F, the accepted model      same, Handshaking ->
+//                                                  Identified [F0 7F]
+//   any             any other F7 body (-4)         Idle, closed [WrongModel]
+//   Handshaking,    F1 F0 7F                       Synchronising [FF F2 00]
+//     Identified
+//   any             F1 F0 7E                       Idle, closed [Refused]
+//   any             F1 00 7E                       Idle, link open [DspFailed]
+//   Identified      F1 00 00                       Identified, wait DspRestart
+//   attempt         any other F1                   same: ignored
+//   conn.           F1 00 00                       DspRestart
+//   conn.           F1 00 7F                       Synchronising [FF F2 00],
+//                                                  after an upload Live [F5 7F]
+//   conn., Idle     F1 1F ch 7F                    EffectRecall, Idle stays
+//                                                  [FF F2 A0 00 ch]
+//   any but attempt F1 1F ch 7E                    same [RecallFailed]
+//   Live, Idle      F1 F2 7E                       same [DumpError]
+//   conn.           F1 F2 7E                       Unsynchronised [DumpError]
+//   attempt         F2 00                          same: ignored
+//   DspRestart      F2 00                          DspRestart
+//   Idle            F2 00                          Idle (the model only)
+//   conn.           F2 00                          Live [F5 7F; Connected on
+//                                                  the first of a connection]
+//   conn., Idle     F2 00 refused (short)          Unsynchronised, Idle stays
+//                                                  [DumpError]
+//   conn.           recall or upload action        PresetLoad [the command]
+//   attempt         F2 A0                          same: ignored
+//   EffectRecall    F2 A0                          Live [F5 7F]
+//   others          F2 A0                          same [F5 7F]
+//   conn.           disconnect action              Idle [F0 00], closed once
+//                                                  sent
+//   attempt         -2 or lost link, bridges left  Opening (the next bridge)
+//   any             -2                             Idle, closed [Timeout]
+//   not Idle        lost link (-3, -5)             Idle, closed [UsbLost,
+//                                                  NetworkLost]
+//   conn.           heartbeat tick                 same [FA]
+//   any             a wait's bound                 by WaitRows: as -2, as
+//                                                  F1 00 7E, or for the
+//                                                  effect recall Live
+//                                                  [RecallFailed]
+//
+// Idle takes nothing from the link; what reaches a handler there comes from
+// a direct call (a test, a benchmark) and acts as the rows above say.
+class MixerConnection : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State {
+        Idle,
+        Opening,
+        Handshaking,
+        Identified,
+        Synchronising,
+        Live,
+        Unsynchronised,
+        DspRestart,
+        PresetLoad,
+        EffectRecall,
+    };
+
+    using Wait = MixerWait;
+    using WaitEnd = MixerWaitEnd;
+    static constexpr int HandshakeWaitMs = mixerwaits::HandshakeWaitMs;
+    static constexpr int StateDumpWaitMs = mixerwaits::StateDumpWaitMs;
+    static constexpr int DspRestartWaitMs = mixerwaits::DspRestartWaitMs;
+    static constexpr int OwnDspRestartWaitMs = mixerwaits::OwnDspRestartWaitMs;
+    static constexpr int EffectRecallWaitMs = mixerwaits::EffectRecallWaitMs;
+    static constexpr int HeartbeatMs = mixerwaits::HeartbeatMs;
+
+    // What the window shows at a change; the box after everything else.
+    enum class Enable { Keep, Enable, Disable };
+    enum class Overlay { Keep, Hide, Connecting, DspStarting, DspReady, DumpDoneDspStarting };
+    enum class Box {
+        None,
+        ConnectFailed,  // the network refused
+        BadAddress,     // the stored address cannot be used
+        Timeout,        // a link that gave up, or a wait's bound
+        UsbLost,
+        NetworkLost,
+        WrongModel,
+        Refused,        // F1 F0 7E
+        DspFailed,      // F1 00 7E, or the own restart's bound
+        RecallFailed,   // F1 1F ch 7E, or the effect recall's bound
+        DumpError,      // F1 F2 7E, or a dump refused
+        Connected,      // the first dump of a connection
+    };
+    struct Change {
+        State state = State::Idle;
+        Enable enable = Enable::Keep;
+        Overlay overlay = Overlay::Keep;
+        Box box = Box::None;
+        // The connection or the attempt ended: meters and player go.
+        bool ended = false;
+        // The mixer accepted the session: the player is unknown again.
+        bool accepted = false;
+    };
+
+    explicit MixerConnection(QObject *parent = nullptr);
+
+    State state() const { return current; }
+    Wait wait() const { return waiting; }
+    bool isConnected() const;
+    // The names the decoder knows them by.
+    int connected() const { return isConnected() ? 1 : 0; }
+    bool dspInitialising() const { return current == State::DspRestart; }
+    bool pcLoadPending() const { return uploadPending; }
+    bool connectNoticeShown() const { return noticeShown; }
+    bool connectAttempt() const { return awaitingAcceptance(); }
+    // The positive LinkStatus of the link that opened last.
+    int linkKind() const { return kind; }
+    // The peer has not accepted the session: it has not said it is a mixer.
+    bool awaitingAcceptance() const
+    {
+        return current == State::Opening || current == State::Handshaking || current == State::Identified;
+    }
+    static const char *stateName(State state);
+
+    // The window's actions.
+    void connectToMixer();
+    void disconnectFromMixer();
+    // A recall of preset memory number; an upload of the model's preset
+    // image, which the window has just read from a file.
+    void recallPreset(int number);
+    void uploadPreset();
+
+    // The connection's reports, from the window's decoder (whole bodies).
+    void systemRequest(const QByteArray &body);   // FF
+    void identification(const QByteArray &body);  // F7
+    void statusReport(const QByteArray &body);    // F1
+    void stateDump(const QByteArray &body);       // F2 00
+    void effectBlock(const QByteArray &body);     // F2 A0
+
+    // The link's reports, once past the gate, and the heartbeat.
+    void CommInitStatus(int status, const QString &reason = QString());
+    void CommunicationCheckout(int error);
+    void timeDetectionConnStatus();
+
+signals:
+    // Towards the link, queued there by the window's signals.
+    void CommunicationWrite(QByteArray key, QByteArray frame);
+    void IoWrite(QByteArray frame);
+    void Init(QString port);
+    void Init(QString ip, int port);
+    void commclose();
+    void commcloseWhenSent();
+    // A report that passed the gate, for the decoder.
+    void response(QByteArray body);
+    // After every transition that the window shows.
+    void changed(const communication::MixerConnection::Change &change);
+    // The model holds a new state dump; the effect block reached the model.
+    void stateDumpApplied();
+    void effectBlockApplied(bool stored);
+
+public slots:
+    // The gate.
+    void linkStatus(int status, const QString &reason);
+    void linkResponse(QByteArray body);
+    void linkError(int error);
+
+private:
+    // The tests' way in: the state set, the timers read.
+    friend class ::MixerConnectionAccess;
+
+    void enter(State next);
+    void show(Enable enable, Overlay overlay = Overlay::Keep, Box box = Box::None);
+    void endIn(Box box, bool closeLink);
+    void returnToIdle();
+    void openNextLink();
+    void accept();
+    void dspReady();
+    void dumpRefused();
+    void requestStateDump();
+    void startLiveStream();
+    void startHeartbeat();
+    void send(int type, int channel, int a = 0, int b = 0);
+    void await(Wait wait);
+    void endWait();
+    void waitExpired();
+    bool linkDeliveryApplies() const { return initsUnanswered == 0 && current != State::Idle; }
+
+    State current = State::Idle;
+    Wait waiting = Wait::None;
+    int kind = 0;
+    bool uploadPending = false;
+    bool noticeShown = false;
+    // Set by a transition for the change it emits.
+    bool endedNow = false;
+    bool acceptedNow = false;
+    // The bridges not tried yet in this attempt, in enumeration order.
+    QStringList serialCandidates;
+    // Each Init is answered by exactly one InitStatus, after the link before
+    // it closed: until the last is answered, all that arrives comes from a
+    // link given up.
+    int initsUnanswered = 0;
+    QTimer *heartbeatTimer = nullptr;
+    QTimer *waitTimer = nullptr;
+    // Tests only: above 1, every wait lasts its bound divided by this.
+    static int waitDivisorForTests;
+};
+
+}
+
+Q_DECLARE_METATYPE(communication::MixerConnection::Change)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "communication/MixerConnection.h"
+
+#include <QTimer>
+
+// What the tests read and set of a connection (it names this class its
+// friend): the state put in place without a link, the timers, the divisor
+// of the waits.
+class MixerConnectionAccess
+{
+public:
+    using Connection = communication::MixerConnection;
+    using State = Connection::State;
+
+    static QTimer *heartbeatTimer(Connection &c) { return c.heartbeatTimer; }
+    static QTimer *waitTimer(Connection &c) { return c.waitTimer; }
+    static QStringList &serialCandidates(Connection &c) { return c.serialCandidates; }
+    static void setState(Connection &c, State state) { c.current = state; }
+    static void setPcLoadPending(Connection &c, bool pending) { c.uploadPending = pending; }
+    static void setNoticeShown(Connection &c, bool shown) { c.noticeShown = shown; }
+    static void setLinkKind(Connection &c, int kind) { c.kind = kind; }
+    // Above 1, every wait lasts its bound divided by this (1 restores them).
+    static void shortenWaits(int divisor) { Connection::waitDivisorForTests = divisor; }
+    // The effect recall is watched: its wait armed.
+    static bool effectRecallWatched(Connection &c)
+    {
+        return c.waiting == Connection::Wait::EffectRecall && c.waitTimer->isActive();
+    }
+};
