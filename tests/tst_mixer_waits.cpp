@@ -71,6 +71,10 @@ private slots:
     void dumpBeforeAcceptance();
     void ownDspRestart_data();
     void ownDspRestart();
+    void refusedDumpWatched_data();
+    void refusedDumpWatched();
+    void dspRestartBeforeAcceptance_data();
+    void dspRestartBeforeAcceptance();
 
 private:
     // Ended with the box of text, the window given back.
@@ -433,6 +437,89 @@ void TestMixerWaits::ownDspRestart()
     // next connect replaces it.
     QVERIFY(fake->hasClient());
     checkCleanReconnect(*fake);
+}
+
+void TestMixerWaits::refusedDumpWatched_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("update error") << hex("F1F27E");
+    QTest::newRow("short dump") << hex("F200") + QByteArray(FakeMixer::StateDumpSize - 1, char(1));
+}
+
+// A connection whose dump the mixer refused still stands; a mixer that then
+// goes silent is noticed by the heartbeat, not only at the next command.
+void TestMixerWaits::refusedDumpWatched()
+{
+    QFETCH(QByteArray, answer);
+    fake->setReply(hex("FFF200"), {answer});
+    connectNow();
+    QVERIFY(boxes->waitForBoxes(1));
+    QCOMPARE(boxes->texts(), QStringList{"数据更新异常!"});
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QVERIFY(window->isEnabled());
+    fake->setFaults(FakeMixer::Silence);
+    // A heartbeat unanswered ends the connection within its bound.
+    constexpr int HeartbeatBoundMs = communication::mixerwaits::boundMs(communication::MixerWait::Heartbeat);
+    QVERIFY(boxes->waitForBoxes(2, HeartbeatBoundMs + 15000));
+    QCOMPARE(boxes->texts().last(), TimeoutText);
+    QVERIFY(fake->countBody(hex("FA")) >= 1);
+    checkIdle();
+    QTRY_VERIFY(!fake->hasClient());
+    fake->setFaults(FakeMixer::NoFault);
+    fake->clearReply(hex("FFF200"));
+    checkCleanReconnect(*fake);
+}
+
+void TestMixerWaits::dspRestartBeforeAcceptance_data()
+{
+    QTest::addColumn<bool>("accepts");
+    QTest::newRow("accepted later") << true;
+    QTest::newRow("never accepted") << false;
+}
+
+// A mixer switched on with the computer identifies itself, restarts its
+// DSP and accepts only when that is done: past the handshake's bound, within
+// the DSP restart's.
+void TestMixerWaits::dspRestartBeforeAcceptance()
+{
+    QFETCH(bool, accepts);
+    fake->setReply(hex("F07F"), {hex("F10000")});
+    QTimer *wait = TestMainWindow::mixerWaitTimer(*window);
+    int expired = 0;
+    QObject watching;
+    connect(wait, &QTimer::timeout, &watching, [&] { expired = wait->interval(); });
+    connectNow();
+    QTRY_COMPARE(fake->countBody(hex("F07F")), 1);
+    QTRY_COMPARE(wait->interval(), communication::MixerConnection::DspRestartWaitMs / WaitDivisor);
+    // Later than the handshake's bound, the acceptance still counts.
+    const int acceptAfterMs = 10000 / WaitDivisor;
+    static_assert(10000 > communication::MixerConnection::HandshakeWaitMs
+                      && 10000 < communication::MixerConnection::DspRestartWaitMs,
+                  "between the two bounds");
+    QTest::qWait(communication::MixerConnection::HandshakeWaitMs / WaitDivisor + 500);
+    QVERIFY(!window->isEnabled());
+    QVERIFY(overlayShown());
+    QCOMPARE(overlayText(), QStringLiteral("正在连接中，请稍后！"));
+    QCOMPARE(fake->countBody(hex("FFF200")), 0);
+    QCOMPARE(boxes->texts(), QStringList());
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+    if (!accepts) {
+        checkTimedOut();
+        QCOMPARE(boxes->texts(), QStringList{TimeoutText});
+        QCOMPARE(expired, communication::MixerConnection::DspRestartWaitMs / WaitDivisor);
+        QTRY_VERIFY(!fake->hasClient());
+        fake->clearReply(hex("F07F"));
+        checkCleanReconnect(*fake);
+        return;
+    }
+    QTest::qWait(acceptAfterMs - (communication::MixerConnection::HandshakeWaitMs / WaitDivisor + 500));
+    fake->clearReply(hex("F07F"));
+    fake->sendFrame(hex("F1F07F"));
+    QVERIFY(waitLive(*fake));
+    checkFirstConnect(*fake);
+    QCOMPARE(expired, 0);
+    QVERIFY(!TestMainWindow::dspInitialising(*window));
+    QCOMPARE(window->windowTitle(), ConnectedTitle);
 }
 
 K47M_TEST_MAIN(TestMixerWaits)

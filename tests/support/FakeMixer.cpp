@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -146,6 +147,13 @@ void FakeMixer::setReply(const QByteArray &request, const QList<QByteArray> &bod
         }
     }
     replies.append({request, bodies});
+}
+
+void FakeMixer::clearReply(const QByteArray &request)
+{
+    replies.erase(std::remove_if(replies.begin(), replies.end(),
+                                 [&request](const auto &entry) { return entry.first == request; }),
+                  replies.end());
 }
 
 bool FakeMixer::hasClient() const

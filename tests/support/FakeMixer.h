@@ -75,6 +75,8 @@ public:
     // Answer frames whose body starts with request with these bodies, in
     // place of the built-in answer.
     void setReply(const QByteArray &request, const QList<QByteArray> &bodies);
+    // The built-in answer to request again.
+    void clearReply(const QByteArray &request);
     void stallAt(Stall step);
     // Answers a preset recall (F3 01 n) and a preset upload (F2 00 image)
     // as the mixer does: its DSP restarts (F1 00 00) and is ready again
