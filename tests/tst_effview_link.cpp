@@ -9,6 +9,7 @@
 #include "pages/main/MainView.h"
 #include "share/Codecs.h"
 #include "share/MixerModel.h"
+#include "support/LanguageScope.h"
 #include "support/MenuTestAccess.h"
 #include "support/MixerSession.h"
 #include "support/TestMain.h"
@@ -42,6 +43,7 @@ class TestEffViewLink : public QObject
 private slots:
     void init();
     void cleanup();
+    void saveNoticeOnlyWhileConnected_data();
     void saveNoticeOnlyWhileConnected();
     void effectRecallReopensPage();
     void graphDragReachesMixerAndEchoComesBack();
@@ -100,14 +102,31 @@ void TestEffViewLink::openEffects(int channel)
     QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("效果通道%1").arg(channel - 27));
 }
 
+void TestEffViewLink::saveNoticeOnlyWhileConnected_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no catalogue") << QByteArray() << QStringLiteral("效果数据保存完成!");
+    QTest::newRow("chinese") << QByteArrayLiteral("ch") << QStringLiteral("效果数据保存完成！");
+    QTest::newRow("english") << QByteArrayLiteral("en") << QStringLiteral("Data saving completed!");
+}
+
 void TestEffViewLink::saveNoticeOnlyWhileConnected()
 {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, notice);
     connectToMixer();
     openEffects(30);
+    // The notice is looked up when it is shown, in the catalogue installed then.
+    std::unique_ptr<LanguageScope> shown;
+    if (!language.isEmpty()) {
+        shown = std::make_unique<LanguageScope>(language.constData());
+        QVERIFY(shown->isLoaded());
+    }
     QAction *user5 = w<QToolButton>("toolButton_Save")->menu()->actions().at(4);
     user5->trigger();
     QVERIFY(boxes->waitForBoxes(1));
-    QCOMPARE(boxes->boxes().at(0).text, QStringLiteral("效果数据保存完成!"));
+    QCOMPARE(boxes->boxes().at(0).text, notice);
     QCOMPARE(boxes->boxes().at(0).title, QStringLiteral("K47M-Mixer"));
     QVERIFY(!boxes->boxes().at(0).hasParent);
     QTRY_COMPARE(mixer->countBody(hex("211e05")), 1);

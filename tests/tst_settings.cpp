@@ -57,8 +57,6 @@ private slots:
     void storedLanguage();
     void catalogueOfLanguage_data();
     void catalogueOfLanguage();
-    void chineseCatalogueChanges_data();
-    void chineseCatalogueChanges();
     void catalogueTexts_data();
     void catalogueTexts();
 
@@ -650,102 +648,101 @@ void TestSettings::catalogueOfLanguage()
     QCOMPARE(translator.translate("NetWorkDialog", "网络设置"), network);
 }
 
-// The run-time texts that the Chinese catalogue does not return unchanged.
-void TestSettings::chineseCatalogueChanges_data()
-{
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("连接(&C)") << "连接(&C)" << "连接";
-    QTest::newRow("断开(&D)") << "断开(&D)" << "断开";
-    QTest::newRow("退出(&E)") << "退出(&E)" << "退出";
-    QTest::newRow("设备") << "设备" << "控制(&C)";
-    QTest::newRow("界面") << "界面" << "界面(&I)";
-    QTest::newRow("选择界面") << "选择界面" << "主界面";
-    QTest::newRow("电脑") << "电脑" << "电脑...";
-    QTest::newRow("效果1:") << "效果1:" << "效果1：";
-    QTest::newRow("效果2:") << "效果2:" << "效果2：";
-    QTest::newRow("文件数:") << "文件数:" << "文件数：";
-    QTest::newRow("文件数:--") << "文件数:--" << "文件数：--";
-    QTest::newRow("播放时间:") << "播放时间:" << "播放时间：";
-    QTest::newRow("播放时间:--") << "播放时间:--" << "播放时间：--";
-    QTest::newRow("录音时间:") << "录音时间:" << "录音时间：";
-    QTest::newRow("歌曲:") << "歌曲:" << "歌曲：";
-    QTest::newRow("USB断开 !") << "USB断开 !" << "USB断开 ！";
-    QTest::newRow("复制完成! ") << "复制完成! " << "复制完成！";
-    QTest::newRow("复制完成!    ") << "复制完成!    " << "复制完成 ！";
-    QTest::newRow("数据更新异常!") << "数据更新异常!" << "数据更新异常！";
-    QTest::newRow("联机失败!") << "联机失败!" << "联机失败！";
-    QTest::newRow("请检查当前机型!") << "请检查当前机型!" << "请检查当前机型！";
-    QTest::newRow("调用数据完成！") << "调用数据完成！" << "调用数据完成!";
-    QTest::newRow("正在初始化DSP，请稍等。") << "正在初始化DSP，请稍等。" << "正在初始化DSP,请稍等。";
-    QTest::newRow("正在连接中，请稍后！") << "正在连接中，请稍后！" << "正在连接中,请稍后！";
-    QTest::newRow("正在操作48V？") << "正在操作48V？" << "正在操作48V!";
-}
-
-void TestSettings::chineseCatalogueChanges()
-{
-    QFETCH(QString, source);
-    QFETCH(QString, shown);
-
-    QTranslator translator;
-    QVERIFY(loadLanguageCatalogue(translator, LanguageChinese));
-    QCOMPARE(translator.translate("QLabel", source.toUtf8().constData()), shown);
-}
-
 void TestSettings::catalogueTexts_data()
 {
-    const QString timeoutText = QStringLiteral("通信超时，请检查相应的接口!");
+    QTest::addColumn<QByteArray>("context");
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("connecting") << "正在连接中，请稍后！" << "The device is connecting,please wait a moment!"
-                                << "正在连接中,请稍后！";
-    QTest::newRow("time-out") << timeoutText << "Communication timeout, please check the corresponding interface!"
-                              << timeoutText;
-    QTest::newRow("usb lost") << "USB断开 !" << "Unable to connect to USB !" << "USB断开 ！";
-    QTest::newRow("network lost") << "网络连接断开 !" << "The network connection was lost !" << "网络连接断开 ！";
-    QTest::newRow("model") << "请检查当前机型!" << "Please check the current device !" << "请检查当前机型！";
-    QTest::newRow("close") << "请先断开连接，再关闭程序!" << "Please disconnect first, and then close the program!"
-                           << "请先断开连接，再关闭程序!";
-    QTest::newRow("quit") << "是否要退出程序？" << "Do you want to quit the program?" << "是否要退出程序？";
-    QTest::newRow("conn err") << "conn err!" << "conn err!" << "conn err!";
-    QTest::newRow("connected") << "已连接!" << "Connected!" << "已连接!";
-    QTest::newRow("refused") << "联机失败!" << "Failed to connect!" << "联机失败！";
-    QTest::newRow("dsp starting") << "正在初始化DSP，请稍等。" << "DSP is being initialized. Please wait a moment."
-                                  << "正在初始化DSP,请稍等。";
-    QTest::newRow("dsp done") << "DSP更新完成，正在更新界面数据。"
-                              << "DSP updated successfully.Software is being initialized."
-                              << "DSP更新完成，正在更新界面数据。";
-    QTest::newRow("dump during dsp start") << "数据更新完成,正在初始化DSP，请稍等。"
-                                           << "Data update is complete and DSP is being initialized. Please wait a moment."
-                                           << "数据更新完成,正在初始化DSP，请稍等。";
-    QTest::newRow("dsp failed") << "DSP初始化出错!" << "DSP updated failed!" << "DSP初始化出错!";
-    QTest::newRow("recall failed") << "模式调用失败!" << "Failed to loading mode!" << "模式调用失败!";
-    QTest::newRow("update error") << "数据更新异常!" << "Data Error!" << "数据更新异常！";
-    QTest::newRow("copy done") << "复制完成! " << "Copy Done!" << "复制完成！";
-    QTest::newRow("files") << "文件数:" << "MusicFile：" << "文件数：";
-    QTest::newRow("no files") << "文件数:--" << "MusicFile：--" << "文件数：--";
-    QTest::newRow("play time") << "播放时间:" << "Time：" << "播放时间：";
-    QTest::newRow("no play time") << "播放时间:--" << "Time：--" << "播放时间：--";
-    QTest::newRow("record time") << "录音时间:" << "Time：" << "录音时间：";
-    QTest::newRow("song") << "歌曲:" << "Song：" << "歌曲：";
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char *context, const QString &source, const QString &chinese,
+                        const QString &english) {
+        const QByteArray tag = context == QByteArrayLiteral("QLabel")
+            ? source.toUtf8()
+            : QByteArray(context) + ' ' + source.toUtf8();
+        QTest::newRow(tag.constData()) << QByteArray(context) << source << chinese << english;
+    };
+
+    // Every run-time text that the Chinese catalogue changes, in the order of
+    // the specification's table.
+    row("QLabel", "连接(&C)", "连接", "Connect");
+    row("QLabel", "断开(&D)", "断开", "Disconnect");
+    row("QLabel", "退出(&E)", "退出", "Exit");
+    row("QLabel", "设备", "控制(&C)", "Control(&C)");
+    row("QLabel", "界面", "界面(&I)", "Interface(&I)");
+    row("QLabel", "选择界面", "主界面", "Main  Interface");
+    row("QLabel", "电脑", "电脑...", "PC...");
+    row("QLabel", "主通道", "主输出通道", "MAIN");
+    row("QLabel", "比率：", "压缩比率：", "LimitRatio：");
+    row("QLabel", "阀值：", "压缩阀值：", "LimitLevel：");
+    row("QLabel", "移频", "移频：", "FEBK：");
+    row("QLabel", "用户效果模式", "用户模式效果", "User effects");
+    row("QLabel", "反相", " 180 °", " 180 °");
+    row("QLabel", "正相", " 0 °", " 0 °");
+    row("QLabel", "Q:", "Q：", "Q：");
+    row("QLabel", "效果1:", "效果1：", "Fx1：");
+    row("QLabel", "效果2:", "效果2：", "Fx2：");
+    row("QLabel", "文件数:", "文件数：", "MusicFile：");
+    row("QLabel", "文件数:--", "文件数：--", "MusicFile：--");
+    row("QLabel", "播放时间:", "播放时间：", "Time：");
+    row("QLabel", "播放时间:--", "播放时间：--", "Time：--");
+    row("QLabel", "录音时间:", "录音时间：", "Time：");
+    row("QLabel", "歌曲:", "歌曲：", "Song：");
+    row("QLabel", "USB断开 !", "USB断开 ！", "Unable to connect to USB !");
+    row("QLabel", "复制完成! ", "复制完成！", "Copy Done!");
+    row("QLabel", "复制完成!    ", "复制完成 ！", "Done !");
+    row("QLabel", "效果数据保存完成!", "效果数据保存完成！", "Data saving completed!");
+    row("QLabel", "数据更新异常!", "数据更新异常！", "Data Error!");
+    row("QLabel", "联机失败!", "联机失败！", "Failed to connect!");
+    row("QLabel", "请检查当前机型!", "请检查当前机型！", "Please check the current device !");
+    row("QLabel", "调用数据完成！", "调用数据完成!", "Loading successful!");
+    row("QLabel", "正在初始化DSP，请稍等。", "正在初始化DSP,请稍等。", "DSP is being initialized. Please wait a moment.");
+    row("QLabel", "正在连接中，请稍后！", "正在连接中,请稍后！", "The device is connecting,please wait a moment!");
+    row("QLabel", "正在操作48V？", "正在操作48V!", "You are operating 48V!");
+
+    // The three form texts that only the English catalogue holds: the
+    // Chinese one gives them back unchanged.
+    row("Return", "高通：", "高通：", "HPF：");
+    row("Return", "低通：", "低通：", "LPF：");
+    row("StereoView", "保持时间：", "保持时间：", "HoldTime：");
+
+    // Other texts of the notices.
+    const QString timeoutText = QStringLiteral("通信超时，请检查相应的接口!");
+    row("QLabel", timeoutText, timeoutText, "Communication timeout, please check the corresponding interface!");
+    row("QLabel", "网络连接断开 !", "网络连接断开 ！", "The network connection was lost !");
+    row("QLabel", "请先断开连接，再关闭程序!", "请先断开连接，再关闭程序!",
+        "Please disconnect first, and then close the program!");
+    row("QLabel", "是否要退出程序？", "是否要退出程序？", "Do you want to quit the program?");
+    row("QLabel", "conn err!", "conn err!", "conn err!");
+    row("QLabel", "已连接!", "已连接!", "Connected!");
+    row("QLabel", "DSP更新完成，正在更新界面数据。", "DSP更新完成，正在更新界面数据。",
+        "DSP updated successfully.Software is being initialized.");
+    row("QLabel", "数据更新完成,正在初始化DSP，请稍等。", "数据更新完成,正在初始化DSP，请稍等。",
+        "Data update is complete and DSP is being initialized. Please wait a moment.");
+    row("QLabel", "DSP初始化出错!", "DSP初始化出错!", "DSP updated failed!");
+    row("QLabel", "模式调用失败!", "模式调用失败!", "Failed to loading mode!");
 }
 
-// What the user reads in each language comes from the compiled catalogues.
+// What the user reads in each language comes from the compiled catalogues;
+// a text without an entry comes back unchanged.
 void TestSettings::catalogueTexts()
 {
+    QFETCH(QByteArray, context);
     QFETCH(QString, source);
-    QFETCH(QString, english);
     QFETCH(QString, chinese);
+    QFETCH(QString, english);
     const QByteArray utf8 = source.toUtf8();
-    for (const auto &lang : {std::make_pair(QStringLiteral(":/translations/en.qm"), english),
-                             std::make_pair(QStringLiteral(":/translations/ch.qm"), chinese)}) {
+    const std::pair<QLatin1String, QString> catalogues[] = {{QLatin1String("ch"), chinese},
+                                                            {QLatin1String("en"), english}};
+    for (const auto &[name, expected] : catalogues) {
+        const QString path = QStringLiteral(":/translations/%1.qm").arg(name);
         QTranslator translator;
-        QVERIFY(translator.load(lang.first));
+        QVERIFY2(translator.load(path), qPrintable(path));
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        QCOMPARE(QCoreApplication::translate("QLabel", utf8.constData()), lang.second);
+        const QString shown = QCoreApplication::translate(context.constData(), utf8.constData());
         QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(shown == expected,
+                 qPrintable(QStringLiteral("%1 gives \"%2\" for \"%3\" (context %4), not \"%5\"")
+                                .arg(path, shown, source, QString::fromLatin1(context), expected)));
     }
 }
 

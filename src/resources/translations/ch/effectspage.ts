@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>效果数据保存完成!</source>
-        <translation>效果数据保存完成!</translation>
+        <translation>效果数据保存完成！</translation>
     </message>
 </context>
 </TS>
