@@ -107,9 +107,10 @@ public:
         form->horizontalSlider_EFF1->move(0, 30);
 
         static constexpr controlrows::Row<Ui_Page, InputChannelRecord> rows[] = {
-            {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain},
+            {&Ui_Page::horizontalSlider_Gain, controlrows::field<&InputChannelRecord::gain>(), CmdGain,
+             controlrows::NoSub, controlrows::NoLabel, controlrows::NoEcho},
             {&Ui_Page::horizontalSlider_EFF1, controlrows::field<&InputChannelRecord::fxSend>(0), CmdFxSend,
-             controlrows::Sub(0), &Ui_Page::label_EFF1, writeFader},
+             controlrows::Sub(0), &Ui_Page::label_EFF1, writeFader, controlrows::NoEcho},
         };
         setUpValues<Ui_Page, InputChannelRecord>(
             form, rows, [this]() -> InputChannelRecord & { return MixerModel::input[channel]; });

@@ -418,7 +418,9 @@ void TestSelectView::switchClicks()
 // the 43 strips, sends the frame of its own command, channel and
 // sub-argument, and shows what it sent; the enter buttons open their channel
 // and the selector sends nothing. Only the hidden routing of the aux buses
-// is left untouched.
+// is left untouched. Each control that does otherwise is a fault under its
+// object name, and the test goes on to the next control, as
+// tst_everycontrol does on the detail pages.
 void TestSelectView::everyControlOfEveryStripActs()
 {
     using Names = SelectViewForm::KindNames;
@@ -435,6 +437,8 @@ void TestSelectView::everyControlOfEveryStripActs()
         {&Names::routeR, PidRouteMain, 1, 0}, {&Names::routeSub, PidRouteSub, 0, 8},
     };
     const std::pair<const char *Names::*, int> sliders[] = {{&Names::fader, PidFader}, {&Names::pan, PidPan}};
+    const QStringList hiddenRouting{"toolButton_SUB10_L", "toolButton_SUB10_R", "toolButton_SUB9_L",
+                                    "toolButton_SUB9_R"};
 
     page->refreshAll();
     showActive();
@@ -442,8 +446,10 @@ void TestSelectView::everyControlOfEveryStripActs()
     MessageBoxWatcher watcher;
     watcher.setAnswer(QMessageBox::Yes);
     QSet<QString> worked;
-    QStringList hidden;
-    const auto body = [this] {
+    QStringList faults;
+    const auto fault = [&faults](const QString &name, const QString &what) { faults << name + ": " + what; };
+    // The body of the one frame sent, or how many frames there were.
+    const auto sent = [this] {
         return writes->count() == 1 ? writes->first().at(1).toByteArray().mid(9).chopped(1).toHex(' ')
                                     : QByteArray::number(int(writes->count())) + " frames";
     };
@@ -455,7 +461,8 @@ void TestSelectView::everyControlOfEveryStripActs()
                 : QStringLiteral("toolButton_AUX%1_S").arg(channel - MixerChannel::FirstSub + 1);
             writes->clear();
             click(button(selector));
-            QCOMPARE(writes->count(), 0);
+            if (writes->count() != 0)
+                fault(selector, "a selector sent " + sent());
             worked << selector;
         }
         for (const Switch &kind : switches) {
@@ -464,30 +471,49 @@ void TestSelectView::everyControlOfEveryStripActs()
             for (int group = kind.groups ? 1 : 0; group <= kind.groups; ++group) {
                 const QString name = roleName(strip.names->*kind.role, strip.number, group);
                 QToolButton *b = button(name);
-                QVERIFY(b);
-                if (!b->isVisible()) {
-                    hidden << name;
+                worked << name;
+                if (!b) {
+                    fault(name, "no such button");
+                    continue;
+                }
+                if (!b->isVisible() || hiddenRouting.contains(name)) {
+                    if (b->isVisible())
+                        fault(name, "shown, but an aux bus's routing is hidden");
+                    else if (!hiddenRouting.contains(name))
+                        fault(name, "hidden");
                     continue;
                 }
                 QByteArray expected;
                 expected.append(char(kind.param)).append(char(channel));
                 if (kind.sub >= 0)
                     expected.append(char(kind.groups ? group - 1 : kind.sub));
-                QByteArray sent[2];
+                const QByteArray names = expected.toHex(' ');
+                QSet<int> values;
+                bool framesRight = true;
                 QString looks[2];
                 for (int i = 0; i < 2; ++i) {
                     writes->clear();
                     click(b);
-                    QVERIFY2(writes->count() == 1, qPrintable(name + ": " + body()));
-                    sent[i] = writes->first().at(1).toByteArray().mid(9).chopped(1);
                     looks[i] = b->styleSheet();
+                    // The body and the checksum; the body's last byte is the state sent.
+                    const QByteArray tail =
+                        writes->count() == 1 ? writes->first().at(1).toByteArray().mid(9) : QByteArray();
+                    const QByteArray key = tail.size() > 2 ? tail.chopped(2) : QByteArray();
+                    if (writes->count() != 1 || key != expected) {
+                        fault(name, QStringLiteral("click %1 sent %2, its family names %3")
+                                        .arg(i + 1)
+                                        .arg(QString::fromLatin1(writes->count() == 1 ? key.toHex(' ') : sent()),
+                                             QString::fromLatin1(names)));
+                        framesRight = false;
+                        continue;
+                    }
+                    values.insert(quint8(tail.at(tail.size() - 2)));
                 }
-                QCOMPARE(sent[0].chopped(1).toHex(' '), expected.toHex(' '));
-                QCOMPARE(sent[1].chopped(1).toHex(' '), expected.toHex(' '));
                 // The two clicks send the two states and show them.
-                QCOMPARE(QSet<int>({sent[0].back(), sent[1].back()}), QSet<int>({0, 127}));
-                QVERIFY2(looks[0] != looks[1], qPrintable(name));
-                worked << name;
+                if (framesRight && values != QSet<int>({0, 127}))
+                    fault(name, "the two clicks sent values other than 0 and 127");
+                if (looks[0] == looks[1])
+                    fault(name, "the two clicks show one look");
             }
         }
         for (const auto &kind : sliders) {
@@ -495,39 +521,45 @@ void TestSelectView::everyControlOfEveryStripActs()
                 continue;
             const QString name = roleName(strip.names->*kind.first, strip.number);
             MSlider *s = slider(name);
-            QVERIFY(s);
+            worked << name;
+            if (!s) {
+                fault(name, "no such slider");
+                continue;
+            }
             writes->clear();
             wheel(s, s->value() < s->maximum() ? 120 : -120);
-            QVERIFY2(writes->count() == 1, qPrintable(name + ": " + body()));
             QByteArray expected;
             expected.append(char(kind.second)).append(char(channel)).append(char(s->value()));
-            QCOMPARE(body(), expected.toHex(' '));
-            worked << name;
+            if (writes->count() != 1 || sent() != expected.toHex(' '))
+                fault(name, QStringLiteral("a wheel step sent %1, its family names %2")
+                                .arg(QString::fromLatin1(sent()), QString::fromLatin1(expected.toHex(' '))));
         }
         const QString enter = roleName(strip.names->enter, strip.number);
         writes->clear();
         entered.clear();
         click(button(enter));
-        QCOMPARE(writes->count(), 0);
-        QCOMPARE(entered.count(), 1);
-        QCOMPARE(entered.first().at(0).toInt(), channel);
+        if (writes->count() != 0)
+            fault(enter, "an enter button sent " + sent());
+        if (entered.count() != 1 || entered.first().at(0).toInt() != channel)
+            fault(enter, QStringLiteral("did not open channel %1 alone").arg(channel));
         worked << enter;
     }
-    // Asked before each of the two clicks on the 24 48V buttons.
-    QCOMPARE(watcher.boxes().size(), 48);
-    hidden.sort();
-    QCOMPARE(hidden, QStringList({"toolButton_SUB10_L", "toolButton_SUB10_R", "toolButton_SUB9_L",
-                                  "toolButton_SUB9_R"}));
-    for (const QString &name : qAsConst(hidden))
-        worked << name;
-    QStringList untouched;
+    for (const QString &name : hiddenRouting)
+        if (!worked.contains(name))
+            fault(name, "no family of this test reaches it");
     for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
         if (!worked.contains(b->objectName()))
-            untouched << b->objectName();
+            fault(b->objectName(), "a button no family of this test works");
     for (QAbstractSlider *s : page->findChildren<QAbstractSlider *>())
         if (!worked.contains(s->objectName()) && !qobject_cast<QScrollBar *>(s))
-            untouched << s->objectName();
-    QCOMPARE(untouched, QStringList());
+            fault(s->objectName(), "a slider no family of this test works");
+    // One line a fault: a failure message would be cut short.
+    for (const QString &f : qAsConst(faults))
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
+    // Asked before each of the two clicks on the 24 48V buttons.
+    QCOMPARE(watcher.boxes().size(), 48);
 }
 
 void TestSelectView::faderDragWheelAndDoubleClick()

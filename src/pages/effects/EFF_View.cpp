@@ -16,6 +16,7 @@
 #include <QSlider>
 
 #include <array>
+#include <utility>
 
 using EffViewForm::levelRow;
 
@@ -48,25 +49,25 @@ using controlrows::ValueTrait;
 // SUB1-SUB8, with the echo that loads it again (the main level's only for
 // the processor shown, whatever its sub-index; a group's for its own
 // sub-index); built once on the form's level table.
+LevelSend levelSend(int id)
+{
+    const EffViewForm::LevelRow &form = levelRow(id);
+    if (id == 0)
+        return {form.slider.ptr, field<&Record::mainSend>(), CmdRouteL, Sub(0), form.value.ptr, setFaderLevelText,
+                PidRouteMain, ValueTrait::OwnChannel | ValueTrait::EverySub};
+    return {form.slider.ptr, field<&Record::subSend>(id - 1), CmdRouteSub, Sub(id - 1), form.value.ptr,
+            setFaderLevelText, PidRouteSub};
+}
+
+template <std::size_t... Id>
+std::array<LevelSend, sizeof...(Id)> levelSendsOf(std::index_sequence<Id...>)
+{
+    return {{levelSend(int(Id))...}};
+}
+
 const std::array<LevelSend, LevelCount> &levelSends()
 {
-    static const std::array<LevelSend, LevelCount> rows = [] {
-        const controlrows::Field<Record> fields[LevelCount] = {
-            field<&Record::mainSend>(),  field<&Record::subSend>(0), field<&Record::subSend>(1),
-            field<&Record::subSend>(2), field<&Record::subSend>(3), field<&Record::subSend>(4),
-            field<&Record::subSend>(5), field<&Record::subSend>(6), field<&Record::subSend>(7),
-        };
-        std::array<LevelSend, LevelCount> built{};
-        for (int id = 0; id < LevelCount; ++id) {
-            const EffViewForm::LevelRow &form = levelRow(id);
-            built[id] = id == 0 ? LevelSend{form.slider.ptr, fields[id], CmdRouteL, Sub(0), form.value.ptr,
-                                            setFaderLevelText, PidRouteMain,
-                                            ValueTrait::OwnChannel | ValueTrait::EverySub}
-                                : LevelSend{form.slider.ptr, fields[id], CmdRouteSub, Sub(id - 1), form.value.ptr,
-                                            setFaderLevelText, PidRouteSub};
-        }
-        return built;
-    }();
+    static const std::array<LevelSend, LevelCount> rows = levelSendsOf(std::make_index_sequence<LevelCount>());
     return rows;
 }
 }

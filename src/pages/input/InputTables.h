@@ -95,10 +95,10 @@ constexpr std::array<SwitchRowOf<Ui>, AuxCount> auxSendRows()
 {
     constexpr SwitchTrait send = SwitchTrait::Send | SwitchTrait::EverySub;
     return {{
-        {SwitchAux1Send, nullptr, field<&Record::auxSend>(0), CmdAuxSend, Sub(0), PidAuxSend, nullptr, send,
-         EqButton::None, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, writeFader},
-        {SwitchAux2Send, nullptr, field<&Record::auxSend>(1), CmdAuxSend, Sub(1), PidAuxSend, nullptr, send,
-         EqButton::None, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, writeFader},
+        {SwitchAux1Send, &Ui::horizontalSlider_AUX1_VOL_SEND, &Ui::label_AUX1_VOL, writeFader,
+         field<&Record::auxSend>(0), CmdAuxSend, Sub(0), PidAuxSend, send},
+        {SwitchAux2Send, &Ui::horizontalSlider_AUX2_VOL_SEND, &Ui::label_AUX2_VOL, writeFader,
+         field<&Record::auxSend>(1), CmdAuxSend, Sub(1), PidAuxSend, send},
     }};
 }
 template <class Ui>

@@ -17,7 +17,9 @@ namespace outputview {
 using controlrows::field;
 using controlrows::NoEcho;
 using controlrows::NoSub;
+using controlrows::NoWord;
 using controlrows::Sub;
+using switchrows::NoLook;
 using Record = OutputChannelRecord;
 template <class Ui>
 using SwitchRowOf = switchrows::Row<Ui, Record>;

@@ -192,14 +192,16 @@ constexpr bool slotsUnique(const Row (&rows)[N])
     }
     return true;
 }
-// Every row has its control, and a switch that toggles a word its looks.
+// Every row has its control, a switch that toggles a word its echo and its
+// looks, and a slider its label, writer, word and echo (an echo left out is
+// 0, which no parameter is).
 constexpr bool complete(const SwitchRow &row)
 {
-    return row.button && (!row.toggles() || (row.toggle.look.on && row.toggle.look.off));
+    return row.button && (!row.toggles() || (row.toggle.echo > 0 && row.toggle.look.on && row.toggle.look.off));
 }
 constexpr bool complete(const SliderRow &row)
 {
-    return row.slider && row.label && row.write && row.word.any();
+    return row.slider && row.label && row.write && row.word.any() && row.echo > 0;
 }
 template <class Row, std::size_t N>
 constexpr bool allComplete(const Row (&rows)[N])
@@ -231,6 +233,6 @@ inline constexpr int lastLoadStep = detail::lastStep(Rows::sliders, detail::last
 static_assert(detail::slotsUnique(Rows::switches) && detail::slotsUnique(Rows::sliders),
               "each slot serves one family");
 static_assert(detail::allComplete(Rows::switches) && detail::allComplete(Rows::sliders),
-              "a row without its control or look");
+              "a row without its control, echo or look");
 
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 // Controls wired to the model and the send step behind a gate, so whatever
 // an echo guard writes into the widgets sends nothing back: connectControl
@@ -119,6 +120,22 @@ struct Sub
 inline constexpr Sub NoSub{};
 // A row that no echo shows again.
 inline constexpr ParamId NoEcho = ParamId(-1);
+// A row with no word of its own (a switch row that is only filed): converts
+// to the empty field of any record.
+struct NoWordTag
+{
+    template <class Record>
+    constexpr operator Field<Record>() const
+    {
+        return {};
+    }
+};
+inline constexpr NoWordTag NoWord{};
+// A value row without a label (nor its writer).
+struct NoLabelTag
+{
+};
+inline constexpr NoLabelTag NoLabel{};
 
 // An echo of the mixer for the page in front: its parameter and sub-index,
 // and whether it is for the channel shown.
@@ -160,11 +177,11 @@ enum class ValueTrait : unsigned {
 };
 constexpr ValueTrait operator|(ValueTrait a, ValueTrait b) { return combine(a, b); }
 
-// A slider of a form, as a member: a plain one or an MSlider.
+// A slider of a form, as a member: a plain one or an MSlider; there is no
+// empty one.
 template <class Form>
 struct Slider
 {
-    constexpr Slider() = default;
     constexpr Slider(QSlider *Form::*plain) : plain(plain) {}
     constexpr Slider(MSlider *Form::*own) : own(own) {}
 
@@ -179,37 +196,81 @@ struct Slider
     MSlider *Form::*own = nullptr;
 };
 
+namespace detail {
+// Called only for a value row that lacks what its kind needs: a constexpr
+// row or table that reaches one does not compile (the row is named in the
+// diagnostic's trace); a row built at run time is checked again, with its
+// control's name, when the page sets it up (valuerows::verify).
+inline void aValueRowNeedsItsSlider() {}
+inline void aValueRowNeedsItsWord() {}
+inline void aLabelNeedsItsWriterOrSayNoLabel() {}
+}
+
 // A value slider: the slider, the word it writes, the command it sends with
-// its sub-argument, the label that shows the value with its writer (none:
-// no label), the echo that loads it again and its traits. The page base
+// its sub-argument, the label that shows the value with its writer (or
+// NoLabel), the echo that loads it again (or NoEcho) and its traits. Every
+// part but the traits is spelled out: a row that leaves out its
+// sub-argument, its label or its echo does not compile, nor does one
+// without its slider or word or with a label but no writer. The page base
 // connects, loads and follows a page's table of them
 // (DetailPage::setUpValues).
 template <class Form, class Record>
 struct Row
 {
+    constexpr Row(Slider<Form> slider, Field<Record> field, CommandType type, Sub sub, QLabel *Form::*label,
+                  LabelWriter write, ParamId echo, ValueTrait traits = ValueTrait::Plain)
+        : slider(slider), field(field), type(type), sub(sub), label(label), write(write), echo(echo), traits(traits)
+    {
+        check();
+        if (!label || !write)
+            detail::aLabelNeedsItsWriterOrSayNoLabel();
+    }
+    constexpr Row(Slider<Form> slider, Field<Record> field, CommandType type, Sub sub, NoLabelTag, ParamId echo,
+                  ValueTrait traits = ValueTrait::Plain)
+        : slider(slider), field(field), type(type), sub(sub), label(nullptr), write(nullptr), echo(echo),
+          traits(traits)
+    {
+        check();
+    }
+
     Slider<Form> slider;
-    Field<Record> field = {};
-    CommandType type = CmdSystem;
-    Sub sub = NoSub;
-    QLabel *Form::*label = nullptr;
-    LabelWriter write = nullptr;
-    ParamId echo = NoEcho;
-    ValueTrait traits = ValueTrait::Plain;
+    Field<Record> field;
+    CommandType type;
+    Sub sub;
+    QLabel *Form::*label; // null: NoLabel
+    LabelWriter write;
+    ParamId echo;
+    ValueTrait traits;
+
+private:
+    constexpr void check() const
+    {
+        if (!slider.plain && !slider.own)
+            detail::aValueRowNeedsItsSlider();
+        if (!field.access)
+            detail::aValueRowNeedsItsWord();
+    }
 };
 
 namespace detail {
+// Element i of the parts, in order; rows are copied, never made empty.
+template <class Row, std::size_t N, std::size_t... M>
+constexpr const Row &nth(std::size_t i, const std::array<Row, N> &first, const std::array<Row, M> &...rest)
+{
+    if constexpr (sizeof...(M) == 0)
+        return first[i];
+    else
+        return i < N ? first[i] : nth(i - N, rest...);
+}
+template <class Row, std::size_t... I, std::size_t... N>
+constexpr std::array<Row, sizeof...(I)> joinAt(std::index_sequence<I...>, const std::array<Row, N> &...parts)
+{
+    return {{nth(I, parts...)...}};
+}
 template <class Row, std::size_t... N>
 constexpr std::array<Row, (N + ...)> joinParts(const std::array<Row, N> &...parts)
 {
-    std::array<Row, (N + ...)> all{};
-    std::size_t i = 0;
-    (
-        [&] {
-            for (const Row &row : parts)
-                all[i++] = row;
-        }(),
-        ...);
-    return all;
+    return joinAt<Row>(std::make_index_sequence<(N + ...)>(), parts...);
 }
 
 template <class Row>

@@ -71,6 +71,7 @@ void DetailPage::bandChanged(BandControl which, int band, int value)
 
 void DetailPage::bindSwitches(QVector<switchrows::Switch> switches)
 {
+    switchrows::verify(switches, m_eq != nullptr);
     const auto gate = [this] { return mayAct(); };
     auto *group = new QButtonGroup(this);
     for (const switchrows::Switch &row : switches) {
@@ -100,6 +101,7 @@ void DetailPage::clickSwitch(int id)
 
 void DetailPage::bindValues(QVector<valuerows::Value> values, ValueWiring wiring)
 {
+    valuerows::verify(values);
     m_values.setUp(std::move(values));
     if (wiring == ValueWiring::NamedSlots)
         return;

@@ -7,6 +7,35 @@
 
 namespace switchrows {
 
+namespace {
+[[noreturn]] void switchRowFault(const Switch &row, const char *what)
+{
+    const QObject *control = row.button ? static_cast<const QObject *>(row.button) : row.slider;
+    const QByteArray name = control ? control->objectName().toUtf8() : QByteArrayLiteral("no control");
+    qFatal("switch row %d (%s): %s", row.id, name.constData(), what);
+}
+}
+
+void verify(const QVector<Switch> &rows, bool hasEq)
+{
+    for (const Switch &row : rows) {
+        if (row.eq != EqButton::None) {
+            if (!row.button)
+                switchRowFault(row, "an equaliser row without its button");
+            if (!hasEq)
+                switchRowFault(row, "an equaliser row on a page without its equaliser section");
+        } else if (row.has(Trait::Send)) {
+            if (!row.slider || !row.label || !row.write)
+                switchRowFault(row, "a send row without its slider, label or writer");
+        } else {
+            if (!row.button)
+                switchRowFault(row, "a switch row without its button");
+            if (row.word && !row.look)
+                switchRowFault(row, "a switch row with a word but no look");
+        }
+    }
+}
+
 void SwitchTable::setUp(QVector<Switch> rows, EqFilterSection *eq, Sender send)
 {
     m_rows = std::move(rows);

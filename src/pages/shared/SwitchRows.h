@@ -19,6 +19,7 @@ namespace switchrows {
 
 using controlrows::NoEcho;
 using controlrows::NoSub;
+using controlrows::NoWord;
 using controlrows::Sub;
 
 // What a switch row does besides toggling its word.
@@ -41,6 +42,23 @@ enum class Trait : unsigned {
 };
 constexpr Trait operator|(Trait a, Trait b) { return controlrows::combine(a, b); }
 
+// A switch row that no look shows (it has no word of its own).
+inline constexpr pagestyle::SwitchLook NoLook = nullptr;
+
+namespace detail {
+// Called only for a row that lacks what its kind needs, for an equaliser
+// row that names no button and for a table with an id twice: a constexpr
+// row or table that reaches one does not compile (the row is named in the
+// diagnostic's trace); a row built at run time is checked again, with its
+// control's name, when the page sets it up (switchrows::verify).
+inline void aSwitchRowNeedsItsButton() {}
+inline void aSwitchRowWithAWordNeedsItsLook() {}
+inline void aSendIsASendRowWithItsSlider() {}
+inline void aSendRowNeedsItsSliderLabelAndWriter() {}
+inline void notAnEqButton() {}
+inline void duplicateSwitchId() {}
+}
+
 // One switch of a detail page: its id in the page's button group, its
 // button as a member of the form, the word of the page's record a click
 // flips between 0 and 127, the command and its sub-argument, the echo that
@@ -52,41 +70,71 @@ constexpr Trait operator|(Trait a, Trait b) { return controlrows::combine(a, b);
 // filed; the page base reads the table for every click, load, echo and
 // language change (DetailPage::setUpSwitches), so adding a switch is one
 // row and the form's member.
+//
+// Each kind has its constructor, and every part but the traits is spelled
+// out: a button row names its sub-argument (or NoSub), its echo (or
+// NoEcho) and its look (or NoLook, for a row with no word: NoWord), and a
+// row that leaves one out does not compile; nor does a button row with a
+// word but no look, nor a send row without its slider, label or writer.
 template <class Form, class Record>
 struct Row
 {
-    int id = -1;
-    QToolButton *Form::*button = nullptr;
-    controlrows::Field<Record> field = {};
-    CommandType type = CmdSystem;
-    Sub sub = NoSub;
-    ParamId echo = NoEcho;
-    pagestyle::SwitchLook look = nullptr;
-    Trait traits = Trait::Toggles;
-    EqButton eq = EqButton::None;
-    MSlider *Form::*slider = nullptr;
-    QLabel *Form::*label = nullptr;
-    controlrows::LabelWriter write = nullptr;
-};
+    // A button: a click flips the word and sends it, the look shows it.
+    constexpr Row(int id, QToolButton *Form::*button, controlrows::Field<Record> field, CommandType type, Sub sub,
+                  ParamId echo, pagestyle::SwitchLook look, Trait traits = Trait::Toggles)
+        : id(id), button(button), field(field), type(type), sub(sub), echo(echo), look(look), traits(traits),
+          eq(EqButton::None), slider(nullptr), label(nullptr), write(nullptr)
+    {
+        if (!button)
+            detail::aSwitchRowNeedsItsButton();
+        if (field.access && !look)
+            detail::aSwitchRowWithAWordNeedsItsLook();
+        if (controlrows::has(traits, Trait::Send))
+            detail::aSendIsASendRowWithItsSlider();
+    }
+    // A send slider filed under the id (Trait::Send, whether or not traits
+    // name it): a move stores the slider's value and sends it, the label
+    // shows it.
+    constexpr Row(int id, MSlider *Form::*slider, QLabel *Form::*label, controlrows::LabelWriter write,
+                  controlrows::Field<Record> field, CommandType type, Sub sub, ParamId echo,
+                  Trait traits = Trait::Toggles)
+        : id(id), button(nullptr), field(field), type(type), sub(sub), echo(echo), look(NoLook),
+          traits(traits | Trait::Send), eq(EqButton::None), slider(slider), label(label), write(write)
+    {
+        if (!slider || !label || !write)
+            detail::aSendRowNeedsItsSliderLabelAndWriter();
+    }
+    // A button of the equaliser section (eqRow below), which stores, sends
+    // and shows it.
+    constexpr Row(int id, QToolButton *Form::*button, EqButton which)
+        : id(id), button(button), field(controlrows::NoWord), type(CmdSystem), sub(NoSub), echo(NoEcho),
+          look(NoLook), traits(Trait::Toggles), eq(which), slider(nullptr), label(nullptr), write(nullptr)
+    {
+        if (!button)
+            detail::aSwitchRowNeedsItsButton();
+        if (which == EqButton::None)
+            detail::notAnEqButton();
+    }
 
-namespace detail {
-// Called only for an equaliser row that names no button and for a table
-// with an id twice: a constexpr table that reaches one does not compile.
-inline void notAnEqButton() {}
-inline void duplicateSwitchId() {}
-}
+    int id;
+    QToolButton *Form::*button;
+    controlrows::Field<Record> field;
+    CommandType type;
+    Sub sub;
+    ParamId echo;
+    pagestyle::SwitchLook look;
+    Trait traits;
+    EqButton eq;
+    MSlider *Form::*slider;
+    QLabel *Form::*label;
+    controlrows::LabelWriter write;
+};
 
 // A button of the equaliser section under its id.
 template <class Form, class Record>
 constexpr Row<Form, Record> eqRow(int id, QToolButton *Form::*button, EqButton which)
 {
-    if (which == EqButton::None)
-        detail::notAnEqButton();
-    Row<Form, Record> row;
-    row.id = id;
-    row.button = button;
-    row.eq = which;
-    return row;
+    return {id, button, which};
 }
 
 namespace detail {
@@ -136,6 +184,13 @@ struct Switch
     bool ownChannelOnly() const { return has(Trait::OwnChannel); }
     bool everySub() const { return has(Trait::EverySub); }
 };
+
+// Each row on the page has what its kind needs: a button row its button
+// and, with a word, its look; a send row its slider, label and writer; an
+// equaliser row its button and the page its section (hasEq). A row that
+// lacks one stops the program with the row's id and its control's object
+// name, before the page can load it.
+void verify(const QVector<Switch> &rows, bool hasEq);
 
 template <class Form, class Record, class Rows>
 QVector<Switch> onForm(Form *form, const Rows &rows, const std::function<Record &()> &record)

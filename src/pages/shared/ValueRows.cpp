@@ -2,6 +2,7 @@
 
 #include "widgets/MSlider.h"
 
+#include <QAbstractSlider>
 #include <QLabel>
 
 namespace valuerows {
@@ -9,6 +10,22 @@ namespace valuerows {
 MSlider *detail::ceilingOf(QAbstractSlider *slider, ValueTrait traits)
 {
     return controlrows::has(traits, ValueTrait::GateRelease) ? qobject_cast<MSlider *>(slider) : nullptr;
+}
+
+void verify(const QVector<Value> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const Value &row = rows.at(i);
+        const char *what = !row.slider ? "a value row without its slider"
+            : !row.word                ? "a value row without its word"
+            : row.label && !row.write  ? "a value row with a label but no writer"
+                                       : nullptr;
+        if (what) {
+            const QObject *control = row.slider ? static_cast<const QObject *>(row.slider) : row.label;
+            const QByteArray name = control ? control->objectName().toUtf8() : QByteArrayLiteral("no control");
+            qFatal("value row %d (%s): %s", i, name.constData(), what);
+        }
+    }
 }
 
 const Value *ValueTable::rowOf(const QAbstractSlider *slider) const

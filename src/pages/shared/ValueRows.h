@@ -39,19 +39,26 @@ MSlider *ceilingOf(QAbstractSlider *slider, ValueTrait traits);
 }
 
 // The rows of a table on the form, in table order, their words read
-// through record.
+// through record (empty for a row without a field).
 template <class Form, class Record, class Rows>
 QVector<Value> onForm(Form *form, const Rows &rows, const std::function<Record &()> &record)
 {
     QVector<Value> onPage;
     for (const auto &r : rows) {
         QAbstractSlider *slider = r.slider.of(form);
+        std::function<int &()> word;
+        if (r.field.access)
+            word = [record, field = r.field]() -> int & { return field.of(record()); };
         onPage.append({slider, detail::ceilingOf(slider, r.traits), r.label ? form->*r.label : nullptr, r.write,
-                       [record, field = r.field]() -> int & { return field.of(record()); }, r.type, r.sub, r.echo,
-                       r.traits});
+                       std::move(word), r.type, r.sub, r.echo, r.traits});
     }
     return onPage;
 }
+
+// Each row on the page has its slider and its word, and a row with a label
+// its writer; a row that lacks one stops the program with its place in the
+// table and its control's object name, before the page can load it.
+void verify(const QVector<Value> &rows);
 
 // What the page base does with its value rows: loads them in table order
 // and follows their echoes.

@@ -16,8 +16,8 @@ using namespace outputview;
 // outputs belong to the overview page.
 constexpr SwitchTrait hiddenRoute = SwitchTrait::Inert | SwitchTrait::Hidden;
 constexpr auto switchRows = switchrows::table(
-    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, {}, CmdSystem, NoSub, NoEcho, nullptr, hiddenRoute},
-    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, {}, CmdSystem, NoSub, NoEcho, nullptr, hiddenRoute},
+    SwitchRowOf<Ui>{SwitchRouteL, &Ui::toolButton_to_L, NoWord, CmdSystem, NoSub, NoEcho, NoLook, hiddenRoute},
+    SwitchRowOf<Ui>{SwitchRouteR, &Ui::toolButton_to_R, NoWord, CmdSystem, NoSub, NoEcho, NoLook, hiddenRoute},
     eqRow<Ui>(), phaseRow<Ui>());
 
 // The page has no value sliders.
