@@ -662,8 +662,7 @@ void TestSettings::catalogueTexts_data()
         QTest::newRow(tag.constData()) << QByteArray(context) << source << chinese << english;
     };
 
-    // Every run-time text that the Chinese catalogue changes, in the order of
-    // the specification's table.
+    // Every run-time text that the Chinese catalogue changes.
     row("QLabel", "连接(&C)", "连接", "Connect");
     row("QLabel", "断开(&D)", "断开", "Disconnect");
     row("QLabel", "退出(&E)", "退出", "Exit");
