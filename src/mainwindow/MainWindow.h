@@ -27,7 +27,6 @@ class Ui_MainWindow;
 
 namespace communication {
 class CommunicationExecute;
-class MixerConnection;
 }
 
 // The program's one window: the meter strip over the two pages (channel
