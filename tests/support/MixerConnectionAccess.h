@@ -20,6 +20,11 @@ public:
     static void setPcLoadPending(Connection &c, bool pending) { c.uploadPending = pending; }
     static void setNoticeShown(Connection &c, bool shown) { c.noticeShown = shown; }
     static void setLinkKind(Connection &c, int kind) { c.kind = kind; }
+    // Armed as the connection arms it, at its (shortened) bound.
+    static void await(Connection &c, Connection::Wait wait) { c.await(wait); }
+    // Inits whose answer has not come: everything before the last answer is
+    // from a link given up.
+    static void setInitsUnanswered(Connection &c, int count) { c.initsUnanswered = count; }
     // Above 1, every wait lasts its bound divided by this (1 restores them).
     static void shortenWaits(int divisor) { Connection::waitDivisorForTests = divisor; }
     // The effect recall is watched: its wait armed.

@@ -1,0 +1,845 @@
+// The connection with the mixer on its own, without a window and without a
+// link: each state put in place as the connection reaches it, one trigger,
+// and what comes of it: the next state, the frames, what the link is asked,
+// the changes the window would show, the wait armed and the heartbeat.
+
+#include "communication/LinkCodes.h"
+#include "communication/MixerConnection.h"
+#include "communication/SerialPortLister.h"
+#include "share/DeviceFrame.h"
+#include "share/MixerModel.h"
+#include "share/StateDump.h"
+#include "support/MixerConnectionAccess.h"
+#include "support/TestMain.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using communication::SerialPortEntry;
+using Connection = communication::MixerConnection;
+using Access = MixerConnectionAccess;
+using State = Connection::State;
+using Wait = Connection::Wait;
+using Enable = Connection::Enable;
+using Overlay = Connection::Overlay;
+using Box = Connection::Box;
+using Change = Connection::Change;
+
+namespace {
+// Nothing listens there: the connection only asks its link for it.
+const QString DeviceIp = QStringLiteral("127.0.0.1");
+const QString DevicePort = QStringLiteral("5000");
+const QString OpenNetwork = QStringLiteral("open 127.0.0.1:5000");
+const QStringList OneBridgeLeft = {QStringLiteral("/dev/ttyUSB1")};
+const QList<SerialPortEntry> Ports = {{"/dev/ttyUSB0", "USB-SERIAL CH340"},
+                                      {"/dev/ttyS0", "ttyS0"},
+                                      {"/dev/ttyUSB1", "USB-SERIAL CH340"}};
+const QByteArray Image = QByteArray::fromHex("010203");
+// What a dump and an effect block put into the model, to see whether they
+// reached it.
+constexpr int DumpPreset = 7;
+constexpr int BlockProgram = 5;
+
+const char *const StateTags[] = {"Idle", "Opening", "Handshaking", "Identified", "Synchronising",
+                                 "Live", "Unsynchronised", "DspRestart", "PresetLoad", "EffectRecall"};
+static_assert(std::size(StateTags) == std::size_t(State::EffectRecall) + 1, "a tag for each state");
+
+QString describe(const Change &c)
+{
+    static const char *const enables[] = {"keep", "enable", "disable"};
+    static const char *const overlays[] = {"keep", "hide", "connecting", "DSP starting", "DSP ready",
+                                           "dump done, DSP starting"};
+    static const char *const boxes[] = {"no box", "conn err", "bad address", "timeout", "USB lost",
+                                        "network lost", "wrong model", "refused", "DSP failed",
+                                        "recall failed", "dump error", "connected"};
+    QString text = QStringLiteral("%1, %2, %3, %4")
+                       .arg(StateTags[int(c.state)], enables[int(c.enable)], overlays[int(c.overlay)],
+                            boxes[int(c.box)]);
+    if (c.ended)
+        text += QStringLiteral(", ended");
+    if (c.accepted)
+        text += QStringLiteral(", accepted");
+    return text;
+}
+
+QString waitName(Wait wait) { return QString::fromLatin1(communication::MixerWaitRows[std::size_t(wait)].what); }
+
+// The body of a frame the connection sent, or what is wrong with the frame:
+// one with an acknowledgement carries the key of its number, a raw one is
+// number 0.
+QString bodyOf(const QByteArray &frame, const QByteArray &key, bool raw)
+{
+    const quint8 sequence = frame.size() > frame::SyncSize ? quint8(frame.at(frame::SyncSize)) : 0;
+    const QByteArray body = frame.mid(frame::HeaderSize, frame.size() - frame::Overhead);
+    const bool keyRight = raw ? key.isEmpty() && sequence == 0 : sequence != 0 && key == frame::ackFor(sequence);
+    if (frame != frame::wrap(sequence, body) || !keyRight)
+        return QStringLiteral("malformed %1 | %2").arg(QString::fromLatin1(key.toHex(' ')),
+                                                       QString::fromLatin1(frame.toHex(' ')));
+    return QString::fromLatin1(body.toHex());
+}
+
+QByteArray stateDump(int size)
+{
+    QByteArray dump(size, char(0));
+    dump[0] = char(DumpPreset);
+    return QByteArray::fromHex("f200") + dump;
+}
+
+// How the connection stands before the trigger.
+struct Start {
+    State state = State::Idle;
+    Wait wait = Wait::None;
+    bool heartbeat = false;
+    bool notice = false;
+    bool upload = false;
+    int kind = communication::TcpConnected;
+    // The bridges not tried yet, and the ports the machine offers.
+    QStringList bridges;
+    QList<SerialPortEntry> ports;
+    bool usableAddress = true;
+    int initsUnanswered = 0;
+
+    Start waiting(Wait w) const { Start s = *this; s.wait = w; return s; }
+    Start beating(bool on) const { Start s = *this; s.heartbeat = on; return s; }
+    Start noticeShown() const { Start s = *this; s.notice = true; return s; }
+    Start afterUpload() const { Start s = *this; s.upload = true; return s; }
+    Start onBridge() const { Start s = *this; s.kind = communication::SerialOpened; return s; }
+    Start bridgesLeft(const QStringList &b) const { Start s = *this; s.bridges = b; return s; }
+    Start offering(const QList<SerialPortEntry> &p) const { Start s = *this; s.ports = p; return s; }
+    Start withoutAddress() const { Start s = *this; s.usableAddress = false; return s; }
+    Start initsOutstanding(int n) const { Start s = *this; s.initsUnanswered = n; return s; }
+};
+
+// Each state as the connection reaches it first: its wait, its heartbeat,
+// whether the connection's notice was shown.
+Start in(State state)
+{
+    Start s;
+    s.state = state;
+    switch (state) {
+    case State::Idle:
+        break;
+    case State::Opening:
+    case State::Handshaking:
+    case State::Identified:
+        s.wait = Wait::Handshake;
+        break;
+    case State::Synchronising:
+        s.wait = Wait::StateDump;
+        break;
+    case State::Live:
+        s.heartbeat = s.notice = true;
+        break;
+    case State::Unsynchronised:
+        // The first dump of the connection refused.
+        s.heartbeat = true;
+        break;
+    case State::DspRestart:
+        // The mixer's own, while live.
+        s.heartbeat = s.notice = true;
+        s.wait = Wait::OwnDspRestart;
+        break;
+    case State::PresetLoad:
+        s.notice = true;
+        s.wait = Wait::DspRestart;
+        break;
+    case State::EffectRecall:
+        s.notice = true;
+        s.wait = Wait::EffectRecall;
+        break;
+    }
+    return s;
+}
+
+// The restart of a recall: the heartbeat stopped for it.
+Start afterRecall() { return in(State::DspRestart).beating(false).waiting(Wait::DspRestart); }
+Start identifiedThenRestarting() { return in(State::Identified).waiting(Wait::DspRestart); }
+
+struct Trigger {
+    enum Kind { Connect, Disconnect, Recall, Upload, InitStatus, Report, Error, Tick, Bound,
+                LinkStatus, LinkResponse, LinkError, GivenUpLink };
+    Kind kind = Connect;
+    int value = 0;
+    QByteArray body;
+};
+
+Trigger act(Trigger::Kind kind, int value = 0) { return {kind, value, {}}; }
+Trigger status(int value) { return {Trigger::InitStatus, value, {}}; }
+Trigger report(const char *hex) { return {Trigger::Report, 0, QByteArray::fromHex(hex)}; }
+Trigger report(const QByteArray &body) { return {Trigger::Report, 0, body}; }
+Trigger error(int value) { return {Trigger::Error, value, {}}; }
+const Trigger Dump = report(stateDump(StateDumpSize));
+const Trigger ShortDump = report(stateDump(StateDumpSize - 1));
+// FX1's block: program 5, type 3, three parameters.
+const Trigger Block = report("f2a0001c0503102030");
+const Trigger ShortBlock = report("f2a0001c");
+
+Change shown(State state, Enable enable, Overlay overlay = Overlay::Keep, Box box = Box::None)
+{
+    Change c;
+    c.state = state;
+    c.enable = enable;
+    c.overlay = overlay;
+    c.box = box;
+    return c;
+}
+
+Change ending(Box box)
+{
+    Change c = shown(State::Idle, Enable::Enable, Overlay::Hide, box);
+    c.ended = true;
+    return c;
+}
+
+Change accepting()
+{
+    Change c = shown(State::Synchronising, Enable::Keep);
+    c.accepted = true;
+    return c;
+}
+
+// What comes of the trigger; whatever a row does not state is as it was
+// before the trigger, and nothing went out.
+struct Outcome {
+    State state = State::Idle;
+    QStringList sent;       // bodies with an acknowledgement
+    QStringList raw;        // bodies without
+    QStringList link;       // what the link is asked besides frames
+    QStringList applied;    // what reached the model
+    QStringList responses;  // reports passed on to the decoder
+    QVector<Change> changes;
+    std::optional<Wait> wait;
+    std::optional<bool> heartbeat, notice, upload;
+    std::optional<int> kind, preset;
+    std::optional<QStringList> bridges;
+
+    Outcome sends(const QStringList &b) const { Outcome o = *this; o.sent = b; return o; }
+    Outcome sendsRaw(const QStringList &b) const { Outcome o = *this; o.raw = b; return o; }
+    Outcome asks(const QStringList &l) const { Outcome o = *this; o.link = l; return o; }
+    Outcome applies(const QStringList &a) const { Outcome o = *this; o.applied = a; return o; }
+    Outcome passes(const QStringList &r) const { Outcome o = *this; o.responses = r; return o; }
+    Outcome shows(const QVector<Change> &c) const { Outcome o = *this; o.changes = c; return o; }
+    Outcome shows(const Change &c) const { return shows(QVector<Change>{c}); }
+    Outcome waits(Wait w) const { Outcome o = *this; o.wait = w; return o; }
+    Outcome beats(bool on) const { Outcome o = *this; o.heartbeat = on; return o; }
+    Outcome notices(bool shown) const { Outcome o = *this; o.notice = shown; return o; }
+    Outcome uploads(bool pending) const { Outcome o = *this; o.upload = pending; return o; }
+    Outcome kindIs(int k) const { Outcome o = *this; o.kind = k; return o; }
+    Outcome presetIs(int p) const { Outcome o = *this; o.preset = p; return o; }
+    Outcome leaves(const QStringList &b) const { Outcome o = *this; o.bridges = b; return o; }
+    // The stream and the heartbeat after a dump or a block.
+    Outcome streams() const { return sendsRaw({"f57f"}).beats(true); }
+    // The same in another state.
+    Outcome at(State s) const { Outcome o = *this; o.state = s; return o; }
+};
+
+Outcome to(State state)
+{
+    Outcome o;
+    o.state = state;
+    return o;
+}
+
+// Every end: nothing waited for, no heartbeat, nothing of the connection left.
+Outcome ended(Box box, bool closed)
+{
+    return to(State::Idle)
+        .shows(ending(box))
+        .asks(closed ? QStringList{"close"} : QStringList())
+        .waits(Wait::None)
+        .beats(false)
+        .notices(false)
+        .uploads(false)
+        .leaves({});
+}
+
+// An attempt that goes on with the next bridge.
+Outcome nextBridge() { return to(State::Opening).asks({"open /dev/ttyUSB1"}).leaves({}).waits(Wait::Handshake); }
+
+struct Edge {
+    QByteArray name;
+    Start from;
+    Trigger trigger;
+    Outcome outcome;
+};
+
+QVector<Edge> edgeRows()
+{
+    const State Idle = State::Idle, Opening = State::Opening, Handshaking = State::Handshaking,
+                Identified = State::Identified, Synchronising = State::Synchronising, Live = State::Live,
+                Unsynchronised = State::Unsynchronised, DspRestart = State::DspRestart,
+                PresetLoad = State::PresetLoad, EffectRecall = State::EffectRecall;
+    const Change connecting = shown(Opening, Enable::Disable, Overlay::Connecting);
+    const Outcome accepted = to(Synchronising).sends({"fff200"}).shows(accepting()).waits(Wait::StateDump);
+    const Outcome restarting = to(DspRestart).shows(shown(DspRestart, Enable::Keep, Overlay::DspStarting));
+    const Outcome dspReady = to(Synchronising).sends({"fff200"}).waits(Wait::StateDump)
+                                 .shows(shown(Synchronising, Enable::Enable, Overlay::DspReady));
+    const Outcome uploadDone = to(Live).streams().waits(Wait::None).uploads(false)
+                                   .shows(shown(Live, Enable::Enable, Overlay::Hide));
+    const Outcome recalling = to(EffectRecall).sends({"fff2a0001c"}).beats(false).waits(Wait::EffectRecall)
+                                  .shows(shown(EffectRecall, Enable::Disable));
+    const Outcome unsynchronised = to(Unsynchronised).waits(Wait::None).beats(true)
+                                       .shows(shown(Unsynchronised, Enable::Enable, Overlay::Hide, Box::DumpError));
+    const Outcome synchronised = to(Live).streams().waits(Wait::None).applies({"state"});
+    const Outcome firstDump = synchronised.notices(true)
+                                  .shows(shown(Live, Enable::Enable, Overlay::Hide, Box::Connected));
+    const Outcome laterDump = synchronised.shows(shown(Live, Enable::Enable, Overlay::Hide));
+    const Outcome loading = to(PresetLoad).beats(false).waits(Wait::DspRestart);
+    const Outcome recalled = loading.sends({"f30103"}).presetIs(3).uploads(false)
+                                 .shows(shown(PresetLoad, Enable::Disable));
+    const Outcome uploaded = loading.sends({"f200010203"}).uploads(true);
+    const Outcome blockIn = to(Live).streams().waits(Wait::None).applies({"block stored"})
+                                .shows(shown(Live, Enable::Enable));
+    const Outcome disconnected = to(Idle).sends({"f000"}).asks({"close when sent"}).waits(Wait::None)
+                                     .beats(false).notices(false).uploads(false).shows(ending(Box::None));
+    const Outcome heartbeat = to(Live).sends({"fa"});
+
+    return {
+        // The connect action.
+        {"Idle: connect, no bridge", in(Idle), act(Trigger::Connect),
+         to(Opening).asks({OpenNetwork}).shows(connecting).waits(Wait::Handshake)},
+        {"Idle: connect, two bridges", in(Idle).offering(Ports), act(Trigger::Connect),
+         to(Opening).asks({"open /dev/ttyUSB0"}).leaves(OneBridgeLeft).shows(connecting).waits(Wait::Handshake)},
+        {"Idle: connect, unusable address", in(Idle).withoutAddress(), act(Trigger::Connect),
+         to(Idle).shows({connecting, ending(Box::BadAddress)})},
+        {"Handshaking: connect", in(Handshaking), act(Trigger::Connect),
+         to(Opening).asks({OpenNetwork}).shows(connecting)},
+        {"Synchronising: connect", in(Synchronising), act(Trigger::Connect), to(Synchronising)},
+        {"Live: connect", in(Live), act(Trigger::Connect), to(Live)},
+        {"Unsynchronised: connect", in(Unsynchronised), act(Trigger::Connect), to(Unsynchronised)},
+
+        // The link's answer to the Init.
+        {"Opening: status 1", in(Opening), status(1), to(Handshaking).sends({"fff7"}).kindIs(1)},
+        {"Opening: status 2", in(Opening).onBridge(), status(2), to(Handshaking).sends({"fff7"}).kindIs(2)},
+        {"Opening: status -1, a bridge left", in(Opening).bridgesLeft(OneBridgeLeft), status(-1), nextBridge()},
+        {"Opening: status -1, no bridge left", in(Opening), status(-1), to(Opening).asks({OpenNetwork})},
+        {"Opening: status -2", in(Opening), status(-2), ended(Box::ConnectFailed, false)},
+        {"Opening: status 0", in(Opening), status(0), to(Opening)},
+        {"Handshaking: status 2", in(Handshaking), status(2), to(Handshaking)},
+
+        // The mixer's handshake request.
+        {"Handshaking: FF F7", in(Handshaking), report("fff7"), to(Handshaking).sends({"f70c02"})},
+        {"Handshaking on a bridge: FF F7", in(Handshaking).onBridge(), report("fff7"),
+         to(Handshaking).sends({"f70c01"})},
+        {"Live: FF F7", in(Live), report("fff7"), to(Live).sends({"f70c02"})},
+        {"Idle: FF F7", in(Idle), report("fff7"), to(Idle).sends({"f70c02"})},
+        {"Handshaking: FF 00", in(Handshaking), report("ff00"), to(Handshaking)},
+        {"Handshaking: FF", in(Handshaking), report("ff"), to(Handshaking)},
+
+        // The identification.
+        {"Handshaking: F7 0F 47", in(Handshaking), report("f70f47"), to(Identified).sends({"f07f"})},
+        {"Identified: F7 0F 47", in(Identified), report("f70f47"), to(Identified).sends({"f07f"})},
+        {"Opening: F7 0F 47", in(Opening), report("f70f47"), to(Opening).sends({"f07f"})},
+        {"Live: F7 0F 47", in(Live), report("f70f47"), to(Live).sends({"f07f"})},
+        {"Handshaking: F7 0F 00", in(Handshaking), report("f70f00"), ended(Box::WrongModel, true)},
+        {"Handshaking: F7 0E 47", in(Handshaking), report("f70e47"), ended(Box::WrongModel, true)},
+        {"Handshaking: F7", in(Handshaking), report("f7"), ended(Box::WrongModel, true)},
+        {"Identified: F7 0F 00", in(Identified), report("f70f00"), ended(Box::WrongModel, true)},
+        {"Live: F7 0F 00", in(Live), report("f70f00"), ended(Box::WrongModel, true)},
+        {"Idle: F7 0F 00", in(Idle), report("f70f00"), ended(Box::WrongModel, true)},
+
+        // The acceptance.
+        {"Handshaking: F1 F0 7F", in(Handshaking), report("f1f07f"), accepted},
+        {"Identified, a bridge left: F1 F0 7F", in(Identified).bridgesLeft(OneBridgeLeft), report("f1f07f"),
+         accepted.leaves({})},
+        {"Identified after a DSP restart report: F1 F0 7F", identifiedThenRestarting(), report("f1f07f"), accepted},
+        {"Opening: F1 F0 7F", in(Opening), report("f1f07f"), to(Opening)},
+        {"Synchronising: F1 F0 7F", in(Synchronising), report("f1f07f"), to(Synchronising)},
+        {"Live: F1 F0 7F", in(Live), report("f1f07f"), to(Live)},
+        {"Idle: F1 F0 7F", in(Idle), report("f1f07f"), to(Idle)},
+        {"Handshaking: F1 F0 7E", in(Handshaking), report("f1f07e"), ended(Box::Refused, true)},
+        {"Identified: F1 F0 7E", in(Identified), report("f1f07e"), ended(Box::Refused, true)},
+        {"Opening: F1 F0 7E", in(Opening), report("f1f07e"), ended(Box::Refused, true)},
+        {"Live: F1 F0 7E", in(Live), report("f1f07e"), ended(Box::Refused, true)},
+
+        // The DSP failed: the link stays open.
+        {"Opening: F1 00 7E", in(Opening), report("f1007e"), ended(Box::DspFailed, false)},
+        {"Handshaking: F1 00 7E", in(Handshaking), report("f1007e"), ended(Box::DspFailed, false)},
+        {"Identified: F1 00 7E", in(Identified), report("f1007e"), ended(Box::DspFailed, false)},
+        {"Synchronising: F1 00 7E", in(Synchronising), report("f1007e"), ended(Box::DspFailed, false)},
+        {"Live: F1 00 7E", in(Live), report("f1007e"), ended(Box::DspFailed, false)},
+        {"DspRestart: F1 00 7E", in(DspRestart), report("f1007e"), ended(Box::DspFailed, false)},
+        {"PresetLoad after an upload: F1 00 7E", in(PresetLoad).afterUpload(), report("f1007e"),
+         ended(Box::DspFailed, false)},
+        {"EffectRecall: F1 00 7E", in(EffectRecall), report("f1007e"), ended(Box::DspFailed, false)},
+        {"Idle: F1 00 7E", in(Idle), report("f1007e"), ended(Box::DspFailed, false)},
+
+        // The DSP restarts.
+        {"Identified: F1 00 00", in(Identified), report("f10000"), to(Identified).waits(Wait::DspRestart)},
+        {"Synchronising: F1 00 00", in(Synchronising), report("f10000"), restarting.waits(Wait::DspRestart)},
+        {"Synchronising after the DSP's own restart: F1 00 00", in(Synchronising).beating(true), report("f10000"),
+         restarting.waits(Wait::OwnDspRestart)},
+        {"Live: F1 00 00", in(Live), report("f10000"), restarting.waits(Wait::OwnDspRestart)},
+        {"Unsynchronised: F1 00 00", in(Unsynchronised), report("f10000"), restarting.waits(Wait::OwnDspRestart)},
+        {"DspRestart: F1 00 00", in(DspRestart), report("f10000"), restarting},
+        {"DspRestart after a recall: F1 00 00", afterRecall(), report("f10000"), restarting},
+        {"PresetLoad: F1 00 00", in(PresetLoad), report("f10000"), restarting},
+        {"PresetLoad after an upload: F1 00 00", in(PresetLoad).afterUpload(), report("f10000"), restarting},
+        {"EffectRecall: F1 00 00", in(EffectRecall), report("f10000"), restarting.waits(Wait::DspRestart)},
+        {"Idle: F1 00 00", in(Idle), report("f10000"), to(Idle)},
+
+        // The DSP ready.
+        {"DspRestart: F1 00 7F", in(DspRestart), report("f1007f"), dspReady},
+        {"DspRestart after a recall: F1 00 7F", afterRecall(), report("f1007f"), dspReady},
+        {"DspRestart after an upload: F1 00 7F", afterRecall().afterUpload(), report("f1007f"), uploadDone},
+        {"PresetLoad: F1 00 7F", in(PresetLoad), report("f1007f"), dspReady},
+        {"PresetLoad after an upload: F1 00 7F", in(PresetLoad).afterUpload(), report("f1007f"), uploadDone},
+        {"Live: F1 00 7F", in(Live), report("f1007f"), dspReady},
+        {"Idle: F1 00 7F", in(Idle), report("f1007f"), to(Idle)},
+
+        // The effect recall.
+        {"Live: F1 1F 1C 7F", in(Live), report("f11f1c7f"), recalling},
+        {"Synchronising: F1 1F 1C 7F", in(Synchronising), report("f11f1c7f"), recalling},
+        {"Unsynchronised: F1 1F 1C 7F", in(Unsynchronised), report("f11f1c7f"), recalling},
+        {"DspRestart: F1 1F 1C 7F", in(DspRestart), report("f11f1c7f"), recalling},
+        {"EffectRecall: F1 1F 1D 7F", in(EffectRecall), report("f11f1d7f"), recalling.sends({"fff2a0001d"})},
+        {"Idle: F1 1F 1C 7F", in(Idle), report("f11f1c7f"),
+         to(Idle).sends({"fff2a0001c"}).waits(Wait::EffectRecall).shows(shown(Idle, Enable::Disable))},
+        {"Live: F1 1F 1C", in(Live), report("f11f1c"), to(Live)},
+        {"Live: F1 1F 1C 7E", in(Live), report("f11f1c7e"),
+         to(Live).shows(shown(Live, Enable::Keep, Overlay::Keep, Box::RecallFailed))},
+        {"EffectRecall: F1 1F 1C 7E", in(EffectRecall), report("f11f1c7e"),
+         to(EffectRecall).shows(shown(EffectRecall, Enable::Keep, Overlay::Keep, Box::RecallFailed))},
+        {"Idle: F1 1F 1C 7E", in(Idle), report("f11f1c7e"),
+         to(Idle).shows(shown(Idle, Enable::Keep, Overlay::Keep, Box::RecallFailed))},
+
+        // The dump refused by the mixer.
+        {"Live: F1 F2 7E", in(Live), report("f1f27e"),
+         to(Live).shows(shown(Live, Enable::Enable, Overlay::Hide, Box::DumpError))},
+        {"Idle: F1 F2 7E", in(Idle), report("f1f27e"),
+         to(Idle).shows(shown(Idle, Enable::Enable, Overlay::Hide, Box::DumpError))},
+        {"Synchronising: F1 F2 7E", in(Synchronising), report("f1f27e"), unsynchronised},
+        {"Unsynchronised: F1 F2 7E", in(Unsynchronised), report("f1f27e"), unsynchronised},
+        {"DspRestart: F1 F2 7E", in(DspRestart), report("f1f27e"), unsynchronised},
+        {"DspRestart after a recall: F1 F2 7E", afterRecall(), report("f1f27e"), unsynchronised},
+        {"PresetLoad: F1 F2 7E", in(PresetLoad), report("f1f27e"), unsynchronised},
+        {"EffectRecall: F1 F2 7E", in(EffectRecall), report("f1f27e"), unsynchronised},
+        {"Live: F1 33 00", in(Live), report("f13300"), to(Live)},
+        {"Live: F1 00", in(Live), report("f100"), to(Live)},
+
+        // The state dump.
+        {"Synchronising: F2 00", in(Synchronising), Dump, firstDump},
+        {"Synchronising, the notice shown: F2 00", in(Synchronising).noticeShown(), Dump, laterDump},
+        {"Synchronising after the DSP's own restart: F2 00", in(Synchronising).beating(true).noticeShown(), Dump,
+         laterDump},
+        {"Live: F2 00", in(Live), Dump, laterDump},
+        {"Unsynchronised: F2 00", in(Unsynchronised), Dump, firstDump},
+        {"Unsynchronised, the notice shown: F2 00", in(Unsynchronised).noticeShown(), Dump, laterDump},
+        {"DspRestart: F2 00", in(DspRestart), Dump,
+         to(DspRestart).applies({"state"}).shows(shown(DspRestart, Enable::Keep, Overlay::DumpDoneDspStarting))},
+        {"PresetLoad: F2 00", in(PresetLoad), Dump, laterDump},
+        {"EffectRecall: F2 00", in(EffectRecall), Dump, laterDump},
+        {"Idle: F2 00", in(Idle), Dump, to(Idle).applies({"state"}).shows(shown(Idle, Enable::Enable, Overlay::Hide))},
+        {"Synchronising: F2 00 short", in(Synchronising), ShortDump, unsynchronised},
+        {"Live: F2 00 short", in(Live), ShortDump, unsynchronised},
+        {"DspRestart: F2 00 short", in(DspRestart), ShortDump, unsynchronised},
+        {"PresetLoad: F2 00 short", in(PresetLoad), ShortDump, unsynchronised},
+        {"Idle: F2 00 short", in(Idle), ShortDump,
+         to(Idle).shows(shown(Idle, Enable::Enable, Overlay::Hide, Box::DumpError))},
+
+        // The recall and the upload.
+        {"Live: recall 3", in(Live), act(Trigger::Recall, 3), recalled},
+        {"Synchronising: recall 3", in(Synchronising), act(Trigger::Recall, 3), recalled},
+        {"DspRestart: recall 3", in(DspRestart), act(Trigger::Recall, 3), recalled},
+        {"PresetLoad after an upload: recall 3", in(PresetLoad).afterUpload(), act(Trigger::Recall, 3), recalled},
+        {"Handshaking: recall 3", in(Handshaking), act(Trigger::Recall, 3), to(Handshaking)},
+        {"Idle: recall 3", in(Idle), act(Trigger::Recall, 3), to(Idle)},
+        {"Live: upload", in(Live), act(Trigger::Upload), uploaded},
+        {"Unsynchronised: upload", in(Unsynchronised), act(Trigger::Upload), uploaded},
+        {"Idle: upload", in(Idle), act(Trigger::Upload), to(Idle)},
+
+        // The effect block.
+        {"EffectRecall: F2 A0", in(EffectRecall), Block, blockIn},
+        {"EffectRecall: F2 A0 short", in(EffectRecall), ShortBlock, blockIn.applies({"block"})},
+        {"Live: F2 A0", in(Live), Block, blockIn},
+        {"Unsynchronised: F2 A0", in(Unsynchronised), Block,
+         blockIn.at(Unsynchronised).shows(shown(Unsynchronised, Enable::Enable))},
+        {"DspRestart after a recall: F2 A0", afterRecall(), Block,
+         blockIn.at(DspRestart).waits(Wait::DspRestart).shows(shown(DspRestart, Enable::Enable))},
+        {"PresetLoad: F2 A0", in(PresetLoad), Block,
+         blockIn.at(PresetLoad).waits(Wait::DspRestart).shows(shown(PresetLoad, Enable::Enable))},
+        {"Idle waiting for a block: F2 A0", in(Idle).waiting(Wait::EffectRecall), Block,
+         blockIn.at(Idle).shows(shown(Idle, Enable::Enable))},
+        {"Idle: F2 A0", in(Idle), Block, blockIn.at(Idle).shows(shown(Idle, Enable::Enable))},
+
+        // The disconnect action.
+        {"Synchronising: disconnect", in(Synchronising), act(Trigger::Disconnect), disconnected},
+        {"Live: disconnect", in(Live), act(Trigger::Disconnect), disconnected},
+        {"Unsynchronised: disconnect", in(Unsynchronised), act(Trigger::Disconnect), disconnected},
+        {"DspRestart: disconnect", in(DspRestart), act(Trigger::Disconnect), disconnected},
+        {"PresetLoad after an upload: disconnect", in(PresetLoad).afterUpload(), act(Trigger::Disconnect),
+         disconnected},
+        {"EffectRecall: disconnect", in(EffectRecall), act(Trigger::Disconnect), disconnected},
+        {"Handshaking: disconnect", in(Handshaking), act(Trigger::Disconnect), to(Handshaking)},
+        {"Idle: disconnect", in(Idle), act(Trigger::Disconnect), to(Idle)},
+
+        // The link gave up a frame.
+        {"Opening: -2, a bridge left", in(Opening).bridgesLeft(OneBridgeLeft), error(-2), nextBridge()},
+        {"Handshaking: -2, a bridge left", in(Handshaking).bridgesLeft(OneBridgeLeft), error(-2), nextBridge()},
+        {"Identified: -2, a bridge left", in(Identified).bridgesLeft(OneBridgeLeft), error(-2), nextBridge()},
+        {"Identified after a DSP restart report: -2, a bridge left",
+         identifiedThenRestarting().bridgesLeft(OneBridgeLeft), error(-2), nextBridge()},
+        {"Opening: -2", in(Opening), error(-2), ended(Box::Timeout, true)},
+        {"Handshaking: -2", in(Handshaking), error(-2), ended(Box::Timeout, true)},
+        {"Synchronising: -2, a bridge left", in(Synchronising).bridgesLeft(OneBridgeLeft), error(-2),
+         ended(Box::Timeout, true)},
+        {"Live: -2", in(Live), error(-2), ended(Box::Timeout, true)},
+        {"DspRestart: -2", in(DspRestart), error(-2), ended(Box::Timeout, true)},
+        {"EffectRecall: -2", in(EffectRecall), error(-2), ended(Box::Timeout, true)},
+        {"Idle: -2", in(Idle), error(-2), ended(Box::Timeout, true)},
+
+        // The link lost.
+        {"Handshaking: -3, a bridge left", in(Handshaking).onBridge().bridgesLeft(OneBridgeLeft), error(-3),
+         nextBridge()},
+        {"Identified: -3, a bridge left", in(Identified).onBridge().bridgesLeft(OneBridgeLeft), error(-3),
+         nextBridge()},
+        {"Handshaking: -3", in(Handshaking).onBridge(), error(-3), ended(Box::UsbLost, true)},
+        {"Handshaking: -5", in(Handshaking), error(-5), ended(Box::NetworkLost, true)},
+        {"Synchronising: -5", in(Synchronising), error(-5), ended(Box::NetworkLost, true)},
+        {"Live: -3", in(Live).onBridge(), error(-3), ended(Box::UsbLost, true)},
+        {"Live: -5", in(Live), error(-5), ended(Box::NetworkLost, true)},
+        {"PresetLoad after an upload: -3", in(PresetLoad).onBridge().afterUpload(), error(-3),
+         ended(Box::UsbLost, true)},
+        {"Idle: -3", in(Idle), error(-3), to(Idle)},
+        {"Idle: -5", in(Idle), error(-5), to(Idle)},
+        {"Live: -7", in(Live), error(-7), to(Live)},
+
+        // The heartbeat.
+        {"Live: heartbeat tick", in(Live), act(Trigger::Tick), heartbeat},
+        {"Synchronising: heartbeat tick", in(Synchronising), act(Trigger::Tick), heartbeat.at(Synchronising)},
+        {"Unsynchronised: heartbeat tick", in(Unsynchronised), act(Trigger::Tick), heartbeat.at(Unsynchronised)},
+        {"DspRestart: heartbeat tick", in(DspRestart), act(Trigger::Tick), heartbeat.at(DspRestart)},
+        {"Handshaking: heartbeat tick", in(Handshaking), act(Trigger::Tick), to(Handshaking)},
+        {"Idle: heartbeat tick", in(Idle), act(Trigger::Tick), to(Idle)},
+
+        // A wait's bound.
+        {"Opening: the handshake's bound, a bridge left", in(Opening).bridgesLeft(OneBridgeLeft),
+         act(Trigger::Bound), nextBridge()},
+        {"Opening: the handshake's bound", in(Opening), act(Trigger::Bound), ended(Box::Timeout, true)},
+        {"Handshaking: the handshake's bound", in(Handshaking), act(Trigger::Bound), ended(Box::Timeout, true)},
+        {"Identified: the handshake's bound", in(Identified), act(Trigger::Bound), ended(Box::Timeout, true)},
+        {"Identified after a DSP restart report: the DSP's bound", identifiedThenRestarting(),
+         act(Trigger::Bound), ended(Box::Timeout, true)},
+        {"Identified after a DSP restart report: the DSP's bound, a bridge left",
+         identifiedThenRestarting().bridgesLeft(OneBridgeLeft), act(Trigger::Bound), nextBridge()},
+        {"Synchronising: the dump's bound", in(Synchronising), act(Trigger::Bound), ended(Box::Timeout, true)},
+        {"PresetLoad: the DSP's bound", in(PresetLoad), act(Trigger::Bound), ended(Box::Timeout, true)},
+        {"DspRestart after a recall: the DSP's bound", afterRecall(), act(Trigger::Bound),
+         ended(Box::Timeout, true)},
+        {"DspRestart: its own restart's bound", in(DspRestart), act(Trigger::Bound), ended(Box::DspFailed, false)},
+        {"EffectRecall: the effect block's bound", in(EffectRecall), act(Trigger::Bound),
+         to(Live).beats(true).waits(Wait::None)
+             .shows(shown(Live, Enable::Enable, Overlay::Keep, Box::RecallFailed))},
+        {"Idle waiting for a block: the effect block's bound", in(Idle).waiting(Wait::EffectRecall),
+         act(Trigger::Bound), to(Idle).waits(Wait::None)
+                                  .shows(shown(Idle, Enable::Enable, Overlay::Keep, Box::RecallFailed))},
+    };
+}
+}
+
+Q_DECLARE_METATYPE(Edge)
+
+class TestMixerConnection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void edges_data();
+    void edges();
+    void reportsBeforeAcceptance_data();
+    void reportsBeforeAcceptance();
+    void linkDeliveries_data();
+    void linkDeliveries();
+
+private:
+    void place(const Start &from);
+    void fire(const Trigger &trigger);
+    // A report as the window's decoder hands it on.
+    void deliver(const QByteArray &body);
+    void check(const Start &from, const Outcome &outcome);
+    static void addRows(const QVector<Edge> &rows);
+
+    std::unique_ptr<Connection> connection;
+    QStringList sent, raw, link, applied, responses;
+    QVector<Change> changes;
+};
+
+void TestMixerConnection::init()
+{
+    MixerModel::clear();
+    MixerModel::deviceIp = DeviceIp;
+    MixerModel::devicePort = DevicePort;
+    MixerModel::presetImage = Image;
+    communication::SerialPortLister::setSource([] { return QList<SerialPortEntry>(); });
+    Access::shortenWaits(1);
+    sent.clear();
+    raw.clear();
+    link.clear();
+    applied.clear();
+    responses.clear();
+    changes.clear();
+    connection.reset(new Connection);
+    Connection *c = connection.get();
+    connect(c, &Connection::CommunicationWrite, this,
+            [this](const QByteArray &key, const QByteArray &frame) { sent << bodyOf(frame, key, false); });
+    connect(c, &Connection::IoWrite, this, [this](const QByteArray &frame) { raw << bodyOf(frame, {}, true); });
+    connect(c, qOverload<QString>(&Connection::Init), this,
+            [this](const QString &port) { link << QStringLiteral("open ") + port; });
+    connect(c, qOverload<QString, int>(&Connection::Init), this,
+            [this](const QString &ip, int port) { link << QStringLiteral("open %1:%2").arg(ip).arg(port); });
+    connect(c, &Connection::commclose, this, [this] { link << QStringLiteral("close"); });
+    connect(c, &Connection::commcloseWhenSent, this, [this] { link << QStringLiteral("close when sent"); });
+    connect(c, &Connection::response, this,
+            [this](const QByteArray &body) { responses << QString::fromLatin1(body.toHex()); });
+    connect(c, &Connection::changed, this, [this](const Change &change) { changes << change; });
+    connect(c, &Connection::stateDumpApplied, this, [this] { applied << QStringLiteral("state"); });
+    connect(c, &Connection::effectBlockApplied, this,
+            [this](bool stored) { applied << (stored ? QStringLiteral("block stored") : QStringLiteral("block")); });
+}
+
+void TestMixerConnection::cleanup()
+{
+    connection.reset();
+    communication::SerialPortLister::setSource([] { return QList<SerialPortEntry>(); });
+}
+
+void TestMixerConnection::place(const Start &from)
+{
+    Connection &c = *connection;
+    Access::setState(c, from.state);
+    Access::setPcLoadPending(c, from.upload);
+    Access::setNoticeShown(c, from.notice);
+    Access::setLinkKind(c, from.kind);
+    Access::serialCandidates(c) = from.bridges;
+    Access::setInitsUnanswered(c, from.initsUnanswered);
+    if (from.wait != Wait::None)
+        Access::await(c, from.wait);
+    if (from.heartbeat)
+        Access::heartbeatTimer(c)->start(Connection::HeartbeatMs);
+    const QList<SerialPortEntry> ports = from.ports;
+    communication::SerialPortLister::setSource([ports] { return ports; });
+    if (!from.usableAddress)
+        MixerModel::deviceIp = QStringLiteral("not an address");
+}
+
+void TestMixerConnection::deliver(const QByteArray &body)
+{
+    switch (quint8(body.at(0))) {
+    case 0xF1:
+        connection->statusReport(body);
+        break;
+    case 0xF7:
+        connection->identification(body);
+        break;
+    case 0xFF:
+        connection->systemRequest(body);
+        break;
+    case 0xF2:
+        if (quint8(body.at(1)) == 0x00)
+            connection->stateDump(body);
+        else
+            connection->effectBlock(body);
+        break;
+    default:
+        QFAIL("not a report of the connection");
+    }
+}
+
+void TestMixerConnection::fire(const Trigger &trigger)
+{
+    Connection &c = *connection;
+    switch (trigger.kind) {
+    case Trigger::Connect:
+        c.connectToMixer();
+        break;
+    case Trigger::Disconnect:
+        c.disconnectFromMixer();
+        break;
+    case Trigger::Recall:
+        c.recallPreset(trigger.value);
+        break;
+    case Trigger::Upload:
+        c.uploadPreset();
+        break;
+    case Trigger::InitStatus:
+        c.CommInitStatus(trigger.value);
+        break;
+    case Trigger::Report:
+        deliver(trigger.body);
+        break;
+    case Trigger::Error:
+        c.CommunicationCheckout(trigger.value);
+        break;
+    case Trigger::Tick:
+        c.timeDetectionConnStatus();
+        break;
+    case Trigger::Bound: {
+        // The wait armed runs out now.
+        QTimer *timer = Access::waitTimer(c);
+        QVERIFY(timer->isActive());
+        QSignalSpy expired(timer, &QTimer::timeout);
+        timer->start(0);
+        QVERIFY(expired.wait(5000));
+        break;
+    }
+    case Trigger::LinkStatus:
+        c.linkStatus(trigger.value, QString());
+        break;
+    case Trigger::LinkResponse:
+        c.linkResponse(trigger.body);
+        break;
+    case Trigger::LinkError:
+        c.linkError(trigger.value);
+        break;
+    case Trigger::GivenUpLink:
+        // All a link can deliver after it was given up: its open, reports
+        // that would end or move the connection, its errors.
+        c.linkStatus(communication::TcpConnected, QString());
+        c.linkResponse(QByteArray::fromHex("f1f07f"));
+        c.linkResponse(QByteArray::fromHex("f1007e"));
+        c.linkResponse(QByteArray::fromHex("f70f00"));
+        c.linkError(communication::NoAcknowledgement);
+        c.linkError(communication::SerialPortLost);
+        c.linkError(communication::SocketLost);
+        break;
+    }
+}
+
+void TestMixerConnection::check(const Start &from, const Outcome &outcome)
+{
+    Connection &c = *connection;
+    QCOMPARE(StateTags[int(c.state())], StateTags[int(outcome.state)]);
+    QCOMPARE(sent, outcome.sent);
+    QCOMPARE(raw, outcome.raw);
+    QCOMPARE(link, outcome.link);
+    QStringList shown, expected;
+    for (const Change &change : qAsConst(changes))
+        shown << describe(change);
+    for (const Change &change : outcome.changes)
+        expected << describe(change);
+    QCOMPARE(shown, expected);
+    QCOMPARE(applied, outcome.applied);
+    QCOMPARE(responses, outcome.responses);
+
+    const Wait wait = outcome.wait.value_or(from.wait);
+    QCOMPARE(waitName(c.wait()), waitName(wait));
+    QTimer *waitTimer = Access::waitTimer(c);
+    QCOMPARE(waitTimer->isActive(), wait != Wait::None);
+    if (wait != Wait::None)
+        QCOMPARE(waitTimer->interval(), communication::mixerwaits::boundMs(wait));
+    QTimer *heartbeat = Access::heartbeatTimer(c);
+    QCOMPARE(heartbeat->isActive(), outcome.heartbeat.value_or(from.heartbeat));
+    if (heartbeat->isActive())
+        QCOMPARE(heartbeat->interval(), Connection::HeartbeatMs);
+
+    QCOMPARE(c.connectNoticeShown(), outcome.notice.value_or(from.notice));
+    QCOMPARE(c.pcLoadPending(), outcome.upload.value_or(from.upload));
+    QCOMPARE(c.linkKind(), outcome.kind.value_or(from.kind));
+    QCOMPARE(Access::serialCandidates(c), outcome.bridges.value_or(from.bridges));
+    // A dump or a block reached the model exactly when the connection says so.
+    QCOMPARE(MixerModel::currentPreset, outcome.preset.value_or(applied.contains("state") ? DumpPreset : 0));
+    QCOMPARE(MixerModel::fx[0].userProgram, applied.contains("block stored") ? BlockProgram : 0);
+}
+
+void TestMixerConnection::addRows(const QVector<Edge> &rows)
+{
+    QTest::addColumn<Edge>("edge");
+    QSet<QByteArray> names;
+    for (const Edge &row : rows) {
+        QVERIFY2(!names.contains(row.name), row.name.constData());
+        names.insert(row.name);
+        QTest::newRow(row.name.constData()) << row;
+    }
+}
+
+void TestMixerConnection::edges_data()
+{
+    addRows(edgeRows());
+}
+
+// Each state and each trigger that the connection takes, and a few that it
+// must not take in that state.
+void TestMixerConnection::edges()
+{
+    QFETCH(Edge, edge);
+    place(edge.from);
+    fire(edge.trigger);
+    if (QTest::currentTestFailed())
+        return;
+    check(edge.from, edge.outcome);
+}
+
+void TestMixerConnection::reportsBeforeAcceptance_data()
+{
+    const struct {
+        const char *name;
+        Start from;
+    } starts[] = {{"Opening", in(State::Opening)},
+                  {"Handshaking", in(State::Handshaking)},
+                  {"Identified", in(State::Identified)},
+                  {"Identified after a DSP restart report", identifiedThenRestarting()}};
+    const struct {
+        const char *name;
+        Trigger trigger;
+    } reports[] = {{"F1 00 7F", report("f1007f")},       {"F1 F2 7E", report("f1f27e")},
+                   {"F1 00 00", report("f10000")},       {"F1 1F 1C 7F", report("f11f1c7f")},
+                   {"F1 1F 1C 7E", report("f11f1c7e")}, {"F2 A0", Block},
+                   {"F2 00", Dump},                      {"F2 00 short", ShortDump}};
+    QVector<Edge> rows;
+    for (const auto &start : starts) {
+        for (const auto &r : reports) {
+            // From a peer that identified itself, a restart moves the wait.
+            if (start.from.state == State::Identified && start.from.wait == Wait::Handshake
+                && r.trigger.body == QByteArray::fromHex("f10000"))
+                continue;
+            rows.append({QByteArray(start.name) + ": " + r.name, start.from, r.trigger, to(start.from.state)});
+        }
+    }
+    addRows(rows);
+}
+
+// A peer that has not accepted the session has not said it is a mixer:
+// nothing it reports acts, and the attempt waits as it did.
+void TestMixerConnection::reportsBeforeAcceptance()
+{
+    edges();
+}
+
+void TestMixerConnection::linkDeliveries_data()
+{
+    QVector<Edge> rows;
+    // A later Init is on its way: everything arrives from a link given up.
+    for (int s = int(State::Idle); s <= int(State::EffectRecall); ++s) {
+        const Start from = in(State(s)).initsOutstanding(2);
+        rows.append({QByteArray(StateTags[s]) + ": a link given up", from, act(Trigger::GivenUpLink), to(from.state)});
+    }
+    rows.append({"Idle: the link with no Init outstanding", in(State::Idle), act(Trigger::GivenUpLink),
+                 to(State::Idle)});
+    // What the gate lets through.
+    rows.append({"Opening: the answer to the last Init", in(State::Opening).initsOutstanding(1),
+                 {Trigger::LinkStatus, communication::TcpConnected, {}},
+                 to(State::Handshaking).sends({"fff7"}).kindIs(2)});
+    rows.append({"Handshaking: a report", in(State::Handshaking),
+                 {Trigger::LinkResponse, 0, QByteArray::fromHex("f70f47")},
+                 to(State::Handshaking).passes({"f70f47"})});
+    rows.append({"Live: a lost link", in(State::Live), {Trigger::LinkError, communication::SocketLost, {}},
+                 ended(Box::NetworkLost, true)});
+    addRows(rows);
+}
+
+// The one gate: a link given up delivers nothing, in any state; nothing
+// passes it in Idle.
+void TestMixerConnection::linkDeliveries()
+{
+    edges();
+}
+
+K47M_TEST_GUILESS_MAIN(TestMixerConnection)
+#include "tst_mixerconnection.moc"
