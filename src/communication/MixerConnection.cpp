@@ -181,6 +181,8 @@ void MixerConnection::connectToMixer()
         return;
     }
     enter(State::Opening);
+    // Only a connection beats: not one left running by a block while idle.
+    heartbeatTimer->stop();
     show(Enable::Disable, Overlay::Connecting);
     serialCandidates.clear();
     const QList<SerialPortEntry> ports = SerialPortLister::ports();
