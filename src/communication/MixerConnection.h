@@ -158,7 +158,7 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   conn.           F1 F2 7E                       Unsynchronised [DumpError]
 //   attempt         F2 00                          same: ignored
 //   DspRestart      F2 00                          DspRestart
-//   Idle            F2 00                          Idle (the model only)
+//   Idle            F2 00                          Idle (the model; no stream)
 //   conn.           F2 00                          Live [F5 7F; Connected on
 //                                                  the first of a connection]
 //   conn., Idle     F2 00 refused (short)          Unsynchronised, Idle stays
