@@ -59,12 +59,22 @@ bool MixerConnection::isConnected() const
     }
 }
 
+// No default: the compiler names a state left out.
 const char *MixerConnection::stateName(State state)
 {
-    static const char *const names[] = {"idle", "opening", "handshaking", "identified", "synchronising",
-                                        "live", "unsynchronised", "DSP restart", "preset load", "effect recall"};
-    static_assert(std::size(names) == std::size_t(State::EffectRecall) + 1, "a name for each state");
-    return names[int(state)];
+    switch (state) {
+    case State::Idle: return "idle";
+    case State::Opening: return "opening";
+    case State::Handshaking: return "handshaking";
+    case State::Identified: return "identified";
+    case State::Synchronising: return "synchronising";
+    case State::Live: return "live";
+    case State::Unsynchronised: return "unsynchronised";
+    case State::DspRestart: return "DSP restart";
+    case State::PresetLoad: return "preset load";
+    case State::EffectRecall: return "effect recall";
+    }
+    return "?";
 }
 
 void MixerConnection::enter(State next)
