@@ -17,10 +17,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -81,6 +81,25 @@ bool entryIs(const QByteArray &path, mode_t type, uid_t owner)
 bool entryIs(const QString &path, mode_t type, uid_t owner)
 {
     return entryIs(QFile::encodeName(path), type, owner);
+}
+
+// One row for each case of a table, by its index.
+template <typename Case, std::size_t N>
+void addRowsOf(const Case (&cases)[N])
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(N); ++i)
+        QTest::newRow(cases[i].tag) << i;
+}
+
+// Where the server of that name goes with XDG_RUNTIME_DIR set to folder.
+QString serverPathWith(const QByteArray &folder, const QString &name)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", folder);
+    const QString path = instanceServerPath(name);
+    qputenv("XDG_RUNTIME_DIR", saved);
+    return path;
 }
 
 // The warnings of the program's own categories in a log of a ProgramRun.
@@ -409,9 +428,7 @@ void TestSingleInstance::firstStartListens()
 
 void TestSingleInstance::runtimeFolderQualifies_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(RuntimeFolderCases)); ++i)
-        QTest::newRow(RuntimeFolderCases[i].tag) << i;
+    addRowsOf(RuntimeFolderCases);
 }
 
 // The place of the server as both ends find it, for each kind of run-time
@@ -471,10 +488,7 @@ void TestSingleInstance::runtimeFolderQualifies()
     if (row.special == RuntimeFolderCase::Length)
         QCOMPARE(QFile::encodeName(QDir(folder).filePath(name)).size(), row.length);
 
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-    const QString path = instanceServerPath(name);
-    qputenv("XDG_RUNTIME_DIR", saved);
+    const QString path = serverPathWith(QFile::encodeName(folder), name);
     QVERIFY(QDir::setCurrent(workingDir));
     // A link's folder is used by its own path.
     QCOMPARE(path, row.used ? QDir(QFile::decodeName(made)).filePath(name) : QDir(QDir::tempPath()).filePath(name));
@@ -482,11 +496,11 @@ void TestSingleInstance::runtimeFolderQualifies()
 
 void TestSingleInstance::runtimeFolderIsResolved_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(ResolvedCases)); ++i)
-        QTest::newRow(ResolvedCases[i].tag) << i;
+    addRowsOf(ResolvedCases);
 }
 
+// The folder that XDG_RUNTIME_DIR resolves to is the one checked and used,
+// in the path's own bytes.
 void TestSingleInstance::runtimeFolderIsResolved()
 {
     QFETCH(int, index);
@@ -500,8 +514,7 @@ void TestSingleInstance::runtimeFolderIsResolved()
     }
     const QByteArray base = QFile::encodeName(dir->path()) + '/';
     const QByteArray given = base + row.given;
-    if (row.used.isEmpty() && QFile::encodeName(QFile::decodeName(given)) == given
-        && given.contains(char(0xff)))
+    if (row.used.isEmpty() && given.contains(char(0xff)) && QFile::encodeName(QFile::decodeName(given)) == given)
         QSKIP("This locale's encoding of file names takes every byte.");
     // The temporary folder's clean-up takes only names that are text.
     const auto removeTree = qScopeGuard([&] {
@@ -523,10 +536,7 @@ void TestSingleInstance::runtimeFolderIsResolved()
     }
 
     const QString name = app->serverName();
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", given);
-    const QString path = instanceServerPath(name);
-    qputenv("XDG_RUNTIME_DIR", saved);
+    const QString path = serverPathWith(given, name);
     const QString expected = row.used.isEmpty() ? QDir(QDir::tempPath()).filePath(name)
                                                 : QFile::decodeName(base + row.used) + QLatin1Char('/') + name;
     QCOMPARE(path, expected);
