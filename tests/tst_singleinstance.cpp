@@ -11,14 +11,16 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,9 +32,12 @@
 // The test program is itself the first instance (its application object is
 // the single-instance one); the program under test is started beside it as
 // real processes. Every run uses its own server name through
-// K47M_INSTANCE_SUFFIX, which the processes inherit, and a short run-time
-// folder of its own. Run as root, the test also starts the program as the
-// user 'nobody', in a temporary folder of its own that both users share.
+// K47M_INSTANCE_SUFFIX, which the processes inherit. Its folders, the
+// run-time folder among them, are in a folder of its own whose path leaves
+// room in a socket address: in the temporary folder, or in /tmp where the
+// temporary folder's path is too long for that. Run as root, the test also
+// starts the program as the user 'nobody', in a temporary folder of its own
+// that both users share, beside that folder.
 
 namespace {
 QStringList capturedMessages;
@@ -46,6 +51,15 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 const QByteArray SuffixVariable("K47M_INSTANCE_SUFFIX");
+// A socket address holds 107 bytes of path; the test's longest socket path
+// (nobody's run-time folder in a shared folder, under the longest name)
+// takes up to 90 bytes past the folder it starts from.
+constexpr int MaxSocketPathBytes = 107;
+constexpr int RoomForTheTestsPaths = 90;
+// The folder of the test's own folders, its run-time folder in it, and
+// where the shared folders go; both without links.
+QString ownFolder;
+QString sharedParent;
 
 // Whether the other end of a connected local socket is still open: reads
 // nothing, waits for nothing.
@@ -58,11 +72,34 @@ bool peerStillOpen(QLocalSocket &socket)
 
 // Whether path itself (not what a link leads to) is of that type (S_IFLNK,
 // S_IFDIR, ...) and owner.
-bool entryIs(const QString &path, mode_t type, uid_t owner)
+bool entryIs(const QByteArray &path, mode_t type, uid_t owner)
 {
     struct stat entry {};
-    return lstat(QFile::encodeName(path).constData(), &entry) == 0 && (entry.st_mode & S_IFMT) == type
-        && entry.st_uid == owner;
+    return lstat(path.constData(), &entry) == 0 && (entry.st_mode & S_IFMT) == type && entry.st_uid == owner;
+}
+
+bool entryIs(const QString &path, mode_t type, uid_t owner)
+{
+    return entryIs(QFile::encodeName(path), type, owner);
+}
+
+// One row for each case of a table, by its index.
+template <typename Case, std::size_t N>
+void addRowsOf(const Case (&cases)[N])
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(N); ++i)
+        QTest::newRow(cases[i].tag) << i;
+}
+
+// Where the server of that name goes with XDG_RUNTIME_DIR set to folder.
+QString serverPathWith(const QByteArray &folder, const QString &name)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", folder);
+    const QString path = instanceServerPath(name);
+    qputenv("XDG_RUNTIME_DIR", saved);
+    return path;
 }
 
 // The warnings of the program's own categories in a log of a ProgramRun.
@@ -94,6 +131,25 @@ public:
     }
 
     void setVariable(const QString &name, const QString &value) { env.insert(name, value); }
+    void removeVariable(const QString &name) { env.remove(name); }
+    // A value that need not be text: the environment keeps the bytes of
+    // what it reads from the system, not of a text it is given.
+    void setRawVariable(const char *name, const QByteArray &value)
+    {
+        const bool wasSet = qEnvironmentVariableIsSet(name);
+        const QByteArray saved = qgetenv(name);
+        qputenv(name, value);
+        QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+        if (wasSet)
+            qputenv(name, saved);
+        else
+            qunsetenv(name);
+        for (const QString &key : system.keys()) {
+            if (key != QLatin1String(name))
+                system.remove(key);
+        }
+        env.insert(system);
+    }
     void start(const QStringList &args, const QString &executable = program())
     {
         process.setProcessEnvironment(env);
@@ -189,6 +245,57 @@ const RuntimeFolderCase RuntimeFolderCases[] = {
     {"socket path of 108 bytes", 0700, false, RuntimeFolderCase::NoLink, RuntimeFolderCase::Length, 108, false},
 };
 
+// An entry that a row of ResolvedCases makes below its folder, in this
+// order: a folder of that mode, or a link to target (below the row's
+// folder when it starts with '/').
+struct TreeEntry
+{
+    QByteArray path;
+    mode_t mode;
+    QByteArray target;
+    bool others;  // the user 'nobody''s
+};
+
+// XDG_RUNTIME_DIR as a way through folders and links, and the folder it
+// comes to, which alone is checked and used.
+struct ResolvedCase
+{
+    const char *tag;
+    std::vector<TreeEntry> tree;
+    QByteArray given;  // below the row's folder
+    QByteArray used;   // below the row's folder; empty for the temporary folder
+};
+
+const QByteArray LongName(110, 'r');
+
+const ResolvedCase ResolvedCases[] = {
+    {"'..' after an own link",
+     {{"priv", 0700, "", false}, {"priv/sub", 0700, "", false}, {"shared", 01777, "", false},
+      {"shared/l", 0, "/priv/sub", false}},
+     "shared/l/..", "priv"},
+    {"'..' out of a folder", {{"rt", 0700, "", false}, {"rt/sub", 0700, "", false}}, "rt/sub/..", "rt"},
+    {"own relative link, '.' and '//'", {{"rt", 0700, "", false}, {"ln", 0, "rt", false}}, "ln/.//", "rt"},
+    {"own link on the way", {{"real", 0755, "", false}, {"real/rt", 0700, "", false}, {"mid", 0, "/real", false}},
+     "mid/rt", "real/rt"},
+    {"another user's link on the way",
+     {{"nb", 01777, "", false}, {"real", 0755, "", false}, {"real/rt", 0700, "", false}, {"nb/mid", 0, "/real", true}},
+     "nb/mid/rt", ""},
+    {"another user's folder on the way", {{"nb", 0755, "", true}, {"nb/rt", 0700, "", false}}, "nb/rt", ""},
+    {"a folder on the way that others may write to", {{"open", 0777, "", false}, {"open/rt", 0700, "", false}},
+     "open/rt", ""},
+    {"a sticky folder on the way that others may write to",
+     {{"open", 01777, "", false}, {"open/rt", 0700, "", false}}, "open/rt", "open/rt"},
+    {"a name that is no text", {{"x\xff", 0700, "", false}}, "x\xff", ""},
+    {"a loop of links", {{"a", 0, "b", false}, {"b", 0, "a", false}}, "a", ""},
+    // The bytes that are used count, not those given.
+    {"a long way to a short folder", {{"rt", 0700, "", false}}, "rt" + QByteArray("/.").repeated(60), "rt"},
+    {"a short way to a long folder", {{LongName, 0700, "", false}, {"s", 0, "/" + LongName, false}}, "s", ""},
+};
+
+// The three ways to a run-time folder that the check and the
+// server once took for two.
+enum CheckedFolderForm { DotDotAfterLink, NameThatIsNoText, OthersLinkOnTheWay };
+
 
 const char SquatOption[] = "--squat";
 
@@ -234,6 +341,11 @@ private slots:
     void firstStartListens();
     void runtimeFolderQualifies_data();
     void runtimeFolderQualifies();
+    void runtimeFolderIsResolved_data();
+    void runtimeFolderIsResolved();
+    void serverOnlyInCheckedFolder_data();
+    void serverOnlyInCheckedFolder();
+    void socketPathTooLongIsNamed();
     void unusableRuntimeFolderFallsBack_data();
     void unusableRuntimeFolderFallsBack();
     void secondStartPassesLastArgument_data();
@@ -271,7 +383,7 @@ void TestSingleInstance::cleanupTestCase()
 void TestSingleInstance::init()
 {
     capturedMessages.clear();
-    dir = std::make_unique<QTemporaryDir>();
+    dir = std::make_unique<QTemporaryDir>(ownFolder + QStringLiteral("/t-XXXXXX"));
     QVERIFY(dir->isValid());
     // The program builds its main window here: it may only ever be pointed
     // at the loopback address.
@@ -316,9 +428,7 @@ void TestSingleInstance::firstStartListens()
 
 void TestSingleInstance::runtimeFolderQualifies_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(RuntimeFolderCases)); ++i)
-        QTest::newRow(RuntimeFolderCases[i].tag) << i;
+    addRowsOf(RuntimeFolderCases);
 }
 
 // The place of the server as both ends find it, for each kind of run-time
@@ -378,12 +488,211 @@ void TestSingleInstance::runtimeFolderQualifies()
     if (row.special == RuntimeFolderCase::Length)
         QCOMPARE(QFile::encodeName(QDir(folder).filePath(name)).size(), row.length);
 
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-    const QString path = instanceServerPath(name);
-    qputenv("XDG_RUNTIME_DIR", saved);
+    const QString path = serverPathWith(QFile::encodeName(folder), name);
     QVERIFY(QDir::setCurrent(workingDir));
-    QCOMPARE(path, row.used ? QDir(folder).filePath(name) : QDir(QDir::tempPath()).filePath(name));
+    // A link's folder is used by its own path.
+    QCOMPARE(path, row.used ? QDir(QFile::decodeName(made)).filePath(name) : QDir(QDir::tempPath()).filePath(name));
+}
+
+void TestSingleInstance::runtimeFolderIsResolved_data()
+{
+    addRowsOf(ResolvedCases);
+}
+
+// The folder that XDG_RUNTIME_DIR resolves to is the one checked and used,
+// in the path's own bytes.
+void TestSingleInstance::runtimeFolderIsResolved()
+{
+    QFETCH(int, index);
+    const ResolvedCase &row = ResolvedCases[index];
+
+    otheruser::User other{};
+    const QString noOther = otheruser::findOther(&other);
+    for (const TreeEntry &entry : row.tree) {
+        if (entry.others && !noOther.isEmpty())
+            QSKIP(qPrintable(noOther));
+    }
+    const QByteArray base = QFile::encodeName(dir->path()) + '/';
+    const QByteArray given = base + row.given;
+    if (row.used.isEmpty() && given.contains(char(0xff)) && QFile::encodeName(QFile::decodeName(given)) == given)
+        QSKIP("This locale's encoding of file names takes every byte.");
+    // The temporary folder's clean-up takes only names that are text.
+    const auto removeTree = qScopeGuard([&] {
+        for (auto entry = row.tree.rbegin(); entry != row.tree.rend(); ++entry) {
+            const QByteArray path = base + entry->path;
+            entry->target.isEmpty() ? rmdir(path.constData()) : unlink(path.constData());
+        }
+    });
+    for (const TreeEntry &entry : row.tree) {
+        const QByteArray path = base + entry.path;
+        if (entry.target.isEmpty()) {
+            QVERIFY2(mkdir(path.constData(), 0700) == 0 && chmod(path.constData(), entry.mode) == 0, path.constData());
+        } else {
+            const QByteArray target = entry.target.startsWith('/') ? base + entry.target.mid(1) : entry.target;
+            QVERIFY2(symlink(target.constData(), path.constData()) == 0, path.constData());
+        }
+        if (entry.others)
+            QVERIFY(lchown(path.constData(), other.uid, other.gid) == 0);
+    }
+
+    const QString name = app->serverName();
+    const QString path = serverPathWith(given, name);
+    const QString expected = row.used.isEmpty() ? QDir(QDir::tempPath()).filePath(name)
+                                                : QFile::decodeName(base + row.used) + QLatin1Char('/') + name;
+    QCOMPARE(path, expected);
+}
+
+void TestSingleInstance::serverOnlyInCheckedFolder_data()
+{
+    QTest::addColumn<int>("form");
+
+    QTest::newRow("'..' after an own link") << int(DotDotAfterLink);
+    QTest::newRow("a name that is no text") << int(NameThatIsNoText);
+    QTest::newRow("another user's link on the way") << int(OthersLinkOnTheWay);
+}
+
+// Root's starts with such a run-time folder, in a folder that nobody
+// shares: the server listens only in a folder that was checked (the
+// run-time folder resolved, or the temporary folder), the second start
+// finds the first, and nothing of nobody's is touched.
+void TestSingleInstance::serverOnlyInCheckedFolder()
+{
+    QFETCH(int, form);
+
+    otheruser::SharedTempFolder shared(sharedParent);
+    QString skip;
+    QVERIFY(shared.prepare(&skip, {}));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+
+    const QByteArray suffix = ownSuffix() + "-checked";
+    const QByteArray name = QFile::encodeName(testsupport::instanceName(QString::fromLatin1(suffix)));
+    const QByteArray d = QFile::encodeName(shared.path());
+    const QByteArray nowhere = d + "/nowhere";
+    const auto asOther = [&shared](const std::function<bool()> &what) { return otheruser::doneAs(shared.other, what); };
+    const auto made = [](const QByteArray &path, mode_t mode) {
+        return mkdir(path.constData(), 0700) == 0 && chmod(path.constData(), mode) == 0;
+    };
+    // Nobody's entries, which stay as they are.
+    std::vector<std::pair<QByteArray, mode_t>> theirs;
+    // Where no server may appear.
+    QByteArrayList never;
+    QByteArray runtime;
+    QByteArray server;
+    QString refused;
+    QByteArray noText;
+    const auto removeNoText = qScopeGuard([&noText] {
+        if (!noText.isEmpty())
+            rmdir(noText.constData());
+    });
+    switch (CheckedFolderForm(form)) {
+    case DotDotAfterLink:
+        // The check once took D/priv, the server D/shared, in place of what
+        // nobody had left there under root's name.
+        QVERIFY(made(d + "/priv", 0700) && made(d + "/priv/sub", 0700) && made(d + "/shared", 01777));
+        QVERIFY(symlink((d + "/priv/sub").constData(), (d + "/shared/l").constData()) == 0);
+        QVERIFY(asOther([&] { return symlink(nowhere.constData(), (d + "/shared/" + name).constData()) == 0; }));
+        theirs = {{d + "/shared/" + name, S_IFLNK}};
+        runtime = d + "/shared/l/..";
+        server = d + "/priv/" + name;
+        break;
+    case NameThatIsNoText: {
+        noText = d + "/x\xff";
+        // Where the name decoded and encoded again leads: nobody's folder,
+        // open to anyone, with nobody's entry under root's name.
+        const QByteArray decoded = QFile::encodeName(QFile::decodeName(noText));
+        if (decoded == noText)
+            QSKIP("This locale's encoding of file names takes every byte.");
+        QVERIFY(made(noText, 0700));
+        QVERIFY(asOther([&] {
+            return made(decoded, 0777) && symlink(nowhere.constData(), (decoded + '/' + name).constData()) == 0;
+        }));
+        theirs = {{decoded, S_IFDIR}, {decoded + '/' + name, S_IFLNK}};
+        never = {noText + '/' + name};
+        runtime = noText;
+        server = d + '/' + name;
+        refused = QStringLiteral("is not text in the encoding of file names");
+        break;
+    }
+    case OthersLinkOnTheWay:
+        // Nobody's link leads to root's folder, and later to nobody's own.
+        QVERIFY(made(d + "/nb", 01777) && made(d + "/real", 0755) && made(d + "/real/rt", 0700));
+        QVERIFY(asOther([&] {
+            return symlink((d + "/real").constData(), (d + "/nb/mid").constData()) == 0 && made(d + "/fake", 0777)
+                && made(d + "/fake/rt", 0777);
+        }));
+        theirs = {{d + "/nb/mid", S_IFLNK}, {d + "/fake", S_IFDIR}, {d + "/fake/rt", S_IFDIR}};
+        never = {d + "/real/rt/" + name, d + "/fake/rt/" + name};
+        runtime = d + "/nb/mid/rt";
+        server = d + '/' + name;
+        refused = QFile::decodeName(d + "/nb/mid") + QStringLiteral(" is a symbolic link of another user");
+        break;
+    }
+
+    ProgramRun first(dir->path(), suffix);
+    ProgramRun second(dir->path(), suffix);
+    for (ProgramRun *run : {&first, &second}) {
+        run->runAsMe(shared);
+        run->setRawVariable("XDG_RUNTIME_DIR", runtime);
+    }
+    first.start({});
+    QVERIFY2(waitForLog(first, QStringLiteral("single instance: listening on ") + QFile::decodeName(server)),
+             qPrintable(first.log()));
+    QVERIFY(entryIs(server, S_IFSOCK, geteuid()));
+    if (refused.isEmpty())
+        QVERIFY2(!first.log().contains(QStringLiteral("is not used")), qPrintable(first.log()));
+    else
+        QVERIFY2(first.log().contains(refused), qPrintable(first.log()));
+
+    if (form == OthersLinkOnTheWay) {
+        QVERIFY(asOther([&] {
+            return unlink((d + "/nb/mid").constData()) == 0
+                && symlink((d + "/fake").constData(), (d + "/nb/mid").constData()) == 0;
+        }));
+    }
+    second.start({QStringLiteral("again")});
+    QVERIFY(second.process.waitForFinished(15000));
+    QCOMPARE(second.process.exitCode(), 0);
+    QVERIFY2(!second.log().contains(QStringLiteral("listening")), qPrintable(second.log()));
+    QVERIFY2(waitForLog(first, QStringLiteral("single instance: message [again]")), qPrintable(first.log()));
+    QVERIFY2(programWarnings(first.log()).isEmpty(), qPrintable(first.log()));
+    QVERIFY2(!first.log().contains(QStringLiteral("removed")), qPrintable(first.log()));
+    QCOMPARE(first.process.state(), QProcess::Running);
+
+    for (const auto &entry : theirs)
+        QVERIFY2(entryIs(entry.first, entry.second, shared.other.uid), entry.first.constData());
+    for (const QByteArray &path : never) {
+        struct stat entry {};
+        QVERIFY2(lstat(path.constData(), &entry) != 0 && errno == ENOENT, path.constData());
+    }
+}
+
+// Where even the temporary folder's path is too long for a socket, the
+// one warning says so.
+void TestSingleInstance::socketPathTooLongIsNamed()
+{
+    const QByteArray suffix = ownSuffix() + "-long";
+    const QString name = testsupport::instanceName(QString::fromLatin1(suffix));
+    const int filler = MaxSocketPathBytes + 1 - int(QFile::encodeName(dir->filePath(name)).size()) - 1;
+    QVERIFY(filler >= 1);
+    const QString temp = dir->filePath(QString(filler, QLatin1Char('t')));
+    QVERIFY(QDir().mkdir(temp));
+    const QString server = QDir(temp).filePath(name);
+    QCOMPARE(QFile::encodeName(server).size(), MaxSocketPathBytes + 1);
+
+    ProgramRun first(dir->path(), suffix);
+    first.setVariable(QStringLiteral("TMPDIR"), temp);
+    first.removeVariable(QStringLiteral("XDG_RUNTIME_DIR"));
+    first.start({});
+    const QString warning = QStringLiteral("warning k47m.app: single instance: no server at %1: the path is 108 bytes, "
+                                           "longer than a socket address holds (107); a later start opens a window "
+                                           "of its own")
+                                .arg(server);
+    QVERIFY2(waitForLog(first, warning), qPrintable(first.log()));
+    QCOMPARE(first.process.state(), QProcess::Running);
+    const QString log = first.stop();
+    QVERIFY2(programWarnings(log).size() == 1, qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("listening on")), qPrintable(log));
 }
 
 void TestSingleInstance::unusableRuntimeFolderFallsBack_data()
@@ -612,7 +921,7 @@ void TestSingleInstance::eachUserHasItsOwnInstance()
     QFETCH(bool, otherFirst);
     QFETCH(bool, runtimeFolders);
 
-    otheruser::SharedTempFolder shared;
+    otheruser::SharedTempFolder shared(sharedParent);
     QString skip;
     QVERIFY(shared.prepare(&skip, {ProgramRun::program(), QCoreApplication::applicationFilePath()}));
     if (!skip.isEmpty())
@@ -697,7 +1006,7 @@ void TestSingleInstance::entryPlantedUnderOwnName()
     QFETCH(bool, runtimeFolder);
     QFETCH(bool, reaches);
 
-    otheruser::SharedTempFolder shared;
+    otheruser::SharedTempFolder shared(sharedParent);
     QString skip;
     QVERIFY(shared.prepare(&skip, {ProgramRun::program(), QCoreApplication::applicationFilePath()}));
     if (!skip.isEmpty())
@@ -777,12 +1086,21 @@ int main(int argc, char *argv[])
     const QByteArray suffix = "-test-" + QByteArray::number(QCoreApplication::applicationPid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate(), 16);
     qputenv(SuffixVariable.constData(), suffix);
-    // A run-time folder of its own (mode 0700), short enough for a socket
-    // address wherever the build tree is; it goes at exit.
-    static QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/k47m-runtime-XXXXXX"));
-    if (!runtime.isValid())
+    // Its own folder, and its run-time folder in it (mode 0700), with paths
+    // short enough for its socket addresses wherever TMPDIR and the build
+    // tree are; they go at exit.
+    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    sharedParent = !temp.isEmpty() && QFile::encodeName(temp).size() + RoomForTheTestsPaths <= MaxSocketPathBytes
+        ? temp
+        : QFileInfo(QStringLiteral("/tmp")).canonicalFilePath();
+    static QTemporaryDir own(sharedParent + QStringLiteral("/k47m-XXXXXX"));
+    ownFolder = own.isValid() ? QFileInfo(own.path()).canonicalFilePath() : QString();
+    const QString runtime = ownFolder + QStringLiteral("/run");
+    if (ownFolder.isEmpty() || mkdir(QFile::encodeName(runtime).constData(), 0700) != 0) {
+        std::fprintf(stderr, "tst_singleinstance: no folder of its own in %s\n", qPrintable(sharedParent));
         return 1;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     // The instance's debug lines are what the checks read, here and in the
     // started programs.
     qputenv("QT_LOGGING_RULES", "k47m.*.debug=true");

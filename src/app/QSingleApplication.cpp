@@ -119,6 +119,12 @@ bool QSingleApplication::passToRunningInstance(const QString &path)
 
 void QSingleApplication::listen(const QString &path)
 {
+    // Qt would name no reason for it.
+    const QString tooLong = socketPathTooLong(path);
+    if (!tooLong.isEmpty()) {
+        warnNotListening(path, tooLong);
+        return;
+    }
     server = new QLocalServer(this);
     connect(server, &QLocalServer::newConnection, this, &QSingleApplication::newLocalConnection);
     if (!server->listen(path) && server->serverError() == QAbstractSocket::AddressInUseError) {

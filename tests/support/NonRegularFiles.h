@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -16,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Files that are not regular files, made where a test wants them: named
@@ -70,20 +73,34 @@ inline bool makeLinkLoop(const QString &folder, const QStringList &names)
     return !names.isEmpty();
 }
 
-// A socket file, bound and left behind by a process that is gone.
+// A socket file, bound and left behind by a process that is gone: a child
+// bound it by its bare name from its folder, which a socket address may not
+// hold, and ended. errno says why it was not made.
 inline bool makeSocketFile(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray name = QFile::encodeName(info.fileName());
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    if (name.size() >= int(sizeof address.sun_path))
+    if (name.size() >= int(sizeof address.sun_path)) {
+        errno = ENAMETOOLONG;
         return false;
+    }
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound;
+    // The child of a threaded process only makes system calls.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::chdir(folder.constData()) == 0
+            && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::_exit(bound ? 0 : errno);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return false;
+    errno = WEXITSTATUS(status);
+    return errno == 0;
 }
 
 // Device nodes are made only by root; a test of one skips otherwise.

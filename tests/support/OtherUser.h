@@ -52,6 +52,14 @@ bool accessibleAs(const User &user, const QString &path, int mode);
 class SharedTempFolder
 {
 public:
+    // In the temporary folder, or in parent (a folder that both users can
+    // reach).
+    SharedTempFolder() = default;
+    explicit SharedTempFolder(const QString &parent)
+        : dir(parent + QStringLiteral("/k47m-shared-XXXXXX"))
+    {
+    }
+
     // False when it could not be made; skip tells why the machine cannot
     // run the test. The other user must be able to run each of executables.
     bool prepare(QString *skip, const QStringList &executables);
