@@ -20,6 +20,9 @@ public:
     static void setPcLoadPending(Connection &c, bool pending) { c.uploadPending = pending; }
     static void setNoticeShown(Connection &c, bool shown) { c.noticeShown = shown; }
     static void setLinkKind(Connection &c, int kind) { c.kind = kind; }
+    // Whatever stands ends as every end does (link closed, nothing left
+    // armed), without a box.
+    static void endWithoutBox(Connection &c) { c.endIn(Connection::Box::None, true); }
     // Above 1, every wait lasts its bound divided by this (1 restores them).
     static void shortenWaits(int divisor) { Connection::waitDivisorForTests = divisor; }
     // The effect recall is watched: its wait armed.
