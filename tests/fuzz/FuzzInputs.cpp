@@ -4,29 +4,57 @@
 
 namespace fuzzinput {
 
-QByteArray windowInput(quint8 flags, const QList<QByteArray> &bodies)
+WindowStep windowBody(const QByteArray &body)
+{
+    return {WindowBody, 0, body};
+}
+
+WindowStep windowStep(WindowStepKind kind, int argument)
+{
+    return {kind, quint8(argument), QByteArray()};
+}
+
+QByteArray windowInput(quint8 flags, const QList<WindowStep> &steps)
 {
     QByteArray out(1, char(flags));
-    for (const QByteArray &body : bodies) {
-        out.append(char((body.size() >> 8) & 0xFF));
-        out.append(char(body.size() & 0xFF));
-        out.append(body);
+    for (const WindowStep &step : steps) {
+        out.append(char(step.kind | step.argument << 3));
+        if (step.kind != WindowBody)
+            continue;
+        out.append(char((step.body.size() >> 8) & 0xFF));
+        out.append(char(step.body.size() & 0xFF));
+        out.append(step.body);
     }
     return out;
 }
 
-QList<QByteArray> windowBodies(const uint8_t *data, size_t size)
+QByteArray windowInput(quint8 flags, const QList<QByteArray> &bodies)
 {
-    QList<QByteArray> bodies;
+    QList<WindowStep> steps;
+    for (const QByteArray &body : bodies)
+        steps.append(windowBody(body));
+    return windowInput(flags, steps);
+}
+
+QList<WindowStep> windowSteps(const uint8_t *data, size_t size)
+{
+    QList<WindowStep> steps;
     size_t pos = 1;
-    while (pos + 2 <= size) {
-        const size_t length = size_t(data[pos]) << 8 | data[pos + 1];
-        pos += 2;
-        const size_t take = length < size - pos ? length : size - pos;
-        bodies.append(QByteArray(reinterpret_cast<const char *>(data + pos), int(take)));
-        pos += take;
+    while (pos < size) {
+        const quint8 byte = data[pos++];
+        WindowStep step{WindowStepKind(byte & 7), quint8(byte >> 3), QByteArray()};
+        if (step.kind == WindowBody) {
+            if (pos + 2 > size)
+                break;
+            const size_t length = size_t(data[pos]) << 8 | data[pos + 1];
+            pos += 2;
+            const size_t take = length < size - pos ? length : size - pos;
+            step.body = QByteArray(reinterpret_cast<const char *>(data + pos), int(take));
+            pos += take;
+        }
+        steps.append(step);
     }
-    return bodies;
+    return steps;
 }
 
 QList<LinkCommand> linkCommands()

@@ -12,8 +12,10 @@
 
 namespace fuzzinput {
 
-// fuzz_window: a flags byte, then bodies, each after a 16-bit big-endian
-// length (a length past the end takes the rest).
+// fuzz_window: a flags byte, then steps. A step is one byte, its kind in
+// the low three bits and its argument in the rest; a body follows its step
+// byte after a 16-bit big-endian length (a length past the end takes the
+// rest).
 constexpr quint8 WindowConnected = 1 << 0;  // start from an accepted connection
 constexpr quint8 WindowMainPage = 1 << 1;   // main page in front, channel = flags >> 2
 // Without the main page, channel values from 48 on (no seed had them before)
@@ -21,8 +23,27 @@ constexpr quint8 WindowMainPage = 1 << 1;   // main page in front, channel = fla
 // switching the language while it is shown.
 constexpr quint8 WindowTone = 48 << 2;
 constexpr quint8 WindowToneLanguage = 1 << 2;
+enum WindowStepKind : quint8 {
+    WindowBody = 0,        // a body the link delivers
+    WindowConnect = 1,     // the device menu's connect action
+    WindowDisconnect = 2,  // and its disconnect action
+    WindowLinkStatus = 3,  // the link answers the oldest Init: argument bit 0 set, refused
+    WindowLinkError = 4,   // the link reports -2, -3 or -5 (argument % 3)
+    WindowWaitExpiry = 5,  // the wait armed reaches its bound
+    WindowHeartbeat = 6,   // a heartbeat tick
+    WindowStepKinds = 7,   // from here on a step does nothing
+};
+struct WindowStep {
+    WindowStepKind kind;
+    quint8 argument;
+    QByteArray body;
+};
+WindowStep windowBody(const QByteArray &body);
+WindowStep windowStep(WindowStepKind kind, int argument = 0);
+QByteArray windowInput(quint8 flags, const QList<WindowStep> &steps);
+// Bodies only.
 QByteArray windowInput(quint8 flags, const QList<QByteArray> &bodies);
-QList<QByteArray> windowBodies(const uint8_t *data, size_t size);
+QList<WindowStep> windowSteps(const uint8_t *data, size_t size);
 
 // fuzz_link: byte 0 holds the count of queued commands less one (low three
 // bits), the next count bytes pick each from linkCommands(); the rest is the

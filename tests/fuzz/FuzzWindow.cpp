@@ -1,6 +1,8 @@
 #include "FuzzWindow.h"
 #include "FuzzCheck.h"
 
+#include "communication/CommunicationExecute.h"
+#include "communication/SerialPortLister.h"
 #include "mainwindow/MainWindow.h"
 #include "share/MixerModel.h"
 #include "support/SettingsSandbox.h"
@@ -60,7 +62,20 @@ MainWindow *start(int *argc, char ***argv)
     QObject::connect(guard, &QTcpServer::newConnection, [] { FUZZ_REQUIRE(!"a connection reached the guard port"); });
     sandbox = std::make_unique<SettingsSandbox>(guard->serverPort());
     FUZZ_REQUIRE(sandbox->isValid());
+    // No bridge of the machine is ever offered.
+    communication::SerialPortLister::setSource([] { return QList<communication::SerialPortEntry>(); });
     window = new MainWindow;
+    // The targets play the link themselves: the real one is never asked to
+    // open, so what the window sends it is dropped and it delivers nothing.
+    using communication::CommunicationExecute;
+    CommunicationExecute *link = TestMainWindow::link(*window);
+    FUZZ_REQUIRE(QObject::disconnect(window, QOverload<QString, int>::of(&MainWindow::Init), link,
+                                     QOverload<QString, int>::of(&CommunicationExecute::init)));
+    FUZZ_REQUIRE(QObject::disconnect(window, QOverload<QString>::of(&MainWindow::Init), link,
+                                     QOverload<QString>::of(&CommunicationExecute::init)));
+    QObject::connect(link, &CommunicationExecute::InitStatus, [] { FUZZ_REQUIRE(!"the real link was opened"); });
+    QObject::connect(link, &CommunicationExecute::response, [] { FUZZ_REQUIRE(!"the real link delivered"); });
+    QObject::connect(link, &CommunicationExecute::exception_signals, [] { FUZZ_REQUIRE(!"the real link reported"); });
     QObject::connect(window, QOverload<QString, int>::of(&MainWindow::Init),
                      [](QString ip, int) { FUZZ_REQUIRE(ip == QLatin1String("127.0.0.1")); });
     QObject::connect(window, QOverload<QString>::of(&MainWindow::Init), [](QString) { FUZZ_REQUIRE(!"serial port asked for"); });

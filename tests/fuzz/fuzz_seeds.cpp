@@ -364,35 +364,77 @@ void addLinkSeeds(Corpus &c)
     }
 }
 
+// A session as an operator and a mixer make it, every way an attempt or a
+// connection ends, and the deliveries of a link given up or of one still open
+// while idle; then the bodies alone, from an accepted connection or idle.
 void addWindowSeeds(Corpus &c, const QList<QByteArray> &echoes)
 {
-    using fuzzinput::windowInput;
+    using namespace fuzzinput;
     fillModel(2);
     const QByteArray dump = hex("F200") + buildStateDump();
     const QByteArray accepted = QByteArray(1, char(0xF7)) + hex("0F") + char(AcceptedModelByte);
-    c.add("window", "connect", windowInput(0, {hex("FFF7"), accepted, hex("F1F07F"), dump}));
-    c.add("window", "connect", windowInput(0, {hex("FFF7"), hex("F70F00")}));
-    c.add("window", "connect", windowInput(0, {hex("F1F07F"), hex("F10000"), dump, hex("F1007F"), dump}));
-    c.add("window", "refused", windowInput(1, {hex("F1F07E"), hex("F1007E"), hex("F1F27E")}));
-    c.add("window", "dump", windowInput(1, {dump.left(100)}));
-    c.add("window", "dump", windowInput(quint8(fuzzinput::WindowConnected | fuzzinput::WindowMainPage | 5 << 2), {dump}));
+    const QList<QByteArray> reports = reportBodies();
     QList<QByteArray> status;
     for (const QByteArray &p : statusPayloads())
         status.append(hex("F5") + p);
+    const auto body = [](const char *text) { return windowBody(hex(text)); };
+    const WindowStep connect = windowStep(WindowConnect);
+    const WindowStep disconnect = windowStep(WindowDisconnect);
+    const WindowStep opened = windowStep(WindowLinkStatus);
+    const WindowStep refused = windowStep(WindowLinkStatus, 1);
+    const WindowStep timeout = windowStep(WindowLinkError, 0);
+    const WindowStep usbLost = windowStep(WindowLinkError, 1);
+    const WindowStep networkLost = windowStep(WindowLinkError, 2);
+    const WindowStep expiry = windowStep(WindowWaitExpiry);
+    const WindowStep tick = windowStep(WindowHeartbeat);
+    const WindowStep dumped = windowBody(dump);
+    const QList<WindowStep> handshake{connect, opened, body("FFF7"), windowBody(accepted), body("F1F07F")};
+
+    QList<WindowStep> session = handshake;
+    session << dumped;
+    for (const QByteArray &b : status.mid(0, 4) + reports.mid(0, 6))
+        session << windowBody(b);
+    session << tick << disconnect << windowBody(echoes.first()) << dumped << windowBody(status.at(2));
+    c.add("window", "connect", windowInput(0, session));
+    // Refused by the network, then by the mixer's identification.
+    c.add("window", "connect",
+          windowInput(0, {connect, refused, body("FFF7"), connect, opened, body("FFF7"), body("F70F00")}));
+    // Given up at its bound: the late answer is dropped, the next attempt
+    // waits out a DSP restart before it is accepted.
+    c.add("window", "connect", windowInput(0, {connect, expiry, opened, connect, body("FFF7"), opened, body("FFF7"),
+                                               windowBody(accepted), body("F10000"), body("F1007F"), body("F1F07F"),
+                                               dumped, disconnect}));
+    c.add("window", "connect", windowInput(0, {connect, opened, body("FFF7"), expiry}));
+    c.add("window", "connect", windowInput(0, {connect, opened, networkLost, body("F1F07F")}));
+    c.add("window", "connect", windowInput(0, handshake + QList<WindowStep>{body("F1F07E"), dumped}));
+    c.add("window", "connect", windowInput(1, {body("F10000"), dumped, body("F1007F"), dumped}));
+    c.add("window", "lost", windowInput(1, {dumped, timeout, windowBody(reports.first())}));
+    c.add("window", "lost", windowInput(1, {dumped, tick, usbLost, windowBody(echoes.last()), dumped}));
+    c.add("window", "lost", windowInput(1, {expiry, dumped}));
+    // The DSP failed: idle with the link still open, then a new attempt.
+    c.add("window", "lost", windowInput(1, {body("F1007E"), dumped, windowBody(status.at(2)), connect, opened}));
+    c.add("window", "restart", windowInput(1, {dumped, body("F10000"), tick, dumped, body("F1007F"), dumped}));
+    c.add("window", "restart", windowInput(1, {dumped, body("F10000"), expiry}));
+    c.add("window", "restart", windowInput(1, {body("F10000"), expiry}));
+    c.add("window", "unsynchronised", windowInput(1, {body("F1F27E"), tick, windowBody(dump.left(100)), disconnect}));
+    c.add("window", "refused", windowInput(1, {hex("F1F07E"), hex("F1007E"), hex("F1F27E")}));
+    c.add("window", "dump", windowInput(1, {dump.left(100)}));
+    c.add("window", "dump", windowInput(quint8(WindowConnected | WindowMainPage | 5 << 2), {dump}));
     c.add("window", "status", windowInput(1, status));
     c.add("window", "status", windowInput(0, status.mid(0, 3)));
-    c.add("window", "recall", windowInput(1, {hex("F11F1D7F"), reportBodies().last()}));
+    c.add("window", "recall", windowInput(1, {hex("F11F1D7F"), reports.last()}));
     c.add("window", "recall", windowInput(1, {hex("F11F1C7E")}));
-    const QList<QByteArray> reports = reportBodies();
+    c.add("window", "recall", windowInput(1, {dumped, body("F11F1D7F"), expiry, body("F11F1D7F"),
+                                              windowBody(reports.last()), disconnect}));
     c.add("window", "reports", windowInput(1, reports));
-    c.add("window", "reports", windowInput(quint8(fuzzinput::WindowConnected | fuzzinput::WindowMainPage | 32 << 2), reports));
+    c.add("window", "reports", windowInput(quint8(WindowConnected | WindowMainPage | 32 << 2), reports));
     for (int i = 0; i < echoes.size(); i += 12) {
-        const quint8 page = i % 24 ? 0 : fuzzinput::WindowMainPage;
-        c.add("window", "echoes", windowInput(quint8(fuzzinput::WindowConnected | page | (i % 43) << 2), echoes.mid(i, 12)));
+        const quint8 page = i % 24 ? 0 : WindowMainPage;
+        c.add("window", "echoes", windowInput(quint8(WindowConnected | page | (i % 43) << 2), echoes.mid(i, 12)));
     }
-    const quint8 tone = fuzzinput::WindowConnected | fuzzinput::WindowTone;
+    const quint8 tone = WindowConnected | WindowTone;
     c.add("window", "tone", windowInput(tone, {dump}));
-    c.add("window", "tone", windowInput(quint8(tone | fuzzinput::WindowToneLanguage), echoes.mid(0, 150)));
+    c.add("window", "tone", windowInput(quint8(tone | WindowToneLanguage), echoes.mid(0, 150)));
 }
 
 // The echoes a detail page handles: every setting of its channel, each
@@ -419,21 +461,28 @@ QList<QByteArray> channelEchoes(int channel)
     return bodies;
 }
 
-// Every page in front, connected and not: the overview, and the main page
-// with each kind of detail page, hearing the echoes of its own channel.
+// Every page in front, connected and in an attempt (the link open, the
+// mixer not heard from yet): the overview, and the main page with each kind
+// of detail page, hearing the echoes of its own channel.
 void addPageSeeds(Corpus &c)
 {
-    using fuzzinput::windowInput;
+    using namespace fuzzinput;
     const int channels[] = {3, 24, 25, 26, 27, 28, 31, 32, 39, 40, 41, 42};
-    for (const quint8 state : {quint8(fuzzinput::WindowConnected), quint8(0)}) {
-        const QString kind = state ? QStringLiteral("page") : QStringLiteral("page-offline");
+    for (const bool connected : {true, false}) {
+        const QString kind = connected ? QStringLiteral("page") : QStringLiteral("page-attempt");
+        const auto input = [connected](quint8 page, const QList<QByteArray> &bodies) {
+            QList<WindowStep> steps;
+            if (!connected)
+                steps << windowStep(WindowConnect) << windowStep(WindowLinkStatus);
+            for (const QByteArray &body : bodies)
+                steps << windowBody(body);
+            return windowInput(quint8(page | (connected ? WindowConnected : 0)), steps);
+        };
         fillModel(3);
-        c.add("window", kind, windowInput(state, channelEchoes(3) + channelEchoes(40)));
+        c.add("window", kind, input(0, channelEchoes(3) + channelEchoes(40)));
         for (int channel : channels) {
             fillModel(1 + channel % 4);
-            c.add("window", kind,
-                  windowInput(quint8(state | fuzzinput::WindowMainPage | channel << 2),
-                              channelEchoes(channel)));
+            c.add("window", kind, input(quint8(WindowMainPage | channel << 2), channelEchoes(channel)));
         }
     }
 }

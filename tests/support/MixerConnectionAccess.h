@@ -25,6 +25,9 @@ public:
     // Inits whose answer has not come: everything before the last answer is
     // from a link given up.
     static void setInitsUnanswered(Connection &c, int count) { c.initsUnanswered = count; }
+    // Whatever stands ends as every end does (link closed, nothing left
+    // armed), without a box.
+    static void endWithoutBox(Connection &c) { c.endIn(Connection::Box::None, true); }
     // Above 1, every wait lasts its bound divided by this (1 restores them).
     static void shortenWaits(int divisor) { Connection::waitDivisorForTests = divisor; }
     // The effect recall is watched: its wait armed.
