@@ -394,9 +394,19 @@ QVector<Edge> edgeRows()
 
         // The effect recall.
         {"Live: F1 1F 1C 7F", in(Live), report("f11f1c7f"), recalling},
-        {"Synchronising: F1 1F 1C 7F", in(Synchronising), report("f11f1c7f"), recalling},
+        // A state that waits for the dump or the DSP keeps its wait.
+        {"Synchronising: F1 1F 1C 7F", in(Synchronising), report("f11f1c7f"),
+         to(Synchronising).sends({"fff2a0001c"}).beats(false).waits(Wait::StateDump)
+             .shows(shown(Synchronising, Enable::Disable))},
         {"Unsynchronised: F1 1F 1C 7F", in(Unsynchronised), report("f11f1c7f"), recalling},
-        {"DspRestart: F1 1F 1C 7F", in(DspRestart), report("f11f1c7f"), recalling},
+        // The heartbeat stops: the mixer's own restart is waited for as one
+        // that no heartbeat watches.
+        {"DspRestart: F1 1F 1C 7F", in(DspRestart), report("f11f1c7f"),
+         to(DspRestart).sends({"fff2a0001c"}).beats(false).waits(Wait::DspRestart)
+             .shows(shown(DspRestart, Enable::Disable))},
+        {"PresetLoad: F1 1F 1C 7F", in(PresetLoad), report("f11f1c7f"),
+         to(PresetLoad).sends({"fff2a0001c"}).beats(false).waits(Wait::DspRestart)
+             .shows(shown(PresetLoad, Enable::Disable))},
         {"EffectRecall: F1 1F 1D 7F", in(EffectRecall), report("f11f1d7f"), recalling.sends({"fff2a0001d"})},
         {"Idle: F1 1F 1C 7F", in(Idle), report("f11f1c7f"),
          to(Idle).sends({"fff2a0001c"}).waits(Wait::EffectRecall).shows(shown(Idle, Enable::Disable))},

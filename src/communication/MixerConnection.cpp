@@ -335,12 +335,20 @@ void MixerConnection::statusReport(const QByteArray &body)
         if (body.size() < 4)
             return;
         if (quint8(body[3]) == 0x7F) {
-            // Watched until the block comes; in Idle too, as the decoder asks.
             heartbeatTimer->stop();
-            if (isConnected())
-                enter(State::EffectRecall);
             send(CmdSystem, RequestChannel, result, EffectBlockRequest);
-            await(Wait::EffectRecall);
+            // Watched until the block comes; in Idle too, as the decoder
+            // asks. A state that waits for a dump or the DSP keeps its wait:
+            // the block does not stand for what it waits for.
+            if (current == State::Live || current == State::Unsynchronised || current == State::EffectRecall) {
+                enter(State::EffectRecall);
+                await(Wait::EffectRecall);
+            } else if (current == State::Idle) {
+                await(Wait::EffectRecall);
+            } else if (waiting == Wait::OwnDspRestart) {
+                // The heartbeat no longer watches the link.
+                await(Wait::DspRestart);
+            }
             show(Enable::Disable);
         } else if (quint8(body[3]) == 0x7E) {
             show(Enable::Keep, Overlay::Keep, Box::RecallFailed);

@@ -151,7 +151,12 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   conn.           F1 00 00                       DspRestart
 //   conn.           F1 00 7F                       Synchronising [FF F2 00],
 //                                                  after an upload Live [F5 7F]
-//   conn., Idle     F1 1F ch 7F                    EffectRecall, Idle stays
+//   Live, Unsynchronised, EffectRecall
+//                   F1 1F ch 7F                    EffectRecall [FF F2 A0 00 ch]
+//   other conn.,    F1 1F ch 7F                    same, its wait kept (the own
+//     Idle                                         restart's becomes
+//                                                  DspRestart's; Idle: wait
+//                                                  EffectRecall)
 //                                                  [FF F2 A0 00 ch]
 //   any but attempt F1 1F ch 7E                    same [RecallFailed]
 //   Live, Idle      F1 F2 7E                       same [DumpError]
