@@ -179,7 +179,7 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   not Idle        lost link (-3, -5)             Idle, closed [UsbLost,
 //                                                  NetworkLost]
 //   conn.           heartbeat tick                 same [FA]
-//   any             a wait's bound                 by WaitRows: as -2, as
+//   any             a wait's bound                 by MixerWaitRows: as -2, as
 //                                                  F1 00 7E, or for the
 //                                                  effect recall Live
 //                                                  [RecallFailed]
