@@ -21,7 +21,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {

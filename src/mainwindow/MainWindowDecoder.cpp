@@ -8,7 +8,6 @@
 #include "mainwindow/Ui_MainWindow.h"
 #include "pages/main/MainView.h"
 #include "pages/overview/SelectView.h"
-#include "share/CommandEncoder.h"
 #include "share/DebugLog.h"
 #include "share/EchoStore.h"
 #include "share/MixerModel.h"
@@ -16,7 +15,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QStackedLayout>
 
 #include <initializer_list>

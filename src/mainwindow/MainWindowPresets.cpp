@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStackedLayout>
-#include <QTimer>
 
 namespace {
 
