@@ -24,7 +24,6 @@ constexpr int HandshakeChannel = 247;
 constexpr int SessionChannel = 240;
 constexpr int RequestChannel = 242;
 constexpr int UploadChannel = 242;
-constexpr int PresetMemoryChannel = 243;
 constexpr int MeterChannel = 245;
 constexpr int HeartbeatChannel = 250;
 constexpr int EffectBlockRequest = 0xA0;
@@ -86,15 +85,12 @@ void MixerConnection::enter(State next)
 
 void MixerConnection::show(Enable enable, Overlay overlay, Box box)
 {
-    Change change;
+    emitChange({current, enable, overlay, box});
+}
+
+void MixerConnection::emitChange(Change change)
+{
     change.state = current;
-    change.enable = enable;
-    change.overlay = overlay;
-    change.box = box;
-    change.ended = endedNow;
-    change.accepted = acceptedNow;
-    endedNow = false;
-    acceptedNow = false;
     emit changed(change);
 }
 
@@ -146,7 +142,13 @@ void MixerConnection::returnToIdle()
     serialCandidates.clear();
     noticeShown = false;
     uploadPending = false;
-    endedNow = true;
+}
+
+void MixerConnection::showEnd(Box box)
+{
+    Change change{current, Enable::Enable, Overlay::Hide, box};
+    change.ended = true;
+    emitChange(change);
 }
 
 void MixerConnection::endIn(Box box, bool closeLink)
@@ -154,7 +156,7 @@ void MixerConnection::endIn(Box box, bool closeLink)
     returnToIdle();
     if (closeLink)
         emit commclose();
-    show(Enable::Enable, Overlay::Hide, box);
+    showEnd(box);
 }
 
 // The gate.
@@ -281,10 +283,11 @@ void MixerConnection::accept()
         return;
     // Bridges left over would be tried on a later time-out of this link.
     serialCandidates.clear();
-    acceptedNow = true;
     enter(State::Synchronising);
     requestStateDump();
-    show(Enable::Keep);
+    Change change;
+    change.accepted = true;
+    emitChange(change);
 }
 
 void MixerConnection::statusReport(const QByteArray &body)
@@ -439,7 +442,7 @@ void MixerConnection::recallPreset(int number)
     enter(State::PresetLoad);
     // Enabled again when the mixer reports its DSP ready.
     show(Enable::Disable);
-    send(CmdPresetRecall, PresetMemoryChannel, number);
+    send(CmdPresetRecall, MixerChannel::PresetMemory, number);
     await(Wait::DspRestart);
 }
 
@@ -488,7 +491,7 @@ void MixerConnection::disconnectFromMixer()
     returnToIdle();
     // Queued behind the notice; the link closes once the notice is out.
     emit commcloseWhenSent();
-    show(Enable::Enable, Overlay::Hide);
+    showEnd(Box::None);
 }
 
 void MixerConnection::CommunicationCheckout(int error)

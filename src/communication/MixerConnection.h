@@ -250,7 +250,6 @@ public:
     bool dspInitialising() const { return current == State::DspRestart; }
     bool pcLoadPending() const { return uploadPending; }
     bool connectNoticeShown() const { return noticeShown; }
-    bool connectAttempt() const { return awaitingAcceptance(); }
     // The positive LinkStatus of the link that opened last.
     int linkKind() const { return kind; }
     // The peer has not accepted the session: it has not said it is a mixer.
@@ -308,6 +307,9 @@ private:
 
     void enter(State next);
     void show(Enable enable, Overlay overlay = Overlay::Keep, Box box = Box::None);
+    // After returnToIdle: the meters and the player go too.
+    void showEnd(Box box);
+    void emitChange(Change change);
     void endIn(Box box, bool closeLink);
     void returnToIdle();
     void openNextLink();
@@ -328,9 +330,6 @@ private:
     int kind = 0;
     bool uploadPending = false;
     bool noticeShown = false;
-    // Set by a transition for the change it emits.
-    bool endedNow = false;
-    bool acceptedNow = false;
     // The bridges not tried yet in this attempt, in enumeration order.
     QStringList serialCandidates;
     // Each Init is answered by exactly one InitStatus, after the link before

@@ -24,9 +24,6 @@
 
 namespace {
 
-// The channel byte of the upload (F2) and of the memory commands (F3).
-constexpr int PresetMemoryChannel = 243;
-
 // Number 1-12 of a memory item, 0 for any other action.
 int memoryNumber(QAction *const (&items)[Ui_MainWindow::PresetCount], const QAction *action)
 {
@@ -227,7 +224,7 @@ void MainWindow::loadPresetFile()
 
 void MainWindow::storePreset(int number)
 {
-    sendMenuCommand(CmdPresetStore, PresetMemoryChannel, number);
+    sendMenuCommand(CmdPresetStore, MixerChannel::PresetMemory, number);
     notice(labelText("保存模式完成！"));
 }
 

@@ -28,6 +28,8 @@ constexpr int Count = 43;
 // The foot switches' channel bytes: switch 1 serves FX1-FX2, switch 2 FX3-FX4.
 constexpr int FootSwitch1 = FirstFx;
 constexpr int FootSwitch2 = FirstFx + 2;
+// The system channel of the mixer's twelve preset memories: store, recall.
+constexpr int PresetMemory = 243;
 
 constexpr bool isInput(int ch) { return ch >= 0 && ch <= FxReturn; }
 constexpr bool isFx(int ch) { return ch >= FirstFx && ch <= LastFx; }

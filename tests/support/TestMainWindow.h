@@ -49,7 +49,7 @@ public:
     static communication::MixerConnection &connection(MainWindow &w) { return *w.connection; }
     static int linkKind(MainWindow &w) { return w.connection->linkKind(); }
     static int connected(MainWindow &w) { return w.connection->connected(); }
-    static bool connectAttempt(MainWindow &w) { return w.connection->connectAttempt(); }
+    static bool connectAttempt(MainWindow &w) { return w.connection->awaitingAcceptance(); }
     static bool connectNoticeShown(MainWindow &w) { return w.connection->connectNoticeShown(); }
     static bool dspInitialising(MainWindow &w) { return w.connection->dspInitialising(); }
     static bool pcLoadPending(MainWindow &w) { return w.connection->pcLoadPending(); }
