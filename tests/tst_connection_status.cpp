@@ -235,7 +235,7 @@ void TestConnectionStatus::reportsAroundAcceptance()
     QVERIFY(!atAnswer.enabled);
     QCOMPARE(atAnswer.overlay, QStringLiteral("正在连接中，请稍后！"));
     QCOMPARE(atAnswer.boxes, 0);
-    QCOMPARE(atAnswer.bound, communication::MixerConnection::HandshakeWaitMs);
+    QCOMPARE(atAnswer.bound, communication::mixerwaits::HandshakeWaitMs);
     QVERIFY(!atAnswer.heartbeat);
     QCOMPARE(atAnswer.effectType, 1);
     // Nothing but the frames and the one notice of a first connect.

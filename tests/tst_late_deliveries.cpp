@@ -27,7 +27,7 @@ using Stall = FakeMixer::Stall;
 namespace {
 constexpr int WaitDivisor = 2;
 // Room for a busy machine beyond the bounds; only a failing test waits it.
-constexpr int BoxWaitMs = communication::MixerConnection::HandshakeWaitMs / WaitDivisor + 15000;
+constexpr int BoxWaitMs = communication::mixerwaits::HandshakeWaitMs / WaitDivisor + 15000;
 const QString LostText = QStringLiteral("网络连接断开 !");
 
 // How the connection ends.

@@ -30,7 +30,7 @@ namespace {
 constexpr int WaitDivisor = 2;
 // Room for a busy machine beyond the longest of them; only a failing test
 // waits it.
-constexpr int BoxWaitMs = communication::MixerConnection::DspRestartWaitMs / WaitDivisor + 15000;
+constexpr int BoxWaitMs = communication::mixerwaits::DspRestartWaitMs / WaitDivisor + 15000;
 const QString DspFailureText = QStringLiteral("DSP初始化出错!");
 
 enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
@@ -215,8 +215,8 @@ void TestMixerWaits::sessionStalls_data()
     QTest::addColumn<int>("bound");
     const QStringList recalled = {"调用模式完成！"};
     const QStringList uploaded = {"调用数据完成！"};
-    const int dsp = communication::MixerConnection::DspRestartWaitMs;
-    const int dump = communication::MixerConnection::StateDumpWaitMs;
+    const int dsp = communication::mixerwaits::DspRestartWaitMs;
+    const int dump = communication::mixerwaits::StateDumpWaitMs;
     // The heartbeat is stopped from the recall or the upload on: their DSP
     // restart keeps its own bound, whatever the mixer reports.
     QTest::newRow("recall, no DSP report") << "recall" << int(Stall::None) << false << QByteArray() << recalled << dsp;
@@ -397,7 +397,7 @@ void TestMixerWaits::ownDspRestart()
     QTRY_VERIFY(TestMainWindow::dspInitialising(*window));
     QCOMPARE(overlayText(), QStringLiteral("正在初始化DSP，请稍等。"));
     QTimer *wait = TestMainWindow::mixerWaitTimer(*window);
-    QCOMPARE(wait->interval(), communication::MixerConnection::OwnDspRestartWaitMs / divisor);
+    QCOMPARE(wait->interval(), communication::mixerwaits::OwnDspRestartWaitMs / divisor);
     QCOMPARE(wait->timerType(), Qt::PreciseTimer);
     // What follows the restart waits as the other tests do.
     TestMainWindow::shortenMixerWaits(WaitDivisor);
@@ -412,7 +412,7 @@ void TestMixerWaits::ownDspRestart()
     }
 
     // Past twice the bound of a recall's restart, heartbeats answered.
-    QTest::qWait(2 * communication::MixerConnection::DspRestartWaitMs / divisor + 500);
+    QTest::qWait(2 * communication::mixerwaits::DspRestartWaitMs / divisor + 500);
     QCOMPARE(boxes->texts(), QStringList());
     QCOMPARE(TestMainWindow::connected(*window), 1);
     QTRY_VERIFY(fake->countBody(hex("FA")) >= 1);
@@ -490,13 +490,13 @@ void TestMixerWaits::dspRestartBeforeAcceptance()
     connect(wait, &QTimer::timeout, &watching, [&] { expired = wait->interval(); });
     connectNow();
     QTRY_COMPARE(fake->countBody(hex("F07F")), 1);
-    QTRY_COMPARE(wait->interval(), communication::MixerConnection::DspRestartWaitMs / WaitDivisor);
+    QTRY_COMPARE(wait->interval(), communication::mixerwaits::DspRestartWaitMs / WaitDivisor);
     // Later than the handshake's bound, the acceptance still counts.
     const int acceptAfterMs = 10000 / WaitDivisor;
-    static_assert(10000 > communication::MixerConnection::HandshakeWaitMs
-                      && 10000 < communication::MixerConnection::DspRestartWaitMs,
+    static_assert(10000 > communication::mixerwaits::HandshakeWaitMs
+                      && 10000 < communication::mixerwaits::DspRestartWaitMs,
                   "between the two bounds");
-    QTest::qWait(communication::MixerConnection::HandshakeWaitMs / WaitDivisor + 500);
+    QTest::qWait(communication::mixerwaits::HandshakeWaitMs / WaitDivisor + 500);
     QVERIFY(!window->isEnabled());
     QVERIFY(overlayShown());
     QCOMPARE(overlayText(), QStringLiteral("正在连接中，请稍后！"));
@@ -506,13 +506,13 @@ void TestMixerWaits::dspRestartBeforeAcceptance()
     if (!accepts) {
         checkTimedOut();
         QCOMPARE(boxes->texts(), QStringList{TimeoutText});
-        QCOMPARE(expired, communication::MixerConnection::DspRestartWaitMs / WaitDivisor);
+        QCOMPARE(expired, communication::mixerwaits::DspRestartWaitMs / WaitDivisor);
         QTRY_VERIFY(!fake->hasClient());
         fake->clearReply(hex("F07F"));
         checkCleanReconnect(*fake);
         return;
     }
-    QTest::qWait(acceptAfterMs - (communication::MixerConnection::HandshakeWaitMs / WaitDivisor + 500));
+    QTest::qWait(acceptAfterMs - (communication::mixerwaits::HandshakeWaitMs / WaitDivisor + 500));
     fake->clearReply(hex("F07F"));
     fake->sendFrame(hex("F1F07F"));
     QVERIFY(waitLive(*fake));

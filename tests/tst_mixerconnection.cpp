@@ -632,7 +632,7 @@ void TestMixerConnection::place(const Start &from)
     if (from.wait != Wait::None)
         Access::await(c, from.wait);
     if (from.heartbeat)
-        Access::heartbeatTimer(c)->start(Connection::HeartbeatMs);
+        Access::heartbeatTimer(c)->start(communication::mixerwaits::HeartbeatMs);
     const QList<SerialPortEntry> ports = from.ports;
     communication::SerialPortLister::setSource([ports] { return ports; });
     if (!from.usableAddress)
@@ -747,7 +747,7 @@ void TestMixerConnection::check(const Start &from, const Outcome &outcome)
     QTimer *heartbeat = Access::heartbeatTimer(c);
     QCOMPARE(heartbeat->isActive(), outcome.heartbeat.value_or(from.heartbeat));
     if (heartbeat->isActive())
-        QCOMPARE(heartbeat->interval(), Connection::HeartbeatMs);
+        QCOMPARE(heartbeat->interval(), communication::mixerwaits::HeartbeatMs);
 
     QCOMPARE(c.connectNoticeShown(), outcome.notice.value_or(from.notice));
     QCOMPARE(c.pcLoadPending(), outcome.upload.value_or(from.upload));

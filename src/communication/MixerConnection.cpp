@@ -117,7 +117,7 @@ void MixerConnection::endWait()
 void MixerConnection::startHeartbeat()
 {
     if (!heartbeatTimer->isActive())
-        heartbeatTimer->start(HeartbeatMs);
+        heartbeatTimer->start(mixerwaits::HeartbeatMs);
 }
 
 void MixerConnection::startLiveStream()

@@ -205,12 +205,6 @@ public:
 
     using Wait = MixerWait;
     using WaitEnd = MixerWaitEnd;
-    static constexpr int HandshakeWaitMs = mixerwaits::HandshakeWaitMs;
-    static constexpr int StateDumpWaitMs = mixerwaits::StateDumpWaitMs;
-    static constexpr int DspRestartWaitMs = mixerwaits::DspRestartWaitMs;
-    static constexpr int OwnDspRestartWaitMs = mixerwaits::OwnDspRestartWaitMs;
-    static constexpr int EffectRecallWaitMs = mixerwaits::EffectRecallWaitMs;
-    static constexpr int HeartbeatMs = mixerwaits::HeartbeatMs;
 
     // What the window shows at a change; the box after everything else.
     enum class Enable { Keep, Enable, Disable };
@@ -245,9 +239,7 @@ public:
     State state() const { return current; }
     Wait wait() const { return waiting; }
     bool isConnected() const;
-    // The names the decoder knows them by.
-    int connected() const { return isConnected() ? 1 : 0; }
-    bool dspInitialising() const { return current == State::DspRestart; }
+    // An upload went out: the DSP's ready report asks for no dump.
     bool pcLoadPending() const { return uploadPending; }
     bool connectNoticeShown() const { return noticeShown; }
     // The positive LinkStatus of the link that opened last.

@@ -48,10 +48,10 @@ public:
     using Access = MixerConnectionAccess;
     static communication::MixerConnection &connection(MainWindow &w) { return *w.connection; }
     static int linkKind(MainWindow &w) { return w.connection->linkKind(); }
-    static int connected(MainWindow &w) { return w.connection->connected(); }
+    static int connected(MainWindow &w) { return w.connection->isConnected() ? 1 : 0; }
     static bool connectAttempt(MainWindow &w) { return w.connection->awaitingAcceptance(); }
     static bool connectNoticeShown(MainWindow &w) { return w.connection->connectNoticeShown(); }
-    static bool dspInitialising(MainWindow &w) { return w.connection->dspInitialising(); }
+    static bool dspInitialising(MainWindow &w) { return w.connection->state() == Access::State::DspRestart; }
     static bool pcLoadPending(MainWindow &w) { return w.connection->pcLoadPending(); }
     static void setPcLoadPending(MainWindow &w, bool pending) { Access::setPcLoadPending(*w.connection, pending); }
     static QTimer *heartbeatTimer(MainWindow &w) { return Access::heartbeatTimer(*w.connection); }
