@@ -11,6 +11,7 @@
 #include "share/MixerModel.h"
 #include "support/FakeMixer.h"
 #include "support/MessageGuard.h"
+#include "support/ModelBytes.h"
 #include "support/ModalDialog.h"
 #include "support/NotIniFiles.h"
 #include "support/NonRegularFiles.h"
@@ -80,27 +81,6 @@ protected:
         return false;
     }
 };
-
-// Every word of the model that a start value may touch, as raw bytes.
-QByteArray modelSnapshot()
-{
-    QByteArray out;
-    auto add = [&out](const void *data, size_t size) {
-        out.append(static_cast<const char *>(data), int(size));
-    };
-    add(MixerModel::input, sizeof MixerModel::input);
-    add(MixerModel::fx, sizeof MixerModel::fx);
-    add(MixerModel::output, sizeof MixerModel::output);
-    add(MixerModel::geqGain, sizeof MixerModel::geqGain);
-    add(MixerModel::geqInsert, sizeof MixerModel::geqInsert);
-    add(MixerModel::outputLinked, sizeof MixerModel::outputLinked);
-    add(MixerModel::outputLinkRatio, sizeof MixerModel::outputLinkRatio);
-    for (int v : {MixerModel::currentPreset, MixerModel::playDevice, MixerModel::recordDevice,
-                  MixerModel::footSwitch1, MixerModel::footSwitch2, MixerModel::mp3PlayMode,
-                  MixerModel::selectedChannel})
-        add(&v, sizeof v);
-    return out;
-}
 
 constexpr int Sentinel = 77;
 constexpr int Kept = -1;
@@ -327,10 +307,10 @@ void TestMainWindowState::constructionWritesOnlyStartValues()
 {
     MixerModel::clear();
     TestMainWindow::writeModelStartValues();
-    const QByteArray expected = modelSnapshot();
+    const QByteArray expected = testsupport::modelBytes();
     MixerModel::clear();
     auto w = makeWindow();
-    QCOMPARE(modelSnapshot(), expected);
+    QCOMPARE(testsupport::modelBytes(), expected);
 }
 
 void TestMainWindowState::networkSettings_data()
@@ -602,9 +582,12 @@ void TestMainWindowState::everyRowIsConnected()
                       qOverload<QString, int>(&CommunicationExecute::init))},
         {22, byMember(&m, &MainWindow::IoWrite, link, qOverload<QByteArray>(&CommunicationExecute::onWrite))},
         // Through the slots that drop what a link given up still delivers.
-        {23, byMember(link, &CommunicationExecute::InitStatus, connection, TestMainWindow::linkStatusSlot())},
-        {24, byMember(link, &CommunicationExecute::response, connection, TestMainWindow::linkResponseSlot())},
-        {25, byMember(link, &CommunicationExecute::exception_signals, connection, TestMainWindow::linkErrorSlot())},
+        {23, byMember(link, &CommunicationExecute::InitStatus, connection,
+                      &communication::MixerConnection::linkStatus)},
+        {24, byMember(link, &CommunicationExecute::response, connection,
+                      &communication::MixerConnection::linkResponse)},
+        {25, byMember(link, &CommunicationExecute::exception_signals, connection,
+                      &communication::MixerConnection::linkError)},
         {26, byMember(TestMainWindow::heartbeatTimer(m), &QTimer::timeout, connection,
                       &communication::MixerConnection::timeDetectionConnStatus)},
         {27, byMember(&m, meters, TestMainWindow::selectView(m), TestMainWindow::meterSlot<SelectView>())},
@@ -695,7 +678,7 @@ void TestMainWindowState::crossThreadRowsDeliver()
     using communication::CommunicationExecute;
     auto *typedLink = static_cast<CommunicationExecute *>(link);
     QVERIFY(QObject::disconnect(typedLink, &CommunicationExecute::response, &TestMainWindow::connection(m),
-                                TestMainWindow::linkResponseSlot()));
+                                &communication::MixerConnection::linkResponse));
     fake.sendFrame(hex("f1f07f"));
     QTest::qWait(400);
     QCOMPARE(calls.count, before + 3);

@@ -492,11 +492,12 @@ void TestMixerWaits::dspRestartBeforeAcceptance()
     QTRY_COMPARE(fake->countBody(hex("F07F")), 1);
     QTRY_COMPARE(wait->interval(), communication::mixerwaits::DspRestartWaitMs / WaitDivisor);
     // Later than the handshake's bound, the acceptance still counts.
-    const int acceptAfterMs = 10000 / WaitDivisor;
-    static_assert(10000 > communication::mixerwaits::HandshakeWaitMs
-                      && 10000 < communication::mixerwaits::DspRestartWaitMs,
+    constexpr int AcceptAfterMs = 10000;
+    static_assert(AcceptAfterMs > communication::mixerwaits::HandshakeWaitMs
+                      && AcceptAfterMs < communication::mixerwaits::DspRestartWaitMs,
                   "between the two bounds");
-    QTest::qWait(communication::mixerwaits::HandshakeWaitMs / WaitDivisor + 500);
+    const int pastHandshakeMs = communication::mixerwaits::HandshakeWaitMs / WaitDivisor + 500;
+    QTest::qWait(pastHandshakeMs);
     QVERIFY(!window->isEnabled());
     QVERIFY(overlayShown());
     QCOMPARE(overlayText(), QStringLiteral("正在连接中，请稍后！"));
@@ -512,7 +513,7 @@ void TestMixerWaits::dspRestartBeforeAcceptance()
         checkCleanReconnect(*fake);
         return;
     }
-    QTest::qWait(acceptAfterMs - (communication::mixerwaits::HandshakeWaitMs / WaitDivisor + 500));
+    QTest::qWait(AcceptAfterMs / WaitDivisor - pastHandshakeMs);
     fake->clearReply(hex("F07F"));
     fake->sendFrame(hex("F1F07F"));
     QVERIFY(waitLive(*fake));

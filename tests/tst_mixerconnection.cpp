@@ -45,10 +45,6 @@ const QByteArray Image = QByteArray::fromHex("010203");
 constexpr int DumpPreset = 7;
 constexpr int BlockProgram = 5;
 
-const char *const StateTags[] = {"Idle", "Opening", "Handshaking", "Identified", "Synchronising",
-                                 "Live", "Unsynchronised", "DspRestart", "PresetLoad", "EffectRecall"};
-static_assert(std::size(StateTags) == std::size_t(State::EffectRecall) + 1, "a tag for each state");
-
 QString describe(const Change &c)
 {
     static const char *const enables[] = {"keep", "enable", "disable"};
@@ -58,7 +54,7 @@ QString describe(const Change &c)
                                         "network lost", "wrong model", "refused", "DSP failed",
                                         "recall failed", "dump error", "connected"};
     QString text = QStringLiteral("%1, %2, %3, %4")
-                       .arg(StateTags[int(c.state)], enables[int(c.enable)], overlays[int(c.overlay)],
+                       .arg(Connection::stateName(c.state), enables[int(c.enable)], overlays[int(c.overlay)],
                             boxes[int(c.box)]);
     if (c.ended)
         text += QStringLiteral(", ended");
@@ -281,8 +277,12 @@ QVector<Edge> edgeRows()
                                  .shows(shown(Synchronising, Enable::Enable, Overlay::DspReady));
     const Outcome uploadDone = to(Live).streams().waits(Wait::None).uploads(false)
                                    .shows(shown(Live, Enable::Enable, Overlay::Hide));
-    const Outcome recalling = to(EffectRecall).sends({"fff2a0001c"}).beats(false).waits(Wait::EffectRecall)
-                                  .shows(shown(EffectRecall, Enable::Disable));
+    // The block of program 1C asked for, the heartbeat stopped, the window
+    // disabled until it comes.
+    const auto recallIn = [](State s, Wait w) {
+        return to(s).sends({"fff2a0001c"}).beats(false).waits(w).shows(shown(s, Enable::Disable));
+    };
+    const Outcome recalling = recallIn(EffectRecall, Wait::EffectRecall);
     const Outcome unsynchronised = to(Unsynchronised).waits(Wait::None).beats(true)
                                        .shows(shown(Unsynchronised, Enable::Enable, Overlay::Hide, Box::DumpError));
     const Outcome synchronised = to(Live).streams().waits(Wait::None).applies({"state"});
@@ -396,17 +396,14 @@ QVector<Edge> edgeRows()
         {"Live: F1 1F 1C 7F", in(Live), report("f11f1c7f"), recalling},
         // A state that waits for the dump or the DSP keeps its wait.
         {"Synchronising: F1 1F 1C 7F", in(Synchronising), report("f11f1c7f"),
-         to(Synchronising).sends({"fff2a0001c"}).beats(false).waits(Wait::StateDump)
-             .shows(shown(Synchronising, Enable::Disable))},
+         recallIn(Synchronising, Wait::StateDump)},
         {"Unsynchronised: F1 1F 1C 7F", in(Unsynchronised), report("f11f1c7f"), recalling},
         // The heartbeat stops: the mixer's own restart is waited for as one
         // that no heartbeat watches.
         {"DspRestart: F1 1F 1C 7F", in(DspRestart), report("f11f1c7f"),
-         to(DspRestart).sends({"fff2a0001c"}).beats(false).waits(Wait::DspRestart)
-             .shows(shown(DspRestart, Enable::Disable))},
+         recallIn(DspRestart, Wait::DspRestart)},
         {"PresetLoad: F1 1F 1C 7F", in(PresetLoad), report("f11f1c7f"),
-         to(PresetLoad).sends({"fff2a0001c"}).beats(false).waits(Wait::DspRestart)
-             .shows(shown(PresetLoad, Enable::Disable))},
+         recallIn(PresetLoad, Wait::DspRestart)},
         {"EffectRecall: F1 1F 1D 7F", in(EffectRecall), report("f11f1d7f"), recalling.sends({"fff2a0001d"})},
         {"Idle: F1 1F 1C 7F", in(Idle), report("f11f1c7f"),
          to(Idle).sends({"fff2a0001c"}).waits(Wait::EffectRecall).shows(shown(Idle, Enable::Disable))},
@@ -725,7 +722,7 @@ void TestMixerConnection::fire(const Trigger &trigger)
 void TestMixerConnection::check(const Start &from, const Outcome &outcome)
 {
     Connection &c = *connection;
-    QCOMPARE(StateTags[int(c.state())], StateTags[int(outcome.state)]);
+    QCOMPARE(QString(Connection::stateName(c.state())), QString(Connection::stateName(outcome.state)));
     QCOMPARE(sent, outcome.sent);
     QCOMPARE(raw, outcome.raw);
     QCOMPARE(link, outcome.link);
@@ -828,7 +825,7 @@ void TestMixerConnection::linkDeliveries_data()
     // A later Init is on its way: everything arrives from a link given up.
     for (int s = int(State::Idle); s <= int(State::EffectRecall); ++s) {
         const Start from = in(State(s)).initsOutstanding(2);
-        rows.append({QByteArray(StateTags[s]) + ": a link given up", from, act(Trigger::GivenUpLink), to(from.state)});
+        rows.append({QByteArray(Connection::stateName(State(s))) + ": a link given up", from, act(Trigger::GivenUpLink), to(from.state)});
     }
     rows.append({"Idle: the link with no Init outstanding", in(State::Idle), act(Trigger::GivenUpLink),
                  to(State::Idle)});

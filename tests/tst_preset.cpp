@@ -2,6 +2,7 @@
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
 #include "share/StateDump.h"
+#include "support/ModelBytes.h"
 #include "support/TestMain.h"
 
 #include <QRandomGenerator>
@@ -19,23 +20,7 @@ bool parse(int layout, const QByteArray &bytes, QString *error = nullptr)
     return layout == Image ? parsePresetImage(bytes, error) : parseStateDump(bytes, error);
 }
 
-// Every number of the model as raw bytes, to see whether anything moved.
-QByteArray snapshot()
-{
-    QByteArray s;
-    auto add = [&s](const void *p, size_t n) { s.append(static_cast<const char *>(p), int(n)); };
-    add(input, sizeof input);
-    add(fx, sizeof fx);
-    add(output, sizeof output);
-    add(geqGain, sizeof geqGain);
-    add(geqInsert, sizeof geqInsert);
-    const int scalars[] = {currentPreset, playDevice, recordDevice, footSwitch1,
-                           footSwitch2,   mp3PlayMode, selectedChannel};
-    add(scalars, sizeof scalars);
-    add(outputLinked, sizeof outputLinked);
-    add(outputLinkRatio, sizeof outputLinkRatio);
-    return s;
-}
+using testsupport::modelBytes;
 
 bool isInputFreqWord(int w) { return w == 5 || w == 6 || (w >= 20 && w <= 24); }
 bool isFxFreqWord(int w) { return w == 3 || w == 4 || (w >= 18 && w <= 22); }
@@ -484,13 +469,13 @@ void TestPreset::imageRoundTripRestoresEveryCarriedWord()
         fillModel(rng, -1, 0);
         for (int f = 0; f < FxCount; ++f)
             fx[f].effectType = (round + 5 * f) % (EffectProgramBlock::LastKnownType + 1);
-        const QByteArray written = snapshot();
+        const QByteArray written = modelBytes();
         const QByteArray image = buildPresetImage();
         QCOMPARE(image.size(), PresetImageSize);
 
         // Something else entirely in the model, then read the image back.
         fillModel(rng, 100000, 200000);
-        const QByteArray before = snapshot();
+        const QByteArray before = modelBytes();
         QVERIFY(parsePresetImage(image));
 
         const int *old = reinterpret_cast<const int *>(written.constData());
@@ -508,11 +493,11 @@ void TestPreset::imageRoundTripRestoresEveryCarriedWord()
         QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("round %1: ").arg(round) + describe(bad)));
 
         const int geqOffset = (InputCount * inWords + FxCount * fxWords + OutputCount * outWords) * int(sizeof(int));
-        QCOMPARE(snapshot().mid(geqOffset, int(sizeof geqGain + sizeof geqInsert)),
+        QCOMPARE(modelBytes().mid(geqOffset, int(sizeof geqGain + sizeof geqInsert)),
                  written.mid(geqOffset, int(sizeof geqGain + sizeof geqInsert)));
         QCOMPARE(geqGain[3][7], reinterpret_cast<const int *>(written.constData() + geqOffset)[3 * GeqBands + 7]);
         // The device-state fields are not part of an image.
-        QCOMPARE(snapshot().mid(geqOffset + int(sizeof geqGain + sizeof geqInsert)),
+        QCOMPARE(modelBytes().mid(geqOffset + int(sizeof geqGain + sizeof geqInsert)),
                  before.mid(geqOffset + int(sizeof geqGain + sizeof geqInsert)));
     }
 }
@@ -523,7 +508,7 @@ void TestPreset::dumpLeavesUncarriedWordsAlone()
     for (int round = 0; round < 20; ++round) {
         fillModel(rng, 100000, 200000);
         selectedChannel = 123456;
-        const QByteArray before = snapshot();
+        const QByteArray before = modelBytes();
         QVERIFY(parseStateDump(randomBytes(rng, StateDumpSize)));
         // Carried words now hold bytes (or 16-bit frequencies); compare
         // each with itself so only "is it a byte" remains to be checked.
@@ -566,11 +551,11 @@ void TestPreset::ignoredBytesChangeNothing()
     QFETCH(QList<int>, offsets);
     QByteArray bytes(layoutSize(layout), char(0));
     QVERIFY(parse(layout, bytes));
-    const QByteArray plain = snapshot();
+    const QByteArray plain = modelBytes();
     for (int k : offsets)
         bytes[k] = char(0xFF);
     QVERIFY(parse(layout, bytes));
-    QCOMPARE(snapshot(), plain);
+    QCOMPARE(modelBytes(), plain);
 }
 
 void TestPreset::programBlock_data()
@@ -729,16 +714,16 @@ void TestPreset::badSizesAreRefused()
     QFETCH(bool, accepted);
     QRandomGenerator rng{quint32(size)};
     fillModel(rng, 100000, 200000);
-    const QByteArray before = snapshot();
+    const QByteArray before = modelBytes();
     QString error;
     QCOMPARE(parse(layout, QByteArray(size, char(0x55)), &error), accepted);
     if (accepted) {
         QVERIFY(error.isEmpty());
-        QVERIFY(snapshot() != before);
+        QVERIFY(modelBytes() != before);
         QCOMPARE(input[0].fader, 0x55);
     } else {
         QVERIFY(error.contains(QString::number(size)));
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(modelBytes(), before);
     }
     QVERIFY(parse(layout, QByteArray(size, char(0x55))) == accepted);
 }

@@ -83,6 +83,12 @@ bool entryIs(const QString &path, mode_t type, uid_t owner)
     return entryIs(QFile::encodeName(path), type, owner);
 }
 
+// A folder at path of that mode, whatever the umask.
+bool makeFolder(const QByteArray &path, mode_t mode)
+{
+    return mkdir(path.constData(), 0700) == 0 && chmod(path.constData(), mode) == 0;
+}
+
 // One row for each case of a table, by its index.
 template <typename Case, std::size_t N>
 void addRowsOf(const Case (&cases)[N])
@@ -476,7 +482,7 @@ void TestSingleInstance::runtimeFolderQualifies()
     const QByteArray made =
         row.link == RuntimeFolderCase::NoLink ? link : QFile::encodeName(base.filePath(QStringLiteral("target")));
     if (row.mode != 0) {
-        QVERIFY(mkdir(made.constData(), 0700) == 0 && chmod(made.constData(), row.mode) == 0);
+        QVERIFY(makeFolder(made, row.mode));
         if (row.folderOfOther)
             QVERIFY(chown(made.constData(), other.uid, other.gid) == 0);
     }
@@ -526,7 +532,7 @@ void TestSingleInstance::runtimeFolderIsResolved()
     for (const TreeEntry &entry : row.tree) {
         const QByteArray path = base + entry.path;
         if (entry.target.isEmpty()) {
-            QVERIFY2(mkdir(path.constData(), 0700) == 0 && chmod(path.constData(), entry.mode) == 0, path.constData());
+            QVERIFY2(makeFolder(path, entry.mode), path.constData());
         } else {
             const QByteArray target = entry.target.startsWith('/') ? base + entry.target.mid(1) : entry.target;
             QVERIFY2(symlink(target.constData(), path.constData()) == 0, path.constData());
@@ -570,9 +576,6 @@ void TestSingleInstance::serverOnlyInCheckedFolder()
     const QByteArray d = QFile::encodeName(shared.path());
     const QByteArray nowhere = d + "/nowhere";
     const auto asOther = [&shared](const std::function<bool()> &what) { return otheruser::doneAs(shared.other, what); };
-    const auto made = [](const QByteArray &path, mode_t mode) {
-        return mkdir(path.constData(), 0700) == 0 && chmod(path.constData(), mode) == 0;
-    };
     // Nobody's entries, which stay as they are.
     std::vector<std::pair<QByteArray, mode_t>> theirs;
     // Where no server may appear.
@@ -589,7 +592,7 @@ void TestSingleInstance::serverOnlyInCheckedFolder()
     case DotDotAfterLink:
         // The check once took D/priv, the server D/shared, in place of what
         // nobody had left there under root's name.
-        QVERIFY(made(d + "/priv", 0700) && made(d + "/priv/sub", 0700) && made(d + "/shared", 01777));
+        QVERIFY(makeFolder(d + "/priv", 0700) && makeFolder(d + "/priv/sub", 0700) && makeFolder(d + "/shared", 01777));
         QVERIFY(symlink((d + "/priv/sub").constData(), (d + "/shared/l").constData()) == 0);
         QVERIFY(asOther([&] { return symlink(nowhere.constData(), (d + "/shared/" + name).constData()) == 0; }));
         theirs = {{d + "/shared/" + name, S_IFLNK}};
@@ -603,9 +606,9 @@ void TestSingleInstance::serverOnlyInCheckedFolder()
         const QByteArray decoded = QFile::encodeName(QFile::decodeName(noText));
         if (decoded == noText)
             QSKIP("This locale's encoding of file names takes every byte.");
-        QVERIFY(made(noText, 0700));
+        QVERIFY(makeFolder(noText, 0700));
         QVERIFY(asOther([&] {
-            return made(decoded, 0777) && symlink(nowhere.constData(), (decoded + '/' + name).constData()) == 0;
+            return makeFolder(decoded, 0777) && symlink(nowhere.constData(), (decoded + '/' + name).constData()) == 0;
         }));
         theirs = {{decoded, S_IFDIR}, {decoded + '/' + name, S_IFLNK}};
         never = {noText + '/' + name};
@@ -616,10 +619,10 @@ void TestSingleInstance::serverOnlyInCheckedFolder()
     }
     case OthersLinkOnTheWay:
         // Nobody's link leads to root's folder, and later to nobody's own.
-        QVERIFY(made(d + "/nb", 01777) && made(d + "/real", 0755) && made(d + "/real/rt", 0700));
+        QVERIFY(makeFolder(d + "/nb", 01777) && makeFolder(d + "/real", 0755) && makeFolder(d + "/real/rt", 0700));
         QVERIFY(asOther([&] {
-            return symlink((d + "/real").constData(), (d + "/nb/mid").constData()) == 0 && made(d + "/fake", 0777)
-                && made(d + "/fake/rt", 0777);
+            return symlink((d + "/real").constData(), (d + "/nb/mid").constData()) == 0 && makeFolder(d + "/fake", 0777)
+                && makeFolder(d + "/fake/rt", 0777);
         }));
         theirs = {{d + "/nb/mid", S_IFLNK}, {d + "/fake", S_IFDIR}, {d + "/fake/rt", S_IFDIR}};
         never = {d + "/real/rt/" + name, d + "/fake/rt/" + name};

@@ -43,6 +43,11 @@ DialogCloser *closer = nullptr;
 MainWindow *window = nullptr;
 // The window is never torn down; its working directory goes at exit.
 std::unique_ptr<SettingsSandbox> sandbox;
+
+bool windowConnected()
+{
+    return window->windowTitle().endsWith(QLatin1String("(Connect)"));
+}
 }
 
 namespace fuzzwindow {
@@ -85,21 +90,15 @@ MainWindow *start(int *argc, char ***argv)
     return window;
 }
 
-bool connected()
+void connectWindow()
 {
-    return window->windowTitle().endsWith(QLatin1String("(Connect)"));
-}
-
-void setConnected(bool on)
-{
-    if (on != connected()) {
+    if (!windowConnected()) {
         // The acceptance counts only for an attempt, as the connect action
         // starts one.
-        if (on)
-            TestMainWindow::startAttempt(*window);
-        window->onResponseHandle(QByteArray::fromHex(on ? "F1F07F" : "F1F07E"));
+        TestMainWindow::startAttempt(*window);
+        window->onResponseHandle(QByteArray::fromHex("F1F07F"));
     }
-    FUZZ_REQUIRE(connected() == on);
+    FUZZ_REQUIRE(windowConnected());
     window->hideOverlay();
     window->setEnabled(true);
 }

@@ -15,10 +15,9 @@ namespace fuzzwindow {
 // Builds the application and the window (once); call from
 // LLVMFuzzerInitialize.
 MainWindow *start(int *argc, char ***argv);
-bool connected();
-// Puts the window in the connection state asked for, enabled and without
-// its overlay.
-void setConnected(bool on);
+// Connects the window as the mixer's acceptance does, and leaves it enabled
+// and without its overlay.
+void connectWindow();
 // Modal dialogs closed so far.
 int dialogsClosed();
 

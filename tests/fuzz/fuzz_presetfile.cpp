@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
                                                    const QString &) { return path; });
     QObject::connect(window, &MainWindow::CommunicationWrite,
                      [](QByteArray, QByteArray frame) { sent.append(frame); });
-    fuzzwindow::setConnected(true);
+    fuzzwindow::connectWindow();
     return 0;
 }
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_REQUIRE(file.write(bytes) == bytes.size());
     }
-    fuzzwindow::setConnected(true);
+    fuzzwindow::connectWindow();
     const QByteArray kept("kept from before");
     MixerModel::presetImage = kept;
     const QByteArray before = modelState();

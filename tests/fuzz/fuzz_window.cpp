@@ -23,7 +23,7 @@
 #include "pages/main/MainView.h"
 #include "pages/overview/SelectView.h"
 #include "share/MixerModel.h"
-#include "support/MenuTestAccess.h"
+#include "support/ModelBytes.h"
 #include "support/TestMainWindow.h"
 
 #include <QAction>
@@ -52,8 +52,8 @@ int announcements = 0;
 
 bool mainPageInFront()
 {
-    QWidget *const mainView = MenuTestAccess::mainView(*window);
-    return MenuTestAccess::pageStack(*window)->currentWidget() == mainView;
+    QWidget *const mainView = TestMainWindow::mainView(*window);
+    return TestMainWindow::pageStack(*window)->currentWidget() == mainView;
 }
 
 // The page the input asks for. A page switch reloads every widget of the
@@ -79,11 +79,11 @@ Tone *openTone(quint8 flags)
 {
     if ((flags & fuzzinput::WindowMainPage) || (flags & fuzzinput::WindowTone) != fuzzinput::WindowTone)
         return nullptr;
-    Tone *tone = MenuTestAccess::tone(*window);
+    Tone *tone = TestMainWindow::tone(*window);
     tone->show();
     if (flags & fuzzinput::WindowToneLanguage) {
-        Ui_MainWindow *ui = MenuTestAccess::ui(*window);
-        (MenuTestAccess::language(*window) == 0 ? ui->action_English : ui->action_Chinese)->trigger();
+        Ui_MainWindow *ui = TestMainWindow::ui(*window);
+        (TestMainWindow::language(*window) == 0 ? ui->action_English : ui->action_Chinese)->trigger();
     }
     return tone;
 }
@@ -135,29 +135,11 @@ void startConnection(bool connected)
     FUZZ_REQUIRE(connection->state() == State::Synchronising);
 }
 
-QByteArray modelBytes()
-{
-    using namespace MixerModel;
-    QByteArray out;
-    const auto add = [&out](const void *p, size_t n) { out.append(static_cast<const char *>(p), int(n)); };
-    add(input, sizeof input);
-    add(output, sizeof output);
-    add(fx, sizeof fx);
-    add(geqGain, sizeof geqGain);
-    add(geqInsert, sizeof geqInsert);
-    const int words[] = {currentPreset, playDevice, recordDevice, footSwitch1, footSwitch2, mp3PlayMode,
-                         selectedChannel};
-    add(words, sizeof words);
-    add(outputLinked, sizeof outputLinked);
-    add(outputLinkRatio, sizeof outputLinkRatio);
-    return out + presetImage;
-}
-
 // All a delivery could change.
 auto observed()
 {
     QLabel *overlay = TestMainWindow::overlayLabel(*window);
-    return std::make_tuple(modelBytes(), window->isEnabled(), overlay->isVisible(), overlay->text(),
+    return std::make_tuple(testsupport::modelBytes() + MixerModel::presetImage, window->isEnabled(), overlay->isVisible(), overlay->text(),
                            window->windowTitle(), TestMainWindow::linkIconLabel(*window)->isVisible(),
                            TestMainWindow::playerPresent(*window), TestMainWindow::playerStatus(*window),
                            fuzzwindow::dialogsClosed(), framesSent, announcements, connection->state(),
@@ -177,7 +159,7 @@ void deliver(const QByteArray &body)
 
 void play(const fuzzinput::WindowStep &step)
 {
-    Ui_MainWindow *ui = MenuTestAccess::ui(*window);
+    Ui_MainWindow *ui = TestMainWindow::ui(*window);
     switch (step.kind) {
     case fuzzinput::WindowBody:
         deliver(step.body);
@@ -228,9 +210,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     const auto count = [] { ++framesSent; };
     QObject::connect(window, &MainWindow::CommunicationWrite, count);
     QObject::connect(window, &MainWindow::IoWrite, count);
-    QObject::connect(MenuTestAccess::mainView(*window), &MainView::CommunicationWrite, count);
-    QObject::connect(MenuTestAccess::selectView(*window), &SelectView::CommunicationWrite, count);
-    QObject::connect(MenuTestAccess::tone(*window), &Tone::CommunicationWrite, count);
+    QObject::connect(TestMainWindow::mainView(*window), &MainView::CommunicationWrite, count);
+    QObject::connect(TestMainWindow::selectView(*window), &SelectView::CommunicationWrite, count);
+    QObject::connect(TestMainWindow::tone(*window), &Tone::CommunicationWrite, count);
     QObject::connect(window, &MainWindow::Synchronized_sign, [] { ++announcements; });
     QObject::connect(window, &MainWindow::vumeterChange, [] { ++announcements; });
     return 0;

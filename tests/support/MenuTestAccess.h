@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
-#include "support/MixerConnectionAccess.h"
+#include "support/TestMainWindow.h"
 
 #include <QString>
 
@@ -23,21 +23,13 @@ public:
     static SelectView *selectView(MainWindow &w) { return w.selectView; }
     static Tone *tone(MainWindow &w) { return w.tone; }
     static QStackedLayout *pageStack(MainWindow &w) { return w.pageStack; }
-    static QTimer *heartbeat(MainWindow &w) { return MixerConnectionAccess::heartbeatTimer(*w.connection); }
+    static QTimer *heartbeat(MainWindow &w) { return TestMainWindow::heartbeatTimer(w); }
     static QLabel *overlay(MainWindow &w) { return w.overlayLabel; }
     static int language(MainWindow &w) { return w.language; }
     static QString dataDir(MainWindow &w) { return w.dataDir; }
-    static bool pcLoadPending(MainWindow &w) { return w.connection->pcLoadPending(); }
-    static void setPcLoadPending(MainWindow &w, bool pending)
-    {
-        MixerConnectionAccess::setPcLoadPending(*w.connection, pending);
-    }
-    // Without a link: connected as after the first dump, or idle.
-    static void setConnected(MainWindow &w, int connected)
-    {
-        MixerConnectionAccess::setState(*w.connection, connected ? MixerConnectionAccess::State::Live
-                                                                 : MixerConnectionAccess::State::Idle);
-    }
+    static bool pcLoadPending(MainWindow &w) { return TestMainWindow::pcLoadPending(w); }
+    static void setPcLoadPending(MainWindow &w, bool pending) { TestMainWindow::setPcLoadPending(w, pending); }
+    static void setConnected(MainWindow &w, int connected) { TestMainWindow::setConnected(w, connected); }
     static void setPlayerStatus(MainWindow &w, int status) { w.playerStatus = status; }
 
     static void setSaveChooser(MainWindow &w, Chooser chooser) { w.presetSaveChooser = chooser; }

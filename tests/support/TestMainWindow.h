@@ -72,11 +72,6 @@ public:
     // restores the bounds).
     static void shortenMixerWaits(int divisor) { Access::shortenWaits(divisor); }
 
-    // The slots that take what the link delivers.
-    static auto linkStatusSlot() { return &communication::MixerConnection::linkStatus; }
-    static auto linkResponseSlot() { return &communication::MixerConnection::linkResponse; }
-    static auto linkErrorSlot() { return &communication::MixerConnection::linkError; }
-
     // The echo and meter slots the window connects by member function:
     // private or protected to the pages and the meter strip, which name this
     // class their friend as well as the window.
