@@ -15,6 +15,7 @@
 #include "support/TestMainWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,8 +33,11 @@ constexpr int WaitDivisor = 2;
 // waits it.
 constexpr int BoxWaitMs = communication::mixerwaits::DspRestartWaitMs / WaitDivisor + 15000;
 const QString DspFailureText = QStringLiteral("DSP初始化出错!");
+const QString RecallFailedText = QStringLiteral("模式调用失败!");
 
 enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
+// Where a peer starts to repeat a report.
+enum RepeatFrom { AtModelAnswer, WhileLive, AtDumpRequest };
 
 // The request each stall leaves unanswered, on a link of kind.
 QByteArray stalledRequest(Stall step, int kind)
@@ -75,6 +79,8 @@ private slots:
     void refusedDumpWatched();
     void dspRestartBeforeAcceptance_data();
     void dspRestartBeforeAcceptance();
+    void repeatsRenewNoWait_data();
+    void repeatsRenewNoWait();
 
 private:
     // Ended with the box of text, the window given back.
@@ -521,6 +527,112 @@ void TestMixerWaits::dspRestartBeforeAcceptance()
     QCOMPARE(expired, 0);
     QVERIFY(!TestMainWindow::dspInitialising(*window));
     QCOMPARE(window->windowTitle(), ConnectedTitle);
+}
+
+void TestMixerWaits::repeatsRenewNoWait_data()
+{
+    using namespace communication::mixerwaits;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<int>("boundMs");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("DSP restart before the acceptance")
+        << int(AtModelAnswer) << hex("F10000") << 5000 << DspRestartWaitMs << TimeoutText;
+    QTest::newRow("effect recall without its block")
+        << int(WhileLive) << hex("F11F1C7F") << 8000 << EffectRecallWaitMs << RecallFailedText;
+    QTest::newRow("DSP ready without the dump")
+        << int(AtDumpRequest) << hex("F1007F") << 5000 << StateDumpWaitMs << TimeoutText;
+}
+
+// A peer that repeats the report that armed a wait, within its bound, and
+// never does what is waited for: the wait ends at its bound from the first
+// report, with its box, while the peer still repeats.
+void TestMixerWaits::repeatsRenewNoWait()
+{
+    QFETCH(int, from);
+    QFETCH(QByteArray, report);
+    QFETCH(int, periodMs);
+    QFETCH(int, boundMs);
+    QFETCH(QString, box);
+    const int period = periodMs / WaitDivisor;
+    const int bound = boundMs / WaitDivisor;
+    QElapsedTimer sinceFirst;
+    int repeats = 0;
+    // How the window stood at each repeat, until the box.
+    QStringList seen;
+    QTimer repeat;
+    repeat.setInterval(period);
+    const auto send = [&] {
+        if (!boxes->texts().isEmpty())
+            return;
+        if (repeats > 0 && from == AtModelAnswer
+            && (window->isEnabled() || overlayText() != QStringLiteral("正在连接中，请稍后！")
+                || fake->countBody(hex("FFF200")) > 0))
+            seen << QStringLiteral("not connecting at repeat %1").arg(repeats);
+        if (repeats > 0 && from == WhileLive && window->isEnabled())
+            seen << QStringLiteral("enabled at repeat %1").arg(repeats);
+        fake->sendFrame(report);
+        ++repeats;
+    };
+    connect(&repeat, &QTimer::timeout, &repeat, send);
+    const auto startRepeating = [&] {
+        if (sinceFirst.isValid())
+            return;
+        sinceFirst.start();
+        send();
+        repeat.start();
+    };
+    QObject watching;
+    switch (from) {
+    case AtModelAnswer:
+        // Identified, it restarts its DSP and never accepts.
+        fake->setReply(hex("F07F"), {});
+        connect(fake.get(), &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
+            if (body == hex("F07F"))
+                startRepeating();
+        });
+        connectNow();
+        break;
+    case WhileLive:
+        QVERIFY(connectLive(*fake));
+        startRepeating();
+        break;
+    case AtDumpRequest:
+        fake->stallAt(Stall::StateDump);
+        connect(fake.get(), &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
+            if (body == hex("FFF200"))
+                startRepeating();
+        });
+        connectNow();
+        break;
+    }
+    QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
+    const qint64 elapsed = sinceFirst.elapsed();
+    repeat.stop();
+    QCOMPARE(boxes->texts(), QStringList{box});
+    QCOMPARE(seen, QStringList());
+    // At least one repeat fell within the wait, and a renewal would have
+    // put the box a period later at least. The dump's wait runs from the
+    // request, a moment before the mixer has it.
+    QVERIFY2(repeats >= 2, qPrintable(QString::number(repeats)));
+    QVERIFY2(elapsed > bound - 250 && elapsed < bound + period,
+             qPrintable(QStringLiteral("the box %1 ms after the first report").arg(elapsed)));
+    if (from == WhileLive) {
+        // The connection stays, usable and watched again.
+        QVERIFY(window->isEnabled());
+        QCOMPARE(TestMainWindow::connected(*window), 1);
+        QVERIFY(TestMainWindow::heartbeatTimer(*window)->isActive());
+        QVERIFY(!TestMainWindow::mixerWaitTimer(*window)->isActive());
+        QVERIFY(!overlayShown());
+        return;
+    }
+    checkIdle();
+    if (from == AtModelAnswer)
+        QCOMPARE(fake->countBody(hex("FFF200")), 0);
+    QTRY_VERIFY(!fake->hasClient());
+    fake->clearReply(hex("F07F"));
+    checkCleanReconnect(*fake);
 }
 
 K47M_TEST_MAIN(TestMixerWaits)

@@ -53,6 +53,9 @@ QString describe(const Change &c)
     static const char *const boxes[] = {"no box", "conn err", "bad address", "timeout", "USB lost",
                                         "network lost", "wrong model", "refused", "DSP failed",
                                         "recall failed", "dump error", "connected"};
+    // A box or an overlay added to the connection needs its name here.
+    static_assert(std::size(overlays) == std::size_t(Overlay::Count), "a name for each overlay");
+    static_assert(std::size(boxes) == std::size_t(Box::Count), "a name for each box");
     QString text = QStringLiteral("%1, %2, %3, %4")
                        .arg(Connection::stateName(c.state), enables[int(c.enable)], overlays[int(c.overlay)],
                             boxes[int(c.box)]);
@@ -99,8 +102,13 @@ struct Start {
     QList<SerialPortEntry> ports;
     bool usableAddress = true;
     int initsUnanswered = 0;
+    // The wait armed a while ago, with this much of its bound left (0: all).
+    int waitLeftMs = 0;
+    State recallFrom = State::Live;
 
     Start waiting(Wait w) const { Start s = *this; s.wait = w; return s; }
+    Start left(int ms) const { Start s = *this; s.waitLeftMs = ms; return s; }
+    Start recalledFrom(State state) const { Start s = *this; s.recallFrom = state; return s; }
     Start beating(bool on) const { Start s = *this; s.heartbeat = on; return s; }
     Start noticeShown() const { Start s = *this; s.notice = true; return s; }
     Start afterUpload() const { Start s = *this; s.upload = true; return s; }
@@ -155,6 +163,8 @@ Start in(State state)
 // The restart of a recall: the heartbeat stopped for it.
 Start afterRecall() { return in(State::DspRestart).beating(false).waiting(Wait::DspRestart); }
 Start identifiedThenRestarting() { return in(State::Identified).waiting(Wait::DspRestart); }
+// What is left of a wait armed a while ago.
+constexpr int LeftMs = 2000;
 
 struct Trigger {
     enum Kind { Connect, Disconnect, Recall, Upload, InitStatus, Report, Error, Tick, Bound,
@@ -210,6 +220,10 @@ struct Outcome {
     QStringList responses;  // reports passed on to the decoder
     QVector<Change> changes;
     std::optional<Wait> wait;
+    // The wait armed afresh, though it is the one that ran.
+    bool rearmed = false;
+    std::optional<int> waitIntervalMs;
+    std::optional<State> recallReturn;
     std::optional<bool> heartbeat, notice, upload;
     std::optional<int> kind, preset;
     std::optional<QStringList> bridges;
@@ -222,6 +236,9 @@ struct Outcome {
     Outcome shows(const QVector<Change> &c) const { Outcome o = *this; o.changes = c; return o; }
     Outcome shows(const Change &c) const { return shows(QVector<Change>{c}); }
     Outcome waits(Wait w) const { Outcome o = *this; o.wait = w; return o; }
+    Outcome rearms() const { Outcome o = *this; o.rearmed = true; return o; }
+    Outcome armedFor(int ms) const { Outcome o = *this; o.waitIntervalMs = ms; return o; }
+    Outcome returnsTo(State s) const { Outcome o = *this; o.recallReturn = s; return o; }
     Outcome beats(bool on) const { Outcome o = *this; o.heartbeat = on; return o; }
     Outcome notices(bool shown) const { Outcome o = *this; o.notice = shown; return o; }
     Outcome uploads(bool pending) const { Outcome o = *this; o.upload = pending; return o; }
@@ -251,6 +268,7 @@ Outcome ended(Box box, bool closed)
         .beats(false)
         .notices(false)
         .uploads(false)
+        .returnsTo(State::Live)
         .leaves({});
 }
 
@@ -397,7 +415,7 @@ QVector<Edge> edgeRows()
         // A state that waits for the dump or the DSP keeps its wait.
         {"Synchronising: F1 1F 1C 7F", in(Synchronising), report("f11f1c7f"),
          recallIn(Synchronising, Wait::StateDump)},
-        {"Unsynchronised: F1 1F 1C 7F", in(Unsynchronised), report("f11f1c7f"), recalling},
+        {"Unsynchronised: F1 1F 1C 7F", in(Unsynchronised), report("f11f1c7f"), recalling.returnsTo(Unsynchronised)},
         // The heartbeat stops: the mixer's own restart is waited for as one
         // that no heartbeat watches.
         {"DspRestart: F1 1F 1C 7F", in(DspRestart), report("f11f1c7f"),
@@ -473,6 +491,10 @@ QVector<Edge> edgeRows()
         {"Idle waiting for a block: F2 A0", in(Idle).waiting(Wait::EffectRecall), Block,
          blockIn.at(Idle).shows(shown(Idle, Enable::Enable))},
         {"Idle: F2 A0", in(Idle), Block, blockIn.at(Idle).shows(shown(Idle, Enable::Enable))},
+        // A recall brings no dump: a connection without the mixer's state
+        // stays so.
+        {"EffectRecall from Unsynchronised: F2 A0", in(EffectRecall).recalledFrom(Unsynchronised), Block,
+         blockIn.at(Unsynchronised).shows(shown(Unsynchronised, Enable::Enable))},
 
         // The disconnect action.
         {"Synchronising: disconnect", in(Synchronising), act(Trigger::Disconnect), disconnected},
@@ -542,9 +564,52 @@ QVector<Edge> edgeRows()
         {"EffectRecall: the effect block's bound", in(EffectRecall), act(Trigger::Bound),
          to(Live).beats(true).waits(Wait::None)
              .shows(shown(Live, Enable::Enable, Overlay::Keep, Box::RecallFailed))},
+        {"EffectRecall from Unsynchronised: the effect block's bound", in(EffectRecall).recalledFrom(Unsynchronised),
+         act(Trigger::Bound), to(Unsynchronised).beats(true).waits(Wait::None)
+             .shows(shown(Unsynchronised, Enable::Enable, Overlay::Keep, Box::RecallFailed))},
+        {"EffectRecall from Unsynchronised: -2", in(EffectRecall).recalledFrom(Unsynchronised), error(-2),
+         ended(Box::Timeout, true)},
         {"Idle waiting for a block: the effect block's bound", in(Idle).waiting(Wait::EffectRecall),
          act(Trigger::Bound), to(Idle).waits(Wait::None)
                                   .shows(shown(Idle, Enable::Enable, Overlay::Keep, Box::RecallFailed))},
+
+        // A report that repeats what armed the wait renews nothing: the wait
+        // armed a while ago runs on to its bound.
+        {"Identified after a DSP restart report, 2 s left: F1 00 00", identifiedThenRestarting().left(LeftMs),
+         report("f10000"), to(Identified)},
+        {"DspRestart, 2 s left: F1 00 00", in(DspRestart).left(LeftMs), report("f10000"), restarting},
+        {"DspRestart after a recall, 2 s left: F1 00 00", afterRecall().left(LeftMs), report("f10000"), restarting},
+        {"PresetLoad, 2 s left: F1 00 00", in(PresetLoad).left(LeftMs), report("f10000"), restarting},
+        {"Synchronising, 2 s left: F1 00 7F", in(Synchronising).left(LeftMs), report("f1007f"), dspReady},
+        {"EffectRecall, 2 s left: F1 1F 1C 7F", in(EffectRecall).left(LeftMs), report("f11f1c7f"), recalling},
+        {"EffectRecall, 2 s left: F1 1F 1D 7F", in(EffectRecall).left(LeftMs), report("f11f1d7f"),
+         recalling.sends({"fff2a0001d"})},
+        {"EffectRecall from Unsynchronised, 2 s left: F1 1F 1C 7F",
+         in(EffectRecall).recalledFrom(Unsynchronised).left(LeftMs), report("f11f1c7f"), recalling},
+        {"Idle waiting for a block, 2 s left: F1 1F 1C 7F", in(Idle).waiting(Wait::EffectRecall).left(LeftMs),
+         report("f11f1c7f"),
+         to(Idle).sends({"fff2a0001c"}).waits(Wait::EffectRecall).shows(shown(Idle, Enable::Disable))},
+        {"Synchronising, 2 s left: F1 1F 1C 7F", in(Synchronising).left(LeftMs), report("f11f1c7f"),
+         recallIn(Synchronising, Wait::StateDump)},
+        {"DspRestart after a recall, 2 s left: F1 1F 1C 7F", afterRecall().left(LeftMs), report("f11f1c7f"),
+         recallIn(DspRestart, Wait::DspRestart)},
+        // Unwatched by the heartbeat, the mixer's own restart gets the shorter
+        // bound, never more than it had left.
+        {"DspRestart, 2 s left: F1 1F 1C 7F", in(DspRestart).left(LeftMs), report("f11f1c7f"),
+         recallIn(DspRestart, Wait::DspRestart).armedFor(LeftMs)},
+        // What the wait waits for still decides, and a new link is waited
+        // for from its opening.
+        {"Identified after a DSP restart report, 2 s left: F1 F0 7F", identifiedThenRestarting().left(LeftMs),
+         report("f1f07f"), accepted},
+        {"DspRestart, 2 s left: F1 00 7F", in(DspRestart).left(LeftMs), report("f1007f"), dspReady},
+        {"EffectRecall, 2 s left: F2 A0", in(EffectRecall).left(LeftMs), Block, blockIn},
+        {"Synchronising, 2 s left: F2 00", in(Synchronising).left(LeftMs), Dump, firstDump},
+        {"Opening, 2 s left: status 1", in(Opening).left(LeftMs), status(1),
+         to(Handshaking).sends({"fff7"}).kindIs(1).rearms()},
+        {"Opening, 2 s left: status -1, a bridge left", in(Opening).left(LeftMs).bridgesLeft(OneBridgeLeft),
+         status(-1), nextBridge().rearms()},
+        {"Handshaking, 2 s left: -2, a bridge left", in(Handshaking).left(LeftMs).bridgesLeft(OneBridgeLeft),
+         error(-2), nextBridge().rearms()},
     };
 }
 }
@@ -626,8 +691,11 @@ void TestMixerConnection::place(const Start &from)
     Access::setLinkKind(c, from.kind);
     Access::serialCandidates(c) = from.bridges;
     Access::setInitsUnanswered(c, from.initsUnanswered);
+    Access::setRecallReturn(c, from.recallFrom);
     if (from.wait != Wait::None)
         Access::await(c, from.wait);
+    if (from.waitLeftMs > 0)
+        Access::waitTimer(c)->start(from.waitLeftMs);
     if (from.heartbeat)
         Access::heartbeatTimer(c)->start(communication::mixerwaits::HeartbeatMs);
     const QList<SerialPortEntry> ports = from.ports;
@@ -739,8 +807,20 @@ void TestMixerConnection::check(const Start &from, const Outcome &outcome)
     QCOMPARE(waitName(c.wait()), waitName(wait));
     QTimer *waitTimer = Access::waitTimer(c);
     QCOMPARE(waitTimer->isActive(), wait != Wait::None);
-    if (wait != Wait::None)
-        QCOMPARE(waitTimer->interval(), communication::mixerwaits::boundMs(wait));
+    if (wait != Wait::None) {
+        // A wait kept runs on from where it stood; one armed now runs its
+        // whole bound.
+        const bool kept = wait == from.wait && from.waitLeftMs > 0 && !outcome.rearmed;
+        const int interval =
+            outcome.waitIntervalMs.value_or(kept ? from.waitLeftMs : communication::mixerwaits::boundMs(wait));
+        QCOMPARE(waitTimer->interval(), interval);
+        if (from.waitLeftMs > 0 && (kept || outcome.waitIntervalMs))
+            QVERIFY2(waitTimer->remainingTime() <= from.waitLeftMs, "the wait was renewed");
+        else if (from.waitLeftMs > 0)
+            QVERIFY2(waitTimer->remainingTime() > from.waitLeftMs, "the wait was not armed afresh");
+    }
+    QCOMPARE(QString(Connection::stateName(Access::recallReturn(c))),
+             QString(Connection::stateName(outcome.recallReturn.value_or(from.recallFrom))));
     QTimer *heartbeat = Access::heartbeatTimer(c);
     QCOMPARE(heartbeat->isActive(), outcome.heartbeat.value_or(from.heartbeat));
     if (heartbeat->isActive())

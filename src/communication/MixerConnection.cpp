@@ -16,6 +16,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace communication {
 
 namespace {
@@ -99,13 +101,19 @@ void MixerConnection::send(int type, int channel, int a, int b)
     emitCommand(this, &MixerConnection::CommunicationWrite, type, channel, a, b);
 }
 
-void MixerConnection::await(Wait wait)
+void MixerConnection::await(Wait wait, int atMostMs)
 {
     int bound = mixerwaits::boundMs(wait);
     if (waitDivisorForTests > 1)
         bound /= waitDivisorForTests;
     waiting = wait;
-    waitTimer->start(bound);
+    waitTimer->start(std::min(bound, atMostMs));
+}
+
+void MixerConnection::awaitKept(Wait wait)
+{
+    if (waiting != wait)
+        await(wait);
 }
 
 void MixerConnection::endWait()
@@ -129,7 +137,9 @@ void MixerConnection::startLiveStream()
 void MixerConnection::requestStateDump()
 {
     send(CmdSystem, RequestChannel, 255, 0);
-    await(Wait::StateDump);
+    // Asked again while the dump is waited for: the bound counts from the
+    // first request.
+    awaitKept(Wait::StateDump);
 }
 
 // Every way a connection or an attempt ends comes here: nothing of it is
@@ -139,6 +149,7 @@ void MixerConnection::returnToIdle()
     heartbeatTimer->stop();
     endWait();
     enter(State::Idle);
+    recallReturn = State::Live;
     serialCandidates.clear();
     noticeShown = false;
     uploadPending = false;
@@ -268,7 +279,7 @@ void MixerConnection::systemRequest(const QByteArray &body)
 void MixerConnection::identification(const QByteArray &body)
 {
     if (body.size() < 3 || quint8(body[1]) != 0x0F || quint8(body[2]) != AcceptedModelByte) {
-        CommunicationCheckout(WrongModel);
+        endIn(Box::WrongModel, true);
         return;
     }
     send(CmdSystem, SessionChannel, 127);
@@ -315,53 +326,102 @@ void MixerConnection::statusReport(const QByteArray &body)
         // as long as a restart takes. Nothing else of the report acts.
         if (current == State::Identified && what == 0x00 && result == 0x00) {
             K47M_DEBUG(lcConnection) << "DSP restart before the acceptance";
-            await(Wait::DspRestart);
+            awaitKept(Wait::DspRestart);
             return;
         }
         K47M_DEBUG(lcConnection) << "status before the acceptance ignored";
         return;
     }
     if (what == 0x00 && result == 0x00) {
-        if (!isConnected())
-            return;
-        // A restart already waited for keeps its bound. The heartbeat runs
-        // only while nothing stopped it for a recall or an upload: a restart
-        // it sees is the mixer's own, and it watches the link meanwhile.
-        if (waiting != Wait::DspRestart && waiting != Wait::OwnDspRestart)
-            await(heartbeatTimer->isActive() ? Wait::OwnDspRestart : Wait::DspRestart);
-        enter(State::DspRestart);
-        show(Enable::Keep, Overlay::DspStarting);
+        restartReported();
     } else if (what == 0x00 && result == 0x7F) {
         if (isConnected())
             dspReady();
     } else if (what == 0x1F) {
         if (body.size() < 4)
             return;
-        if (quint8(body[3]) == 0x7F) {
-            heartbeatTimer->stop();
-            send(CmdSystem, RequestChannel, result, EffectBlockRequest);
-            // Watched until the block comes; in Idle too, as the decoder
-            // asks. A state that waits for a dump or the DSP keeps its wait:
-            // the block does not stand for what it waits for.
-            if (current == State::Live || current == State::Unsynchronised || current == State::EffectRecall) {
-                enter(State::EffectRecall);
-                await(Wait::EffectRecall);
-            } else if (current == State::Idle) {
-                await(Wait::EffectRecall);
-            } else if (waiting == Wait::OwnDspRestart) {
-                // The heartbeat no longer watches the link.
-                await(Wait::DspRestart);
-            }
-            show(Enable::Disable);
-        } else if (quint8(body[3]) == 0x7E) {
+        if (quint8(body[3]) == 0x7F)
+            effectRecallReported(result);
+        else if (quint8(body[3]) == 0x7E)
             show(Enable::Keep, Overlay::Keep, Box::RecallFailed);
-        }
     } else if (what == 0xF2 && result == 0x7E) {
-        if (current == State::Live)
-            show(Enable::Enable, Overlay::Hide, Box::DumpError);
-        else
-            dumpRefused();
+        updateErrorReported();
     }
+}
+
+// Connected: the DSP restarts.
+
+void MixerConnection::restartReported()
+{
+    if (!isConnected())
+        return;
+    // A restart already waited for keeps its bound. The heartbeat runs
+    // only while nothing stopped it for a recall or an upload: a restart
+    // it sees is the mixer's own, and it watches the link meanwhile.
+    if (waiting != Wait::DspRestart && waiting != Wait::OwnDspRestart)
+        await(heartbeatTimer->isActive() ? Wait::OwnDspRestart : Wait::DspRestart);
+    enter(State::DspRestart);
+    show(Enable::Keep, Overlay::DspStarting);
+}
+
+void MixerConnection::dspReady()
+{
+    if (!uploadPending) {
+        enter(State::Synchronising);
+        requestStateDump();
+        show(Enable::Enable, Overlay::DspReady);
+        return;
+    }
+    // The uploaded preset is the state already; only the stream and the
+    // heartbeat, stopped for the upload, come back.
+    uploadPending = false;
+    endWait();
+    enter(State::Live);
+    startLiveStream();
+    show(Enable::Enable, Overlay::Hide);
+}
+
+// An effect recall: the block is asked for.
+
+void MixerConnection::effectRecallReported(int channel)
+{
+    heartbeatTimer->stop();
+    send(CmdSystem, RequestChannel, channel, EffectBlockRequest);
+    // Watched until the block comes; in Idle too, as the decoder asks. A
+    // state that waits for a dump or the DSP keeps its wait: the block does
+    // not stand for what it waits for.
+    if (current == State::Live || current == State::Unsynchronised) {
+        recallReturn = current;
+        enter(State::EffectRecall);
+        await(Wait::EffectRecall);
+    } else if (current == State::EffectRecall || current == State::Idle) {
+        awaitKept(Wait::EffectRecall);
+    } else if (waiting == Wait::OwnDspRestart) {
+        // The heartbeat no longer watches the link: the restart is waited
+        // for as one that no heartbeat watches, and no longer than it had
+        // left.
+        await(Wait::DspRestart, waitTimer->remainingTime());
+    }
+    show(Enable::Disable);
+}
+
+void MixerConnection::updateErrorReported()
+{
+    if (current == State::Live)
+        show(Enable::Enable, Overlay::Hide, Box::DumpError);
+    else
+        dumpRefused();
+}
+
+void MixerConnection::dumpRefused()
+{
+    // A connection that stands is watched: without its dump by the heartbeat.
+    if (isConnected()) {
+        endWait();
+        enter(State::Unsynchronised);
+        startHeartbeat();
+    }
+    show(Enable::Enable, Overlay::Hide, Box::DumpError);
 }
 
 // Synchronising, and every later dump.
@@ -398,36 +458,6 @@ void MixerConnection::stateDump(const QByteArray &body)
         box = Box::Connected;
     }
     show(Enable::Enable, Overlay::Hide, box);
-}
-
-void MixerConnection::dumpRefused()
-{
-    // A connection that stands is watched: without its dump by the heartbeat.
-    if (isConnected()) {
-        endWait();
-        enter(State::Unsynchronised);
-        startHeartbeat();
-    }
-    show(Enable::Enable, Overlay::Hide, Box::DumpError);
-}
-
-// DSP restart.
-
-void MixerConnection::dspReady()
-{
-    if (!uploadPending) {
-        enter(State::Synchronising);
-        requestStateDump();
-        show(Enable::Enable, Overlay::DspReady);
-        return;
-    }
-    // The uploaded preset is the state already; only the stream and the
-    // heartbeat, stopped for the upload, come back.
-    uploadPending = false;
-    endWait();
-    enter(State::Live);
-    startLiveStream();
-    show(Enable::Enable, Overlay::Hide);
 }
 
 // Live: the window's recall and upload.
@@ -475,7 +505,7 @@ void MixerConnection::effectBlock(const QByteArray &body)
     if (waiting == Wait::EffectRecall)
         endWait();
     if (current == State::EffectRecall)
-        enter(State::Live);
+        enter(recallReturn);
     startLiveStream();
     emit effectBlockApplied(outcome.stored);
     show(Enable::Enable);
@@ -545,8 +575,9 @@ void MixerConnection::waitExpired()
         endIn(Box::DspFailed, false);
         break;
     case WaitEnd::AsRecallFailure:
-        if (isConnected()) {
-            enter(State::Live);
+        // Only an effect recall's own state, or Idle, waits for a block.
+        if (current == State::EffectRecall) {
+            enter(recallReturn);
             startHeartbeat();
         }
         show(Enable::Enable, Overlay::Keep, Box::RecallFailed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communication/CommunicationExecute.h"
+#include "share/EnumRows.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <limits>
 
 class QTimer;
 class MixerConnectionAccess;
@@ -70,16 +72,8 @@ constexpr int boundMs(MixerWait wait)
 {
     return MixerWaitRows[std::size_t(wait)].boundMs;
 }
-constexpr bool rowsInOrder()
-{
-    for (std::size_t i = 0; i < std::size(MixerWaitRows); ++i) {
-        if (MixerWaitRows[i].wait != MixerWait(i))
-            return false;
-    }
-    return true;
-}
-static_assert(std::size(MixerWaitRows) == std::size_t(MixerWait::Count), "a row for each wait");
-static_assert(rowsInOrder(), "the rows in the order of the waits");
+static_assert(enumrows::oneRowEachInOrder<&MixerWaitRow::wait>(MixerWaitRows),
+              "MixerWaitRows, the table of the waits: a row for each MixerWait, in the order of the waits");
 // A silent bridge is skipped by the link's own time-out first.
 static_assert(boundMs(MixerWait::Handshake) > ShortGiveUpMs, "the handshake outlasts the link's time-out");
 // A dump request lost twice still makes it.
@@ -117,14 +111,24 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   Opening         an Init not answered yet              wait Handshake
 //   Handshaking     the link opened, FF F7 sent           wait Handshake
 //   Identified      the model accepted, F0 7F sent        wait Handshake
-//                   (DspRestart once the mixer reported its DSP restarting)
+//                   (DspRestart from the mixer's first report that its DSP
+//                   restarts)
 //   Synchronising   accepted, FF F2 00 sent               wait StateDump
-//   Live            the dump arrived, F5 7F sent          heartbeat
-//   Unsynchronised  the dump was refused                  heartbeat
+//   Live            the mixer's state in the model (its   heartbeat
+//                   dump, or the preset uploaded), F5 7F
+//                   sent
+//   Unsynchronised  the dump refused: connected without   heartbeat
+//                   the mixer's state
 //   DspRestart      F1 00 00 until F1 00 7F               heartbeat and wait
 //                   OwnDspRestart (the mixer's own), else wait DspRestart
 //   PresetLoad      a recall or an upload sent            wait DspRestart
-//   EffectRecall    F1 1F ch 7F until the block F2 A0     wait EffectRecall
+//   EffectRecall    F1 1F ch 7F until the block F2 A0,    wait EffectRecall
+//                   from Live or Unsynchronised and back
+//                   to it
+//
+// A wait runs from when it was armed to its bound; only what it waits for
+// ends it early, and a report that repeats what armed it renews nothing:
+// "kept" below. A row that names no wait leaves the wait as it was.
 //
 // The edges, one handler a trigger, in this order in the source. "conn."
 // is any connected state, "attempt" Opening, Handshaking and Identified;
@@ -141,22 +145,27 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   any             FF F7                          same [F7 0C kind]
 //   any             F7 0F, the accepted model      same, Handshaking ->
 //                                                  Identified [F0 7F]
-//   any             any other F7 body (-4)         Idle, closed [WrongModel]
+//   any             any other F7 body              Idle, closed [WrongModel]
 //   Handshaking,    F1 F0 7F                       Synchronising [FF F2 00]
 //     Identified
 //   any             F1 F0 7E                       Idle, closed [Refused]
 //   any             F1 00 7E                       Idle, link open [DspFailed]
-//   Identified      F1 00 00                       Identified, wait DspRestart
+//   Identified      F1 00 00                       same, wait DspRestart (kept)
 //   attempt         any other F1                   same: ignored
-//   conn.           F1 00 00                       DspRestart
+//   conn.           F1 00 00                       DspRestart, a DSP wait kept
 //   conn.           F1 00 7F                       Synchronising [FF F2 00],
-//                                                  after an upload Live [F5 7F]
-//   Live, Unsynchronised, EffectRecall
-//                   F1 1F ch 7F                    EffectRecall [FF F2 A0 00 ch]
+//                                                  the dump's wait kept;
+//                                                  after an upload Live
+//                                                  [F5 7F]
+//   Live,           F1 1F ch 7F                    EffectRecall
+//     Unsynchronised                               [FF F2 A0 00 ch]
+//   EffectRecall    F1 1F ch 7F                    same, wait kept
+//                                                  [FF F2 A0 00 ch]
 //   other conn.,    F1 1F ch 7F                    same, its wait kept (the own
 //     Idle                                         restart's becomes
-//                                                  DspRestart's; Idle: wait
-//                                                  EffectRecall)
+//                                                  DspRestart's, at most what
+//                                                  it had left; Idle: wait
+//                                                  EffectRecall, kept)
 //                                                  [FF F2 A0 00 ch]
 //   any but attempt F1 1F ch 7E                    same [RecallFailed]
 //   Live, Idle      F1 F2 7E                       same [DumpError]
@@ -170,7 +179,8 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                                                  [DumpError]
 //   conn.           recall or upload action        PresetLoad [the command]
 //   attempt         F2 A0                          same: ignored
-//   EffectRecall    F2 A0                          Live [F5 7F]
+//   EffectRecall    F2 A0                          the state before the
+//                                                  recall [F5 7F]
 //   others          F2 A0                          same [F5 7F]
 //   conn.           disconnect action              Idle [F0 00], closed once
 //                                                  sent
@@ -178,10 +188,12 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   any             -2                             Idle, closed [Timeout]
 //   not Idle        lost link (-3, -5)             Idle, closed [UsbLost,
 //                                                  NetworkLost]
+//   any             -4                             Idle, closed [WrongModel]
 //   conn.           heartbeat tick                 same [FA]
 //   any             a wait's bound                 by MixerWaitRows: as -2, as
 //                                                  F1 00 7E, or for the
-//                                                  effect recall Live
+//                                                  effect recall the state
+//                                                  before it, Idle stays
 //                                                  [RecallFailed]
 //
 // Idle takes nothing from the link; what reaches a handler there comes from
@@ -208,7 +220,7 @@ public:
 
     // What the window shows at a change; the box after everything else.
     enum class Enable { Keep, Enable, Disable };
-    enum class Overlay { Keep, Hide, Connecting, DspStarting, DspReady, DumpDoneDspStarting };
+    enum class Overlay { Keep, Hide, Connecting, DspStarting, DspReady, DumpDoneDspStarting, Count };
     enum class Box {
         None,
         ConnectFailed,  // the network refused
@@ -222,6 +234,7 @@ public:
         RecallFailed,   // F1 1F ch 7E, or the effect recall's bound
         DumpError,      // F1 F2 7E, or a dump refused
         Connected,      // the first dump of a connection
+        Count,
     };
     struct Change {
         State state = State::Idle;
@@ -306,18 +319,27 @@ private:
     void returnToIdle();
     void openNextLink();
     void accept();
+    void restartReported();
     void dspReady();
+    void effectRecallReported(int channel);
+    void updateErrorReported();
     void dumpRefused();
     void requestStateDump();
     void startLiveStream();
     void startHeartbeat();
     void send(int type, int channel, int a = 0, int b = 0);
-    void await(Wait wait);
+    // Armed afresh, for at most atMostMs.
+    void await(Wait wait, int atMostMs = std::numeric_limits<int>::max());
+    // Armed unless it runs: a report that repeats what armed it renews
+    // nothing.
+    void awaitKept(Wait wait);
     void endWait();
     void waitExpired();
     bool linkDeliveryApplies() const { return initsUnanswered == 0 && current != State::Idle; }
 
     State current = State::Idle;
+    // Where an effect recall returns: it does not bring the mixer's state.
+    State recallReturn = State::Live;
     Wait waiting = Wait::None;
     int kind = 0;
     bool uploadPending = false;

@@ -11,6 +11,7 @@
 #include "communication/MixerConnection.h"
 #include "mainwindow/Ui_MainWindow.h"
 #include "share/DebugLog.h"
+#include "share/EnumRows.h"
 #include "share/MixerModel.h"
 #include "widgets/helpers/SmallBox.h"
 
@@ -30,13 +31,15 @@ constexpr char NetworkIcon[] = ":/new/prefix1/image/Wifi-128.png";
 
 // How each of the connection's boxes shows: errors as information boxes of
 // the window, notices as about boxes without a parent.
-enum class BoxKind { Information, About, Warning };
+enum class BoxKind { None, Information, About, Warning };
 struct BoxRow {
     MixerConnection::Box box;
     BoxKind kind;
     const char *text;
 };
 constexpr BoxRow BoxRows[] = {
+    {MixerConnection::Box::None, BoxKind::None, nullptr},
+    // The network's refusal has no catalogue entry.
     {MixerConnection::Box::ConnectFailed, BoxKind::Information, nullptr},
     {MixerConnection::Box::BadAddress, BoxKind::Information, QT_TRANSLATE_NOOP("QLabel", "网络地址或端口无效，请在网络设置中修改!")},
     {MixerConnection::Box::Timeout, BoxKind::Information, QT_TRANSLATE_NOOP("QLabel", "通信超时，请检查相应的接口!")},
@@ -49,22 +52,24 @@ constexpr BoxRow BoxRows[] = {
     {MixerConnection::Box::DumpError, BoxKind::Warning, QT_TRANSLATE_NOOP("QLabel", "数据更新异常!")},
     {MixerConnection::Box::Connected, BoxKind::About, QT_TRANSLATE_NOOP("QLabel", "已连接!")},
 };
+static_assert(enumrows::oneRowEachInOrder<&BoxRow::box>(BoxRows),
+              "BoxRows, the box table: a row for each MixerConnection::Box, in the order of the boxes");
 
-const char *overlaySource(MixerConnection::Overlay overlay)
-{
-    switch (overlay) {
-    case MixerConnection::Overlay::Connecting:
-        return QT_TRANSLATE_NOOP("QLabel", "正在连接中，请稍后！");
-    case MixerConnection::Overlay::DspStarting:
-        return QT_TRANSLATE_NOOP("QLabel", "正在初始化DSP，请稍等。");
-    case MixerConnection::Overlay::DspReady:
-        return QT_TRANSLATE_NOOP("QLabel", "DSP更新完成，正在更新界面数据。");
-    case MixerConnection::Overlay::DumpDoneDspStarting:
-        return QT_TRANSLATE_NOOP("QLabel", "数据更新完成,正在初始化DSP，请稍等。");
-    default:
-        return nullptr;
-    }
-}
+// The overlay's text at a change; none to keep or hide it.
+struct OverlayRow {
+    MixerConnection::Overlay overlay;
+    const char *text;
+};
+constexpr OverlayRow OverlayRows[] = {
+    {MixerConnection::Overlay::Keep, nullptr},
+    {MixerConnection::Overlay::Hide, nullptr},
+    {MixerConnection::Overlay::Connecting, QT_TRANSLATE_NOOP("QLabel", "正在连接中，请稍后！")},
+    {MixerConnection::Overlay::DspStarting, QT_TRANSLATE_NOOP("QLabel", "正在初始化DSP，请稍等。")},
+    {MixerConnection::Overlay::DspReady, QT_TRANSLATE_NOOP("QLabel", "DSP更新完成，正在更新界面数据。")},
+    {MixerConnection::Overlay::DumpDoneDspStarting, QT_TRANSLATE_NOOP("QLabel", "数据更新完成,正在初始化DSP，请稍等。")},
+};
+static_assert(enumrows::oneRowEachInOrder<&OverlayRow::overlay>(OverlayRows),
+              "OverlayRows, the overlay table: a row for each MixerConnection::Overlay, in the order of the overlays");
 
 void checkGroupMember(QActionGroup *group, QAction *const *actions, int count, int value)
 {
@@ -140,7 +145,7 @@ void MainWindow::showConnection(const MixerConnection::Change &change)
     applyConnectionTitle();
     if (change.enable != MixerConnection::Enable::Keep)
         setEnabled(change.enable == MixerConnection::Enable::Enable);
-    if (const char *text = overlaySource(change.overlay))
+    if (const char *text = OverlayRows[std::size_t(change.overlay)].text)
         showOverlay(labelText(text));
     else if (change.overlay == MixerConnection::Overlay::Hide)
         hideOverlay();
@@ -151,26 +156,23 @@ void MainWindow::showConnection(const MixerConnection::Change &change)
 
 void MainWindow::showConnectionBox(MixerConnection::Box box)
 {
-    for (const BoxRow &row : BoxRows) {
-        if (row.box != box)
-            continue;
-        // The network's refusal has no catalogue entry.
-        const QString text = row.text ? labelText(row.text) : QStringLiteral("conn err!");
-        const QString title = MixerModel::modelTitle;
-        switch (row.kind) {
-        case BoxKind::Information:
-            if (smallbox::information(this, title, text, QMessageBox::Ok) == QMessageBox::Ok
-                && box == MixerConnection::Box::Timeout)
-                K47M_DEBUG(lcConnection) << "错误！";
-            break;
-        case BoxKind::About:
-            smallbox::about(nullptr, title, text);
-            break;
-        case BoxKind::Warning:
-            smallbox::warning(nullptr, title, text, QMessageBox::Ok);
-            break;
-        }
-        return;
+    const BoxRow &row = BoxRows[std::size_t(box)];
+    const QString text = row.text ? labelText(row.text) : QStringLiteral("conn err!");
+    const QString title = MixerModel::modelTitle;
+    switch (row.kind) {
+    case BoxKind::None:
+        break;
+    case BoxKind::Information:
+        if (smallbox::information(this, title, text, QMessageBox::Ok) == QMessageBox::Ok
+            && box == MixerConnection::Box::Timeout)
+            K47M_DEBUG(lcConnection) << "错误！";
+        break;
+    case BoxKind::About:
+        smallbox::about(nullptr, title, text);
+        break;
+    case BoxKind::Warning:
+        smallbox::warning(nullptr, title, text, QMessageBox::Ok);
+        break;
     }
 }
 

@@ -17,6 +17,9 @@ public:
     static QTimer *waitTimer(Connection &c) { return c.waitTimer; }
     static QStringList &serialCandidates(Connection &c) { return c.serialCandidates; }
     static void setState(Connection &c, State state) { c.current = state; }
+    // The state an effect recall returns to.
+    static void setRecallReturn(Connection &c, State state) { c.recallReturn = state; }
+    static State recallReturn(const Connection &c) { return c.recallReturn; }
     static void setPcLoadPending(Connection &c, bool pending) { c.uploadPending = pending; }
     static void setNoticeShown(Connection &c, bool shown) { c.noticeShown = shown; }
     static void setLinkKind(Connection &c, int kind) { c.kind = kind; }
