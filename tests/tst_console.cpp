@@ -8,6 +8,7 @@
 #include "support/InstanceName.h"
 #include "support/MixerSession.h"
 #include "support/TestMain.h"
+#include "widgets/ItemDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,8 @@ private slots:
     void rulesSwitchCategoriesOn_data();
     void rulesSwitchCategoriesOn();
     void disabledLineIsNotFormatted();
+    void delegateLineIsBare_data();
+    void delegateLineIsBare();
     void programStartsQuietly_data();
     void programStartsQuietly();
 
@@ -145,8 +148,9 @@ void TestConsole::rulesSwitchCategoriesOn_data()
     QTest::addColumn<QString>("rules");
     QTest::addColumn<bool>("link");
     QTest::addColumn<bool>("decoder");
-    QTest::newRow("all") << "k47m.*.debug=true" << true << true;
-    QTest::newRow("link only") << "k47m.link.debug=true" << true << false;
+    QTest::addColumn<bool>("widgets");
+    QTest::newRow("all") << "k47m.*.debug=true" << true << true << true;
+    QTest::newRow("link only") << "k47m.link.debug=true" << true << false << false;
 }
 
 void TestConsole::rulesSwitchCategoriesOn()
@@ -154,6 +158,7 @@ void TestConsole::rulesSwitchCategoriesOn()
     QFETCH(QString, rules);
     QFETCH(bool, link);
     QFETCH(bool, decoder);
+    QFETCH(bool, widgets);
     QLoggingCategory::setFilterRules(rules);
     DebugCounter counter;
     runSession();
@@ -162,9 +167,11 @@ void TestConsole::rulesSwitchCategoriesOn()
     const QStringList lines = counter.lines();
     // Each line carries its source file and line in front, but for the
     // bare line of every drop-down's delegate as it goes.
+    const QString bare = QStringLiteral("delegate is not existed");
     for (const QString &line : lines)
-        QVERIFY2(line.startsWith(QStringLiteral("【")) || line == QLatin1String("delegate is not existed"),
+        QVERIFY2(line == bare || (line.startsWith(QStringLiteral("【")) && !line.contains(bare)),
                  qPrintable(line));
+    QCOMPARE(lines.contains(bare), widgets);
     QCOMPARE(lines.filter(QStringLiteral("【CommunicationExecute.cpp】【")).isEmpty(), !link);
     if (link)
         QVERIFY(lines.filter(QStringLiteral("】 comm Init ")).size() == 1);
@@ -193,6 +200,27 @@ void TestConsole::disabledLineIsNotFormatted()
     K47M_DEBUG(lcDecoder) << costly();
     QCOMPARE(formatted, 1);
     QCOMPARE(counter.lines(), QStringList{QStringLiteral("【tst_console.cpp】【%1】 costly").arg(line)});
+}
+
+void TestConsole::delegateLineIsBare_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("default rules") << QString() << QStringList();
+    QTest::newRow("widgets on") << "k47m.widgets.debug=true" << QStringList{QStringLiteral("delegate is not existed")};
+    QTest::newRow("others on") << "k47m.*.debug=true\nk47m.widgets.debug=false" << QStringList();
+}
+
+// The delegate's destructor writes its line bare, without the file and
+// line in front, and only where the widgets' category is switched on.
+void TestConsole::delegateLineIsBare()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, lines);
+    QLoggingCategory::setFilterRules(rules);
+    DebugCounter counter;
+    delete new ItemDelegate;
+    QCOMPARE(counter.lines(), lines);
 }
 
 void TestConsole::programStartsQuietly_data()

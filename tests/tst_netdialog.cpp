@@ -753,8 +753,9 @@ void TestNetDialog::fieldsLineUp_data()
     QTest::newRow("en") << int(LanguageEnglish);
 }
 
-// The address and the port field start at one place, are as wide as each
-// other and show their digits at one size.
+// The address and the port field start at one place and are as wide as
+// each other. The port shows its digits at the form's 12 pt;
+// only the address editor lowers its font to fit the widest address.
 void TestNetDialog::fieldsLineUp()
 {
     QFETCH(int, language);
@@ -766,10 +767,19 @@ void TestNetDialog::fieldsLineUp()
     QApplication::removeTranslator(&translator);
     QVERIFY(shown);
     const QLineEditIP *address = ipEdit(shown);
-    const QLineEdit *port = portEdit(shown);
+    QLineEdit *port = portEdit(shown);
     QCOMPARE(address->geometry().left(), port->geometry().left());
     QCOMPARE(address->width(), port->width());
-    QCOMPARE(address->font().pointSize(), port->font().pointSize());
+    QCOMPARE(port->font().pointSize(), 12);
+    QVERIFY(address->font().pointSize() <= 12);
+    QCOMPARE(port->maxLength(), 6);
+    QCOMPARE(port->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(port->styleSheet(), QString());
+    // The longest port, five digits, fits at that size.
+    const QString widest = QStringLiteral("65535");
+    QVERIFY2(port->fontMetrics().horizontalAdvance(widest) <= textfit::textRoom(port),
+             qPrintable(QStringLiteral("%1 > %2").arg(port->fontMetrics().horizontalAdvance(widest))
+                            .arg(textfit::textRoom(port))));
 }
 
 void TestNetDialog::languageChangeKeepsTexts()

@@ -61,16 +61,6 @@ void NetWorkDialog::accept()
     QDialog::accept();
 }
 
-void NetWorkDialog::showEvent(QShowEvent *event)
-{
-    // The shown editors have their widths, and the address its fitted font:
-    // the port's digits stand at the same size.
-    QFont font = ui->lineEdit_num->font();
-    font.setPointSize(ui->lineEdit_net->font().pointSize());
-    ui->lineEdit_num->setFont(font);
-    QDialog::showEvent(event);
-}
-
 void NetWorkDialog::changeEvent(QEvent *event)
 {
     // The open dialog keeps the texts it was opened with.

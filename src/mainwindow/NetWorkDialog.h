@@ -21,7 +21,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_buttonBox_clicked(QAbstractButton *button);

@@ -16,7 +16,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcPages)       // k47m.pages
 Q_DECLARE_LOGGING_CATEGORY(lcPreset)      // k47m.preset: the preset image
 Q_DECLARE_LOGGING_CATEGORY(lcWidgets)     // k47m.widgets
 
-// Debug lines carry "【file】【line】" in front of their text.
+// Debug lines carry "【file】【line】" in front of their text, but for the
+// drop-down delegate's, which goes out bare (K47M_DEBUG_BARE).
 namespace debuglog {
 inline QString prefix(const char *file, int line)
 {
@@ -31,3 +32,5 @@ inline QString prefix(const char *file, int line)
 // While the category's debug output is off, nothing of the line is
 // evaluated, its arguments included.
 #define K47M_DEBUG(category) qCDebug(category).noquote() << debuglog::prefix(__FILE__, __LINE__)
+// The same line without the prefix, in the same category and as quiet.
+#define K47M_DEBUG_BARE(category) qCDebug(category).noquote()

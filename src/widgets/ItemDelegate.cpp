@@ -9,7 +9,8 @@ ItemDelegate::ItemDelegate()
 
 ItemDelegate::~ItemDelegate()
 {
-    K47M_DEBUG(lcWidgets) << "delegate is not existed";
+    // The one debug line without file and line in front.
+    K47M_DEBUG_BARE(lcWidgets) << "delegate is not existed";
 }
 
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -212,6 +213,11 @@ void sheetImagesResolve(Built &)
         QVERIFY2(QFile::exists(image), qPrintable(image));
         QVERIFY2(!QPixmap(image).isNull(), qPrintable(image));
     }
+    // Their sizes: the pan handle 15 x 13, the fader handle
+    // and its hover and focus state 46 x 80.
+    QCOMPARE(QImage(images.at(0)).size(), QSize(46, 80));
+    QCOMPARE(QImage(images.at(1)).size(), QSize(46, 80));
+    QCOMPARE(QImage(images.at(2)).size(), QSize(15, 13));
 }
 
 void widgetSettings(Built &built)
