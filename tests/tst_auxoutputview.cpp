@@ -88,6 +88,7 @@ private slots:
     void echoes();
     void echoesIgnored_data();
     void echoesIgnored();
+    void highCutEchoKeepsStoredHandle();
 
     void languages_data();
     void languages();
@@ -416,6 +417,21 @@ void TestAuxOutputView::echoesIgnored()
     echo(param, channel, sub);
     QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 99);
+    QCOMPARE(sentFrames(*m_spy), QStringList());
+}
+
+// The aux page's high-cut echo: the handle stays at the stored 17450 Hz
+// (position 980.26) and the slider at 980; the group page's extra step is
+// not taken here.
+void TestAuxOutputView::highCutEchoKeepsStoredHandle()
+{
+    show(41);
+    word(9, 7) = 2600; // 17450 Hz
+    echo(5, 41, 0);
+    QCOMPARE(w<MSlider>("horizontalSlider_HCut")->value(), 980);
+    QCOMPARE(w<QLabel>("label_HCut")->text(), QStringLiteral("17450Hz"));
+    QCOMPARE(m_chart->selectedPoint(), 200);
+    QCOMPARE(m_chart->eqData().cutFreq[1], 17450.0f);
     QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 

@@ -189,6 +189,7 @@ private slots:
     void echo32RefreshesTexts();
     void textsInBothLanguages_data();
     void textsInBothLanguages();
+    void languageChangeBeforeLoad_data();
     void languageChangeBeforeLoad();
 
 private:
@@ -1123,16 +1124,41 @@ void TestEffView::textsInBothLanguages()
     QCOMPARE(m_spy->count(), 0);
 }
 
+void TestEffView::languageChangeBeforeLoad_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("eqCaption");
+    // The fx index is -1 until the first load: %1 = -1 + 1.
+    QTest::newRow("Chinese") << int(LanguageChinese) << "效果通道0" << "均衡器";
+    QTest::newRow("English") << int(LanguageEnglish) << "Fx0" << "EQ";
+}
+
 void TestEffView::languageChangeBeforeLoad()
 {
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, eqCaption);
     QTranslator translator;
-    QVERIFY(loadLanguageCatalogue(translator, LanguageEnglish));
+    QVERIFY(loadLanguageCatalogue(translator, language));
     QApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
+    QCOMPARE(w<QLabel>("label_title")->text(), title);
     QCOMPARE(w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
-    QCOMPARE(w<QLabel>("label_T_EQ")->text(), QStringLiteral("EQ"));
+    QCOMPARE(w<QLabel>("label_T_EQ")->text(), eqCaption);
     QApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
+
+    // Once FX2 is loaded, a language change titles the page by its number.
+    m_view->setChannel(29);
+    QTranslator english;
+    QVERIFY(loadLanguageCatalogue(english, LanguageEnglish));
+    QApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("Fx2"));
+    QApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
+    QCOMPARE(w<QLabel>("label_title")->text(), QStringLiteral("效果通道2"));
     QCOMPARE(m_spy->count(), 0);
 }
 

@@ -131,6 +131,7 @@ private slots:
     void echoIgnored_data();
     void echoIgnored();
     void echoBeforeFirstLoadIgnored();
+    void highCutEchoKeepsStoredHandle();
 
     void languages_data();
     void languages();
@@ -838,6 +839,20 @@ void TestMainOutputView::echoes()
         QCOMPARE(w<MSlider>("horizontalSlider_Pan")->value(), 120);
         break;
     }
+}
+
+// The main output's high-cut echo: the handle stays at the stored 17450 Hz
+// (position 980.26) and the slider at 980; the group page's extra step is
+// not taken here.
+void TestMainOutputView::highCutEchoKeepsStoredHandle()
+{
+    output[Out].lpfFreq = 2600; // 17450 Hz
+    echo(5, Main, 0);
+    QCOMPARE(w<MSlider>("horizontalSlider_HCut")->value(), 980);
+    QCOMPARE(w<QLabel>("label_HCut")->text(), QStringLiteral("17450Hz"));
+    QCOMPARE(m_chart->selectedPoint(), 200);
+    QCOMPARE(m_chart->eqData().cutFreq[1], 17450.0f);
+    QCOMPARE(m_spy->count(), 0);
 }
 
 void TestMainOutputView::echoIgnored_data()

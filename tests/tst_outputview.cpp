@@ -101,6 +101,8 @@ private slots:
     void echoes();
     void echoesIgnored_data();
     void echoesIgnored();
+    void cutEchoPlacesSliderAndHandle_data();
+    void cutEchoPlacesSliderAndHandle();
 
     void languages_data();
     void languages();
@@ -576,6 +578,51 @@ void TestOutputView::echoesIgnored()
     QCOMPARE(w<QSlider>("horizontalSlider_Delay")->value(), 11);
     QCOMPARE(w<QToolButton>("toolButton_to_L")->styleSheet(), pagestyle::switchOn);
     QCOMPARE(w<MSlider>("horizontalSlider_DB1")->value(), 101);
+    QCOMPARE(sentFrames(*m_spy), QStringList());
+}
+
+// A cut-frequency echo on the group page. The high cut takes one
+// step more before its slider is set: the handle moves to the frequency of
+// the slider's position, 20 × 1000^(980 / 1000) = 17419.16 Hz for a stored
+// 17450 Hz (position 980.26), which stands at position 979.998, so the
+// slider shows 979; the label keeps the stored frequency. The low cut takes
+// no such step.
+void TestOutputView::cutEchoPlacesSliderAndHandle_data()
+{
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("wordIndex");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<float>("handleHz");
+    // Step index 2600 is 17450 Hz.
+    QTest::newRow("high cut 17450 Hz") << 5 << 7 << "horizontalSlider_HCut" << "label_HCut" << 200 << 979 << 17419.0f;
+    QTest::newRow("low cut 17450 Hz") << 4 << 6 << "horizontalSlider_LCut" << "label_LCut" << 100 << 980 << 17450.0f;
+}
+
+void TestOutputView::cutEchoPlacesSliderAndHandle()
+{
+    QFETCH(int, param);
+    QFETCH(int, wordIndex);
+    QFETCH(QString, slider);
+    QFETCH(QString, label);
+    QFETCH(int, point);
+    QFETCH(int, position);
+    QFETCH(float, handleHz);
+    QCOMPARE(freqIndexToHz(2600), 17450);
+    show(1);
+    word(1, wordIndex) = 2600;
+    echo(param, 33, 0);
+
+    QCOMPARE(w<MSlider>(qPrintable(slider))->value(), position);
+    QCOMPARE(w<QLabel>(qPrintable(label))->text(), QStringLiteral("17450Hz"));
+    QCOMPARE(m_chart->selectedPoint(), point);
+    QCOMPARE(m_chart->eqData().cutFreq[point == 100 ? 0 : 1], handleHz);
+    // The slider stands where the handle is.
+    QCOMPARE(m_chart->cutSliderValue(point == 100 ? 0 : 1), position);
+    // Nothing goes back, and the stored frequency stays.
+    QCOMPARE(word(1, wordIndex), 2600);
     QCOMPARE(sentFrames(*m_spy), QStringList());
 }
 

@@ -46,8 +46,8 @@ private slots:
     void on_comboBox_effect_mode_currentIndexChanged(int index);
 
 private:
-    // Processor 0-3 of the channel shown.
-    int fx() const { return channel - MixerChannel::FirstFx; }
+    // Processor 0-3 of the channel shown; -1 until the first load.
+    int fx() const { return loaded() ? channel - MixerChannel::FirstFx : -1; }
     // Level and program-parameter echoes beside the equaliser's.
     void syncEcho(const controlrows::Echo &echo) override;
     // The parameter sliders, bound as rows through the base.

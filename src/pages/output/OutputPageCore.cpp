@@ -1,6 +1,5 @@
 #include "pages/output/OutputPageCore.h"
 
-#include "share/CommandEncoder.h"
 #include "share/MixerModel.h"
 
 #include <QSlider>
@@ -67,12 +66,6 @@ void OutputPageCore::syncEcho(const controlrows::Echo &echo)
         return;
     // Cut filters, equaliser switch and bands (outside 0-14 ignored); the
     // output records have no band shapes, so their echo shows nothing.
-    if (eq().applyEcho(echo)) {
-        // The label keeps the stored frequency.
-        if (echo.param == PidLpfFreq && m_highCutFollowsSlider)
-            chart->setCutFromSlider(1, chart->cutSliderValue(1));
-        return;
-    }
-    if (!followSwitches(echo))
+    if (!eq().applyEcho(echo) && !followSwitches(echo))
         followValues(echo);
 }

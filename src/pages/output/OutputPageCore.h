@@ -43,8 +43,6 @@ protected:
     // Loads output ch under the echo guard: pageSteps shows what is the
     // page's own, then the equaliser, the value rows and switches and the graph.
     void loadOutput(int ch, const std::function<void()> &pageSteps);
-    // The group page's high-cut handle follows its slider after an echo.
-    void setHighCutFollowsSlider(bool follows) { m_highCutFollowsSlider = follows; }
 
     // A value slider's move, from its slot connected by name: the plain
     // change of the slider's row, only while the slider holds the focus
@@ -67,6 +65,5 @@ private slots:
 private:
     void setUpOutputEq(const EqControls &eq);
 
-    bool m_highCutFollowsSlider = false;
     QVector<EqBandControls> m_bands;
 };

@@ -397,8 +397,12 @@ void EqFilterSection::syncCutFreq(int cut)
     selectPoint(CutPoint[cut]);
     const int hz = freqIndexToHz(*cutFreqWord(m_words(), cut));
     showCutLabel(cut, hz);
-    if (m_inFront)
+    if (m_inFront) {
         m_chart->setSelectedCutFreq(cut, hz);
+        if (cut == 1 && m_controls.highCutEchoFollowsSlider)
+            m_chart->setCutFromSlider(cut, m_chart->cutSliderValue(cut));
+    }
+    // The slider takes the position of the handle as it now stands.
     m_controls.cut[cut].slider->setValue(m_chart->cutSliderValue(cut));
 }
 

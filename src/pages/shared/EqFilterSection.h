@@ -50,6 +50,10 @@ struct EqControls
     QVector<EqBandControls> bands;     // 4 or 15
     EqCutControls cut[2];              // 0 low cut (high-pass), 1 high cut (low-pass)
     bool highCutFocusSelects = true;   // focus on the high-cut slider selects its handle
+    // After an echo of the high-cut frequency the graph's handle takes the
+    // frequency of its slider's position before the slider is set (the group
+    // output page); the label keeps the stored frequency.
+    bool highCutEchoFollowsSlider = false;
 };
 
 // The parametric equaliser and cut filters of a detail page together with

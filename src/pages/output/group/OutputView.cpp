@@ -41,8 +41,10 @@ OutputView::OutputView(Chartview *graph, QWidget *parent)
 {
     ui->setupUi(this);
 
-    setUp(ui, outputpage::eqControlsOf(ui, OutputViewForm::bandColumns), switchRows, valueRows);
-    setHighCutFollowsSlider(true);
+    EqControls eq = outputpage::eqControlsOf(ui, OutputViewForm::bandColumns);
+    // A high-cut echo moves the handle to its slider's position first.
+    eq.highCutEchoFollowsSlider = true;
+    setUp(ui, eq, switchRows, valueRows);
 
     createCopyMenu();
     // The frequency-shift row is kept current but never shown.
