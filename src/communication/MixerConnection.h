@@ -127,8 +127,10 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                   to it
 //
 // A wait runs from when it was armed to its bound; only what it waits for
-// ends it early, and a report that repeats what armed it renews nothing:
-// "kept" below. A row that names no wait leaves the wait as it was.
+// ends it early, and a report that repeats what armed it renews nothing.
+// An edge into another state gives it the watch the list names, a wait
+// armed afresh; an edge within a state keeps the wait that runs ("kept");
+// the rows say where either is otherwise.
 //
 // The edges, one handler a trigger, in this order in the source. "conn."
 // is any connected state, "attempt" Opening, Handshaking and Identified;
@@ -141,10 +143,13 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                                                  or Idle [BadAddress]
 //   Opening         link opened (1 or 2)           Handshaking [FF F7]
 //   Opening         bridge not opened (-1)         Opening, as the connect
+//                                                  (a new link, its wait
+//                                                  afresh)
 //   Opening         network refused (-2)           Idle [ConnectFailed]
 //   any             FF F7                          same [F7 0C kind]
 //   any             F7 0F, the accepted model      same, Handshaking ->
-//                                                  Identified [F0 7F]
+//                                                  Identified, wait kept
+//                                                  [F0 7F]
 //   any             any other F7 body              Idle, closed [WrongModel]
 //   Handshaking,    F1 F0 7F                       Synchronising [FF F2 00]
 //     Identified
@@ -177,14 +182,18 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                                                  the first of a connection]
 //   conn., Idle     F2 00 refused (short)          Unsynchronised, Idle stays
 //                                                  [DumpError]
-//   conn.           recall or upload action        PresetLoad [the command]
+//   conn.           recall or upload action        PresetLoad, its wait
+//                                                  afresh [the command]
 //   attempt         F2 A0                          same: ignored
 //   EffectRecall    F2 A0                          the state before the
 //                                                  recall [F5 7F]
-//   others          F2 A0                          same [F5 7F]
+//   others          F2 A0                          same, the heartbeat started
+//                                                  (Idle: its wait for the
+//                                                  block ended) [F5 7F]
 //   conn.           disconnect action              Idle [F0 00], closed once
 //                                                  sent
-//   attempt         -2 or lost link, bridges left  Opening (the next bridge)
+//   attempt         -2 or lost link, bridges left  Opening (the next bridge,
+//                                                  its wait afresh)
 //   any             -2                             Idle, closed [Timeout]
 //   not Idle        lost link (-3, -5)             Idle, closed [UsbLost,
 //                                                  NetworkLost]
