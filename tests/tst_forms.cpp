@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QTest>
@@ -208,6 +209,8 @@ private slots:
     void noButtonCheckable();
     void equaliserFirstState_data();
     void equaliserFirstState();
+    void controlsListed_data();
+    void controlsListed();
     void imagesCompiledIn_data();
     void imagesCompiledIn();
     void ownChecks_data();
@@ -747,6 +750,35 @@ void TestForms::equaliserFirstState()
 {
     QFETCH(QString, page);
     formchecks::checkFirstState(pageOf(page), table(page).bandLabels);
+}
+
+void TestForms::controlsListed_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const FormTable &t : qAsConst(m_tables)) {
+        if (t.runs(Whole::SizesListed) || t.runs(Whole::RangesListed))
+            row(t);
+    }
+}
+
+// A slider or a button added to a form without its rows fails here, not
+// only where a row would have compared it.
+void TestForms::controlsListed()
+{
+    QFETCH(QString, page);
+    const FormTable &t = table(page);
+    const QStringList sized = rowNames(t.sizes);
+    const QStringList ranged = rowNames(t.sliders);
+    QStringList unlisted;
+    for (const Node &node : qAsConst(built(page).tree)) {
+        QObject *object = isSpacer(node) ? nullptr : formchecks::named(pageOf(page), node.name);
+        const bool slider = qobject_cast<QAbstractSlider *>(object);
+        if ((slider || qobject_cast<QToolButton *>(object)) && t.runs(Whole::SizesListed) && !sized.contains(node.name))
+            unlisted << node.name + QLatin1String(": no size row");
+        if (slider && t.runs(Whole::RangesListed) && !ranged.contains(node.name))
+            unlisted << node.name + QLatin1String(": no slider row");
+    }
+    QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QLatin1String("; "))));
 }
 
 void TestForms::slotsConnectedByNameOnce_data()

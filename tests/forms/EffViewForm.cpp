@@ -255,18 +255,21 @@ void addSizes(FormTable &t)
         fixed(name, 225, 20);
     for (const char *name : {"frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"})
         fixed(name, 98, 250);
-    for (const char *name : {"label_18", "label_26", "toolButton_pass1", "toolButton_ls5"})
+    for (const char *name : {"label_18", "label_26", "toolButton_pass1", "toolButton_ls1", "toolButton_pass5",
+                             "toolButton_ls5"})
         fixed(name, 30, 30);
     for (const char *name : {"lineEdit_EQ_DB1", "lineEdit_EQ_Freq4"})
         fixed(name, 60, 20);
     row("doubleSpinBox_Q2", QSize(0, 0), QSize(u, u));
-    for (const char *name : {"horizontalSlider_DB1", "horizontalSlider_DB4"})
-        row(name, QSize(0, 200), QSize(20, 200));
+    for (int b = 1; b <= 4; ++b)
+        row(QStringLiteral("horizontalSlider_DB%1").arg(b), QSize(0, 200), QSize(20, 200));
     row("label_T_MAIN", QSize(80, 0), QSize(80, 20));
     row("label_T_SUB8", QSize(80, 0), QSize(80, 20));
     row("label_MAIN_VOL_SEND", QSize(50, 20), QSize(160, 20));
     row("label_SUB4_VOL", QSize(50, 20), QSize(160, 20));
     for (const char *name : {"horizontalSlider_MAIN_VOL_SEND", "horizontalSlider_SUB2_VOL_SEND",
+                             "horizontalSlider_SUB3_VOL_SEND", "horizontalSlider_SUB4_VOL_SEND",
+                             "horizontalSlider_SUB6_VOL_SEND", "horizontalSlider_SUB7_VOL_SEND",
                              "horizontalSlider_SUB8_VOL_SEND"})
         row(name, QSize(100, 20), QSize(210, 20));
     for (const char *name : {"horizontalSlider_SUB1_VOL_SEND", "horizontalSlider_SUB5_VOL_SEND"})
@@ -280,7 +283,9 @@ void addSizes(FormTable &t)
     row("label_Damp", QSize(50, 20), QSize(160, 20));
     row("label_Rev_Colour_6", QSize(50, 20), QSize(80, 20));
     row("label_Depth", QSize(80, 0), QSize(160, 20));
-    for (const char *name : {"horizontalSlider_Rev_colour", "horizontalSlider_Depth", "horizontalSlider_Damp"})
+    for (const char *name : {"horizontalSlider_Pre_Delay", "horizontalSlider_Damp", "horizontalSlider_Rev_colour",
+                             "horizontalSlider_Rev_Decay", "horizontalSlider_Echo_Delay",
+                             "horizontalSlider_Echo_Repeat", "horizontalSlider_Frequence", "horizontalSlider_Depth"})
         fixed(name, 210, 20);
 }
 

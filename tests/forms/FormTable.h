@@ -183,6 +183,10 @@ enum class Whole {
     // connectSlotsByName finds a signal for each probe slot, building calls
     // none, each slot hears only its own control.
     SlotsOnce,
+    // Every slider and tool button of the walk has a size row.
+    SizesListed,
+    // Every slider of the walk has a slider row (range, steps, value).
+    RangesListed,
 };
 
 struct FormTable

@@ -181,7 +181,11 @@ void addSizes(FormTable &t)
     row("frame", QSize(0, 36), QSize(inf, 36));
     row("toolButton_Copy", QSize(80, 30), QSize(80, 30));
     row("frame_2", QSize(500, 30), QSize(500, 35));
-    row("toolButton_to_SUB8", QSize(50, 30), QSize(50, 30));
+    row("toolButton_48V", QSize(80, 30), QSize(80, 30));
+    for (const char *route : {"toolButton_to_L", "toolButton_to_R"})
+        row(route, QSize(50, 30), QSize(50, 30));
+    for (int sub = 1; sub <= 8; ++sub)
+        row(QStringLiteral("toolButton_to_SUB%1").arg(sub), QSize(50, 30), QSize(50, 30));
     row("scrollArea", QSize(0, 295), QSize(inf, 295));
     row("scrollAreaWidgetContents", QSize(0, 275), QSize(inf, inf));
     row("frame_CH", QSize(230, 275), QSize(230, 275));
@@ -191,6 +195,7 @@ void addSizes(FormTable &t)
     row("frame_limiter", QSize(272, 275), QSize(272, 275));
     row("label_T_GAIN_2", QSize(0, 0), QSize(40, 20));
     row("label_Gain", QSize(0, 20), QSize(inf, 20));
+    row("horizontalSlider_Gain", QSize(200, 20), QSize(300, 20));
     row("horizontalSlider_Delay", QSize(200, 20), QSize(300, 20));
     row("label_PAN", QSize(50, 20), QSize(2000, 20));
     row("horizontalSlider_Pan", QSize(200, 0), QSize(inf, inf));
@@ -200,43 +205,56 @@ void addSizes(FormTable &t)
     row("label_HCut", QSize(0, 0), QSize(inf, inf));
     row("comboBox_H", QSize(110, 20), QSize(110, 20));
     row("horizontalSlider_LCut", QSize(225, 20), QSize(225, 20));
+    row("horizontalSlider_HCut", QSize(225, 20), QSize(225, 20));
     row("label_T_FREQ", QSize(0, 0), QSize(inf, inf));
     row("frame_EQ5", QSize(98, 250), QSize(98, 250));
     row("label_26", QSize(30, 30), QSize(30, 30));
-    row("toolButton_ls5", QSize(30, 30), QSize(30, 30));
+    for (const char *shape : {"toolButton_pass1", "toolButton_ls1", "toolButton_pass5", "toolButton_ls5"})
+        row(shape, QSize(30, 30), QSize(30, 30));
     row("lineEdit_EQ_DB4", QSize(60, 20), QSize(60, 20));
     row("lineEdit_EQ_Freq2", QSize(60, 20), QSize(60, 20));
     row("doubleSpinBox_Q3", QSize(0, 0), QSize(inf, inf));
-    row("horizontalSlider_DB3", QSize(0, 200), QSize(20, 200));
+    for (int band = 1; band <= 4; ++band)
+        row(QStringLiteral("horizontalSlider_DB%1").arg(band), QSize(0, 200), QSize(20, 200));
     row("label_T_SEND", QSize(400, 30), QSize(800, 30));
     row("label_T_Fx3", QSize(80, 0), QSize(80, 20));
     row("label_EFF_VOL_SEND", QSize(20, 20), QSize(160, 20));
-    row("horizontalSlider_EFF4_VOL_SEND", QSize(210, 20), QSize(210, 20));
+    for (int fx = 1; fx <= 4; ++fx)
+        row(QStringLiteral("horizontalSlider_EFF%1_VOL_SEND").arg(fx), QSize(210, 20), QSize(210, 20));
     row("label_AUX2_VOL", QSize(20, 20), QSize(110, 20));
-    row("toolButton_auxiliary_Fader1", QSize(50, 20), QSize(50, 20));
-    row("horizontalSlider_AUX1_VOL_SEND", QSize(210, 20), QSize(210, 20));
+    for (int aux = 1; aux <= 2; ++aux) {
+        row(QStringLiteral("toolButton_auxiliary_Fader%1").arg(aux), QSize(50, 20), QSize(50, 20));
+        row(QStringLiteral("horizontalSlider_AUX%1_VOL_SEND").arg(aux), QSize(210, 20), QSize(210, 20));
+    }
     row("label_T_GATE", QSize(150, 30), QSize(300, 30));
+    row("toolButton_gate_sw", QSize(50, 30), QSize(50, 30));
     row("toolButton_comp_sw", QSize(50, 30), QSize(50, 30));
     row("label_T_RATIO", QSize(80, 0), QSize(80, 20));
     row("label_Limiter_Gate", QSize(0, 20), QSize(inf, 20));
-    row("horizontalSlider_Hold", QSize(250, 20), QSize(300, 20));
+    for (const char *dynamics : {"horizontalSlider_Start_time_Gate", "horizontalSlider_release_Gate",
+                                 "horizontalSlider_Limiter_Gate", "horizontalSlider_Hold",
+                                 "horizontalSlider_Start_time", "horizontalSlider_release",
+                                 "horizontalSlider_Limiter", "horizontalSlider_ratio"})
+        row(dynamics, QSize(250, 20), QSize(300, 20));
 }
 
 void addSliders(FormTable &t)
 {
     const Qt::Orientation h = Qt::Horizontal, v = Qt::Vertical;
-    auto row = [&t](const char *name, int max, int single, int page, int value, Qt::Orientation orientation) {
-        t.slider(QLatin1String(name), 0, max, single, page, value, orientation);
+    auto row = [&t](const QString &name, int max, int single, int page, int value, Qt::Orientation orientation) {
+        t.slider(name, 0, max, single, page, value, orientation);
     };
     row("horizontalSlider_Gain", 73, 1, 10, 0, h);
     row("horizontalSlider_Delay", 100, 1, 10, 0, h);
     row("horizontalSlider_Pan", 200, 1, 10, 50, h);
     row("horizontalSlider_LCut", 1000, 1, 10, 0, h);
     row("horizontalSlider_HCut", 1000, 1, 10, 0, h);
-    row("horizontalSlider_DB1", 240, 1, 10, 50, v);
-    row("horizontalSlider_DB4", 240, 1, 10, 50, v);
-    row("horizontalSlider_EFF1_VOL_SEND", 250, 1, 10, 0, h);
-    row("horizontalSlider_AUX2_VOL_SEND", 250, 1, 10, 0, h);
+    for (int band = 1; band <= 4; ++band)
+        row(QStringLiteral("horizontalSlider_DB%1").arg(band), 240, 1, 10, 50, v);
+    for (int fx = 1; fx <= 4; ++fx)
+        row(QStringLiteral("horizontalSlider_EFF%1_VOL_SEND").arg(fx), 250, 1, 10, 0, h);
+    for (int aux = 1; aux <= 2; ++aux)
+        row(QStringLiteral("horizontalSlider_AUX%1_VOL_SEND").arg(aux), 250, 1, 10, 0, h);
     row("horizontalSlider_Start_time_Gate", 127, 0, 1, 0, h);
     row("horizontalSlider_release_Gate", 127, 1, 10, 0, h);
     row("horizontalSlider_Limiter_Gate", 32, 1, 10, 0, h);

@@ -222,6 +222,7 @@ void addBandColumns(FormTable &t)
         t.fixed(gain, 50, 20);
         t.fixed(freq, 50, 20);
         t.size(q, QSize(50, 0), QSize(50, QWIDGETSIZE_MAX));
+        t.size(bandName("horizontalSlider_DB%1", band), QSize(0, 150), QSize(100, 150));
         t.sheet(q, QString());
         t.property(gain, "validator", QStringLiteral("none"));
         t.bands << band;

@@ -146,7 +146,8 @@ void addStrips(FormTable &t)
         t.size(QLatin1String(fader), QSize(60, 100), QSize(60, 296));
         t.sheet(QLatin1String(fader), QStringLiteral("Fader_hover .png"), Compare::Contains);
     }
-    for (const char *button : {"toolButton_Input_enter", "toolButton_Mute_Output", "toolButton_PFL_Input"}) {
+    for (const char *button : {"toolButton_Input_enter", "toolButton_Mute_Input", "toolButton_PFL_Input",
+                               "toolButton_Output_enter", "toolButton_Mute_Output", "toolButton_PFL_Output"}) {
         t.fixed(QLatin1String(button), 60, 25);
         t.property(QLatin1String(button), "checkable", QStringLiteral("false"));
     }
@@ -209,6 +210,7 @@ void addGraphAndResetButton(FormTable &t)
     t.property("widget_EQ_Frame", "minimumSize", QStringLiteral("0x200"));
     t.property("toolButton_Reset", "parent", QStringLiteral("widget_EQ_View"));
     t.property("toolButton_Reset", "size", QStringLiteral("50x25"));
+    t.fixed("toolButton_Reset", 50, 25);
     t.property("toolButton_Reset", "pointSize", QStringLiteral("11"));
     t.property("toolButton_Reset", "bold", QStringLiteral("true"));
     t.property("horizontalLayout_5", "rightMargin", QStringLiteral("20"));

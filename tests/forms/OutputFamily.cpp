@@ -7,6 +7,9 @@ namespace forms {
 void addOutputForm(FormTable &t, const QStringList &dump, int objects)
 {
     t.dump = dump;
+    const char *const dumped = "the dump holds every size and range the form sets";
+    t.except(Whole::SizesListed, dumped);
+    t.except(Whole::RangesListed, dumped);
     t.dumpSheetKeys = formchecks::outputSheetKeys();
     t.count = objects;
     t.names = objects - t.dump.filter(QRegularExpression(QStringLiteral("^\\d+ QSpacerItem "))).size();

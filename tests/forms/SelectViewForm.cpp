@@ -381,6 +381,7 @@ FormTable forms::selectViewForm()
                                    "bottom, not one pointer per object in creation order");
     t.except(Whole::SiblingsInOrder, "the stack raises its current page to the end of its children; "
                                      "parentsAndCreationOrder checks every other parent's children");
+    t.except(Whole::RangesListed, "widgetSettings checks every strip's fader and pan");
     t.ownCheck("goldenListHasTheObjectCounts", goldenListHasTheObjectCounts);
     t.ownCheck("goldenClassCounts", goldenClassCounts);
     t.ownCheck("parentsAndCreationOrder", parentsAndCreationOrder);
