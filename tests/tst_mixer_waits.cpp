@@ -583,29 +583,23 @@ void TestMixerWaits::repeatsRenewNoWait()
         send();
         repeat.start();
     };
+    // Identified, the peer restarts its DSP and never accepts; or it never
+    // answers the dump request. It starts as it gets that frame.
+    const QByteArray startsAt = from == AtModelAnswer ? hex("F07F") : hex("FFF200");
     QObject watching;
-    switch (from) {
-    case AtModelAnswer:
-        // Identified, it restarts its DSP and never accepts.
-        fake->setReply(hex("F07F"), {});
-        connect(fake.get(), &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
-            if (body == hex("F07F"))
-                startRepeating();
-        });
-        connectNow();
-        break;
-    case WhileLive:
+    if (from == WhileLive) {
         QVERIFY(connectLive(*fake));
         startRepeating();
-        break;
-    case AtDumpRequest:
-        fake->stallAt(Stall::StateDump);
+    } else {
+        if (from == AtModelAnswer)
+            fake->setReply(startsAt, {});
+        else
+            fake->stallAt(Stall::StateDump);
         connect(fake.get(), &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
-            if (body == hex("FFF200"))
+            if (body == startsAt)
                 startRepeating();
         });
         connectNow();
-        break;
     }
     QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
     const qint64 elapsed = sinceFirst.elapsed();
