@@ -548,6 +548,7 @@ void TestMainWindowState::everyRowIsConnected()
         Disconnect disconnect;
     };
     const auto write = qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite);
+    const auto relay = &communication::MixerConnection::relay;
     const auto sync = &MainWindow::Synchronized_sign;
     const auto meters = &MainWindow::vumeterChange;
     const auto triggered = &QActionGroup::triggered;
@@ -571,10 +572,12 @@ void TestMainWindowState::everyRowIsConnected()
         {12, byMember(&m, sync, TestMainWindow::tone(m), TestMainWindow::echoSlot<Tone>())},
         {13, byMember(TestMainWindow::mainView(m), &MainView::enterSelectWindow, &m, &MainWindow::enterSelectWindow)},
         {14, byMember(TestMainWindow::mainView(m), &MainView::interfaceEnabled, &m, &MainWindow::interfaceEnabled)},
-        {15, byMember(TestMainWindow::tone(m), &Tone::CommunicationWrite, link, write)},
-        {16, byMember(TestMainWindow::mainView(m), &MainView::CommunicationWrite, link, write)},
-        {17, byMember(TestMainWindow::selectView(m), &SelectView::CommunicationWrite, link, write)},
-        {18, byMember(&m, &MainWindow::CommunicationWrite, link, write)},
+        // Every sender's frames through the connection's relay, which
+        // passes them while connected.
+        {15, byMember(TestMainWindow::tone(m), &Tone::CommunicationWrite, connection, relay)},
+        {16, byMember(TestMainWindow::mainView(m), &MainView::CommunicationWrite, connection, relay)},
+        {17, byMember(TestMainWindow::selectView(m), &SelectView::CommunicationWrite, connection, relay)},
+        {18, byMember(&m, &MainWindow::CommunicationWrite, connection, relay)},
         {19, byMember(&m, &MainWindow::commclose, link, &CommunicationExecute::Close)},
         {20, byMember(&m, qOverload<QString>(&MainWindow::Init), link,
                       qOverload<QString>(&CommunicationExecute::init))},
@@ -599,6 +602,7 @@ void TestMainWindowState::everyRowIsConnected()
         {33, byMember(form->menu_device, &QMenu::triggered, &m, &MainWindow::deviceMenu)},
         {34, byMember(form->menu_interface, &QMenu::triggered, &m, &MainWindow::interfaceMenu)},
         {35, byMember(&m, meters, form->widget_titelLevel, TestMainWindow::stripMeterSlot())},
+        {36, byMember(connection, &communication::MixerConnection::linkWrite, link, write)},
         // Connected by name by the form.
         {0, byName(form->action_Insert_Tone, SIGNAL(triggered()), &m, SLOT(on_action_Insert_Tone_triggered()))},
     };
@@ -627,7 +631,9 @@ void TestMainWindowState::crossThreadRowsDeliver()
     QTRY_VERIFY(fake.hasClient());
     QTRY_COMPARE(calls.count, 1);
 
-    // Rows 15-18: each sender's frame reaches the mixer through the link.
+    // Rows 15-18 and 36: each sender's frame reaches the mixer through the
+    // connection's relay and the link, while a connection stands.
+    TestMainWindow::setConnected(m, 1);
     struct Writer {
         const char *name;
         std::function<void(const QByteArray &, const QByteArray &)> emitWrite;
@@ -648,6 +654,14 @@ void TestMainWindowState::crossThreadRowsDeliver()
         wr.emitWrite(out.key, out.frame);
         QTRY_VERIFY2(fake.countBody(wr.body) == 1, wr.name);
     }
+    // Without a connection the open link is given none of them.
+    TestMainWindow::setConnected(m, 0);
+    QSignalSpy toLink(&TestMainWindow::connection(m), &communication::MixerConnection::linkWrite);
+    for (const Writer &wr : writers) {
+        const Outgoing out = numbered(wr.body);
+        wr.emitWrite(out.key, out.frame);
+    }
+    QCOMPARE(toLink.count(), 0);
 
     // Row 22: a raw frame without sequence number.
     emit m.IoWrite(frame::wrap(0, hex("f57f")));
@@ -682,12 +696,14 @@ void TestMainWindowState::crossThreadRowsDeliver()
     fake.sendFrame(hex("f1f07f"));
     QTest::qWait(400);
     QCOMPARE(calls.count, before + 3);
-    QVERIFY(QObject::disconnect(&m, &MainWindow::CommunicationWrite, typedLink,
-                                qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite)));
+    QVERIFY(QObject::disconnect(&TestMainWindow::connection(m), &communication::MixerConnection::linkWrite,
+                                typedLink, qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite)));
+    TestMainWindow::setConnected(m, 1);
     const Outgoing lost = numbered(hex("030400"));
     emit m.CommunicationWrite(lost.key, lost.frame);
     QTest::qWait(400);
     QCOMPARE(fake.countBody(hex("030400")), 0);
+    TestMainWindow::setConnected(m, 0);
 }
 
 void TestMainWindowState::pageSwitching()

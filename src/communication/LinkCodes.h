@@ -10,11 +10,11 @@ enum LinkStatus : int {
     TcpConnectFailed = -2,
 };
 
-// Argument of exception_signals; the main window adds WrongModel itself.
+// Argument of exception_signals. -4 is not used: a wrong model is the
+// identification's to end.
 enum LinkError : int {
     NoAcknowledgement = -2,
     SerialPortLost = -3,
-    WrongModel = -4,
     SocketLost = -5,
 };
 

@@ -14,6 +14,7 @@
 #include "share/NetworkAddress.h"
 #include "share/StateDump.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +44,17 @@ MixerConnection::MixerConnection(QObject *parent)
     // A coarse timer may fire 5 % early: a bound is never cut short.
     waitTimer->setTimerType(Qt::PreciseTimer);
     connect(waitTimer, &QTimer::timeout, this, &MixerConnection::waitExpired);
+    lockTimer = new QTimer(this);
+    lockTimer->setSingleShot(true);
+    lockTimer->setTimerType(Qt::PreciseTimer);
+    connect(lockTimer, &QTimer::timeout, this, &MixerConnection::lockExpired);
+    usableTimer = new QTimer(this);
+    usableTimer->setSingleShot(true);
+    connect(usableTimer, &QTimer::timeout, this, [this] {
+        K47M_DEBUG(lcConnection) << "window usable again";
+        lockTimer->stop();
+        lockOverdue = false;
+    });
 }
 
 bool MixerConnection::isConnected() const
@@ -93,19 +105,76 @@ void MixerConnection::show(Enable enable, Overlay overlay, Box box)
 void MixerConnection::emitChange(Change change)
 {
     change.state = current;
+    followLock(change);
     emit changed(change);
+}
+
+int MixerConnection::shortenedForTests(int ms) const
+{
+    return waitDivisorForTests > 1 ? ms / waitDivisorForTests : ms;
+}
+
+// The window's lock: unusable moments in a row, however the mixer chains
+// the reports that cause them, end the connection at their bound.
+void MixerConnection::followLock(const Change &change)
+{
+    if (change.enable != Enable::Keep)
+        windowDisabled = change.enable == Enable::Disable;
+    if (change.overlay == Overlay::Hide)
+        overlayShown = false;
+    else if (change.overlay != Overlay::Keep)
+        overlayShown = true;
+    if (change.ended) {
+        // An end shows the window usable and starts nothing anew.
+        lockTimer->stop();
+        usableTimer->stop();
+        lockOverdue = false;
+        return;
+    }
+    if (windowLocked()) {
+        usableTimer->stop();
+        if (lockOverdue) {
+            // Locked again within a moment after the bound: the row is too
+            // long. Ended once this change is shown, not inside it.
+            lockOverdue = false;
+            lockTimer->start(0);
+        } else if (!lockTimer->isActive()) {
+            lockTimer->start(shortenedForTests(mixerwaits::LockedWindowMs));
+        }
+    } else if ((lockTimer->isActive() || lockOverdue) && !usableTimer->isActive()) {
+        usableTimer->start(shortenedForTests(mixerwaits::UsableBreakMs));
+    }
+}
+
+// The operator's own action starts a row of its own.
+void MixerConnection::startLockRow()
+{
+    lockTimer->stop();
+    usableTimer->stop();
+    lockOverdue = false;
+}
+
+void MixerConnection::lockExpired()
+{
+    if (!windowLocked()) {
+        // The usable moment decides: short, the row goes on past its bound.
+        lockOverdue = true;
+        return;
+    }
+    K47M_DEBUG(lcConnection) << "window unusable too long: the connection ends";
+    endIn(Box::Timeout, true);
 }
 
 void MixerConnection::send(int type, int channel, int a, int b)
 {
+    // The connection's own frames pass its relay in every state.
+    const QScopedValueRollback<bool> own(sendingOwn, true);
     emitCommand(this, &MixerConnection::CommunicationWrite, type, channel, a, b);
 }
 
 void MixerConnection::await(Wait wait, int atMostMs)
 {
-    int bound = mixerwaits::boundMs(wait);
-    if (waitDivisorForTests > 1)
-        bound /= waitDivisorForTests;
+    const int bound = shortenedForTests(mixerwaits::boundMs(wait));
     waiting = wait;
     waitTimer->start(std::min(bound, atMostMs));
 }
@@ -153,6 +222,7 @@ void MixerConnection::returnToIdle()
     serialCandidates.clear();
     noticeShown = false;
     uploadPending = false;
+    ++sessionNumber;
 }
 
 void MixerConnection::showEnd(Box box)
@@ -195,6 +265,17 @@ void MixerConnection::linkError(int error)
         CommunicationCheckout(error);
 }
 
+void MixerConnection::relay(QByteArray key, QByteArray frame)
+{
+    // A link may still be open without a connection (after F1 00 7E,
+    // before the acceptance, until its close): the mixer takes nothing
+    // from a session that does not stand.
+    if (sendingOwn || isConnected())
+        emit linkWrite(key, frame);
+    else
+        K47M_DEBUG(lcConnection) << "frame kept from the mixer: no connection" << frame.toHex(' ');
+}
+
 // Idle -> Opening.
 
 void MixerConnection::connectToMixer()
@@ -206,6 +287,7 @@ void MixerConnection::connectToMixer()
     enter(State::Opening);
     // Only a connection beats: not one left running by a block while idle.
     heartbeatTimer->stop();
+    startLockRow();
     show(Enable::Disable, Overlay::Connecting);
     serialCandidates.clear();
     const QList<SerialPortEntry> ports = SerialPortLister::ports();
@@ -407,6 +489,9 @@ void MixerConnection::effectRecallReported(int channel)
 
 void MixerConnection::updateErrorReported()
 {
+    // The mixer did not take an upload: its state is not the file's, and
+    // the DSP's next ready report asks for the dump.
+    uploadPending = false;
     if (current == State::Live)
         show(Enable::Enable, Overlay::Hide, Box::DumpError);
     else
@@ -470,7 +555,9 @@ void MixerConnection::recallPreset(int number)
     MixerModel::currentPreset = number;
     heartbeatTimer->stop();
     enter(State::PresetLoad);
-    // Enabled again when the mixer reports its DSP ready.
+    // Disabled before the command goes out; enabled again when the mixer
+    // reports its DSP ready.
+    startLockRow();
     show(Enable::Disable);
     send(CmdPresetRecall, MixerChannel::PresetMemory, number);
     await(Wait::DspRestart);
@@ -488,6 +575,7 @@ void MixerConnection::uploadPreset()
     send(CmdPresetUpload, UploadChannel);
     // The mixer restarts its DSP with the image and says when it is ready.
     await(Wait::DspRestart);
+    startLockRow();
 }
 
 // Effect recall.
@@ -545,9 +633,6 @@ void MixerConnection::CommunicationCheckout(int error)
             return;
         }
         endIn(error == SocketLost ? Box::NetworkLost : Box::UsbLost, true);
-        break;
-    case WrongModel:
-        endIn(Box::WrongModel, true);
         break;
     default:
         break;

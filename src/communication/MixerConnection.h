@@ -51,6 +51,13 @@ constexpr int OwnDspRestartWaitMs = 60000;
 constexpr int EffectRecallWaitMs = 10000;
 // The heartbeat's period.
 constexpr int HeartbeatMs = 3000;
+// However the mixer chains its reports, the window is unusable (disabled,
+// or under its overlay) no longer than this in a row: the longest wait,
+// and room for the report that ends it.
+constexpr int LockedWindowMs = 65000;
+// A usable moment shorter than this is no way out for the operator: it
+// does not break the row.
+constexpr int UsableBreakMs = HeartbeatMs;
 }
 
 constexpr MixerWaitRow MixerWaitRows[] = {
@@ -88,6 +95,8 @@ static_assert(boundMs(MixerWait::OwnDspRestart) > boundMs(MixerWait::DspRestart)
               "the mixer's own restart waits longest");
 // One heartbeat is decided before the next goes out.
 static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the next");
+// Every wait ends on its own before the window's lock does.
+static_assert(LockedWindowMs > boundMs(MixerWait::OwnDspRestart), "the window's lock outlasts every wait");
 }
 
 // The connection with one mixer: the attempt over the bridges and the
@@ -126,11 +135,26 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                   from Live or Unsynchronised and back
 //                   to it
 //
-// A wait runs from when it was armed to its bound; only what it waits for
-// ends it early, and a report that repeats what armed it renews nothing.
-// An edge into another state gives it the watch the list names, a wait
-// armed afresh; an edge within a state keeps the wait that runs ("kept");
-// the rows say where either is otherwise.
+// A wait runs from when it was armed to its bound, and a report that
+// repeats what armed it renews nothing. What ends it early is in the rows:
+// what it waits for, F1 F2 7E (the mixer gives up the dump, the DSP or the
+// block: Unsynchronised), a dump (also a preset load's wait: the mixer's
+// state came), and every end. An edge into another state gives it the
+// watch the list names, a wait armed afresh; an edge within a state keeps
+// the wait that runs ("kept"); the rows say where either is otherwise.
+//
+// Over the waits stands the window's lock: however the mixer chains its
+// reports, each arming the next wait, the window is unusable (disabled, or
+// under its overlay) for at most LockedWindowMs in a row; a usable moment
+// shorter than UsableBreakMs does not break the row, an end or an action
+// of the operator (connect, recall, upload) starts a new one. Past it the
+// connection ends as at a time-out.
+//
+// Every frame for the link comes through relay. Those of the pages, the
+// dialogs and the menus reach it only while connected: after an end,
+// before the acceptance and after F1 00 7E (whose link stays open) they
+// change the model only, as without a link. The connection's own frames
+// pass in every state whose rows name them.
 //
 // The edges, one handler a trigger, in this order in the source. "conn."
 // is any connected state, "attempt" Opening, Handshaking and Identified;
@@ -151,6 +175,7 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                                                  Identified, wait kept
 //                                                  [F0 7F]
 //   any             any other F7 body              Idle, closed [WrongModel]
+//                                                  (the only way to it)
 //   Handshaking,    F1 F0 7F                       Synchronising [FF F2 00]
 //     Identified
 //   any             F1 F0 7E                       Idle, closed [Refused]
@@ -174,7 +199,10 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //                                                  [FF F2 A0 00 ch]
 //   any but attempt F1 1F ch 7E                    same [RecallFailed]
 //   Live, Idle      F1 F2 7E                       same [DumpError]
-//   conn.           F1 F2 7E                       Unsynchronised [DumpError]
+//   conn.           F1 F2 7E                       Unsynchronised, its wait
+//                                                  ended, an upload no
+//                                                  longer the state
+//                                                  [DumpError]
 //   attempt         F2 00                          same: ignored
 //   DspRestart      F2 00                          DspRestart
 //   Idle            F2 00                          Idle (the model; no stream)
@@ -197,13 +225,14 @@ static_assert(HeartbeatMs > ShortGiveUpMs, "a heartbeat is given up before the n
 //   any             -2                             Idle, closed [Timeout]
 //   not Idle        lost link (-3, -5)             Idle, closed [UsbLost,
 //                                                  NetworkLost]
-//   any             -4                             Idle, closed [WrongModel]
 //   conn.           heartbeat tick                 same [FA]
 //   any             a wait's bound                 by MixerWaitRows: as -2, as
 //                                                  F1 00 7E, or for the
 //                                                  effect recall the state
 //                                                  before it, Idle stays
 //                                                  [RecallFailed]
+//   any             the window unusable for        Idle, closed [Timeout]
+//                   LockedWindowMs in a row
 //
 // Idle takes nothing from the link; what reaches a handler there comes from
 // a direct call (a test, a benchmark) and acts as the rows above say.
@@ -281,6 +310,11 @@ public:
     void recallPreset(int number);
     void uploadPreset();
 
+    // Which connection stands: 0 while none does, and a new number for
+    // each, so that an action that waited on a modal step (a file dialog,
+    // a question) can tell whether the one it began with still stands.
+    quint64 session() const { return isConnected() ? sessionNumber : 0; }
+
     // The connection's reports, from the window's decoder (whole bodies).
     void systemRequest(const QByteArray &body);   // FF
     void identification(const QByteArray &body);  // F7
@@ -294,8 +328,11 @@ public:
     void timeDetectionConnStatus();
 
 signals:
-    // Towards the link, queued there by the window's signals.
+    // Towards the link, queued there by the window's signals; the window's
+    // CommunicationWrite, its own and these, comes back through relay.
     void CommunicationWrite(QByteArray key, QByteArray frame);
+    // What passed relay, for the link.
+    void linkWrite(QByteArray key, QByteArray frame);
     void IoWrite(QByteArray frame);
     void Init(QString port);
     void Init(QString ip, int port);
@@ -314,6 +351,9 @@ public slots:
     void linkStatus(int status, const QString &reason);
     void linkResponse(QByteArray body);
     void linkError(int error);
+    // Every frame on its way to the link: the connection's own pass, those
+    // of the pages, the dialogs and the menus only while connected.
+    void relay(QByteArray key, QByteArray frame);
 
 private:
     // The tests' way in: the state set, the timers read.
@@ -344,6 +384,12 @@ private:
     void awaitKept(Wait wait);
     void endWait();
     void waitExpired();
+    // The window's lock, followed through every change shown.
+    void followLock(const Change &change);
+    void startLockRow();
+    void lockExpired();
+    bool windowLocked() const { return windowDisabled || overlayShown; }
+    int shortenedForTests(int ms) const;
     bool linkDeliveryApplies() const { return initsUnanswered == 0 && current != State::Idle; }
 
     State current = State::Idle;
@@ -359,8 +405,22 @@ private:
     // it closed: until the last is answered, all that arrives comes from a
     // link given up.
     int initsUnanswered = 0;
+    // Counts the ends: the number of the connection that stands.
+    quint64 sessionNumber = 1;
+    // While the connection sends a frame of its own.
+    bool sendingOwn = false;
     QTimer *heartbeatTimer = nullptr;
     QTimer *waitTimer = nullptr;
+    // What the window shows, as the changes left it.
+    bool windowDisabled = false;
+    bool overlayShown = false;
+    // From the start of a row of unusable moments to its bound.
+    QTimer *lockTimer = nullptr;
+    // A usable moment that lasts this long ends the row.
+    QTimer *usableTimer = nullptr;
+    // The bound passed in a usable moment: the row is over only when the
+    // moment lasts.
+    bool lockOverdue = false;
     // Tests only: above 1, every wait lasts its bound divided by this.
     static int waitDivisorForTests;
 };

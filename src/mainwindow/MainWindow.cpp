@@ -27,13 +27,13 @@ namespace {
 
 using communication::CommunicationExecute;
 
-// A sender's commands (the window's own or a page's) go to the link. The
-// automatic type queues them to the link's thread.
+// A sender's commands (the window's own, the connection's among them, a
+// page's or a dialog's) reach the link through the connection's relay,
+// which lets only its own frames pass while no connection stands.
 template <class Sender>
-void wireToLink(const Sender *sender, const CommunicationExecute *link)
+void wireToConnection(const Sender *sender, communication::MixerConnection *connection)
 {
-    QObject::connect(sender, &Sender::CommunicationWrite, link,
-                     qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite));
+    QObject::connect(sender, &Sender::CommunicationWrite, connection, &communication::MixerConnection::relay);
 }
 
 } // namespace
@@ -161,7 +161,6 @@ void MainWindow::createPages()
 void MainWindow::createLink()
 {
     link = new communication::CommunicationExecute;
-    wireToLink(this, link);
     connect(this, &MainWindow::commclose, link, &CommunicationExecute::Close);
     connect(this, &MainWindow::commcloseWhenSent, link, &CommunicationExecute::closeWhenSent);
     connect(this, qOverload<QString>(&MainWindow::Init), link,
@@ -179,8 +178,8 @@ void MainWindow::wirePages()
     connect(this, &MainWindow::Synchronized_sign, mainView, &MainView::setSynchronized);
     connect(mainView, &MainView::enterSelectWindow, this, &MainWindow::enterSelectWindow);
     connect(mainView, &MainView::interfaceEnabled, this, &MainWindow::interfaceEnabled);
-    wireToLink(mainView, link);
-    wireToLink(selectView, link);
+    wireToConnection(mainView, connection);
+    wireToConnection(selectView, connection);
 }
 
 // The graphic-EQ dialog lives with the window and is shown on demand.
@@ -188,7 +187,7 @@ void MainWindow::createToneDialog()
 {
     tone = new Tone(this);
     connect(this, &MainWindow::Synchronized_sign, tone, &Tone::setSynchronized);
-    wireToLink(tone, link);
+    wireToConnection(tone, connection);
 }
 
 void MainWindow::loadNetworkSettings()

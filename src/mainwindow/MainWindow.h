@@ -184,6 +184,8 @@ private:
     void showConnectionBox(communication::MixerConnection::Box box);
     void applyDeviceState();
     void applyConnectionTitle();
+    // While connected: the box that says why closing is refused.
+    bool closeRefused();
 
     // meters
     void showMasterLevel(bool left, int level);

@@ -88,6 +88,10 @@ void MainWindow::createConnection()
 {
     connection = new MixerConnection(this);
     connect(connection, &MixerConnection::CommunicationWrite, this, &MainWindow::CommunicationWrite);
+    // The automatic type queues what passes to the link's thread.
+    connect(this, &MainWindow::CommunicationWrite, connection, &MixerConnection::relay);
+    connect(connection, &MixerConnection::linkWrite, link,
+            qOverload<QByteArray, QByteArray>(&CommunicationExecute::onWrite));
     connect(connection, &MixerConnection::IoWrite, this, &MainWindow::IoWrite);
     connect(connection, qOverload<QString>(&MixerConnection::Init), this, qOverload<QString>(&MainWindow::Init));
     connect(connection, qOverload<QString, int>(&MixerConnection::Init), this,
@@ -176,19 +180,26 @@ void MainWindow::showConnectionBox(MixerConnection::Box box)
     }
 }
 
+bool MainWindow::closeRefused()
+{
+    return connection->isConnected()
+        && smallbox::information(this, MixerModel::modelTitle, labelText("请先断开连接，再关闭程序!"),
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (connection->isConnected()
-        && smallbox::information(this, MixerModel::modelTitle, labelText("请先断开连接，再关闭程序!"),
-                                 QMessageBox::Ok) == QMessageBox::Ok) {
-        event->ignore();
+    event->ignore();
+    if (closeRefused())
         return;
-    }
+    const quint64 session = connection->session();
     if (smallbox::question(this, MixerModel::modelTitle, labelText("是否要退出程序？"),
-                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        event->accept();
-    else
-        event->ignore();
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // An attempt that was running may have connected under the question.
+    if (connection->session() != session && closeRefused())
+        return;
+    event->accept();
 }
 
 void MainWindow::applyDeviceState()

@@ -202,11 +202,18 @@ void MainWindow::savePresetFile()
 
 void MainWindow::loadPresetFile()
 {
+    const quint64 session = connection->session();
     const QString path = presetOpenChooser(this, labelText("打开数据"), withFolderMade(dataDir),
                                            tr("Morva Files(*.mz)"));
     dataDir.clear();
     if (path.isEmpty())
         return;
+    // The connection ended under the dialog, and its end was shown: the
+    // file would reach the pages only, and no mixer would take it.
+    if (connection->session() != session) {
+        K47M_DEBUG(lcMenus) << "preset file not loaded: the connection ended" << path;
+        return;
+    }
 
     QByteArray image;
     QString why;
