@@ -11,7 +11,10 @@
 #include "support/TestMain.h"
 #include "support/TestMainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -40,6 +43,7 @@ private slots:
     void connectAndDisconnectWhenNotApplicable();
     void closing_data();
     void closing();
+    void attemptAcceptedUnderExitQuestion();
 };
 
 void TestConnection::connectOverTcp()
@@ -269,6 +273,55 @@ void TestConnection::closing()
     if (!connect)
         QCOMPARE(boxes->boxes().first().buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(window->isVisible(), !closed);
+}
+
+// Closing while an attempt runs asks whether to quit; a mixer that accepts
+// the session while the question is open makes its Yes a close while
+// connected, which is refused.
+void TestConnection::attemptAcceptedUnderExitQuestion()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Identified, then silent: the acceptance comes from the test.
+    fake->stallAt(FakeMixer::Stall::Acceptance);
+    connectNow();
+    QTRY_COMPARE(fake->countBody(hex("F07F")), 1);
+    QCOMPARE(TestMainWindow::connected(*window), 0);
+
+    // The fixture's watcher would answer the question at once.
+    boxes.reset();
+    QStringList texts;
+    bool acceptanceSent = false;
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&] {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        for (QWidget *w : widgets) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                continue;
+            if (box->standardButtons().testFlag(QMessageBox::Yes) && !TestMainWindow::connected(*window)) {
+                if (!acceptanceSent)
+                    fake->sendFrame(hex("F1F07F"));
+                acceptanceSent = true;
+                continue;
+            }
+            box->setProperty("answered", true);
+            texts << box->text();
+            QAbstractButton *button = box->button(QMessageBox::Yes);
+            (button ? button : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    answering.start(10);
+    const bool closed = window->close();
+    answering.stop();
+    QVERIFY(!closed);
+    QVERIFY(window->isVisible());
+    QCOMPARE(texts, (QStringList{"是否要退出程序？", "请先断开连接，再关闭程序!"}));
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+
+    boxes = std::make_unique<MessageBoxWatcher>();
+    TestMainWindow::ui(*window)->action_D->trigger();
+    QCOMPARE(TestMainWindow::connected(*window), 0);
 }
 
 K47M_TEST_MAIN(TestConnection)
