@@ -2,14 +2,19 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
 #include "pages/main/MainView.h"
+#include "pages/overview/SelectView.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/PresetImage.h"
+#include "share/StateDump.h"
+#include "support/ConnectionTest.h"
 #include "support/FakeMixer.h"
 #include "support/FileSizeLimit.h"
 #include "support/MenuTestAccess.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/MessageGuard.h"
+#include "support/MixerSession.h"
+#include "support/ModelBytes.h"
 #include "support/SentFrames.h"
 #include "support/SettingsSandbox.h"
 #include "support/NonRegularFiles.h"
@@ -21,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStackedLayout>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +38,7 @@
 #include <memory>
 
 using A = MenuTestAccess;
+using connectiontest::hex;
 
 namespace {
 
@@ -81,9 +88,25 @@ QString readFailure(const QString &path)
     return file.errorString();
 }
 
+// How many of the frames the spy on CommunicationWrite caught carry an
+// upload (F2 00 and an image).
+int uploadsIn(const QSignalSpy &spy)
+{
+    int n = 0;
+    for (const QList<QVariant> &args : spy)
+        n += args.at(1).toByteArray().mid(frame::HeaderSize).startsWith(hex("F200"));
+    return n;
+}
+
+// How a connection ends while the open dialog is up.
+enum End { Stands, LinkDropped, MixerSilent };
+// A silent mixer is found out by an unanswered heartbeat; room for a busy
+// machine beyond it.
+constexpr int EndWaitMs = communication::mixerwaits::boundMs(communication::MixerWait::Heartbeat) + 15000;
+
 } // namespace
 
-class TestPresets : public QObject
+class TestPresets : public ConnectionTest
 {
     Q_OBJECT
 private slots:
@@ -114,6 +137,9 @@ private slots:
     void recallSendsFrame();
     void nothingWithoutConnection();
     void uploadReachesMixer();
+    void loadUnderEndingConnection_data();
+    void loadUnderEndingConnection();
+    void refusedUploadGivesMixerState();
     void textsInEnglish();
 
 private:
@@ -122,26 +148,21 @@ private:
     void chooseForOpen(const QString &path);
     void startHeartbeat() { A::heartbeat(*window)->start(3000); }
 
-    std::unique_ptr<FakeMixer> mixer;
-    std::unique_ptr<SettingsSandbox> sandbox;
+    // Connected to the fake mixer through the connect action, its
+    // "已连接!" answered and forgotten.
+    bool connectForReal();
+    QLabel *overviewFaderLabel(int channel) const;
+
     std::unique_ptr<QTemporaryDir> files;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxWatcher> boxes;
     QList<ChooserCall> saveCalls;
     QList<ChooserCall> openCalls;
 };
 
 void TestPresets::init()
 {
-    mixer = std::make_unique<FakeMixer>();
-    QVERIFY(mixer->listenTcp());
-    sandbox = std::make_unique<SettingsSandbox>(mixer->tcpPort());
-    QVERIFY(sandbox->isValid());
+    setUp();
     files = std::make_unique<QTemporaryDir>();
     QVERIFY(files->isValid());
-    MixerModel::clear();
-    window = std::make_unique<MainWindow>();
-    boxes = std::make_unique<MessageBoxWatcher>();
     saveCalls.clear();
     openCalls.clear();
     A::setConnected(*window, 1);
@@ -149,11 +170,8 @@ void TestPresets::init()
 
 void TestPresets::cleanup()
 {
-    boxes.reset();
-    window.reset();
+    tearDown();
     files.reset();
-    sandbox.reset();
-    mixer.reset();
 }
 
 void TestPresets::chooseForSave(const QString &path)
@@ -627,8 +645,8 @@ void TestPresets::firstDialogFindsItsFolder()
 
 void TestPresets::uploadReachesMixer()
 {
-    emit window->Init(QStringLiteral("127.0.0.1"), int(mixer->tcpPort()));
-    QTRY_VERIFY(mixer->hasClient());
+    emit window->Init(QStringLiteral("127.0.0.1"), int(fake->tcpPort()));
+    QTRY_VERIFY(fake->hasClient());
     fillDistinctModel();
     const QByteArray image = buildPresetImage();
     const QString path = pathIn(QStringLiteral("u.mz"));
@@ -638,7 +656,138 @@ void TestPresets::uploadReachesMixer()
     chooseForOpen(path);
     A::ui(*window)->action_LPC->trigger();
     const QByteArray body = QByteArray::fromHex("f200") + image;
-    QTRY_VERIFY_WITH_TIMEOUT(mixer->countBody(body) >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(fake->countBody(body) >= 1, 5000);
+}
+
+bool TestPresets::connectForReal()
+{
+    A::setConnected(*window, 0);
+    connectNow();
+    if (!waitLive(*fake) || !boxes->waitForBoxes(1))
+        return false;
+    boxes->clear();
+    return true;
+}
+
+QLabel *TestPresets::overviewFaderLabel(int channel) const
+{
+    return A::selectView(*window)->findChild<QLabel *>(QStringLiteral("label_CH%1").arg(channel));
+}
+
+void TestPresets::loadUnderEndingConnection_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("endText");
+    // What the checks below see of a load that goes through.
+    QTest::newRow("connection stands") << int(Stands) << QString();
+    QTest::newRow("mixer drops the link") << int(LinkDropped) << QStringLiteral("网络连接断开 !");
+    QTest::newRow("mixer silent until the time-out") << int(MixerSilent) << connectiontest::TimeoutText;
+}
+
+// The connection ends while the open dialog is up, and its end is shown over
+// the dialog: the file then chosen reaches neither the pages nor the mixer,
+// no success is reported, and the next connect starts afresh.
+void TestPresets::loadUnderEndingConnection()
+{
+    QFETCH(int, end);
+    QFETCH(QString, endText);
+    // The file holds CH1 at -40.0dB, the mixer 0dB.
+    MixerModel::input[0].fader = 60;
+    const QByteArray image = buildPresetImage();
+    const QString path = pathIn(QStringLiteral("other.mz"));
+    QVERIFY(writeFile(path, image));
+    MixerModel::input[0].fader = 190;
+    fake->setStateDump(buildStateDump());
+    fake->setRestartsDsp(true);
+    QVERIFY(connectForReal());
+    QLabel *ch1 = overviewFaderLabel(1);
+    QVERIFY(ch1);
+    QCOMPARE(ch1->text(), QStringLiteral("0dB"));
+    const QByteArray modelBefore = testsupport::modelBytes();
+    const QByteArray imageBefore = MixerModel::presetImage;
+
+    bool endShown = false;
+    A::setOpenChooser(*window, [&](QWidget *, const QString &, const QString &, const QString &) {
+        if (end == Stands)
+            return path;
+        if (end == LinkDropped)
+            fake->hangUp();
+        else
+            fake->setFaults(FakeMixer::Silence);
+        endShown = QTest::qWaitFor([&] { return !boxes->boxes().isEmpty() && !TestMainWindow::connected(*window); },
+                                   EndWaitMs);
+        return path;
+    });
+    QSignalSpy sent(window.get(), &MainWindow::CommunicationWrite);
+    A::ui(*window)->action_LPC->trigger();
+
+    if (end == Stands) {
+        QCOMPARE(boxes->texts(), QStringList{"调用数据完成！"});
+        QCOMPARE(ch1->text(), QStringLiteral("-40.0dB"));
+        QCOMPARE(MixerModel::input[0].fader, 60);
+        QCOMPARE(uploadsIn(sent), 1);
+        QTRY_COMPARE(fake->countBody(hex("F200") + image), 1);
+        return;
+    }
+    QVERIFY2(endShown, qPrintable(boxes->texts().join(QLatin1String(" | "))));
+    QCOMPARE(boxes->texts(), QStringList{endText});
+    checkIdle();
+    QCOMPARE(ch1->text(), QStringLiteral("0dB"));
+    QCOMPARE(MixerModel::input[0].fader, 190);
+    QVERIFY(testsupport::modelBytes() == modelBefore);
+    QCOMPARE(MixerModel::presetImage, imageBefore);
+    QVERIFY(!A::pcLoadPending(*window));
+    QCOMPARE(uploadsIn(sent), 0);
+    QCOMPARE(bodiesStartingWith(*fake, hex("F200")), 0);
+
+    fake->setFaults(FakeMixer::NoFault);
+    QTRY_VERIFY(!fake->hasClient());
+    checkCleanReconnect(*fake);
+}
+
+// The mixer refuses an upload (F1 F2 7E) and restarts its DSP of its own:
+// its ready report asks for the dump, and the pages show the mixer's state,
+// not the file's.
+void TestPresets::refusedUploadGivesMixerState()
+{
+    // The file holds fader 3 at 111, the mixer 150.
+    MixerModel::input[2].fader = 111;
+    const QByteArray image = buildPresetImage();
+    const QString path = pathIn(QStringLiteral("refused.mz"));
+    QVERIFY(writeFile(path, image));
+    MixerModel::input[2].fader = 150;
+    fake->setStateDump(buildStateDump());
+    QVERIFY(connectForReal());
+    QLabel *ch3 = overviewFaderLabel(3);
+    QVERIFY(ch3);
+    QCOMPARE(ch3->text(), QStringLiteral("-7.0 dB"));
+    fake->clearRecord();
+    fake->setReply(hex("F200"), {hex("F1F27E")});
+    chooseForOpen(path);
+    A::ui(*window)->action_LPC->trigger();
+
+    // The notice and the mixer's refusal come in either order.
+    QVERIFY(boxes->waitForBoxes(2));
+    QStringList shown = boxes->texts();
+    shown.sort();
+    QStringList expected{"调用数据完成！", "数据更新异常!"};
+    expected.sort();
+    QCOMPARE(shown, expected);
+    QCOMPARE(fake->countBody(hex("F200") + image), 1);
+    QCOMPARE(ch3->text(), QStringLiteral("-19.6dB"));
+
+    fake->sendFrame(hex("F10000"));
+    QTRY_VERIFY(TestMainWindow::dspInitialising(*window));
+    QCOMPARE(fake->countBody(hex("FFF200")), 0);
+    fake->sendFrame(hex("F1007F"));
+    QTRY_COMPARE(fake->countBody(hex("FFF200")), 1);
+    QTRY_COMPARE(ch3->text(), QStringLiteral("-7.0 dB"));
+    QCOMPARE(MixerModel::input[2].fader, 150);
+    QTRY_COMPARE(fake->countBody(hex("F57F")), 1);
+    QVERIFY(window->isEnabled());
+    QVERIFY(!overlayShown());
+    QCOMPARE(TestMainWindow::connected(*window), 1);
+    QCOMPARE(boxes->texts().size(), 2);
 }
 
 void TestPresets::textsInEnglish()
