@@ -2,7 +2,8 @@
 // gets and stops answering at some step: each ends as the link's own
 // time-out ends a connection, and the next connect is a clean first one.
 // A mixer that answers sees no change; a state dump that comes before the
-// mixer accepted the session is nobody's state.
+// mixer accepted the session is nobody's state; a peer that chains its
+// reports keeps the window locked no longer than the lock's bound.
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Ui_MainWindow.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace connectiontest;
 using Stall = FakeMixer::Stall;
 
@@ -32,12 +35,60 @@ constexpr int WaitDivisor = 2;
 // Room for a busy machine beyond the longest of them; only a failing test
 // waits it.
 constexpr int BoxWaitMs = communication::mixerwaits::DspRestartWaitMs / WaitDivisor + 15000;
+// Room for a busy machine beyond the window's lock; only a failing test
+// waits it.
+constexpr int LockRoomMs = 10000;
 const QString DspFailureText = QStringLiteral("DSP初始化出错!");
 const QString RecallFailedText = QStringLiteral("模式调用失败!");
 
 enum Transport { Tcp, TcpFloodingAcks, Serial, SerialWithNext };
 // Where a peer starts to repeat a report.
 enum RepeatFrom { AtModelAnswer, WhileLive, AtDumpRequest };
+
+// A peer that sends one step at once and then one every period: step gets
+// how many it sent before and tells whether it sent this one.
+class RepeatingPeer
+{
+public:
+    RepeatingPeer(int periodMs, std::function<bool(int)> step)
+        : step(std::move(step))
+    {
+        timer.setInterval(periodMs);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { send(); });
+    }
+    // Once: a later call goes on as before.
+    void start()
+    {
+        if (sinceFirst.isValid())
+            return;
+        sinceFirst.start();
+        send();
+        timer.start();
+    }
+    // From when mixer gets body.
+    void startOn(FakeMixer &mixer, const QByteArray &body)
+    {
+        QObject::connect(&mixer, &FakeMixer::frameReceived, &timer, [this, body](int, const QByteArray &got) {
+            if (got == body)
+                start();
+        });
+    }
+    void stop() { timer.stop(); }
+    int sent() const { return count; }
+    qint64 sinceStart() const { return sinceFirst.elapsed(); }
+
+private:
+    void send()
+    {
+        if (step(count))
+            ++count;
+    }
+
+    std::function<bool(int)> step;
+    QTimer timer;
+    QElapsedTimer sinceFirst;
+    int count = 0;
+};
 
 // The request each stall leaves unanswered, on a link of kind.
 QByteArray stalledRequest(Stall step, int kind)
@@ -81,6 +132,8 @@ private slots:
     void dspRestartBeforeAcceptance();
     void repeatsRenewNoWait_data();
     void repeatsRenewNoWait();
+    void chainedReportsEndTheLock_data();
+    void chainedReportsEndTheLock();
 
 private:
     // Ended with the box of text, the window given back.
@@ -92,6 +145,9 @@ private:
     // A recall of memory 3 ("recall") or the upload of a preset file
     // ("upload") from the menus; false when the file could not be made.
     bool startDspRestart(const QString &action);
+    // Starts peer once live, or as the mixer gets the frame it then leaves
+    // unanswered; false when the connect failed.
+    bool startPeer(RepeatFrom from, RepeatingPeer &peer);
 };
 
 void TestMixerWaits::checkEnded(const QString &text)
@@ -557,15 +613,11 @@ void TestMixerWaits::repeatsRenewNoWait()
     QFETCH(QString, box);
     const int period = periodMs / WaitDivisor;
     const int bound = boundMs / WaitDivisor;
-    QElapsedTimer sinceFirst;
-    int repeats = 0;
     // How the window stood at each repeat, until the box.
     QStringList seen;
-    QTimer repeat;
-    repeat.setInterval(period);
-    const auto send = [&] {
+    RepeatingPeer peer(period, [&](int repeats) {
         if (!boxes->texts().isEmpty())
-            return;
+            return false;
         if (repeats > 0 && from == AtModelAnswer
             && (window->isEnabled() || overlayText() != QStringLiteral("正在连接中，请稍后！")
                 || fake->countBody(hex("FFF200")) > 0))
@@ -573,37 +625,13 @@ void TestMixerWaits::repeatsRenewNoWait()
         if (repeats > 0 && from == WhileLive && window->isEnabled())
             seen << QStringLiteral("enabled at repeat %1").arg(repeats);
         fake->sendFrame(report);
-        ++repeats;
-    };
-    connect(&repeat, &QTimer::timeout, &repeat, send);
-    const auto startRepeating = [&] {
-        if (sinceFirst.isValid())
-            return;
-        sinceFirst.start();
-        send();
-        repeat.start();
-    };
-    // Identified, the peer restarts its DSP and never accepts; or it never
-    // answers the dump request. It starts as it gets that frame.
-    const QByteArray startsAt = from == AtModelAnswer ? hex("F07F") : hex("FFF200");
-    QObject watching;
-    if (from == WhileLive) {
-        QVERIFY(connectLive(*fake));
-        startRepeating();
-    } else {
-        if (from == AtModelAnswer)
-            fake->setReply(startsAt, {});
-        else
-            fake->stallAt(Stall::StateDump);
-        connect(fake.get(), &FakeMixer::frameReceived, &watching, [&](int, const QByteArray &body) {
-            if (body == startsAt)
-                startRepeating();
-        });
-        connectNow();
-    }
+        return true;
+    });
+    QVERIFY(startPeer(RepeatFrom(from), peer));
     QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
-    const qint64 elapsed = sinceFirst.elapsed();
-    repeat.stop();
+    const qint64 elapsed = peer.sinceStart();
+    peer.stop();
+    const int repeats = peer.sent();
     QCOMPARE(boxes->texts(), QStringList{box});
     QCOMPARE(seen, QStringList());
     // At least one repeat fell within the wait, and a renewal would have
@@ -627,6 +655,93 @@ void TestMixerWaits::repeatsRenewNoWait()
     QTRY_VERIFY(!fake->hasClient());
     fake->clearReply(hex("F07F"));
     checkCleanReconnect(*fake);
+}
+
+void TestMixerWaits::chainedReportsEndTheLock_data()
+{
+    using Steps = QList<QList<QByteArray>>;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<QString>("waitBox");
+    // Each report arms a wait afresh well before the last one's bound, and
+    // the window is never usable between them.
+    QTest::newRow("restart, ready and recall in turn from the first dump request")
+        << int(AtDumpRequest) << Steps{{hex("F10000")}, {hex("F1007F"), hex("F11F1C7F")}} << 3000 << QString();
+    // The block's wait ends at its bound with its box; the window is usable
+    // only until the next recall.
+    QTest::newRow("recall every 0.1 s while live")
+        << int(WhileLive) << Steps{{hex("F11F1C7F")}} << 200 << RecallFailedText;
+}
+
+// A peer that chains its reports, each arming a wait afresh, and never does
+// what is waited for: the window is locked from the first report on, and
+// the connection ends as at a time-out at the lock's bound.
+void TestMixerWaits::chainedReportsEndTheLock()
+{
+    QFETCH(int, from);
+    QFETCH(QList<QList<QByteArray>>, steps);
+    QFETCH(int, periodMs);
+    QFETCH(QString, waitBox);
+    const int lockMs = communication::mixerwaits::LockedWindowMs / WaitDivisor;
+    const auto timedOut = [&] { return boxes->texts().contains(TimeoutText); };
+    RepeatingPeer peer(periodMs / WaitDivisor, [&](int sent) {
+        if (timedOut())
+            return false;
+        for (const QByteArray &report : steps.at(sent % steps.size()))
+            fake->sendFrame(report);
+        return true;
+    });
+    QVERIFY(startPeer(RepeatFrom(from), peer));
+    // From the window's first unusable moment on; a connect's is at once.
+    QElapsedTimer locked;
+    const auto look = [&] {
+        if (!locked.isValid() && (!window->isEnabled() || overlayShown()))
+            locked.start();
+    };
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &watch, look);
+    watch.start(10);
+    look();
+    QVERIFY(QTest::qWaitFor([&] { return locked.isValid(); }, 5000));
+    const bool ended = QTest::qWaitFor(timedOut, lockMs + LockRoomMs - int(locked.elapsed()));
+    const qint64 lockedMs = locked.elapsed();
+    peer.stop();
+    QVERIFY2(ended, qPrintable(QStringLiteral("no time-out %1 ms after the window locked, %2 reports, boxes: %3")
+                                   .arg(lockedMs)
+                                   .arg(peer.sent())
+                                   .arg(boxes->texts().join(QStringLiteral(" | ")))));
+    // Nothing else ends these chains: every wait's bound comes far sooner.
+    QVERIFY2(lockedMs > lockMs - 2500, qPrintable(QStringLiteral("ended %1 ms after the window locked").arg(lockedMs)));
+    QStringList texts = boxes->texts();
+    QCOMPARE(texts.takeLast(), TimeoutText);
+    // On the way, only the boxes of the waits' own ends.
+    const int waitBoxes = texts.removeAll(waitBox);
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(waitBoxes > 0, !waitBox.isEmpty());
+    checkIdle();
+    QTRY_VERIFY(!fake->hasClient());
+    checkCleanReconnect(*fake);
+}
+
+// Identified, the peer restarts its DSP and never accepts; or it never
+// answers the dump request.
+bool TestMixerWaits::startPeer(RepeatFrom from, RepeatingPeer &peer)
+{
+    if (from == WhileLive) {
+        if (!connectLive(*fake))
+            return false;
+        peer.start();
+        return true;
+    }
+    const QByteArray startsAt = from == AtModelAnswer ? hex("F07F") : hex("FFF200");
+    if (from == AtModelAnswer)
+        fake->setReply(startsAt, {});
+    else
+        fake->stallAt(Stall::StateDump);
+    peer.startOn(*fake, startsAt);
+    connectNow();
+    return true;
 }
 
 K47M_TEST_MAIN(TestMixerWaits)

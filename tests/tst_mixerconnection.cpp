@@ -1,22 +1,27 @@
 // The connection with the mixer on its own, without a window and without a
 // link: each state put in place as the connection reaches it, one trigger,
 // and what comes of it: the next state, the frames, what the link is asked,
-// the changes the window would show, the wait armed and the heartbeat.
+// the changes the window would show, the wait armed and the heartbeat, and
+// what passes its relay to the link. Apart, on shortened waits, the
+// window's lock.
 
 #include "communication/LinkCodes.h"
 #include "communication/MixerConnection.h"
 #include "communication/SerialPortLister.h"
+#include "share/CommandEncoder.h"
 #include "share/DeviceFrame.h"
 #include "share/MixerModel.h"
 #include "share/StateDump.h"
 #include "support/MixerConnectionAccess.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -168,7 +173,7 @@ constexpr int LeftMs = 2000;
 
 struct Trigger {
     enum Kind { Connect, Disconnect, Recall, Upload, InitStatus, Report, Error, Tick, Bound,
-                LinkStatus, LinkResponse, LinkError, GivenUpLink };
+                LinkStatus, LinkResponse, LinkError, GivenUpLink, PageFrame, LockBound };
     Kind kind = Connect;
     int value = 0;
     QByteArray body;
@@ -181,6 +186,8 @@ Trigger report(const QByteArray &body) { return {Trigger::Report, 0, body}; }
 Trigger error(int value) { return {Trigger::Error, value, {}}; }
 const Trigger Dump = report(stateDump(StateDumpSize));
 const Trigger ShortDump = report(stateDump(StateDumpSize - 1));
+// A frame of a page (body: the whole frame) on its way to the link.
+Trigger pageFrame(const QByteArray &frame) { return {Trigger::PageFrame, 0, frame}; }
 // FX1's block: program 5, type 3, three parameters.
 const Trigger Block = report("f2a0001c0503102030");
 const Trigger ShortBlock = report("f2a0001c");
@@ -218,11 +225,17 @@ struct Outcome {
     QStringList link;       // what the link is asked besides frames
     QStringList applied;    // what reached the model
     QStringList responses;  // reports passed on to the decoder
+    // What the relay passed to the link; unless a row says, all the
+    // connection sent itself.
+    std::optional<QStringList> relayed;
     QVector<Change> changes;
     std::optional<Wait> wait;
     // The wait armed afresh, though it is the one that ran.
     bool rearmed = false;
     std::optional<int> waitIntervalMs;
+    // Armed for what the wait had left when the trigger came: never more
+    // than the row left it, and a moment less at most.
+    bool armedLeft = false;
     std::optional<State> recallReturn;
     std::optional<bool> heartbeat, notice, upload;
     std::optional<int> kind, preset;
@@ -233,11 +246,13 @@ struct Outcome {
     Outcome asks(const QStringList &l) const { Outcome o = *this; o.link = l; return o; }
     Outcome applies(const QStringList &a) const { Outcome o = *this; o.applied = a; return o; }
     Outcome passes(const QStringList &r) const { Outcome o = *this; o.responses = r; return o; }
+    Outcome relays(const QStringList &r) const { Outcome o = *this; o.relayed = r; return o; }
     Outcome shows(const QVector<Change> &c) const { Outcome o = *this; o.changes = c; return o; }
     Outcome shows(const Change &c) const { return shows(QVector<Change>{c}); }
     Outcome waits(Wait w) const { Outcome o = *this; o.wait = w; return o; }
     Outcome rearms() const { Outcome o = *this; o.rearmed = true; return o; }
     Outcome armedFor(int ms) const { Outcome o = *this; o.waitIntervalMs = ms; return o; }
+    Outcome armedForWhatWasLeft() const { Outcome o = *this; o.armedLeft = true; return o; }
     Outcome returnsTo(State s) const { Outcome o = *this; o.recallReturn = s; return o; }
     Outcome beats(bool on) const { Outcome o = *this; o.heartbeat = on; return o; }
     Outcome notices(bool shown) const { Outcome o = *this; o.notice = shown; return o; }
@@ -444,6 +459,12 @@ QVector<Edge> edgeRows()
         {"DspRestart after a recall: F1 F2 7E", afterRecall(), report("f1f27e"), unsynchronised},
         {"PresetLoad: F1 F2 7E", in(PresetLoad), report("f1f27e"), unsynchronised},
         {"EffectRecall: F1 F2 7E", in(EffectRecall), report("f1f27e"), unsynchronised},
+        // The mixer did not take the upload: its DSP's next ready report asks
+        // for the dump.
+        {"PresetLoad after an upload: F1 F2 7E", in(PresetLoad).afterUpload(), report("f1f27e"),
+         unsynchronised.uploads(false)},
+        {"DspRestart after an upload: F1 F2 7E", afterRecall().afterUpload(), report("f1f27e"),
+         unsynchronised.uploads(false)},
         {"Live: F1 33 00", in(Live), report("f13300"), to(Live)},
         {"Live: F1 00", in(Live), report("f100"), to(Live)},
 
@@ -596,7 +617,7 @@ QVector<Edge> edgeRows()
         // Unwatched by the heartbeat, the mixer's own restart gets the shorter
         // bound, never more than it had left.
         {"DspRestart, 2 s left: F1 1F 1C 7F", in(DspRestart).left(LeftMs), report("f11f1c7f"),
-         recallIn(DspRestart, Wait::DspRestart).armedFor(LeftMs)},
+         recallIn(DspRestart, Wait::DspRestart).armedForWhatWasLeft()},
         // What the wait waits for still decides, and a new link is waited
         // for from its opening.
         {"Identified after a DSP restart report, 2 s left: F1 F0 7F", identifiedThenRestarting().left(LeftMs),
@@ -614,7 +635,52 @@ QVector<Edge> edgeRows()
 }
 }
 
+namespace {
+// The waits, and the window's lock, as the lock's table runs them: the lock
+// 1300 ms, the usable moment that breaks a row 60 ms. The rows' times are
+// written for a lock of 650 ms and stretched by LockScale, which leaves a
+// busy machine half a second and more before a step comes late.
+constexpr int LockScale = 2;
+constexpr int LockDivisor = 100 / LockScale;
+constexpr int LockMs = communication::mixerwaits::LockedWindowMs / LockDivisor;
+static_assert(communication::mixerwaits::UsableBreakMs / LockDivisor == 30 * LockScale,
+              "the break the rows are made for");
+static_assert(LockMs > 400 * LockScale && LockMs < 700 * LockScale,
+              "a row of 700 outlasts the lock, one of 400 does not");
+
+// What the window is shown, through the connection's handlers, and how long
+// it stays so before the next step (in the rows' time, before LockScale).
+struct LockStep {
+    enum Kind {
+        Disable,      // F1 1F 1C 7F: disabled until the block
+        Enable,       // the block
+        DspRestarts,  // F1 00 00: under the overlay, enabled as it was
+        DspReady,     // F1 00 7F: enabled, under the overlay
+        LockBound,    // the lock's bound passes now
+        DspFails,     // F1 00 7E: an end, the link left open
+        Recall,       // the operator's recall of memory 3
+        Upload,       // the operator's upload
+        Connect,      // the operator's connect
+    };
+    Kind kind;
+    int thenMs = 0;
+};
+
+// How the window's lock ends the connection: not at all, at its bound from
+// the row's first unusable moment, or as soon as it is locked again.
+enum class LockEnd { None, AtTheBound, AtOnce };
+
+struct LockRow {
+    QByteArray name;
+    State from;
+    QVector<LockStep> steps;
+    LockEnd end;
+};
+}
+
 Q_DECLARE_METATYPE(Edge)
+Q_DECLARE_METATYPE(Trigger)
+Q_DECLARE_METATYPE(LockRow)
 
 class TestMixerConnection : public QObject
 {
@@ -629,6 +695,14 @@ private slots:
     void reportsBeforeAcceptance();
     void linkDeliveries_data();
     void linkDeliveries();
+    void relay_data();
+    void relay();
+    void refusedUpload_data();
+    void refusedUpload();
+    void session_data();
+    void session();
+    void lockWatch_data();
+    void lockWatch();
 
 private:
     void place(const Start &from);
@@ -636,10 +710,16 @@ private:
     // A report as the window's decoder hands it on.
     void deliver(const QByteArray &body);
     void check(const Start &from, const Outcome &outcome);
+    // Opening, the link's open and the acceptance: connected, the dump
+    // asked for.
+    void connectAndAccept();
+    void step(const LockStep &step);
+    // The ends the window's lock made: a time-out shown as an end.
+    int lockEnds() const;
     static void addRows(const QVector<Edge> &rows);
 
     std::unique_ptr<Connection> connection;
-    QStringList sent, raw, link, applied, responses;
+    QStringList sent, relayed, raw, link, applied, responses;
     QVector<Change> changes;
 };
 
@@ -652,6 +732,7 @@ void TestMixerConnection::init()
     communication::SerialPortLister::setSource([] { return QList<SerialPortEntry>(); });
     Access::shortenWaits(1);
     sent.clear();
+    relayed.clear();
     raw.clear();
     link.clear();
     applied.clear();
@@ -661,6 +742,11 @@ void TestMixerConnection::init()
     Connection *c = connection.get();
     connect(c, &Connection::CommunicationWrite, this,
             [this](const QByteArray &key, const QByteArray &frame) { sent << bodyOf(frame, key, false); });
+    // As the window has it: the connection's frames come back through its
+    // relay, as every other frame for the link does.
+    connect(c, &Connection::CommunicationWrite, c, &Connection::relay);
+    connect(c, &Connection::linkWrite, this,
+            [this](const QByteArray &key, const QByteArray &frame) { relayed << bodyOf(frame, key, false); });
     connect(c, &Connection::IoWrite, this, [this](const QByteArray &frame) { raw << bodyOf(frame, {}, true); });
     connect(c, qOverload<QString>(&Connection::Init), this,
             [this](const QString &port) { link << QStringLiteral("open ") + port; });
@@ -773,6 +859,18 @@ void TestMixerConnection::fire(const Trigger &trigger)
     case Trigger::LinkError:
         c.linkError(trigger.value);
         break;
+    case Trigger::PageFrame:
+        c.relay(frame::ackFor(quint8(trigger.body.at(frame::SyncSize))), trigger.body);
+        break;
+    case Trigger::LockBound: {
+        // The window's lock runs out now.
+        QTimer *timer = Access::lockTimer(c);
+        QVERIFY(timer->isActive());
+        QSignalSpy expired(timer, &QTimer::timeout);
+        timer->start(0);
+        QVERIFY(expired.wait(5000));
+        break;
+    }
     case Trigger::GivenUpLink:
         // All a link can deliver after it was given up: its open, reports
         // that would end or move the connection, its errors.
@@ -792,6 +890,7 @@ void TestMixerConnection::check(const Start &from, const Outcome &outcome)
     Connection &c = *connection;
     QCOMPARE(QString(Connection::stateName(c.state())), QString(Connection::stateName(outcome.state)));
     QCOMPARE(sent, outcome.sent);
+    QCOMPARE(relayed, outcome.relayed.value_or(sent));
     QCOMPARE(raw, outcome.raw);
     QCOMPARE(link, outcome.link);
     QStringList shown, expected;
@@ -813,8 +912,13 @@ void TestMixerConnection::check(const Start &from, const Outcome &outcome)
         const bool kept = wait == from.wait && from.waitLeftMs > 0 && !outcome.rearmed;
         const int interval =
             outcome.waitIntervalMs.value_or(kept ? from.waitLeftMs : communication::mixerwaits::boundMs(wait));
-        QCOMPARE(waitTimer->interval(), interval);
-        if (from.waitLeftMs > 0 && (kept || outcome.waitIntervalMs))
+        if (outcome.armedLeft) {
+            QVERIFY2(waitTimer->interval() <= from.waitLeftMs && waitTimer->interval() > from.waitLeftMs * 3 / 4,
+                     qPrintable(QStringLiteral("armed for %1 ms").arg(waitTimer->interval())));
+        } else {
+            QCOMPARE(waitTimer->interval(), interval);
+        }
+        if (from.waitLeftMs > 0 && (kept || outcome.waitIntervalMs || outcome.armedLeft))
             QVERIFY2(waitTimer->remainingTime() <= from.waitLeftMs, "the wait was renewed");
         else if (from.waitLeftMs > 0)
             QVERIFY2(waitTimer->remainingTime() > from.waitLeftMs, "the wait was not armed afresh");
@@ -926,6 +1030,232 @@ void TestMixerConnection::linkDeliveries_data()
 void TestMixerConnection::linkDeliveries()
 {
     edges();
+}
+
+void TestMixerConnection::relay_data()
+{
+    QVector<Edge> rows;
+    // A fader's frame as a page sends it, made once for every row.
+    const EncodedCommand fader = encodeCommandWithKey(CmdFader, 0);
+    const QString body = bodyOf(fader.frame, fader.key, false);
+    for (int s = int(State::Idle); s <= int(State::EffectRecall); ++s) {
+        const State state = State(s);
+        const bool connected = state != State::Idle && state != State::Opening && state != State::Handshaking
+                               && state != State::Identified;
+        rows.append({QByteArray(Connection::stateName(state)) + ": a page's frame", in(state), pageFrame(fader.frame),
+                     to(state).relays(connected ? QStringList{body} : QStringList())});
+    }
+    // The connection's own frames pass in an attempt.
+    rows.append({"Opening: status 2, the handshake", in(State::Opening).onBridge(), status(2),
+                 to(State::Handshaking).sends({"fff7"}).relays({"fff7"}).kindIs(2)});
+    rows.append({"Handshaking: F7 0F 47, the session asked for", in(State::Handshaking), report("f70f47"),
+                 to(State::Identified).sends({"f07f"}).relays({"f07f"})});
+    addRows(rows);
+}
+
+// Every frame for the link passes the relay: a page's only while connected,
+// the connection's own in every state.
+void TestMixerConnection::relay()
+{
+    edges();
+}
+
+void TestMixerConnection::refusedUpload_data()
+{
+    QTest::addColumn<QList<QByteArray>>("reports");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QString>("state");
+    const QByteArray restart = QByteArray::fromHex("f10000"), ready = QByteArray::fromHex("f1007f");
+    QTest::newRow("refused, then the DSP restarts and is ready: the dump asked for")
+        << QList<QByteArray>{QByteArray::fromHex("f1f27e"), restart, ready} << QStringList{"fff200"}
+        << "synchronising";
+    QTest::newRow("taken: the DSP restarts and is ready, the file is the state")
+        << QList<QByteArray>{restart, ready} << QStringList() << "live";
+}
+
+// An upload the mixer refused is not its state: the next ready report asks
+// for the dump, as after any other restart.
+void TestMixerConnection::refusedUpload()
+{
+    QFETCH(QList<QByteArray>, reports);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, state);
+    place(in(State::PresetLoad).afterUpload());
+    for (const QByteArray &body : reports)
+        deliver(body);
+    QCOMPARE(sent, requests);
+    QCOMPARE(QString(Connection::stateName(connection->state())), state);
+    QVERIFY(!connection->pcLoadPending());
+}
+
+void TestMixerConnection::connectAndAccept()
+{
+    Connection &c = *connection;
+    c.connectToMixer();
+    QCOMPARE(c.session(), quint64(0));
+    c.linkStatus(communication::TcpConnected, QString());
+    QCOMPARE(QString(Connection::stateName(c.state())), QStringLiteral("handshaking"));
+    QCOMPARE(c.session(), quint64(0));
+    deliver(QByteArray::fromHex("f70f47"));
+    QCOMPARE(c.session(), quint64(0));
+    deliver(QByteArray::fromHex("f1f07f"));
+    QCOMPARE(QString(Connection::stateName(c.state())), QStringLiteral("synchronising"));
+}
+
+void TestMixerConnection::session_data()
+{
+    QTest::addColumn<Trigger>("end");
+    QTest::newRow("the link's time-out") << error(communication::NoAcknowledgement);
+    QTest::newRow("the link lost") << error(communication::SocketLost);
+    QTest::newRow("the operator's disconnect") << act(Trigger::Disconnect);
+    QTest::newRow("the DSP's failure, the link left open") << report("f1007e");
+    QTest::newRow("the window's lock") << act(Trigger::LockBound);
+}
+
+// Which connection stands: none in an attempt, the same one through every
+// state of a connection, another after an end.
+void TestMixerConnection::session()
+{
+    QFETCH(Trigger, end);
+    Connection &c = *connection;
+    QCOMPARE(c.session(), quint64(0));
+    connectAndAccept();
+    const quint64 first = c.session();
+    QVERIFY(first != 0);
+    // Under the overlay, its lock running, for the lock's end.
+    for (const Trigger &t : {Dump, report("f10000"), report("f1007f")}) {
+        fire(t);
+        QCOMPARE(c.session(), first);
+    }
+    fire(end);
+    QCOMPARE(QString(Connection::stateName(c.state())), QStringLiteral("idle"));
+    QCOMPARE(c.session(), quint64(0));
+    connectAndAccept();
+    const quint64 second = c.session();
+    QVERIFY(second != 0);
+    QVERIFY(second != first);
+    fire(Dump);
+    QCOMPARE(c.session(), second);
+}
+
+void TestMixerConnection::lockWatch_data()
+{
+    using S = LockStep;
+    QTest::addColumn<LockRow>("row");
+    const State Live = State::Live;
+    const QVector<LockRow> rows = {
+        // A row of 800 ms, broken by a usable moment of 200.
+        {"disabled and enabled again for longer than the break: no end", Live,
+         {{S::Disable, 300}, {S::Enable, 200}, {S::Disable, 300}, {S::Enable, 100}}, LockEnd::None},
+        // Usable for no time at all, again and again.
+        {"usable moments shorter than the break: ends at the bound", Live,
+         {{S::Disable, 100}, {S::Enable}, {S::Disable, 100}, {S::Enable}, {S::Disable}}, LockEnd::AtTheBound},
+        // The mixer's restart and ready reports in turn.
+        {"enabled under the overlay: ends at the bound", Live,
+         {{S::DspRestarts, 100}, {S::DspReady, 100}, {S::DspRestarts}}, LockEnd::AtTheBound},
+        {"bound passed in a usable moment, locked again within it: ends at once", Live,
+         {{S::Disable, 100}, {S::Enable}, {S::LockBound}, {S::Disable}}, LockEnd::AtOnce},
+        {"bound passed in a usable moment that lasts: no end", Live,
+         {{S::Disable, 100}, {S::Enable}, {S::LockBound, 200}, {S::Disable, 300}, {S::Enable, 100}}, LockEnd::None},
+        // Each row below is 700 ms without the new one.
+        {"an end starts a new row", Live, {{S::Disable, 300}, {S::DspFails}, {S::Disable, 400}, {S::Enable, 100}},
+         LockEnd::None},
+        {"the operator's recall starts a new row", Live,
+         {{S::Disable, 300}, {S::Enable}, {S::Recall, 400}, {S::Enable, 100}}, LockEnd::None},
+        {"the operator's upload starts a new row", Live,
+         {{S::Disable, 300}, {S::Enable}, {S::Upload}, {S::Disable, 400}, {S::Enable, 100}}, LockEnd::None},
+        {"the operator's connect starts a new row", State::Idle,
+         {{S::Disable, 300}, {S::Enable}, {S::Connect, 400}, {S::DspFails, 100}}, LockEnd::None},
+    };
+    for (const LockRow &row : rows)
+        QTest::newRow(row.name.constData()) << row;
+}
+
+void TestMixerConnection::step(const LockStep &step)
+{
+    Connection &c = *connection;
+    switch (step.kind) {
+    case LockStep::Disable:
+        deliver(QByteArray::fromHex("f11f1c7f"));
+        break;
+    case LockStep::Enable:
+        deliver(Block.body);
+        break;
+    case LockStep::DspRestarts:
+        deliver(QByteArray::fromHex("f10000"));
+        break;
+    case LockStep::DspReady:
+        deliver(QByteArray::fromHex("f1007f"));
+        break;
+    case LockStep::LockBound:
+        fire(act(Trigger::LockBound));
+        break;
+    case LockStep::DspFails:
+        deliver(QByteArray::fromHex("f1007e"));
+        break;
+    case LockStep::Recall:
+        c.recallPreset(3);
+        break;
+    case LockStep::Upload:
+        c.uploadPreset();
+        break;
+    case LockStep::Connect:
+        c.connectToMixer();
+        break;
+    }
+    // Only the steps and the window's lock act here: the waits the steps
+    // arm would end the shortened rows on their own.
+    Access::waitTimer(c)->stop();
+    Access::heartbeatTimer(c)->stop();
+}
+
+int TestMixerConnection::lockEnds() const
+{
+    return int(std::count_if(changes.cbegin(), changes.cend(),
+                             [](const Change &change) { return change.ended && change.box == Box::Timeout; }));
+}
+
+// However the window is kept unusable (disabled, or under its overlay), the
+// connection ends as at a time-out once it has been so for the lock's bound
+// in a row; a usable moment shorter than the break does not break the row,
+// an end and the operator's own actions start a new one.
+void TestMixerConnection::lockWatch()
+{
+    QFETCH(LockRow, row);
+    Access::shortenWaits(LockDivisor);
+    Connection &c = *connection;
+    Access::setState(c, row.from);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    for (const LockStep &s : qAsConst(row.steps)) {
+        QVERIFY2(lockEnds() == 0, qPrintable(QStringLiteral("ended %1 ms in").arg(sinceFirst.elapsed())));
+        step(s);
+        if (QTest::currentTestFailed())
+            return;
+        if (s.thenMs > 0)
+            QTest::qWait(s.thenMs * LockScale);
+    }
+    switch (row.end) {
+    case LockEnd::None:
+        QCOMPARE(lockEnds(), 0);
+        QVERIFY(!link.contains(QStringLiteral("close")));
+        // The row is over: nothing is left to end later.
+        QVERIFY(!Access::lockTimer(c)->isActive());
+        return;
+    case LockEnd::AtTheBound:
+        QTRY_COMPARE_WITH_TIMEOUT(lockEnds(), 1, LockMs + 5000);
+        QVERIFY2(sinceFirst.elapsed() >= LockMs, qPrintable(QStringLiteral("%1 ms").arg(sinceFirst.elapsed())));
+        break;
+    case LockEnd::AtOnce:
+        // Well before a bound armed anew.
+        QTest::qWait(LockMs / 10);
+        QCOMPARE(lockEnds(), 1);
+        break;
+    }
+    QCOMPARE(describe(changes.last()), describe(ending(Box::Timeout)));
+    QCOMPARE(link.count(QStringLiteral("close")), 1);
+    QCOMPARE(QString(Connection::stateName(c.state())), QStringLiteral("idle"));
+    QVERIFY(!Access::lockTimer(c)->isActive());
 }
 
 K47M_TEST_GUILESS_MAIN(TestMixerConnection)

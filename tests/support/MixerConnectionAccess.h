@@ -15,6 +15,8 @@ public:
 
     static QTimer *heartbeatTimer(Connection &c) { return c.heartbeatTimer; }
     static QTimer *waitTimer(Connection &c) { return c.waitTimer; }
+    // From the first unusable moment of a row to the window's lock bound.
+    static QTimer *lockTimer(Connection &c) { return c.lockTimer; }
     static QStringList &serialCandidates(Connection &c) { return c.serialCandidates; }
     static void setState(Connection &c, State state) { c.current = state; }
     // The state an effect recall returns to.
