@@ -50,6 +50,8 @@ MixerConnection::MixerConnection(QObject *parent)
     connect(lockTimer, &QTimer::timeout, this, &MixerConnection::lockExpired);
     usableTimer = new QTimer(this);
     usableTimer->setSingleShot(true);
+    // Early, it would count a moment too short as a way out.
+    usableTimer->setTimerType(Qt::PreciseTimer);
     connect(usableTimer, &QTimer::timeout, this, [this] {
         K47M_DEBUG(lcConnection) << "window usable again";
         lockTimer->stop();
