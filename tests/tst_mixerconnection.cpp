@@ -813,6 +813,17 @@ void TestMixerConnection::deliver(const QByteArray &body)
     }
 }
 
+namespace {
+// A running timer fires now, as at its end.
+void runOut(QTimer *timer)
+{
+    QVERIFY(timer->isActive());
+    QSignalSpy expired(timer, &QTimer::timeout);
+    timer->start(0);
+    QVERIFY(expired.wait(5000));
+}
+}
+
 void TestMixerConnection::fire(const Trigger &trigger)
 {
     Connection &c = *connection;
@@ -841,15 +852,10 @@ void TestMixerConnection::fire(const Trigger &trigger)
     case Trigger::Tick:
         c.timeDetectionConnStatus();
         break;
-    case Trigger::Bound: {
+    case Trigger::Bound:
         // The wait armed runs out now.
-        QTimer *timer = Access::waitTimer(c);
-        QVERIFY(timer->isActive());
-        QSignalSpy expired(timer, &QTimer::timeout);
-        timer->start(0);
-        QVERIFY(expired.wait(5000));
+        runOut(Access::waitTimer(c));
         break;
-    }
     case Trigger::LinkStatus:
         c.linkStatus(trigger.value, QString());
         break;
@@ -862,15 +868,10 @@ void TestMixerConnection::fire(const Trigger &trigger)
     case Trigger::PageFrame:
         c.relay(frame::ackFor(quint8(trigger.body.at(frame::SyncSize))), trigger.body);
         break;
-    case Trigger::LockBound: {
+    case Trigger::LockBound:
         // The window's lock runs out now.
-        QTimer *timer = Access::lockTimer(c);
-        QVERIFY(timer->isActive());
-        QSignalSpy expired(timer, &QTimer::timeout);
-        timer->start(0);
-        QVERIFY(expired.wait(5000));
+        runOut(Access::lockTimer(c));
         break;
-    }
     case Trigger::GivenUpLink:
         // All a link can deliver after it was given up: its open, reports
         // that would end or move the connection, its errors.
