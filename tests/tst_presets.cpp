@@ -151,6 +151,10 @@ private:
     // Connected to the fake mixer through the connect action, its
     // "已连接!" answered and forgotten.
     bool connectForReal();
+    // A preset file at path whose input channel's fader is inFile, where
+    // the fake mixer's dump holds inMixer; the file's image, empty when it
+    // could not be written.
+    QByteArray presetAgainstMixer(const QString &path, int channel, int inFile, int inMixer);
     QLabel *overviewFaderLabel(int channel) const;
 
     std::unique_ptr<QTemporaryDir> files;
@@ -659,6 +663,17 @@ void TestPresets::uploadReachesMixer()
     QTRY_VERIFY_WITH_TIMEOUT(fake->countBody(body) >= 1, 5000);
 }
 
+QByteArray TestPresets::presetAgainstMixer(const QString &path, int channel, int inFile, int inMixer)
+{
+    MixerModel::input[channel].fader = inFile;
+    const QByteArray image = buildPresetImage();
+    if (!writeFile(path, image))
+        return QByteArray();
+    MixerModel::input[channel].fader = inMixer;
+    fake->setStateDump(buildStateDump());
+    return image;
+}
+
 bool TestPresets::connectForReal()
 {
     A::setConnected(*window, 0);
@@ -692,12 +707,9 @@ void TestPresets::loadUnderEndingConnection()
     QFETCH(int, end);
     QFETCH(QString, endText);
     // The file holds CH1 at -40.0dB, the mixer 0dB.
-    MixerModel::input[0].fader = 60;
-    const QByteArray image = buildPresetImage();
     const QString path = pathIn(QStringLiteral("other.mz"));
-    QVERIFY(writeFile(path, image));
-    MixerModel::input[0].fader = 190;
-    fake->setStateDump(buildStateDump());
+    const QByteArray image = presetAgainstMixer(path, 0, 60, 190);
+    QVERIFY(!image.isEmpty());
     fake->setRestartsDsp(true);
     QVERIFY(connectForReal());
     QLabel *ch1 = overviewFaderLabel(1);
@@ -751,12 +763,9 @@ void TestPresets::loadUnderEndingConnection()
 void TestPresets::refusedUploadGivesMixerState()
 {
     // The file holds fader 3 at 111, the mixer 150.
-    MixerModel::input[2].fader = 111;
-    const QByteArray image = buildPresetImage();
     const QString path = pathIn(QStringLiteral("refused.mz"));
-    QVERIFY(writeFile(path, image));
-    MixerModel::input[2].fader = 150;
-    fake->setStateDump(buildStateDump());
+    const QByteArray image = presetAgainstMixer(path, 2, 111, 150);
+    QVERIFY(!image.isEmpty());
     QVERIFY(connectForReal());
     QLabel *ch3 = overviewFaderLabel(3);
     QVERIFY(ch3);
