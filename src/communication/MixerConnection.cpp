@@ -54,8 +54,7 @@ MixerConnection::MixerConnection(QObject *parent)
     usableTimer->setTimerType(Qt::PreciseTimer);
     connect(usableTimer, &QTimer::timeout, this, [this] {
         K47M_DEBUG(lcConnection) << "window usable again";
-        lockTimer->stop();
-        lockOverdue = false;
+        startLockRow();
     });
 }
 
@@ -127,10 +126,8 @@ void MixerConnection::followLock(const Change &change)
     else if (change.overlay != Overlay::Keep)
         overlayShown = true;
     if (change.ended) {
-        // An end shows the window usable and starts nothing anew.
-        lockTimer->stop();
-        usableTimer->stop();
-        lockOverdue = false;
+        // An end shows the window usable: a later lock is a row of its own.
+        startLockRow();
         return;
     }
     if (windowLocked()) {
@@ -148,7 +145,8 @@ void MixerConnection::followLock(const Change &change)
     }
 }
 
-// The operator's own action starts a row of its own.
+// The row so far is over: the next unusable moment starts one anew (after
+// an end, a usable moment that lasted, or an action of the operator).
 void MixerConnection::startLockRow()
 {
     lockTimer->stop();
