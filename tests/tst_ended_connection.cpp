@@ -55,10 +55,7 @@ void TestEndedConnection::showConnected()
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    connectNow();
-    QVERIFY(waitLive(*fake));
-    QVERIFY(boxes->waitForBoxes(1));
-    QCOMPARE(boxes->texts(), QStringList{ConnectedText});
+    QVERIFY(connectLive(*fake));
     activateAgain();
 }
 

@@ -140,7 +140,6 @@ private:
     void checkEnded(const QString &text);
     // Ended as at a link time-out.
     void checkTimedOut() { checkEnded(TimeoutText); }
-    bool connectLive(FakeMixer &mixer);
     QString presetFile();
     // A recall of memory 3 ("recall") or the upload of a preset file
     // ("upload") from the menus; false when the file could not be made.
@@ -155,16 +154,6 @@ void TestMixerWaits::checkEnded(const QString &text)
     QVERIFY(boxes->waitForBoxes(1, BoxWaitMs));
     QCOMPARE(boxes->texts().last(), text);
     checkIdle();
-}
-
-bool TestMixerWaits::connectLive(FakeMixer &mixer)
-{
-    connectNow();
-    if (!waitLive(mixer) || !boxes->waitForBoxes(1))
-        return false;
-    boxes->clear();
-    mixer.clearRecord();
-    return true;
 }
 
 QString TestMixerWaits::presetFile()

@@ -676,12 +676,9 @@ QByteArray TestPresets::presetAgainstMixer(const QString &path, int channel, int
 
 bool TestPresets::connectForReal()
 {
+    // init() set the window connected without a link.
     A::setConnected(*window, 0);
-    connectNow();
-    if (!waitLive(*fake) || !boxes->waitForBoxes(1))
-        return false;
-    boxes->clear();
-    return true;
+    return connectLive(*fake);
 }
 
 QLabel *TestPresets::overviewFaderLabel(int channel) const

@@ -96,6 +96,17 @@ bool ConnectionTest::waitLive(FakeMixer &mixer)
                            5000);
 }
 
+bool ConnectionTest::connectLive(FakeMixer &mixer)
+{
+    connectNow();
+    if (!waitLive(mixer) || !boxes->waitForBoxes(1))
+        return false;
+    const bool noticed = boxes->texts() == QStringList{connectiontest::ConnectedText};
+    boxes->clear();
+    mixer.clearRecord();
+    return noticed;
+}
+
 bool ConnectionTest::overlayShown() const
 {
     QLabel *overlay = MenuTestAccess::overlay(*window);

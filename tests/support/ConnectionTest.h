@@ -31,6 +31,9 @@ protected:
     void connectNow();
     // Live: the meter stream was started after the first dump.
     bool waitLive(FakeMixer &mixer);
+    // Connected through the connect action and live, its one box
+    // "已连接!" answered; the boxes and what mixer got forgotten.
+    bool connectLive(FakeMixer &mixer);
     // The window as after start-up: enabled and uncovered, no attempt, no
     // connection, no wait on the mixer, the plain title.
     void checkIdle();
